@@ -282,12 +282,6 @@ std::vector<std::string> Harness::logLines() const
     return m_logLines;
 }
 
-void Harness::clearLog()
-{
-    std::lock_guard<std::mutex> lock(m_logMutex);
-    std::vector<std::string>().swap(m_logLines);
-}
-
 bool Harness::logContains(const std::string& text) const
 {
     std::lock_guard<std::mutex> lock(m_logMutex);

@@ -112,9 +112,6 @@ public:
 
     std::vector<std::string> logLines() const;
     bool logContains(const std::string& text) const;
-    // Forgets the lines captured so far and frees them: a fuzz target keeps one harness for every
-    // input and clears it after each.
-    void clearLog();
 
 private:
     void postTouch(InputEvent::Kind kind, int id, const Vec2& location);

@@ -11,10 +11,9 @@
 #include "startup/BattleLinks.h"
 #include "system/utility/ReleaseObjectPool.h"
 
-#include "engine/log/Log.h"
 #include "engine/loop/Director.h"
+#include "fuzz/support/QuietLog.h"
 #include "fuzz/support/ReceivedProcedure.h"
-#include "testing/files/TemporaryDirectory.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,69 +32,24 @@ void require(bool condition)
     }
 }
 
-// The one-battle tests' package, tables and windows, and the login to the scripted server.
-class BattleStage {
+// The one-battle tests' stage, kept for the run: their package, tables, windows and adapters with the
+// start-up's battle links over them, and the login to the scripted server.
+class BattleStage : public onebattle::OneBattleEndToEndTest {
 public:
-    explicit BattleStage(engine::testing::Harness& harness) : m_harness(harness)
+    BattleStage()
     {
-        // Refusals of fuzzed messages would fill the run's output.
-        engine::setLogSink([](const std::string&) {});
-        static const testkit::TemporaryDirectory s_package("fuzz-battle-package");
-        onebattle::battleFiles().writeTo(s_package, "", "");
-        engine::FileUtils::getInstance().setPackageRoot(s_package.path());
-        jqv::schedule::Synchronizer::initialize();
-        jqv::ResourceManager::initialize();
-        jqv::flash::Engine::initialize();
-        jqv::LinkageTbl::init();
-        jqv::MotionTbl::initialize("./");
-        battleProduction::BattleProductionBox::initialize("./");
-        jqv::SoundManager::initialize();
-        jqv::LocalizeText::initialize({std::string("./") + onebattle::kTextTableFile});
-        jqv::SceneManager::initialize(&harness.scene());
         jqv::BattleLinks::install();
-        jqv::FeaturePorts::install<jqv::OwnPort>(std::make_unique<jqv::OwnPort>());
-        jqv::FeaturePorts::get<jqv::OwnPort>().setLoginCUID(onebattle::kPlayer);
-        jqv::LayoutLayers::initialize();
-        jqv::HUDLayoutManager::initialize();
-        m_pHudRoot = jqv::cc_make_shared<jqv::gui::Component>(jqv::HUDLayer::create());
-        harness.scene().addChild(m_pHudRoot.get(), 1);
-        jqv::HUDLayoutManager::linkToRender(m_pHudRoot);
-        jqv::gui::WindowManager::initialize();
-        m_pWindows = jqv::cc_make_shared(jqv::gui::Window::create());
-        m_pWindows->setContentSize(harness.director().getVisibleSize());
-        harness.scene().addChild(m_pWindows.get(), 2);
-        jqv::gui::WindowManager::linkToRender(m_pWindows);
-        m_server.logIn();
+        fuzzsupport::quietLog();
         // A run whose requests cannot go out would not test what it says.
         require(jqv::NetworkManager::getGmCl() != nullptr);
     }
-
-    ~BattleStage()
-    {
-        jqv::gui::WindowManager::terminateAllWindowSync();
-        jqv::gui::WindowManager::unlinkToRender();
-        m_pWindows->removeFromParent();
-        jqv::gui::WindowManager::terminate();
-        jqv::HUDLayoutManager::terminate();
-        jqv::LayoutLayers::terminate();
-        m_pHudRoot->removeFromParent();
-        jqv::BattleLinks::uninstall();
-        jqv::SceneManager::terminate();
-        jqv::SoundManager::terminate();
-        jqv::LocalizeText::terminate();
-        m_harness.scene().removeAllChildren();
-        m_harness.step();
-        jqv::utility::ReleaseObjectPool::clear();
-        battleProduction::BattleProductionBox::terminate();
-        jqv::MotionTbl::terminate();
-        jqv::ResourceManager::terminate();
-        jqv::flash::Engine::terminate();
-        jqv::FlashRenderer::terminate();
-        jqv::LinkageTbl::term();
-    }
+    ~BattleStage() override { jqv::BattleLinks::uninstall(); }
+    void TestBody() override {}
 
     BattleStage(const BattleStage&) = delete;
     BattleStage& operator=(const BattleStage&) = delete;
+
+    engine::testing::Harness& harness() { return m_harness; }
 
     void openScene()
     {
@@ -125,27 +79,20 @@ public:
             require(!pBout || (!scheduler.isUpdateScheduled(pBout.get()) && !pBout->getTouchListener()));
         }
     }
-
-private:
-    engine::testing::Harness& m_harness;
-    GameServerFixture m_server{m_harness};
-    std::shared_ptr<jqv::gui::Component> m_pHudRoot;
-    std::shared_ptr<jqv::gui::Window> m_pWindows;
-    engine::RefPtr<jqv::ReleaseScene_Battle> m_pScene;
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size)
 {
-    static engine::testing::Harness harness;
     static jqv::NetworkSession session(nullptr);
-    // The stage, with its login, goes before the session and the harness it runs on.
-    static BattleStage* s_pStage = [] {
-        auto* pStage = new BattleStage(harness);
+    static BattleStage* const s_pStage = [] {
+        auto* pStage = new BattleStage();
+        // The stage, with its login, goes before the engine's registries it was built on.
         std::atexit([] { delete s_pStage; });
         return pStage;
     }();
+    engine::testing::Harness& harness = s_pStage->harness();
     s_pStage->openScene();
     std::size_t at = 0;
     while (at + 3 <= size) {

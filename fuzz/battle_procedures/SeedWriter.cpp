@@ -36,14 +36,11 @@ public:
 
     Script& sequence(std::uint64_t sequence, const std::vector<std::string>& events)
     {
-        message(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN,
-                          uid<GmClProto::t_BoutEventSequenceUID>(sequence),
-                          uid<GmClProto::t_BoutSystemUID>(kBout)));
+        message(sequenceBegin(sequence));
         for (const std::string& event : events) {
             message(event);
         }
-        return message(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END,
-                                 uid<GmClProto::t_BoutEventSequenceUID>(sequence)));
+        return message(sequenceEnd(sequence));
     }
 
     std::vector<unsigned char> bytes() const { return m_bytes; }
@@ -63,73 +60,33 @@ private:
 GmClProto::t_BoutEventHeader header(std::uint64_t sequence, std::uint64_t event, std::uint64_t time,
                                     std::uint64_t parent = 0)
 {
-    return GmClProto::t_BoutEventHeader(
-        uid<GmClProto::t_BoutEventSequenceUID>(sequence), uid<GmClProto::t_BoutEventUID>(event),
-        uid<GmClProto::t_BoutEventUID>(parent), uid<GmClProto::t_SequenceTime>(time));
+    return eventHeader(sequence, event, time, parent);
 }
 
 std::string appear(std::uint64_t character, std::uint64_t group, bool enemy, int x, int hp)
 {
-    GmClProto::t_CharShape shape;
-    shape.fScale = 1.0f;
-    GmClProto::t_BattleAppearStatus appearStatus;
-    appearStatus.eBattleAppearKind.value = GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_NEW_ENTRY;
-    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUTCHAR_APPEAR, uid<GmClProto::t_BoutSystemUID>(kBout),
-                     uid<GmClProto::t_BoutCharUID>(character), shape,
-                     static_cast<unsigned>(enemy ? avatartest::kEnemy : avatartest::kHuman),
-                     tavol::string(enemy ? "foe" : "hero"), GmClProto::name_prefix_t(),
-                     GmClProto::e_BattleCharElemental(0), status(hp, hp),
-                     GmClProto::t_BoutCharAdditionalInfo(), GmClProto::t_BattlePosition(x, 250),
-                     GmClProto::e_BattleDirection(enemy ? 2 : 1), uid<GmClProto::t_BattleGroupUID>(group),
-                     GmClProto::t_BoutCharSkillParameter(), appearStatus);
-}
-
-std::string boutInitialize(std::uint64_t bout, int deadCount, int deadCountLimit)
-{
-    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE,
-                     uid<GmClProto::t_BattleSystemUID>(kBattle), uid<GmClProto::t_BoutSystemUID>(bout), 0u,
-                     0u, 0u, 0u, deadCount, deadCountLimit);
+    return onebattle::appear(character, group, enemy ? avatartest::kEnemy : avatartest::kHuman, enemy, x, hp,
+                             hp);
 }
 
 // The battle, its bout with both characters, the player's sword and escape skill, the clock at 0.
 Script setUp(int deadCount = 0, int deadCountLimit = 0)
 {
     Script script;
-    script.message(
-        procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, uid<GmClProto::t_BattleSystemUID>(kBattle)));
-    script.message(boutInitialize(kBout, deadCount, deadCountLimit));
+    script.message(battleInitialize());
+    script.message(boutInitialize(kBout, 0, deadCount, deadCountLimit));
     script.message(appear(kPlayer, kPlayerGroup, false, 250, 100));
     script.message(appear(kEnemy, kEnemyGroup, true, 700, 1000));
-    GmClProto::t_BattleItemInfo item;
-    item.strItemName = tavol::string("sword");
-    item.iconID = 7;
-    item.tBattleItemOrder.uOrderIndex = 0;
-    item.tBattleItemOrder.uMaxCount = 2;
-    GmClProto::t_arrBattleSkillDetailInfo skills;
-    skills.get().push_back(skill(kExclusive, 1, 2000));
-    skills.get().push_back(skill(kCommand, 2, 5000, 2, 3, 3));
-    script.message(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ITEM_SKILL_LIST,
-                             uid<GmClProto::t_BoutCharUID>(kPlayer), uid<GmClProto::t_ItemUID>(kSword), item,
-                             skills));
-    script.message(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ESCAPE_SKILL,
-                             uid<GmClProto::t_BoutCharUID>(kPlayer), skill(kEscape, 0, 0, 1)));
-    script.message(
-        procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, uid<GmClProto::t_BoutSystemUID>(kBout),
-                  uid<GmClProto::t_SequenceTime>(kServerTime), uid<GmClProto::t_SequenceTime>(0), 1));
+    script.message(itemSkillList());
+    script.message(escapeSkill());
+    script.message(sequencerInitialize(kServerTime));
     script.frames(30);
     return script;
 }
 
 void enterCharacters(Script& script)
 {
-    std::vector<std::string> entries;
-    for (std::uint64_t who : {kPlayer, kEnemy}) {
-        entries.push_back(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT,
-                                    header(1, who == kPlayer ? 1 : 2, 0), kEntryProduction,
-                                    uid<GmClProto::t_BoutCharUID>(who), GmClProto::t_BattlePosition(),
-                                    GmClProto::e_BattleDirection(1)));
-    }
-    script.sequence(1, entries).frames(60);
+    script.sequence(1, {entryEffect(1, 1, kPlayer), entryEffect(1, 2, kEnemy)}).frames(60);
 }
 
 // The player's exclusive skill: its charge, its execution with the hit and the enemy's status, the recast.
@@ -171,27 +128,9 @@ void useSkill(Script& script, std::uint64_t start, std::uint64_t execute)
 // The enemy's death with the player's drop of two herbs, and the won bout's result.
 void deathAndResult(Script& script, std::uint64_t death, std::uint64_t result)
 {
-    GmClProto::t_BattleDropResultInfo drop;
-    drop.iExp = 50;
-    drop.iPoro = 20;
-    drop.iBattlePoint = -1;
-    GmClProto::t_BattleDropItemInfo herb;
-    herb.uIconID = 4;
-    herb.uStackCount = 2;
-    herb.uRarity = 2;
-    herb.strName = "Herb";
-    drop.arrBattleDropItemInfo.get().push_back(herb);
-    GmClProto::t_BattleResultInfo won;
-    won.eBattleResultType = GmClProto::e_BattleResultType(0);
-    script.sequence(
-        4, {procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DEAD, header(4, 20, death),
-                      uid<GmClProto::t_BoutCharUID>(kEnemy), kDeathProduction),
-            procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DROP, header(4, 21, death, 20),
-                      uid<GmClProto::t_BoutCharUID>(kPlayer), drop),
-            procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT, header(4, 22, result), won)});
+    script.sequence(kDeathSequence, onebattle::deathAndResult(death, result));
     script.frames(64).frames(64).frames(64);
-    script.message(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_RESULT,
-                             uid<GmClProto::t_BattleSystemUID>(kBattle), won, 0u));
+    script.message(wonBattleResult());
     script.frames(8);
 }
 
@@ -245,10 +184,8 @@ std::vector<unsigned char> giveUp()
 std::vector<unsigned char> replacedBout()
 {
     Script script = setUp();
-    script.message(boutInitialize(kBout + 1, 0, 0));
-    script.message(
-        procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, uid<GmClProto::t_BoutSystemUID>(kBout),
-                  uid<GmClProto::t_SequenceTime>(kServerTime), uid<GmClProto::t_SequenceTime>(0), 1));
+    script.message(boutInitialize(kBout + 1, 0, 0, 0));
+    script.message(sequencerInitialize(kServerTime));
     enterCharacters(script);
     return script.bytes();
 }

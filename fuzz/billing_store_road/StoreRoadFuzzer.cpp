@@ -13,7 +13,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Transport.h"
-#include "engine/testing/Harness.h"
+#include "fuzz/support/QuietHarness.h"
 #include "standin/java/FakeJavaCaller.h"
 #include "standin/java/JavaCallers.h"
 
@@ -60,7 +60,7 @@ public:
 
 // What every input shares: the frames, the web that holds every request and the ports.
 struct Process {
-    engine::testing::Harness harness;
+    fuzzsupport::QuietHarness harness;
     HeldWeb* pWeb = nullptr;
 
     Process()
@@ -116,7 +116,6 @@ struct Road {
     {
         jqv::billing::InAppPurchase::destroyInstance();
         process().holdWeb();
-        process().harness.clearLog();
         engine::AutoreleasePool::getInstance().clear();
         standin::JavaCallers::install(nullptr);
     }

@@ -3,6 +3,7 @@
 // message of whole characters wraps as the balloon's rule says: a break after the 12th and the 24th
 // character, "..." after the 36th and nothing beyond.
 #include "battle/BoutChatBalloon.h"
+#include "system/utility/Unicode.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,40 +20,26 @@ void require(bool condition)
     }
 }
 
-// The length of the character a lead byte starts, or none for a byte no character starts with.
-std::optional<std::size_t> characterLength(unsigned char lead)
-{
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        return 2;
-    }
-    if ((lead & 0xF0) == 0xE0) {
-        return 3;
-    }
-    if ((lead & 0xF8) == 0xF0) {
-        return 4;
-    }
-    return std::nullopt;
-}
+// The longest character the balloon shows whole: the game's decoder also takes the 5- and 6-byte leads
+// of old UTF-8, which the balloon replaces.
+constexpr std::size_t kLongestCharacter = 4;
 
 // The text cut into whole characters, or none when a sequence is broken.
 std::optional<std::vector<std::string>> characters(const std::string& text)
 {
     std::vector<std::string> found;
     for (std::size_t at = 0; at < text.size();) {
-        const std::optional<std::size_t> length = characterLength(static_cast<unsigned char>(text[at]));
-        if (!length || at + *length > text.size()) {
+        const std::size_t length = jqv::unicode::characterLength(static_cast<unsigned char>(text[at]));
+        if (length == 0 || length > kLongestCharacter || at + length > text.size()) {
             return std::nullopt;
         }
-        for (std::size_t next = 1; next < *length; ++next) {
+        for (std::size_t next = 1; next < length; ++next) {
             if ((static_cast<unsigned char>(text[at + next]) & 0xC0) != 0x80) {
                 return std::nullopt;
             }
         }
-        found.push_back(text.substr(at, *length));
-        at += *length;
+        found.push_back(text.substr(at, length));
+        at += length;
     }
     return found;
 }

@@ -36,5 +36,7 @@ int main(int argc, char** argv)
                                      {"four_byte", bytesOf("a\xF0\x9F\x98\x80z")},
                                      {"cut_inside", bytesOf("ab\xE3\x81")},
                                      {"stray_continuation", bytesOf("a\x80z")},
-                                     {"forbidden", bytesOf("\xF8\xFF")}});
+                                     {"forbidden", bytesOf("\xF8\xFF")},
+                                     {"old_five_byte", bytesOf("a\xF8\x88\x80\x80\x80z")},
+                                     {"old_six_byte", bytesOf("\xFC\x84\x80\x80\x80\x80")}});
 }

@@ -10,7 +10,7 @@
 #include "network/port/FeaturePorts.h"
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/testing/Harness.h"
+#include "fuzz/support/QuietHarness.h"
 #include "fuzz/support/ReceivedProcedure.h"
 
 #include <cstdint>
@@ -26,9 +26,8 @@ bool wireCommunity()
 
 // The managers start every input empty and are emptied after it, so nothing one input kept is there
 // for the next.
-void clearCommunity(engine::testing::Harness& harness)
+void clearCommunity()
 {
-    harness.clearLog();
     jqv::PartyManager::getInstance()->terminate();
     jqv::BlackListMgr::getInstance()->terminate();
     jqv::GpsInfoController::clear();
@@ -48,13 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (fuzzsupport::isWarp(data, size)) {
         return 0;
     }
-    static engine::testing::Harness harness;
+    static fuzzsupport::QuietHarness harness;
     static jqv::NetworkSession session(nullptr);
     static const bool s_wired = wireCommunity();
     (void)s_wired;
     keepASearchWaiting();
     fuzzsupport::dispatch(session, data, size);
     harness.step();
-    clearCommunity(harness);
+    clearCommunity();
     return 0;
 }

@@ -15,7 +15,7 @@
 #include "system/utility/Unicode.h"
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/testing/Harness.h"
+#include "fuzz/support/QuietHarness.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,10 +35,10 @@ void require(bool holds)
 }
 
 // The frames and the clock, set up once for the process.
-engine::testing::Harness& harness()
+fuzzsupport::QuietHarness& harness()
 {
-    static engine::testing::Harness* const s_pHarness = [] {
-        auto* pHarness = new engine::testing::Harness();
+    static fuzzsupport::QuietHarness* const s_pHarness = [] {
+        auto* pHarness = new fuzzsupport::QuietHarness();
         jqv::GameTimer::initialize();
         return pHarness;
     }();
@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) {
         return 0;
     }
-    engine::testing::Harness& frames = harness();
+    harness();
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % 8) {
     case 0: {
@@ -176,6 +176,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     default:
         break;
     }
-    frames.clearLog();
     return 0;
 }

@@ -16,7 +16,7 @@
 
 #include "corelib/buffer/Buffer.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/testing/Harness.h"
+#include "fuzz/support/QuietHarness.h"
 #include "fuzz/support/ReceivedProcedure.h"
 #include "protocol/runtime/BinaryReader.h"
 #include "protocol/shop_gift_avatar.h"
@@ -118,7 +118,7 @@ struct GachaModel {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static engine::testing::Harness harness;
+    static fuzzsupport::QuietHarness harness;
     static jqv::NetworkSession session(nullptr);
     GachaModel model;
 
@@ -183,6 +183,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     harness.step();
-    harness.clearLog();
     return 0;
 }

@@ -10,8 +10,7 @@
 #include "common/json11/Json.h"
 
 #include "engine/files/FileUtils.h"
-#include "engine/log/Log.h"
-#include "engine/testing/Harness.h"
+#include "fuzz/support/QuietHarness.h"
 #include "game/tests/resource/ResourceFixtures.h"
 #include "testing/files/TemporaryDirectory.h"
 
@@ -96,10 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     if (size == 0) {
         return 0;
     }
-    static engine::testing::Harness harness;
+    static fuzzsupport::QuietHarness harness;
     static const bool s_started = [] {
-        // The refused files' sources would fill the run's output.
-        engine::setLogSink([](const std::string&) {});
         writeFiles({});
         engine::FileUtils::getInstance().setPackageRoot(package().path());
         jqv::schedule::Synchronizer::initialize();

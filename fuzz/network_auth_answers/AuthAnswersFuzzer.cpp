@@ -1,19 +1,27 @@
-// Answers one web request of the authentication or the hand-over code with arbitrary bytes: the
-// first byte picks the request, the second the HTTP status, the rest is the body. Every answer
-// ends in exactly one outcome (an event or a callback), a used code never leaves the account
-// without a token, and the body's URL decoding reads back what URL encoding wrote.
+// Answers one web request of the authentication or the hand-over code with arbitrary bytes, or gives
+// the game server's answer to the account login those bytes as its arguments through the real
+// session: the first byte picks the request, the second the HTTP status, the rest is the body. Every
+// web answer ends in exactly one outcome (an event or a callback), the login answer in at most one,
+// every failure carries its detail, a used code never leaves the account without a token, and the
+// body's URL decoding reads back what URL encoding wrote.
 #include "network/LoginServices.h"
+#include "network/NetworkSession.h"
+#include "network/authentication/AuthErrorInfo.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/StoredValues.h"
 #include "network/authentication/revcode/RevCode.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/webapi/WebApi.h"
+#include "system/object/CCCapsule.h"
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/testing/Harness.h"
+#include "fuzz/support/QuietHarness.h"
+#include "fuzz/support/ReceivedProcedure.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
@@ -39,15 +47,24 @@ public:
     std::deque<jqv::webapi::Callback> pending;
 };
 
+// What every input shares: the frames and the web that keeps the requests. Made once and never
+// destroyed, so no port outlives what it points to at the process's end.
+struct Process {
+    fuzzsupport::QuietHarness harness;
+    PendingWeb* pWeb = nullptr;
+
+    Process()
+    {
+        auto installed = std::make_unique<PendingWeb>();
+        pWeb = installed.get();
+        jqv::FeaturePorts::install<jqv::LoginServices>(std::move(installed));
+    }
+};
+
 PendingWeb& web()
 {
-    static PendingWeb* const s_pWeb = [] {
-        auto installed = std::make_unique<PendingWeb>();
-        PendingWeb* pWeb = installed.get();
-        jqv::FeaturePorts::install<jqv::LoginServices>(std::move(installed));
-        return pWeb;
-    }();
-    return *s_pWeb;
+    static Process* const s_pProcess = new Process();
+    return *s_pProcess->pWeb;
 }
 
 int s_outcomes = 0;
@@ -57,12 +74,21 @@ void countOutcome(engine::Ref*)
     ++s_outcomes;
 }
 
+// A failure says why: its detail comes with it.
+void countFailure(engine::Ref* pDetail)
+{
+    if (!dynamic_cast<jqv::CCCapsule<auth::AuthErrorInfo>*>(pDetail)) {
+        std::abort();
+    }
+    ++s_outcomes;
+}
+
 const auth::EventType kOutcomeEvents[] = {auth::EventType::Complete, auth::EventType::RequireAgreement,
                                           auth::EventType::Error, auth::EventType::QueldaAccountSuccess,
                                           auth::EventType::QueldaAccountError};
 
 // The authentication of one input: started with no saved token, world or code, and ended after the
-// input with its listeners and stored values gone, so no input sees what an earlier one left.
+// input with its listeners and requests gone, so no input sees what an earlier one left.
 struct Login {
     Login()
     {
@@ -71,7 +97,8 @@ struct Login {
         auth::ResetWorldID();
         auth::ResetRevCode();
         for (const auth::EventType type : kOutcomeEvents) {
-            auth::AddEventListener(type, &s_outcomes, countOutcome);
+            auth::AddEventListener(type, &s_outcomes,
+                                   type == auth::EventType::Error ? countFailure : countOutcome);
         }
     }
     ~Login()
@@ -79,30 +106,35 @@ struct Login {
         for (const auth::EventType type : kOutcomeEvents) {
             auth::RemoveEventListener(type, &s_outcomes);
         }
-        auth::ResetAccountToken();
-        auth::ResetWorldID();
-        auth::ResetRevCode();
         auth::Terminate();
         web().pending.clear();
-        harness().clearLog();
         engine::AutoreleasePool::getInstance().clear();
-    }
-
-    static engine::testing::Harness& harness()
-    {
-        static engine::testing::Harness s_harness;
-        return s_harness;
     }
     Login(const Login&) = delete;
     Login& operator=(const Login&) = delete;
 };
 
 const int kStatuses[] = {200, 400, 403, 404, 500, 503, 0, -1};
+constexpr std::uint8_t kRequests = 9;
+constexpr std::uint8_t kLoginAnswer = 8;
+
+// The game server's answer to the account login, with the bytes as its result, session token and
+// expiry, through the session the game receives it on.
+void receiveLoginAnswer(const std::string& arguments)
+{
+    static jqv::NetworkSession s_session(nullptr);
+    const std::uint32_t id =
+        GmClProto::ClientGmClProtoProcedureBinaryGenerator::FUNCTION_ID_C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response;
+    std::vector<std::uint8_t> message(sizeof id + arguments.size());
+    std::memcpy(message.data(), &id, sizeof id);
+    std::memcpy(message.data() + sizeof id, arguments.data(), arguments.size());
+    fuzzsupport::dispatch(s_session, message.data(), message.size());
+}
 
 void ask(std::uint8_t request)
 {
     const auto onCode = [](RequestResult, const auth::revcode::RevCode&) { ++s_outcomes; };
-    switch (request % 8) {
+    switch (request % kRequests) {
     case 0:
         auth::ResetAccountToken();
         auth::StartAccountLogin();
@@ -154,24 +186,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) {
         return 0;
     }
-    web();
-    Login::harness();
+    // The harness goes first: the authentication keeps its values in its data folder.
+    PendingWeb& requests = web();
     const Login login;
     s_outcomes = 0;
+    const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
+    if (data[0] % kRequests == kLoginAnswer) {
+        receiveLoginAnswer(body);
+        // A refused session token asks for a new one; the client version's refusal ends nothing.
+        if (s_outcomes + static_cast<int>(requests.pending.size()) > 1) {
+            std::abort();
+        }
+        return 0;
+    }
     ask(data[0]);
-    if (web().pending.size() != 1) {
+    if (requests.pending.size() != 1) {
         std::abort();
     }
-    const jqv::webapi::Callback answer = std::move(web().pending.front());
-    web().pending.clear();
+    const jqv::webapi::Callback answer = std::move(requests.pending.front());
+    requests.pending.clear();
     const int status = kStatuses[data[1] % (sizeof kStatuses / sizeof kStatuses[0])];
-    const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
     answer(status, body);
     // An answer that leads to the next request is an outcome too.
-    if (s_outcomes + static_cast<int>(web().pending.size()) != 1) {
+    if (s_outcomes + static_cast<int>(requests.pending.size()) != 1) {
         std::abort();
     }
-    if (auth::GetSavedAccountToken().empty() && data[0] % 8 == 7) {
+    if (auth::GetSavedAccountToken().empty() && data[0] % kRequests == 7) {
         std::abort();
     }
     checkUrlDecoding(body);

@@ -8,6 +8,8 @@
 #include "BattleFixture.h"
 #include "CommandFixture.h"
 
+#include "game/testing/battle/OneBattleMessages.h"
+
 #include "battle/BattleProtocolReceiver.h"
 #include "battle/BattleRandom.h"
 #include "battle/BattleReceiver.h"
@@ -74,24 +76,10 @@
 
 namespace onebattle {
 
-using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using jqv::BattleSystem;
 using jqv::BoutSkillEffectInfo;
 using jqv::BoutSystem;
 
-inline constexpr std::uint64_t kBattle = 0x700000001ull;
-inline constexpr std::uint64_t kBout = 42;
-inline constexpr std::uint64_t kPlayer = 0x500000009ull;
-inline constexpr std::uint64_t kEnemy = 0x600000002ull;
-inline constexpr std::uint64_t kPlayerGroup = 10;
-inline constexpr std::uint64_t kEnemyGroup = 20;
-inline constexpr std::uint64_t kSword = 0x100000001ull;
-inline constexpr unsigned kExclusive = 11;
-inline constexpr unsigned kCommand = 12;
-inline constexpr unsigned kEscape = 13;
-inline constexpr unsigned kEntryProduction = 100;
-inline constexpr unsigned kSkillProduction = 200;
-inline constexpr unsigned kDeathProduction = 300;
 inline constexpr int kHitFrame = 12;
 
 inline const battleProduction::data::Root& productions()
@@ -141,18 +129,6 @@ public:
     }
 };
 
-template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
-{
-    tavol::Buffer buffer(0);
-    GmClProto::runtime::writeProcedure(buffer, id, arguments...);
-    return std::string(reinterpret_cast<const char*>(buffer.getStorage().data()), buffer.getUsedSize());
-}
-
-template <class Pair> Pair uid(std::uint64_t value)
-{
-    return GmClProto::pairFromUInt64<Pair>(value);
-}
-
 inline std::uint64_t pairOf(testkit::GameProcedureReader& reader)
 {
     const auto high = static_cast<std::uint32_t>(reader.i32());
@@ -184,32 +160,6 @@ inline void expectSkillRequest(testkit::GameProcedureReader reader, unsigned ski
     EXPECT_EQ(pairOf(reader), kEnemy);
     EXPECT_EQ(reader.i32(), index);
     EXPECT_TRUE(reader.atEnd());
-}
-
-inline GmClProto::t_BattleSkillDetailInfo skill(unsigned int skillUid, int slotType, std::uint64_t castable,
-                                                unsigned int energy = 0, int remaining = 0, int max = 0)
-{
-    GmClProto::t_BattleSkillDetailInfo detail;
-    detail.tBattleSkillInfo =
-        GmClProto::t_BattleSkillInfo(GmClProto::t_SkillUID(0, 0, 0, skillUid), 500 + skillUid, 3);
-    detail.tBattleSkillSrcInfo.strSkillName = tavol::string("Slash");
-    detail.tBattleSkillSrcInfo.iSlotType = slotType;
-    detail.uEnergyCost = energy;
-    detail.tCastableTime = uid<GmClProto::t_SequenceTime>(castable);
-    detail.tRecastTime = uid<GmClProto::t_SequenceTime>(3000);
-    detail.tUsableCountInfo.iRemaining = remaining;
-    detail.tUsableCountInfo.iMax = max;
-    return detail;
-}
-
-inline GmClProto::t_BoutCharStatus status(int hp, int maxHp, int ep = 5, int maxEp = 10)
-{
-    GmClProto::t_BoutCharStatus result;
-    result.iNowHitPoint = hp;
-    result.iMaxHitPoint = maxHp;
-    result.iNowEnergyPoint = ep;
-    result.iMaxEnergyPoint = maxEp;
-    return result;
 }
 
 class OneBattleEndToEndTest : public resourcetest::ResourceManagerFixture {
@@ -287,67 +237,33 @@ protected:
     GmClProto::t_BoutEventHeader header(std::uint64_t event, std::uint64_t time,
                                         std::uint64_t parent = 0) const
     {
-        return GmClProto::t_BoutEventHeader(
-            uid<GmClProto::t_BoutEventSequenceUID>(m_sequence), uid<GmClProto::t_BoutEventUID>(event),
-            uid<GmClProto::t_BoutEventUID>(parent), uid<GmClProto::t_SequenceTime>(time));
+        return eventHeader(m_sequence, event, time, parent);
     }
 
     void beginSequence(std::uint64_t sequence)
     {
         m_sequence = sequence;
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN,
-                       uid<GmClProto::t_BoutEventSequenceUID>(sequence),
-                       uid<GmClProto::t_BoutSystemUID>(kBout)));
+        send(sequenceBegin(sequence));
     }
 
-    void endSequence()
-    {
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END,
-                       uid<GmClProto::t_BoutEventSequenceUID>(m_sequence)));
-    }
+    void endSequence() { send(sequenceEnd(m_sequence)); }
 
     void appear(std::uint64_t character, std::uint64_t group, bool enemy, int x, int hp, int maxHp)
     {
-        GmClProto::t_CharShape shape;
-        shape.fScale = 1.0f;
-        GmClProto::t_BattleAppearStatus appearStatus;
-        appearStatus.eBattleAppearKind.value = GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_NEW_ENTRY;
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUTCHAR_APPEAR, uid<GmClProto::t_BoutSystemUID>(kBout),
-                       uid<GmClProto::t_BoutCharUID>(character), shape,
-                       static_cast<unsigned>(enemy ? avatartest::kEnemy : avatartest::kHuman),
-                       tavol::string(enemy ? "foe" : "hero"), GmClProto::name_prefix_t(),
-                       GmClProto::e_BattleCharElemental(0), status(hp, maxHp),
-                       GmClProto::t_BoutCharAdditionalInfo(), GmClProto::t_BattlePosition(x, 250),
-                       GmClProto::e_BattleDirection(enemy ? 2 : 1), uid<GmClProto::t_BattleGroupUID>(group),
-                       GmClProto::t_BoutCharSkillParameter(), appearStatus));
+        send(onebattle::appear(character, group, enemy ? avatartest::kEnemy : avatartest::kHuman, enemy, x,
+                               hp, maxHp));
     }
 
     // The battle, its bout with both characters, the player's sword and escape skill, the clock.
     void setUpBattle()
     {
-        send(
-            procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, uid<GmClProto::t_BattleSystemUID>(kBattle)));
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE,
-                       uid<GmClProto::t_BattleSystemUID>(kBattle), uid<GmClProto::t_BoutSystemUID>(kBout), 0u,
-                       0u, 0u, m_startProduction, m_deadCount, m_deadCountLimit));
+        send(battleInitialize());
+        send(boutInitialize(kBout, m_startProduction, m_deadCount, m_deadCountLimit));
         appear(kPlayer, kPlayerGroup, false, 250, 100, 100);
         appear(kEnemy, kEnemyGroup, true, 700, 1000, 1000);
-        GmClProto::t_BattleItemInfo item;
-        item.strItemName = tavol::string("sword");
-        item.iconID = 7;
-        item.tBattleItemOrder.uOrderIndex = 0;
-        item.tBattleItemOrder.uMaxCount = 2;
-        GmClProto::t_arrBattleSkillDetailInfo skills;
-        skills.get().push_back(skill(kExclusive, 1, 2000));
-        skills.get().push_back(skill(kCommand, 2, 5000, 2, 3, 3));
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ITEM_SKILL_LIST, uid<GmClProto::t_BoutCharUID>(kPlayer),
-                       uid<GmClProto::t_ItemUID>(kSword), item, skills));
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ESCAPE_SKILL, uid<GmClProto::t_BoutCharUID>(kPlayer),
-                       skill(kEscape, 0, 0, 1)));
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE,
-                       uid<GmClProto::t_BoutSystemUID>(kBout),
-                       uid<GmClProto::t_SequenceTime>(jqv::GameTimer::getImmediateTime()),
-                       uid<GmClProto::t_SequenceTime>(0), 1));
+        send(itemSkillList());
+        send(escapeSkill());
+        send(sequencerInitialize(jqv::GameTimer::getImmediateTime()));
     }
 
     // The set-up, then the warp's battle scene, which takes the battle's layers over; the bout loads.
@@ -367,10 +283,7 @@ protected:
     {
         beginSequence(1);
         for (std::uint64_t who : {kPlayer, kEnemy}) {
-            send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT,
-                           header(who == kPlayer ? 1 : 2, 0), kEntryProduction,
-                           uid<GmClProto::t_BoutCharUID>(who), GmClProto::t_BattlePosition(),
-                           GmClProto::e_BattleDirection(1)));
+            send(entryEffect(1, who == kPlayer ? 1 : 2, who));
         }
         endSequence();
         ASSERT_TRUE(m_harness.runUntil(
@@ -380,24 +293,10 @@ protected:
     // The enemy's death (event 20) with the player's drop of two herbs, and the won bout's result.
     void sendDeathAndResult(std::uint64_t death, std::uint64_t result)
     {
-        beginSequence(4);
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DEAD, header(20, death),
-                       uid<GmClProto::t_BoutCharUID>(kEnemy), kDeathProduction));
-        GmClProto::t_BattleDropResultInfo drop;
-        drop.iExp = 50;
-        drop.iPoro = 20;
-        drop.iBattlePoint = -1;
-        GmClProto::t_BattleDropItemInfo herb;
-        herb.uIconID = 4;
-        herb.uStackCount = 2;
-        herb.uRarity = 2;
-        herb.strName = "Herb";
-        drop.arrBattleDropItemInfo.get().push_back(herb);
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DROP, header(21, death, 20),
-                       uid<GmClProto::t_BoutCharUID>(kPlayer), drop));
-        GmClProto::t_BattleResultInfo won;
-        won.eBattleResultType = GmClProto::e_BattleResultType(0);
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT, header(22, result), won));
+        beginSequence(kDeathSequence);
+        for (const std::string& event : deathAndResult(death, result)) {
+            send(event);
+        }
         endSequence();
     }
 

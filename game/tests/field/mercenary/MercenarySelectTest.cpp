@@ -1,35 +1,17 @@
 // The mercenary selection against a local HTTP server on 127.0.0.1 standing in for the mercenary
 // web API.
-#include "../../gui/PictureFixture.h"
+#include "MercenarySelectFixture.h"
 
-#include "character/OwnManager.h"
-#include "field/mercenary/MercenaryList.h"
-#include "field/mercenary/MercenarySelect.h"
-#include "field/mercenary/MercenarySelectItem.h"
-#include "field/mercenary/port/JobNamePort.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
-#include "gui/WindowFactory.h"
-#include "gui/WindowManager.h"
-#include "gui/lua/GuiLuaSupport.h"
-#include "network/webapi/BaseUrlSource.h"
-#include "system/object/CCMakeShared.h"
+#include "system/input/KeypadEventDispatcher.h"
 
 #include "common/json11/Json.h"
-#include "engine/lua/LuaEngine.h"
-#include "engine/net/CurlTransport.h"
-#include "engine/net/HttpClient.h"
-#include "testing/files/SourcePath.h"
-#include "testing/http/HttpServer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -38,41 +20,12 @@ using jqv::MercenaryListBody;
 using jqv::MercenarySelect;
 using jqv::gui::WindowManager;
 
-class FixedBaseUrls : public jqv::webapi::BaseUrlSource {
-public:
-    explicit FixedBaseUrls(std::string url) : m_url(std::move(url)) {}
-    std::string baseUrl(jqv::webapi::ApiType) const override { return m_url; }
-
-private:
-    std::string m_url;
-};
-
-class Jobs : public jqv::JobNamePort {
-public:
-    bool findJobName(int jobID, std::string& name) const override
-    {
-        if (jobID != 3) {
-            return false;
-        }
-        name = "Knight";
-        return true;
-    }
-};
-
 testkit::HttpAnswer answerOf(int status, const std::string& body)
 {
     testkit::HttpAnswer answer;
     answer.status = status;
     answer.body = body;
     return answer;
-}
-
-std::string layout(const std::string& name)
-{
-    std::ifstream in(testkit::sourcePath(VARDEL_MERCENARY_LAYOUT_DIR) + "/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 const char* const kTwoMercenaries = R"({"list":{"header":{"listmax":2},"body":[
@@ -118,68 +71,7 @@ TEST(MercenaryListTest, ABadCuidKeepsWhatWasReadAndAnElementNotAnObjectGivesDefa
     }
 }
 
-class MercenarySelectTest : public PictureFixture {
-protected:
-    MercenarySelectTest()
-    {
-        const auto white = [](int, int) { return engine::Color4B(255, 255, 255, 255); };
-        resourcetest::StorageContents package;
-        package.file(MercenarySelect::kLayoutPath, layout("guiMercenarySelect.lua"))
-            .file(jqv::MercenarySelectItem::kLayoutPath, layout("guiMercenarySelectItem.lua"))
-            .file("gui/mercenary/button.png", png(8, 8, white))
-            .file("gui/mercenary/frame.png", png(30, 30, white))
-            .file("gui/mercenary/row.png", png(8, 8, white));
-        startWith(package);
-        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
-        engine::lua::LuaEngine::destroyInstance();
-        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
-        m_pRoot = jqv::cc_make_shared(addRoot());
-        WindowManager::linkToRender(m_pRoot);
-        jqv::OwnManager::initialize();
-        jqv::OwnManager::getInstance()->setLoginCUID(9876543210ULL);
-    }
-
-    ~MercenarySelectTest() override
-    {
-        WindowManager::terminateAllWindowSync();
-        WindowManager::unlinkToRender();
-        m_pRoot->removeFromParent();
-        jqv::OwnManager::terminate();
-        jqv::gui::WindowFactory::terminate();
-        engine::lua::LuaEngine::destroyInstance();
-    }
-
-    std::shared_ptr<MercenarySelect::CreateParam> param(int questID)
-    {
-        auto pParam = std::make_shared<MercenarySelect::CreateParam>();
-        pParam->rect = engine::Rect(0.0f, 0.0f, 720.0f, 1104.0f);
-        pParam->questID = questID;
-        pParam->onSelect = [this](const MercenaryListBody& body) {
-            m_calls.push_back("select:" + body.getName());
-        };
-        pParam->onCancel = [this] { m_calls.push_back("cancel"); };
-        return pParam;
-    }
-
-    // Opens the window and waits for the answer to settle its state.
-    std::shared_ptr<MercenarySelect> openAndWait(int questID)
-    {
-        MercenarySelect::createOrOpen(param(questID));
-        harness().step();
-        std::shared_ptr<MercenarySelect> pWindow = WindowManager::searchWindow<MercenarySelect>();
-        if (pWindow) {
-            harness().runUntil([&] { return pWindow->getState() != MercenarySelect::kState_Loading; });
-        }
-        return pWindow;
-    }
-
-    testkit::HttpServer m_web;
-    testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{
-        std::make_unique<FixedBaseUrls>(m_web.url("/mercenary/"))};
-    testkit::ScopedPort<jqv::JobNamePort> m_jobs{std::make_unique<Jobs>()};
-    std::shared_ptr<jqv::gui::Component> m_pRoot;
-    std::vector<std::string> m_calls;
-};
+class MercenarySelectTest : public MercenarySelectFixture {};
 
 TEST_F(MercenarySelectTest, TheAnswerBecomesRowsAndATappedRowIsHandedBack)
 {

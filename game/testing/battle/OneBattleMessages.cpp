@@ -1,0 +1,145 @@
+#include "game/testing/battle/OneBattleMessages.h"
+
+namespace onebattle {
+
+GmClProto::t_BattleSkillDetailInfo skill(unsigned int skillUid, int slotType, std::uint64_t castable,
+                                         unsigned int energy, int remaining, int max)
+{
+    GmClProto::t_BattleSkillDetailInfo detail;
+    detail.tBattleSkillInfo =
+        GmClProto::t_BattleSkillInfo(GmClProto::t_SkillUID(0, 0, 0, skillUid), 500 + skillUid, 3);
+    detail.tBattleSkillSrcInfo.strSkillName = tavol::string("Slash");
+    detail.tBattleSkillSrcInfo.iSlotType = slotType;
+    detail.uEnergyCost = energy;
+    detail.tCastableTime = uid<GmClProto::t_SequenceTime>(castable);
+    detail.tRecastTime = uid<GmClProto::t_SequenceTime>(3000);
+    detail.tUsableCountInfo.iRemaining = remaining;
+    detail.tUsableCountInfo.iMax = max;
+    return detail;
+}
+
+GmClProto::t_BoutCharStatus status(int hp, int maxHp, int ep, int maxEp)
+{
+    GmClProto::t_BoutCharStatus result;
+    result.iNowHitPoint = hp;
+    result.iMaxHitPoint = maxHp;
+    result.iNowEnergyPoint = ep;
+    result.iMaxEnergyPoint = maxEp;
+    return result;
+}
+
+GmClProto::t_BoutEventHeader eventHeader(std::uint64_t sequence, std::uint64_t event, std::uint64_t time,
+                                         std::uint64_t parent)
+{
+    return GmClProto::t_BoutEventHeader(
+        uid<GmClProto::t_BoutEventSequenceUID>(sequence), uid<GmClProto::t_BoutEventUID>(event),
+        uid<GmClProto::t_BoutEventUID>(parent), uid<GmClProto::t_SequenceTime>(time));
+}
+
+std::string battleInitialize()
+{
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, uid<GmClProto::t_BattleSystemUID>(kBattle));
+}
+
+std::string boutInitialize(std::uint64_t bout, unsigned startProduction, int deadCount, int deadCountLimit)
+{
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE,
+                     uid<GmClProto::t_BattleSystemUID>(kBattle), uid<GmClProto::t_BoutSystemUID>(bout), 0u,
+                     0u, 0u, startProduction, deadCount, deadCountLimit);
+}
+
+std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape, bool enemy, int x, int hp,
+                   int maxHp)
+{
+    GmClProto::t_CharShape charShape;
+    charShape.fScale = 1.0f;
+    GmClProto::t_BattleAppearStatus appearStatus;
+    appearStatus.eBattleAppearKind.value = GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_NEW_ENTRY;
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUTCHAR_APPEAR, uid<GmClProto::t_BoutSystemUID>(kBout),
+                     uid<GmClProto::t_BoutCharUID>(character), charShape, shape,
+                     tavol::string(enemy ? "foe" : "hero"), GmClProto::name_prefix_t(),
+                     GmClProto::e_BattleCharElemental(0), status(hp, maxHp),
+                     GmClProto::t_BoutCharAdditionalInfo(), GmClProto::t_BattlePosition(x, 250),
+                     GmClProto::e_BattleDirection(enemy ? 2 : 1), uid<GmClProto::t_BattleGroupUID>(group),
+                     GmClProto::t_BoutCharSkillParameter(), appearStatus);
+}
+
+std::string itemSkillList()
+{
+    GmClProto::t_BattleItemInfo item;
+    item.strItemName = tavol::string("sword");
+    item.iconID = 7;
+    item.tBattleItemOrder.uOrderIndex = 0;
+    item.tBattleItemOrder.uMaxCount = 2;
+    GmClProto::t_arrBattleSkillDetailInfo skills;
+    skills.get().push_back(skill(kExclusive, 1, 2000));
+    skills.get().push_back(skill(kCommand, 2, 5000, 2, 3, 3));
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ITEM_SKILL_LIST, uid<GmClProto::t_BoutCharUID>(kPlayer),
+                     uid<GmClProto::t_ItemUID>(kSword), item, skills);
+}
+
+std::string escapeSkill()
+{
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ESCAPE_SKILL, uid<GmClProto::t_BoutCharUID>(kPlayer),
+                     skill(kEscape, 0, 0, 1));
+}
+
+std::string sequencerInitialize(std::uint64_t serverTime)
+{
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE,
+                     uid<GmClProto::t_BoutSystemUID>(kBout), uid<GmClProto::t_SequenceTime>(serverTime),
+                     uid<GmClProto::t_SequenceTime>(0), 1);
+}
+
+std::string sequenceBegin(std::uint64_t sequence)
+{
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN,
+                     uid<GmClProto::t_BoutEventSequenceUID>(sequence),
+                     uid<GmClProto::t_BoutSystemUID>(kBout));
+}
+
+std::string sequenceEnd(std::uint64_t sequence)
+{
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END,
+                     uid<GmClProto::t_BoutEventSequenceUID>(sequence));
+}
+
+std::string entryEffect(std::uint64_t sequence, std::uint64_t event, std::uint64_t who)
+{
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT, eventHeader(sequence, event, 0),
+                     kEntryProduction, uid<GmClProto::t_BoutCharUID>(who), GmClProto::t_BattlePosition(),
+                     GmClProto::e_BattleDirection(1));
+}
+
+std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t result)
+{
+    GmClProto::t_BattleDropResultInfo drop;
+    drop.iExp = 50;
+    drop.iPoro = 20;
+    drop.iBattlePoint = -1;
+    GmClProto::t_BattleDropItemInfo herb;
+    herb.uIconID = 4;
+    herb.uStackCount = 2;
+    herb.uRarity = 2;
+    herb.strName = "Herb";
+    drop.arrBattleDropItemInfo.get().push_back(herb);
+    GmClProto::t_BattleResultInfo won;
+    won.eBattleResultType = GmClProto::e_BattleResultType(0);
+    return {procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DEAD, eventHeader(kDeathSequence, 20, death),
+                      uid<GmClProto::t_BoutCharUID>(kEnemy), kDeathProduction),
+            procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DROP,
+                      eventHeader(kDeathSequence, 21, death, 20), uid<GmClProto::t_BoutCharUID>(kPlayer),
+                      drop),
+            procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT,
+                      eventHeader(kDeathSequence, 22, result), won)};
+}
+
+std::string wonBattleResult()
+{
+    GmClProto::t_BattleResultInfo won;
+    won.eBattleResultType = GmClProto::e_BattleResultType(0);
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_RESULT, uid<GmClProto::t_BattleSystemUID>(kBattle), won,
+                     0u);
+}
+
+} // namespace onebattle

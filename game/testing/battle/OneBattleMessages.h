@@ -1,0 +1,75 @@
+#pragma once
+
+#include "protocol/battle_quest.h"
+#include "protocol/common.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "protocol/runtime/PairValue.h"
+#include "protocol/runtime/ProcedureEncoding.h"
+
+#include "corelib/buffer/Buffer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The game server's messages of one battle of a player against one enemy, as the one-battle tests
+// and the battle fuzz target's seeds send them: the battle, its bout with both characters, the
+// player's sword with its skills, the clock, the entries and the enemy's death with the won result.
+namespace onebattle {
+
+using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+
+inline constexpr std::uint64_t kBattle = 0x700000001ull;
+inline constexpr std::uint64_t kBout = 42;
+inline constexpr std::uint64_t kPlayer = 0x500000009ull;
+inline constexpr std::uint64_t kEnemy = 0x600000002ull;
+inline constexpr std::uint64_t kPlayerGroup = 10;
+inline constexpr std::uint64_t kEnemyGroup = 20;
+inline constexpr std::uint64_t kSword = 0x100000001ull;
+inline constexpr unsigned kExclusive = 11;
+inline constexpr unsigned kCommand = 12;
+inline constexpr unsigned kEscape = 13;
+inline constexpr unsigned kEntryProduction = 100;
+inline constexpr unsigned kSkillProduction = 200;
+inline constexpr unsigned kDeathProduction = 300;
+// The sequence the enemy's death and the result come in.
+inline constexpr std::uint64_t kDeathSequence = 4;
+
+template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
+{
+    tavol::Buffer buffer(0);
+    GmClProto::runtime::writeProcedure(buffer, id, arguments...);
+    return std::string(reinterpret_cast<const char*>(buffer.getStorage().data()), buffer.getUsedSize());
+}
+
+template <class Pair> Pair uid(std::uint64_t value)
+{
+    return GmClProto::pairFromUInt64<Pair>(value);
+}
+
+GmClProto::t_BattleSkillDetailInfo skill(unsigned int skillUid, int slotType, std::uint64_t castable,
+                                         unsigned int energy = 0, int remaining = 0, int max = 0);
+GmClProto::t_BoutCharStatus status(int hp, int maxHp, int ep = 5, int maxEp = 10);
+GmClProto::t_BoutEventHeader eventHeader(std::uint64_t sequence, std::uint64_t event, std::uint64_t time,
+                                         std::uint64_t parent = 0);
+
+std::string battleInitialize();
+std::string boutInitialize(std::uint64_t bout, unsigned startProduction, int deadCount, int deadCountLimit);
+// A character of the avatar shape given: the enemy named "foe" facing left, the player "hero" facing
+// right, both on the line y = 250.
+std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape, bool enemy, int x, int hp,
+                   int maxHp);
+// The player's sword with its exclusive skill, castable at 2 s, and its command skill at 5 s.
+std::string itemSkillList();
+std::string escapeSkill();
+std::string sequencerInitialize(std::uint64_t serverTime);
+std::string sequenceBegin(std::uint64_t sequence);
+std::string sequenceEnd(std::uint64_t sequence);
+// The character's entry with the entry production, at 0.
+std::string entryEffect(std::uint64_t sequence, std::uint64_t event, std::uint64_t who);
+// In the death sequence: the enemy's death (event 20) at `death`, the player's drop of two herbs with
+// it, and the won bout's result at `result`.
+std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t result);
+std::string wonBattleResult();
+
+} // namespace onebattle
