@@ -48,6 +48,9 @@ Json friendList(int owner)
                                            {"base", friendRecord}}}}}}};
 }
 
+// The ranking's last update, 2026-01-01 (UTC): a fixed time keeps the home menu's picture the same.
+constexpr double kRankingUpdated = 1767225600;
+
 // A ranking's summary for the home menu: the character that logged in, first of this week's one.
 Json rankingSummary(int owner)
 {
@@ -58,7 +61,7 @@ Json rankingSummary(int owner)
     return Json::object{
         {"page", 0},
         {"duration", "week"},
-        {"updated", nowSeconds()},
+        {"updated", kRankingUpdated},
         {"ranking",
          Json::array{Json::object{
              {"rank", 1}, {"score", 100}, {"summary_type", ""}, {"score_kind", ""}, {"char", hunter}}}}};

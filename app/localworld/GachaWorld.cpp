@@ -8,7 +8,6 @@
 #include "localworld/Procedure.h"
 #include "testing/peer/GameProcedureReader.h"
 
-#include <chrono>
 #include <cstdint>
 
 namespace vardel::localworld {
@@ -17,16 +16,9 @@ namespace {
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-constexpr std::uint32_t kOnSaleSeconds = 24 * 60 * 60;
-// The weapon the gacha shows among its pickups.
-constexpr int kPickupItem = 0x01000010;
-
-std::uint32_t nowSeconds()
-{
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
-}
+// On sale from 2026-01-01 to 2036-01-01 (UTC), so that the pictures of its period never change.
+constexpr std::uint32_t kSaleStart = 1767225600;
+constexpr std::uint32_t kSaleEnd = 2082758400;
 
 GmClProto::t_arrGachaList gachaList()
 {
@@ -39,13 +31,14 @@ GmClProto::t_arrGachaList gachaList()
     gacha.strGachaDetailExplainText = "Draw once for 300 stones.";
     gacha.eGachaPointType = jqv::GachaInfoOne::kPointTypePayment;
     gacha.iUsePoint = 300;
-    gacha.uStartTime = nowSeconds();
-    gacha.uEndTime = gacha.uStartTime + kOnSaleSeconds;
+    gacha.uStartTime = kSaleStart;
+    gacha.uEndTime = kSaleEnd;
     gacha.iMaxLotCount = 1;
     gacha.isEnable = true;
     GmClProto::t_GachaItemInfo pickup;
-    pickup.iItemId = kPickupItem;
-    pickup.iItemIconId = 100;
+    pickup.iItemId = GachaWorld::kPickupItem;
+    pickup.iItemIconId = GachaWorld::kPickupIcon;
+    pickup.iCategory = GachaWorld::kPickupCategory;
     pickup.iRarelity = 3;
     gacha.arrPickupItemList.add(pickup);
     GmClProto::t_arrGachaList list;

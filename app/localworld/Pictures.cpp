@@ -1,5 +1,9 @@
 #include "localworld/Pictures.h"
 
+#include "localworld/GachaWorld.h"
+
+#include "field/avatar/AvatarTrippleID.h"
+
 #include "game/testing/resource/NumberSheetFiles.h"
 
 #include "engine/testing/PictureFiles.h"
@@ -245,6 +249,16 @@ void addPanels(Files& files)
         files[path] = panelPng(40, 40, navy, gold);
     }
     files["gui/gacha/banner/hunters/hunters.png"] = panelPng(560, 140, teal, gold);
+    // The gacha's pickup, a sword: "icon/item/wpn_<id>/wpn_<id>_icon.png".
+    const std::string sword = "wpn_" + jqv::AvatarTrippleID::getStringFromS32(GachaWorld::kPickupIcon);
+    files["icon/item/" + sword + "/" + sword + "_icon.png"] = panelPng(80, 80, {200, 200, 210}, gold);
+    // The items' rarity frames, backgrounds and parts.
+    for (int rarity = 1; rarity <= 5; ++rarity) {
+        for (const char* part : {"frame", "back", "parts"}) {
+            files["gui/common_base/icon/icon_soubi/" + std::string(part) + "_0" + std::to_string(rarity) +
+                  ".png"] = panelPng(80, 80, slate, gold);
+        }
+    }
     // The shop's bands.
     files["gui/shop/band.png"] = panelPng(40, 40, navy, gold);
     files["gui/shop/button.png"] = panelPng(40, 40, teal, gold);

@@ -50,7 +50,8 @@ const std::vector<std::uint32_t> kStretchProcedures = {
 
 // The pictures the stretch takes, by the name its `shot` lines give.
 const std::vector<std::string> kShots = {"community.png",      "home.png",        "shop-menu.png",
-                                         "shop-age-check.png", "shop-stones.png", "gacha-list.png"};
+                                         "shop-age-check.png", "shop-stones.png", "gacha-list.png",
+                                         "gacha-detail.png"};
 
 std::string readAll(const std::string& path)
 {
