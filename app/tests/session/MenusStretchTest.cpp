@@ -111,6 +111,8 @@ protected:
         std::filesystem::create_directories(m_data.path() + "/cache");
         const std::string script = m_temporary.path() + "/session.txt";
         std::ofstream(script) << kLogin << withShotsIn(stretch, m_shots.path());
+        // The gacha shows its sale period in local time; the goldens hold it in UTC.
+        setenv("TZ", "UTC", 1);
         return apptest::runProgram(VARDEL_PROGRAM, {"--assets", m_assets.path(), "--data", m_data.path(),
                                                     "--tmp", m_temporary.path(), "--host-entry",
                                                     world.hostEntryUrl(), "--input", script, "--debug-log"});
