@@ -5,6 +5,7 @@
 #include "localworld/Files.h"
 #include "localworld/FinishedTutorialsWorld.h"
 #include "localworld/GachaWorld.h"
+#include "localworld/GiftWorld.h"
 #include "localworld/Layouts.h"
 #include "localworld/Pictures.h"
 #include "localworld/ServerAnswers.h"
@@ -190,6 +191,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     CommunityWorld::serve(world);
     ShopWorld::serve(world);
     GachaWorld::serve(world);
+    GiftWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setFieldWarp(kFieldAreaID, testkit::FieldMapFixture::mapFileID().toString());
 }

@@ -259,6 +259,10 @@ void addPanels(Files& files)
                   ".png"] = panelPng(80, 80, slate, gold);
         }
     }
+    // The gift box's buttons and frames.
+    files["gui/gift/button.png"] = panelPng(140, 70, teal, gold);
+    files["gui/gift/error.png"] = panelPng(140, 70, {160, 60, 60}, gold);
+    files["gui/gift/frame.png"] = panelPng(40, 40, slate, gold);
     // The shop's bands.
     files["gui/shop/band.png"] = panelPng(40, 40, navy, gold);
     files["gui/shop/button.png"] = panelPng(40, 40, teal, gold);

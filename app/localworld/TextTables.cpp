@@ -248,6 +248,35 @@ Json gachaTexts()
                                      {"sales_period_end_rest_minute_format", "%d minutes left"}}}};
 }
 
+// The gift box's outcomes, its sale's warnings and its two orders.
+Json giftText()
+{
+    const auto sort = [](int id, const char* type, const char* line, const char* selected) {
+        return Json::object{
+            {"sortTypeID", id}, {"typeName", type}, {"lineName", line}, {"selectedName", selected}};
+    };
+    return Json::object{
+        {"giftText", Json::object{{"gift", "You received "},
+                                  {"success", " gifts."},
+                                  {"multiFull", "Some gifts could not be received: you are full."},
+                                  {"gemFull", "You cannot hold more gems."},
+                                  {"moneyFull", "You cannot hold more money."},
+                                  {"guildPointFull", "You cannot hold more guild points."},
+                                  {"itemFull", "Your inventory is full."},
+                                  {"unknown", "The gift could not be received."},
+                                  {"unit", ""},
+                                  {"noPageInfo", "The gift box could not be read."},
+                                  {"sellSelected", "That gift cannot be selected."}}},
+        {"giftSellText", Json::object{{"sellRarityWarning", "Rare items are among them."},
+                                      {"confirm", "Your money would pass its cap."},
+                                      {"moneyFull", "Your money would pass its cap."},
+                                      {"notSellItem", "That gift cannot be sold."},
+                                      {"unknown", "The sale failed."}}},
+        {"giftSortType", Json::object{{"record_1", sort(1, "insert", "Newest first", "Newest")},
+                                      {"record_2", sort(2, "expire", "Expiring first", "Expiring")},
+                                      {"record_3", Json::object{{"sortTypeID", -1}}}}}};
+}
+
 std::string path(const std::string& name)
 {
     return "json_resource/" + name + ".json";
@@ -286,6 +315,7 @@ Files textTables()
     files[path("community_texts")] = communityTexts().dump();
     files[path("shop_text")] = shopText().dump();
     files[path("gacha_texts")] = gachaTexts().dump();
+    files[path("gift_text")] = giftText().dump();
     return files;
 }
 
