@@ -5,7 +5,7 @@
 namespace vardel::localworld {
 
 // The gift box's game server answers: one page holding one gift of money from the staff for the
-// character.
+// character, until the character accepts it; then the page is empty.
 class GiftWorld {
 public:
     static constexpr int kGiftMoney = 500;

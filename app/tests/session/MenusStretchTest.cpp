@@ -46,14 +46,17 @@ const std::vector<std::string> kStretchRequests = {
 const std::vector<std::uint32_t> kStretchProcedures = {
     // The gift box asks for its first page.
     Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ,
+    // Its gifts received at once, and the page read again.
+    Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ,
+    Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ,
     // The gacha list asks for the gachas on sale.
     Ids::FUNCTION_ID_C_GMCL_GACHA_LIST_REQ,
 };
 
 // The pictures the stretch takes, by the name its `shot` lines give.
-const std::vector<std::string> kShots = {"community.png",  "home.png",           "gift-box.png",
-                                         "shop-menu.png",  "shop-age-check.png", "shop-stones.png",
-                                         "gacha-list.png", "gacha-detail.png"};
+const std::vector<std::string> kShots = {"community.png",     "home.png",       "gift-box.png",
+                                         "gift-received.png", "shop-menu.png",  "shop-age-check.png",
+                                         "shop-stones.png",   "gacha-list.png", "gacha-detail.png"};
 
 std::string readAll(const std::string& path)
 {
