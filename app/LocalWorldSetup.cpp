@@ -1,10 +1,15 @@
 #include "LocalWorldSetup.h"
 
+#include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
 #include "localworld/Files.h"
+#include "localworld/FinishedTutorialsWorld.h"
+#include "localworld/GachaWorld.h"
+#include "localworld/GiftWorld.h"
 #include "localworld/Layouts.h"
 #include "localworld/Pictures.h"
 #include "localworld/ServerAnswers.h"
+#include "localworld/ShopWorld.h"
 #include "localworld/TextTables.h"
 
 #include "game/testing/field/FieldMapFixture.h"
@@ -12,6 +17,7 @@
 #include "game/testing/resource/IndicatorPictureFiles.h"
 #include "resource/patch/sha2.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -78,6 +84,22 @@ std::string animation(int ticks, const std::string& label = std::string(), int l
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A tenth of a second of silence, 8 kHz mono 8-bit: the sound every button plays when tapped.
+std::string silentWave()
+{
+    constexpr std::uint32_t kSamples = 800;
+    const auto word = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) {
+            out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+        }
+        return out;
+    };
+    return "RIFF" + word(36 + kSamples, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) +
+           word(8000, 4) + word(8000, 4) + word(1, 2) + word(8, 2) + "data" + word(kSamples, 4) +
+           std::string(kSamples, '\x80');
+}
+
 // What the program has packaged before any patch: the pictures, the text tables, the data tables,
 // the layouts, the title's and the patch indicator's animations and the motions.
 Files packageFiles()
@@ -100,6 +122,8 @@ Files packageFiles()
     files["motion/anm/anm_099/anm_099_m_wat_011.qxan"] = animation(60);
     files["gui/character/efc_acmn_icon/efc_pc_targeting_icon.qxan"] = animation(30);
     files["gui/common_base/effect/efc_icon_loading.qxan"] = animation(30);
+    files["gui/menu/top/status/zokusei_Parameter.qxan"] = animation(60, "[loopFrame]", 15);
+    files["sound/se/000_000_00000.wav"] = silentWave();
     return files;
 }
 
@@ -163,6 +187,11 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
 {
     servePatch(world, settings);
     serveWebServices(world);
+    FinishedTutorialsWorld::serve(world);
+    CommunityWorld::serve(world);
+    ShopWorld::serve(world);
+    GachaWorld::serve(world);
+    GiftWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setFieldWarp(kFieldAreaID, testkit::FieldMapFixture::mapFileID().toString());
 }

@@ -46,6 +46,7 @@ const char* ProgramOptions::usage()
            "  --data DIR           the data directory (default: $TMPDIR/vardel/data)\n"
            "  --tmp DIR            the temporary directory (default: $TMPDIR/vardel/tmp)\n"
            "  --fast               exact 1/60 s frames without waiting between them\n"
+           "  --debug-log          log every severity, the debug lines included\n"
            "  --screenshot N:FILE  draw frame N (from 1) in pixels and write it to FILE as PNG; repeatable\n"
            "  --input FILE         play the taps, gestures, keys and text answers of FILE (see below);\n"
            "                       the run ends with its last step\n"
@@ -65,6 +66,10 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
         const std::string& name = arguments[i];
         if (name == "--fast") {
             options.fast = true;
+            continue;
+        }
+        if (name == "--debug-log") {
+            options.debugLog = true;
             continue;
         }
         if (name == "--no-text-input") {

@@ -36,6 +36,8 @@ struct ProgramOptions {
     std::string textInputFile;
     // Text input dialogs cancelled at once, even on a terminal.
     bool noTextInput = false;
+    // Every severity logged, the debug lines included.
+    bool debugLog = false;
     // Exact frame times without waiting between frames.
     bool fast = false;
     bool help = false;

@@ -1,5 +1,27 @@
 #include "localworld/Layouts.h"
 
+#include "community/AreaList.h"
+#include "community/AreaRecord.h"
+#include "community/ClanList.h"
+#include "community/ClanListItem.h"
+#include "community/CommunityBoard.h"
+#include "community/FriendList.h"
+#include "community/FriendListItem.h"
+#include "community/PartyList.h"
+#include "community/PartyRecord.h"
+#include "community/character/detail/CharacterDetail.h"
+#include "community/character/detail/CharacterDetailAvatarView.h"
+#include "community/character/detail/CharacterDetailMainPage.h"
+#include "community/character/detail/CharacterDetailStatusElementView.h"
+#include "community/character/detail/CharacterDetailStatusPage.h"
+#include "community/character/detail/CharacterDetailStatusParamView.h"
+
+#include "game/tests/community/CommunityLayouts.h"
+#include "game/tests/community/character/detail/DetailPageLayouts.h"
+#include "game/tests/community/character/detail/DetailViewLayouts.h"
+#include "game/tests/community/character/detail/RankingLayouts.h"
+#include "game/tests/item/equipment/EquipmentLayouts.h"
+
 #include <utility>
 
 namespace vardel::localworld {
@@ -152,6 +174,39 @@ function md5(text)
 end
 )lua";
 
+// The community board with its friend, clan, party and area lists, as the community's own tests lay
+// them out.
+void addCommunityLayouts(Files& files)
+{
+    namespace layouts = communitytest::layouts;
+    files[jqv::CommunityBoard::kLayoutPath] = layouts::board();
+    files[jqv::FriendList::kLayoutPath] = layouts::friendList();
+    files[jqv::FriendListItem::kLayoutPath] = layouts::friendRow();
+    files[jqv::ClanList::kLayoutPath] = layouts::clanList();
+    files[jqv::ClanListItem::kLayoutPath] = layouts::clanRow();
+    files[jqv::PartyList::kLayoutPath] = layouts::partyList();
+    files[jqv::PartyRecord::kLayoutPath] = layouts::partyRow();
+    files[jqv::AreaList::kLayoutPath] = layouts::areaList();
+    files[jqv::AreaRecord::kLayoutPath] = layouts::areaRow();
+    files[jqv::AreaList::kDropDownPath] = layouts::script(layouts::root({}, 640, 900));
+}
+
+// The character detail, which the home menu opens over the field: its main, status and avatar pages, as
+// the character detail's own tests lay them out, and the equipment icon it shows the equipment with.
+void addCharacterDetailLayouts(Files& files)
+{
+    files[jqv::CharacterDetail::kLayoutPath] = chardetailtest::detailLayout();
+    files[jqv::CharacterDetailMainPage::kLayoutPath] = chardetailtest::mainLayout();
+    files[jqv::CharacterDetailStatusPage::kLayoutPath] = chardetailtest::statusLayout();
+    files[jqv::CharacterDetailAvatarView::kLayoutPath] = chardetailtest::avatarLayout();
+    files[jqv::CharacterDetailStatusParamView::kLayoutPath] = detailviewstest::statusBaseLayout();
+    files[jqv::CharacterDetailStatusElementView::kLayoutPath] = detailviewstest::statusElementLayout();
+    files["gui/Equipment/equipment_icon.lua"] = equipmenttest::iconLayout();
+    for (const auto& [path, layout] : rankingtest::rankingLayouts()) {
+        files[path] = layout;
+    }
+}
+
 } // namespace
 
 Files layouts()
@@ -164,6 +219,8 @@ Files layouts()
     files["gui/quest/telop/QuestProgressTelop.lua"] = kQuestProgressTelop;
     files["skitevent/skitEventCommandPackage.lua"] = kSkitCommandPackage;
     files["encodescript_resource/md5.lua"] = kMd5Module;
+    addCommunityLayouts(files);
+    addCharacterDetailLayouts(files);
     return files;
 }
 

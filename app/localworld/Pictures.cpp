@@ -1,5 +1,9 @@
 #include "localworld/Pictures.h"
 
+#include "localworld/GachaWorld.h"
+
+#include "field/avatar/AvatarTrippleID.h"
+
 #include "game/testing/resource/NumberSheetFiles.h"
 
 #include "engine/testing/PictureFiles.h"
@@ -222,6 +226,60 @@ void addPanels(Files& files)
     files["gui/loading/bg.png"] = background;
     files["map/background/bg_test_001.png"] = background;
     files["effect/transiton/encount_00.png"] = panelPng(64, 64, {120, 20, 30}, {240, 200, 60});
+    // The character detail's equipment icons, comment balloon and rankings.
+    files["gui/Equipment/test/level_bg.png"] = panelPng(40, 40, navy, gold);
+    for (int part = 4; part <= 10; ++part) {
+        files["gui/Equipment/soubi_parts" + std::string(part < 10 ? "0" : "") + std::to_string(part) +
+              ".png"] = panelPng(40, 40, slate, gold);
+    }
+    files["gui/Equipment/icon/efc/auxiliary/png/icon_efc_01.png"] = panelPng(40, 40, teal, gold);
+    files["gui/menu/top/comment_parts01_02.png"] = panelPng(40, 40, slate, gold);
+    for (const char* path :
+         {"gui/common_base/rank1base.png", "gui/common_base/rank2base.png", "gui/common_base/rank3base.png",
+          "gui/common_base/rank_01_base.png", "gui/common_base/rank_02_base.png",
+          "gui/menu/top/ranking/top03_parts02.png", "gui/menu/top/ranking/top03_parts03.png",
+          "gui/menu/top/ranking/top03_parts04.png", "gui/menu/top/top03_change_button01_off.png",
+          "gui/menu/top/top03_change_button01_on.png", "gui/menu/top/top03_change_button02_off.png",
+          "gui/menu/top/top03_change_button02_on.png"}) {
+        files[path] = panelPng(40, 40, teal, navy);
+    }
+    // The gacha list's frames, buttons, titles and the banner of its one gacha.
+    for (const char* path : {"gui/gacha/frame.png", "gui/gacha/button.png", "gui/gacha/title.png",
+                             "gui/gacha/title_payment.png", "gui/gacha/title_poro.png"}) {
+        files[path] = panelPng(40, 40, navy, gold);
+    }
+    files["gui/gacha/banner/hunters/hunters.png"] = panelPng(560, 140, teal, gold);
+    // The gacha's pickup, a sword: "icon/item/wpn_<id>/wpn_<id>_icon.png".
+    const std::string sword = "wpn_" + jqv::AvatarTrippleID::getStringFromS32(GachaWorld::kPickupIcon);
+    files["icon/item/" + sword + "/" + sword + "_icon.png"] = panelPng(80, 80, {200, 200, 210}, gold);
+    // The items' rarity frames, backgrounds and parts.
+    for (int rarity = 1; rarity <= 5; ++rarity) {
+        for (const char* part : {"frame", "back", "parts"}) {
+            files["gui/common_base/icon/icon_soubi/" + std::string(part) + "_0" + std::to_string(rarity) +
+                  ".png"] = panelPng(80, 80, slate, gold);
+        }
+    }
+    // The gift box's buttons and frames.
+    files["gui/gift/button.png"] = panelPng(140, 70, teal, gold);
+    files["gui/gift/error.png"] = panelPng(140, 70, {160, 60, 60}, gold);
+    files["gui/gift/frame.png"] = panelPng(40, 40, slate, gold);
+    // The shop's bands.
+    files["gui/shop/band.png"] = panelPng(40, 40, navy, gold);
+    files["gui/shop/button.png"] = panelPng(40, 40, teal, gold);
+    files["gui/shop/button_off.png"] = panelPng(40, 40, slate, navy);
+    // Where a tap on the field sends the character.
+    files["map/ui/marker.png"] = panelPng(40, 40, teal, gold);
+    // The community board's frames, rank icons and title.
+    files["gui/community/test/frame.png"] = panelPng(40, 40, slate, gold);
+    for (const char* path :
+         {"gui/community/community01_rank1icon.png", "gui/community/community01_rank2icon.png",
+          "gui/community/community01_rank3icon.png", "gui/common_base/titlefont/community02.png",
+          "gui/community/friend/community01_change01.png", "gui/community/friend/community01_change02.png",
+          "gui/community/friend/community01_change03.png", "gui/community/community01_normal.png",
+          "gui/community/community01_rank1base.png", "gui/community/community01_rank2base.png",
+          "gui/community/community01_rank3base.png"}) {
+        files[path] = panelPng(40, 40, teal, navy);
+    }
 }
 
 void addNumberSheets(Files& files)

@@ -54,12 +54,12 @@ Json rankingTexts()
                                    {"linename", name},
                                    {"selectedname", name},
                                    {"recordparamname", word},
-                                   {"requestactionforlist", std::string("ranking/") + word + "/list"},
-                                   {"requestactionforsummary", std::string("ranking/") + word + "/summary"}};
+                                   {"requestactionforlist", "%s/list"},
+                                   {"requestactionforsummary", "%s/summary"}};
     }
     return Json::object{{"ranking_type_infos", infos},
                         {"ranking_texts", Json::object{{"not_rank", "Not ranked"},
-                                                       {"updatetime_text", "Updated %s"},
+                                                       {"updatetime_text", "Updated %d/%d %02d:%02d"},
                                                        {"record_texts", Json::object{{"rank", "Rank %d"}}}}}};
 }
 
@@ -172,6 +172,111 @@ Json characterMakeTexts()
                         {"default_character_name", "Hunter"}};
 }
 
+// The community board's words for its lists, their filters and the members' states.
+Json communityTexts()
+{
+    return Json::object{
+        {"not_list_info", Json::object{{"platformfriend", "No platform friends"},
+                                       {"friend", "No friends yet"},
+                                       {"party", "Not in a party"},
+                                       {"clan", "Not in a clan"},
+                                       {"area", "Nobody else is here"}}},
+        {"not_list_info_friend_filter", Json::object{{"filter0", "No friends yet"},
+                                                     {"filter1", "No friend is on a quest"},
+                                                     {"filter2", "No favourite friends"}}},
+        {"not_list_info_platformfriend_filter", Json::object{{"filter0", "No platform friends"}}},
+        {"not_list_info_area_filter",
+         Json::object{{"filter0", "Nobody else is here"}, {"filter1", "Nobody nearby"}}},
+        {"error_list_info", "The list could not be read."},
+        {"not_quest_accept", "No quest accepted"},
+        {"not_clan", "Not in a clan yet"},
+        {"party_state", Json::object{{"mumber1", "Solo"}, {"mumber3", "Party of three"}}},
+        {"list_view_mode_area", Json::object{{"all", "Everyone"}, {"limit", "Nearby"}}},
+        {"list_view_mode_area_selected",
+         Json::object{{"all", "Showing everyone"}, {"limit", "Showing nearby"}}},
+        {"login_state", Json::object{{"login_now", "Online"},
+                                     {"logput_onehour", "Within the hour"},
+                                     {"logput_hour", "%llu hours ago"},
+                                     {"logput_day", "%llu days ago"},
+                                     {"logput_three_dat", "Long absent"}}}};
+}
+
+// The shop's age check and the words of a stone purchase's outcomes.
+Json shopText()
+{
+    const Json ages = Json::object{{"over", "Are you 20 or older?"},
+                                   {"range", "Are you between 16 and 19?"},
+                                   {"under", "Are you under 16?"}};
+    const Json warnings = Json::object{{"over", "Purchases are charged to your account."},
+                                       {"range", "You may spend up to 5,000 a month."},
+                                       {"under", "You may spend up to 2,000 a month."}};
+    return Json::object{
+        {"shopText", Json::object{{"age_check", ages},
+                                  {"age_warning", warnings},
+                                  {"stone_buy_result01", "You received "},
+                                  {"stone_buy_result02", " stones."},
+                                  {"stone_buy_canceled", "The purchase was cancelled."},
+                                  {"stone_buy_purchase_failed", "The purchase failed."},
+                                  {"stone_getlist_failed", "The products could not be listed."},
+                                  {"stone_buy_maybe_succeeded", "The purchase may have gone through."},
+                                  {"stone_buy_purchased_but_not_charged", "Bought, but not credited yet."},
+                                  {"stone_buy_charge_failed", "The stones could not be credited."},
+                                  {"stone_buy_already_proceeded", "That purchase is already done."}}}};
+}
+
+// Where the gacha's pictures lie and how its sales period reads.
+Json gachaTexts()
+{
+    return Json::object{
+        {"resource_path",
+         Json::object{
+             {"banner_image_format", "gui/gacha/banner/%s/%s.png"},
+             {"title_name_image_format", Json::object{{"payment", "gui/gacha/title_payment.png"},
+                                                      {"poro", "gui/gacha/title_poro.png"},
+                                                      {"", "gui/gacha/title.png"}}},
+             {"production_effect_format", "gui/gacha/production/%s.qxan"},
+             {"production_effect", Json::object{{"gold", "gui/gacha/production/gold.qxan"},
+                                                {"normal", "gui/gacha/production/normal.qxan"}}},
+             {"boxgacha",
+              Json::object{{"background_image_format", "gui/gacha/boxgacha/bg/%s/%s.png"},
+                           {"effect_format", "gui/gacha/boxgacha/effect/%s.qxan"},
+                           {"group_icon_image_format", "gui/gacha/boxgacha/group/%s.png"},
+                           {"all_item_acquired_icon_image", "gui/gacha/boxgacha/all_acquired.png"}}}}},
+        {"gacha_texts", Json::object{{"sales_period_format", "%04d/%02d/%02d %02d:%02d"},
+                                     {"sales_period_end_rest_day_format", "%d days left"},
+                                     {"sales_period_end_rest_hour_format", "%d hours left"},
+                                     {"sales_period_end_rest_minute_format", "%d minutes left"}}}};
+}
+
+// The gift box's outcomes, its sale's warnings and its two orders.
+Json giftText()
+{
+    const auto sort = [](int id, const char* type, const char* line, const char* selected) {
+        return Json::object{
+            {"sortTypeID", id}, {"typeName", type}, {"lineName", line}, {"selectedName", selected}};
+    };
+    return Json::object{
+        {"giftText", Json::object{{"gift", "You received "},
+                                  {"success", " gifts."},
+                                  {"multiFull", "Some gifts could not be received: you are full."},
+                                  {"gemFull", "You cannot hold more gems."},
+                                  {"moneyFull", "You cannot hold more money."},
+                                  {"guildPointFull", "You cannot hold more guild points."},
+                                  {"itemFull", "Your inventory is full."},
+                                  {"unknown", "The gift could not be received."},
+                                  {"unit", ""},
+                                  {"noPageInfo", "The gift box could not be read."},
+                                  {"sellSelected", "That gift cannot be selected."}}},
+        {"giftSellText", Json::object{{"sellRarityWarning", "Rare items are among them."},
+                                      {"confirm", "Your money would pass its cap."},
+                                      {"moneyFull", "Your money would pass its cap."},
+                                      {"notSellItem", "That gift cannot be sold."},
+                                      {"unknown", "The sale failed."}}},
+        {"giftSortType", Json::object{{"record_1", sort(1, "insert", "Newest first", "Newest")},
+                                      {"record_2", sort(2, "expire", "Expiring first", "Expiring")},
+                                      {"record_3", Json::object{{"sortTypeID", -1}}}}}};
+}
+
 std::string path(const std::string& name)
 {
     return "json_resource/" + name + ".json";
@@ -207,6 +312,10 @@ Files textTables()
     files[path("system_strings")] = systemStrings().dump();
     files[path("patch_strings")] = patchStrings().dump();
     files[path("charactermake_texts")] = characterMakeTexts().dump();
+    files[path("community_texts")] = communityTexts().dump();
+    files[path("shop_text")] = shopText().dump();
+    files[path("gacha_texts")] = gachaTexts().dump();
+    files[path("gift_text")] = giftText().dump();
     return files;
 }
 

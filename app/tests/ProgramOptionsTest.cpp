@@ -13,29 +13,14 @@ TEST(ProgramOptions, ReadsEveryOption)
 {
     ProgramOptions options;
     std::string error;
-    ASSERT_TRUE(ProgramOptions::parse({"--frames",
-                                       "10",
-                                       "--uri",
-                                       "vardel://open?a=1",
-                                       "--background-at",
-                                       "3",
-                                       "--foreground-at",
-                                       "6",
-                                       "--trim-memory-at",
-                                       "4",
-                                       "--assets",
-                                       "a",
-                                       "--data",
-                                       "d",
-                                       "--tmp",
-                                       "t",
-                                       "--fast",
-                                       "--host-entry",
-                                       "http://127.0.0.1:1/h",
-                                       "--text-input",
-                                       "answers.txt",
-                                       "--no-text-input"},
-                                      options, error));
+    ASSERT_TRUE(
+        ProgramOptions::parse({"--frames",         "10",          "--uri",           "vardel://open?a=1",
+                               "--background-at",  "3",           "--foreground-at", "6",
+                               "--trim-memory-at", "4",           "--assets",        "a",
+                               "--data",           "d",           "--tmp",           "t",
+                               "--fast",           "--debug-log", "--host-entry",    "http://127.0.0.1:1/h",
+                               "--text-input",     "answers.txt", "--no-text-input"},
+                              options, error));
 
     EXPECT_EQ(options.frames, 10u);
     EXPECT_EQ(options.launchUri, "vardel://open?a=1");
@@ -46,6 +31,7 @@ TEST(ProgramOptions, ReadsEveryOption)
     EXPECT_EQ(options.dataDirectory, "d");
     EXPECT_EQ(options.temporaryDirectory, "t");
     EXPECT_TRUE(options.fast);
+    EXPECT_TRUE(options.debugLog);
     EXPECT_EQ(options.hostEntryUrl, "http://127.0.0.1:1/h");
     EXPECT_EQ(options.textInputFile, "answers.txt");
     EXPECT_TRUE(options.noTextInput);
@@ -103,6 +89,7 @@ TEST(ProgramOptions, WithoutOptionsRunsUntilStopped)
     EXPECT_FALSE(options.frames);
     EXPECT_FALSE(options.backgroundAt);
     EXPECT_FALSE(options.fast);
+    EXPECT_FALSE(options.debugLog);
     EXPECT_FALSE(options.dataDirectory.empty());
     EXPECT_TRUE(options.hostEntryUrl.empty());
     EXPECT_TRUE(options.screenshots.empty());

@@ -228,6 +228,9 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
             startQuest(peer, m_questOnArrivalLow, questID);
         }
     }
+    for (const GameAnswer& answer : m_gameAnswers) {
+        answer(peer, unit);
+    }
 }
 
 void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)

@@ -5,8 +5,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testkit {
 
@@ -24,6 +27,10 @@ public:
     static constexpr const char* kRevCode = "CODE123";
     static constexpr int kFirstCharacter = 101;
     static constexpr int kSecondCharacter = 202;
+
+    // A further answer of the game server: it sees every procedure the client sends, after the
+    // login's own answers, on the server's thread.
+    using GameAnswer = std::function<void(ScriptedPeer& peer, const PeerUnit& unit)>;
 
     LocalLoginWorld();
 
@@ -62,6 +69,8 @@ public:
     // Sends what the game server sends for a quest it starts: quest `questID` (the uid's low word
     // `questUidLow`) with its three telops and no marker or target, then its Init state.
     static void sendQuestInItsInitState(ScriptedPeer& peer, int questUidLow, int questID);
+    // Adds an answer for the procedures of a feature; call before the client connects.
+    void addGameAnswer(GameAnswer answer) { m_gameAnswers.push_back(std::move(answer)); }
 
 private:
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
@@ -97,6 +106,7 @@ private:
     // The quest started at the next arrival: its uid's low word and its id, 0 for none.
     std::atomic<int> m_questOnArrivalLow{0};
     std::atomic<int> m_questOnArrivalID{0};
+    std::vector<GameAnswer> m_gameAnswers;
 };
 
 } // namespace testkit

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "testing/login/LocalLoginWorld.h"
+
+namespace vardel::localworld {
+
+// The community's web answers: the character has one friend, online now, in no quest, and leads the
+// overall ranking that the home menu's character detail shows.
+class CommunityWorld {
+public:
+    // The friend's character uid and name.
+    static constexpr int kFriend = 303;
+    static constexpr const char* kFriendName = "Rin";
+
+    static void serve(testkit::LocalLoginWorld& world);
+};
+
+} // namespace vardel::localworld

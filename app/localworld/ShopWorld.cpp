@@ -1,0 +1,39 @@
+#include "localworld/ShopWorld.h"
+
+#include "common/json11/Json.h"
+
+#include <string>
+
+namespace vardel::localworld {
+
+namespace {
+
+using json11::Json;
+
+testkit::HttpAnswer json(const Json& body)
+{
+    testkit::HttpAnswer answer;
+    answer.body = body.dump();
+    answer.headers = {{"Content-Type", "application/json"}};
+    return answer;
+}
+
+Json products()
+{
+    const Json product = Json::object{{"price", 3000},
+                                      {"point", ShopWorld::kProductPoints},
+                                      {"id", ShopWorld::kProductId},
+                                      {"name", std::to_string(ShopWorld::kProductPoints) + " stones"}};
+    return Json::object{{"products", Json::array{product}},
+                        {"monthly_usage", Json::object{{"price", 0}, {"last_at", "0"}}}};
+}
+
+} // namespace
+
+void ShopWorld::serve(testkit::LocalLoginWorld& world)
+{
+    world.addApiServer("in_app_purchase", "/in_app_purchase/");
+    world.web().answer("/in_app_purchase/get_products", json(products()));
+}
+
+} // namespace vardel::localworld
