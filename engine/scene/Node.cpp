@@ -152,11 +152,15 @@ void Node::keepChildWalks()
 void Node::insertChild(Node* child, int localZOrder)
 {
     keepChildWalks();
+    // A child that sorts after the last one keeps sorted children sorted, so that a long row of
+    // children added in order is not sorted again for every one of them.
+    if (!m_children.empty() && m_children.get().back()->m_localZOrder > localZOrder) {
+        m_childrenNeedSort = true;
+    }
     m_children.pushBack(child);
     child->m_pParent = this;
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = nextOrderOfArrival();
-    m_childrenNeedSort = true;
 }
 
 void Node::removeChild(Node* child, bool cleanup)

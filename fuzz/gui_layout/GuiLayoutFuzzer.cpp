@@ -57,14 +57,16 @@ void initializeResourcesOnce()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     initializeResourcesOnce();
-    engine::lua::LuaEngine::destroyInstance();
+    // Each input has a state of its own, made here and gone with what it holds before the input ends,
+    // so that the leak check sees every input free what it made.
     lua_State* pState = engine::lua::LuaEngine::getInstance()->state();
     tolua_gui_open(pState);
     tolua_hostEntry_open(pState);
-    jqv::gui::WindowFactory::terminate();
     const std::string text(reinterpret_cast<const char*>(data), size);
     jqv::gui::WindowFactory::getInstance()->createWindowFromText("gui/fuzz.lua", text);
     checkSandbox(pState);
+    jqv::gui::WindowFactory::terminate();
+    engine::lua::LuaEngine::destroyInstance();
     engine::AutoreleasePool::getInstance().clear();
     return 0;
 }

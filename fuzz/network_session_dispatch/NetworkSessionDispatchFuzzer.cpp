@@ -1,18 +1,19 @@
-// Arbitrary bytes as one received message of the game protocol, through the dispatcher into the
-// game's real session with the quest model behind its quest ports, the item model behind the item
-// port (with a listening working inventory, the skill detail table, and the equipment detail and skill
-// detail windows, the equipment list in sell mode, the sell confirmation, and the equipment select
-// screen's armour and auxiliary pages over a data set, the option re-roll window with its result
-// selection and the option list, the grow and extend base selects and material selects over an owned
-// base item, and the PvP favourite list over the PvP set table, all open over fixture layouts, and the
-// equipment select screen kept inside its commit sequence), the chat behind the chat port, the stamp
-// table behind the stamp port, the gacha requests behind the gacha port and every other feature at its
-// default.
-#include "character/OwnManager.h"
-#include "chat/ChatSystem.h"
-#include "chat/stamp/StampManager.h"
-#include "gacha/BoxGachaItemGroupListTable.h"
-#include "gacha/GachaRpcOperation.h"
+// Arbitrary bytes as a sequence of steps, each a received message of the game protocol through the
+// dispatcher into the game's real session or frames, in a game started as the device starts it (the
+// start-up's adapters behind every port, the battle links among them), logged in to a scripted game
+// server that answers nothing and entered by a logged-in own character. A warp to any address reaches a
+// second scripted server through the loopback table, so the run stays on the machine. Above the game, the
+// equipment detail and skill detail windows, the equipment list in sell mode, the sell confirmation, the
+// equipment select screen's armour and auxiliary pages over a data set of a listening working inventory,
+// the option re-roll window with its result selection and the option list, the grow and extend base
+// selects and material selects over an owned base item, and the PvP favourite list over the PvP set table
+// are open over fixture layouts, and the equipment select screen is kept inside its commit sequence.
+#include "../../game/tests/startup/StartupFixture.h"
+#include "DispatchSteps.h"
+#include "LoopbackTable.h"
+#include "SleeplessMainThreadClock.h"
+
+#include "battle/BattleSystem.h"
 #include "game/tests/garage/gui/StockCountLayout.h"
 #include "game/tests/item/equipment/change/ChangeLayouts.h"
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
@@ -25,17 +26,13 @@
 #include "game/tests/item/fusion/grow/GrowMaterialLayout.h"
 #include "game/tests/resource/ResourceFixtures.h"
 #include "garage/gui/GarageStockCountView.h"
-#include "gui/Gui.h"
 #include "gui/WindowManager.h"
-#include "gui/lua/GuiLuaSupport.h"
 #include "item/EquipmentBuilder.h"
-#include "item/ImaginaryItemCache.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemInfoDevideSendParam.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/ItemReturnStatusCalculator.h"
-#include "item/ItemSkillDetailTable.h"
 #include "item/ItemSrcOne.h"
 #include "item/WorkingItemInventory.h"
 #include "item/category/CategoryTable.h"
@@ -57,44 +54,43 @@
 #include "item/equipment/select/SelectEquipment.h"
 #include "item/equipment/select/SkillListImpl.h"
 #include "item/equipment/select/StatusWindow.h"
-#include "item/fusion/FusionBonusParamReader.h"
 #include "item/fusion/extend/FusionExtendBaseSelect.h"
 #include "item/fusion/extend/FusionExtendMaterialSelect.h"
 #include "item/fusion/grow/FusionGrowBaseSelect.h"
 #include "item/fusion/grow/FusionGrowMaterialSelect.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
 #include "item/gui/EquipmentSkillList.h"
-#include "item/port/FusionBonusParamPort.h"
 #include "item/pvp/PvPEquipmentSet.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "network/NetworkManager.h"
 #include "network/NetworkSession.h"
-#include "network/port/LoginPort.h"
-#include "network/port/PlatformPort.h"
-#include "quest/QuestManager.h"
-#include "resource/ResourceManager.h"
-#include "startup/ChatNetworkReceiver.h"
-#include "startup/ChatStampReceiver.h"
-#include "startup/FavoriteEquipmentsReceiver.h"
-#include "startup/ItemPortReceiver.h"
-#include "system/input/KeypadEventDispatcher.h"
-#include "system/localize/LocalizeText.h"
+#include "network/port/OwnPort.h"
+#include "startup/GameInformation.h"
+#include "startup/StartupAndShutdown.h"
 #include "system/object/CCMakeShared.h"
-#include "system/storage/LocalStorageUserAccessor.h"
+#include "system/scene/SceneManager.h"
+#include "system/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
-#include "engine/lua/LuaEngine.h"
+#include "engine/log/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Transport.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
 #include "fuzz/support/ReceivedProcedure.h"
-#include "game/testing/login/SessionPorts.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/peer/ScriptedPeer.h"
 
+#include "corelib/foundation/TimeUtil.h"
+#include "corelib/net/AddressResolver.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -124,8 +120,6 @@ public:
         m_pArmor->refresh();
         m_pAuxiliary->refresh(false);
     }
-
-    void close() { m_pAuxiliary->onExit(); }
 
     const std::shared_ptr<jqv::EquipmentBuilder::DataSet>& dataSet() const { return m_pSet; }
 
@@ -218,7 +212,6 @@ void openFusionAndPvPWindows(engine::testing::Harness& harness,
 {
     jqv::item::category::CategoryTable::readJson(fusiontest::kCategories);
     jqv::item::category::CategoryTable::disposeCallbacks(jqv::item::category::Ready);
-    jqv::FeaturePorts::install<jqv::FusionBonusParamPort>(std::make_unique<jqv::FusionBonusParamReader>());
     jqv::ItemBoxManager::receiveItemBoxInfo(1, {jqv::ITEM_BOX_TYPE_INVENTORY, jqv::ITEM_BOX_TYPE_WEAPON});
     std::vector<std::shared_ptr<jqv::ItemOne>> owned = {ownedItem(kGrowBase, 101),
                                                         ownedItem(kGrowMaterial, 902)};
@@ -261,31 +254,17 @@ void addSelectScreenFiles(resourcetest::StorageContents& package)
                  std::string(R"({"equipment_texts": )") + selecttest::kSelectTexts + "}");
 }
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
-// The equipment select screen held inside its commit sequence. The client is logged in to a scripted
-// peer that answers nothing, so the requests go out and every answer is the fuzzer's. Once the chain
-// has ended the screen gets another change and is asked to close again; once it has closed, a new one
-// opens over restocked boxes.
+// The equipment select screen held inside its commit sequence. The requests go out to the login server,
+// which answers nothing, so every answer is the fuzzer's. Once the chain has ended the screen gets
+// another change and is asked to close again; once it has closed, a new one opens over restocked boxes.
 class CommitUnderway {
 public:
     static constexpr jqv::uidItemUID kWeapon = 41;
     static constexpr jqv::uidItemUID kSpare = 42;
     static constexpr std::uint64_t kOwner = 1;
 
-    explicit CommitUnderway(engine::testing::Harness& harness)
+    CommitUnderway()
     {
-        jqv::FeaturePorts::install<jqv::PlatformPort>(std::make_unique<FixedPlatform>());
-        jqv::FeaturePorts::install<jqv::LoginPort>(std::make_unique<StartedLogin>());
-        jqv::LocalizeText::initialize({"./json_resource/equipment_texts.json"});
-        jqv::OwnManager::initialize();
-        const std::shared_ptr<jqv::NetworkManager> pNetwork = jqv::NetworkManager::getInstance();
-        // A run whose requests cannot go out would not test what it says.
-        if (!pNetwork->initialize() || !pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1") ||
-            !harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }, 6000)) {
-            std::abort();
-        }
         // A first screen made and taken down touches the ports its exit reaches, so that they are
         // made before the exit handler that takes the last screen down, and outlive it.
         open();
@@ -358,21 +337,26 @@ private:
         screen.onCloseChangeEquipment(pEvent.get());
     }
 
-    testkit::ScriptedPeer m_peer;
     unsigned m_changes = 0;
 };
 
-// The detail window comparing two owned items with skills, and the skill detail window over both.
-jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
+std::vector<std::uint8_t> pngBytes()
+{
+    const std::vector<std::uint8_t> pixels(4 * 4 * 4, 200);
+    return engine::testing::encodePng(4, 4, pixels);
+}
+
+// The windows' layouts and pictures and the texts the select screen's commit shows.
+void writePackage(const testkit::TemporaryDirectory& directory)
 {
     resourcetest::StorageContents package;
     package.file("gui/Equipment/equipment_detail.lua", detailtest::detailLayout());
     package.file("gui/Equipment/equipment_skill_detail.lua", detailtest::skillDetailLayout());
     package.file("gui/Equipment/equipment_skill_detail_row.lua", detailtest::skillDetailRowLayout());
-    const std::vector<std::uint8_t> pixels(4 * 4 * 4, 200);
-    const std::vector<std::uint8_t> png = engine::testing::encodePng(4, 4, pixels);
+    const std::vector<std::uint8_t> pngPixels = pngBytes();
+    const std::string png(pngPixels.begin(), pngPixels.end());
     for (const std::string& path : detailtest::codePictures()) {
-        package.file(path, std::string(png.begin(), png.end()));
+        package.file(path, png);
     }
     package.file("gui/Equipment/equipment_icon.lua", detailtest::iconLayout());
     package.file(jqv::garage::GarageStockCountView::kLayoutFile, garagetest::stockCountLayout(true));
@@ -380,32 +364,28 @@ jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
     package.file(jqv::SellEquipmentConfirm::kLayoutFile, changetest::sellConfirmLayout());
     addSelectScreenFiles(package);
     for (const std::string& path : changetest::codePictures()) {
-        package.file(path, std::string(png.begin(), png.end()));
+        package.file(path, png);
     }
     package.file(jqv::EquipmentPrefixStatusArea::kLayoutFile, optiontest::statusLayout());
     package.file(jqv::EquipmentPrefixSkillRecord::kLayoutFile, optiontest::skillRecordLayout());
     package.file(jqv::EquipmentPreficRetryResultSelect::kLayoutFile, optiontest::resultLayout());
     package.file(jqv::EquipmentPrefixList::kLayoutFile, optiontest::listLayout());
     package.file(jqv::EquipmentPrefixRetry::kLayoutFile, optiontest::retryLayout());
-    package.file(jqv::EquipmentPrefixSkillArea::kHeaderPicture, std::string(png.begin(), png.end()));
-    addFusionAndPvPFiles(package, std::string(png.begin(), png.end()));
-    static const testkit::TemporaryDirectory s_directory("fuzz-detail-package");
-    package.writeTo(s_directory, "", "");
-    engine::FileUtils::getInstance().setPackageRoot(s_directory.path());
-    // The item lists keep their settings in the user's local storage, which outlives the windows.
-    static const testkit::TemporaryDirectory s_storage("fuzz-local-storage");
-    jqv::LocalStorageUserAccessor::configure(s_storage.path(), "1");
-    jqv::LocalStorageUserAccessor::initialize();
-    jqv::LocalStorageUserAccessor::loadAccount("A");
-    jqv::ResourceManager::initialize();
-    jqv::KeypadEventDispatcher::initialize();
-    jqv::gui::initialize();
-    tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+    package.file(jqv::EquipmentPrefixSkillArea::kHeaderPicture, png);
+    addFusionAndPvPFiles(package, png);
+    package.writeTo(directory, "", "");
+}
+
+// The detail window comparing two owned items with skills, the skill detail window over both, the
+// equipment list in sell mode, the sell confirmation and the option windows.
+jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
+{
     jqv::gui::Component* pRoot = jqv::gui::Component::create();
+    // Kept from the screen: the messages reach the windows, not their drawing, which would be most
+    // of a frame's cost.
+    pRoot->setVisible(false);
     harness.scene().addChild(pRoot);
     jqv::gui::WindowManager::linkToRender(jqv::cc_make_shared(pRoot));
-    jqv::ItemSkillDetailTable::initialize();
-
     std::vector<std::shared_ptr<jqv::ItemOne>> items;
     for (const std::uint32_t uid : {11U, 22U}) {
         auto pItem = std::make_shared<jqv::ItemOne>(std::make_shared<jqv::ItemSrcOne>());
@@ -425,22 +405,18 @@ jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
         false, jqv::cc_make_shared(jqv::EquipmentDetailWindow::Event::create()), parameter, nullptr);
     jqv::EquipmentSkillDetailWindow::createOrOpen(items[0]->nativeSkills, false, nullptr,
                                                   items[1]->nativeSkills);
-    jqv::gui::WindowManager::createWindow<jqv::ListEquipment>(nullptr,
-                                                              engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F));
+    jqv::gui::WindowManager::createWindow<jqv::ListEquipment>(nullptr, kWindowRect);
     jqv::SellEquipmentConfirm::CreateParam sale;
-    sale.rect = engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F);
+    sale.rect = kWindowRect;
     sale.itemUIDs = {11U, 22U};
     jqv::SellEquipmentConfirm::createOrOpen(sale);
     openOptionWindows(items);
     harness.step(3);
     // A run without the windows would not test what it says.
-    const std::shared_ptr<jqv::EquipmentDetailWindow> pDetail =
-        jqv::gui::WindowManager::searchWindow<jqv::EquipmentDetailWindow>();
-    const std::shared_ptr<jqv::EquipmentSkillDetailWindow> pSkills =
-        jqv::gui::WindowManager::searchWindow<jqv::EquipmentSkillDetailWindow>();
     const std::shared_ptr<jqv::ListEquipment> pList =
         jqv::gui::WindowManager::searchWindow<jqv::ListEquipment>();
-    if (!pDetail || !pSkills || !pList ||
+    if (!pList || !jqv::gui::WindowManager::searchWindow<jqv::EquipmentDetailWindow>() ||
+        !jqv::gui::WindowManager::searchWindow<jqv::EquipmentSkillDetailWindow>() ||
         !jqv::gui::WindowManager::searchWindow<jqv::SellEquipmentConfirm>() ||
         !jqv::gui::WindowManager::searchWindow<jqv::EquipmentPrefixRetry>() ||
         !jqv::gui::WindowManager::searchWindow<jqv::EquipmentPreficRetryResultSelect>() ||
@@ -448,100 +424,128 @@ jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
         std::abort();
     }
     pList->changeState(jqv::ListEquipment::kStateSell, true);
-    // The detail window listens to the network's dispatchers, which may go at exit before the scene
-    // takes the windows with it: it stops listening first, and the skill table goes.
-    std::atexit([] {
-        if (const auto pWindow = jqv::gui::WindowManager::searchWindow<jqv::EquipmentDetailWindow>()) {
-            pWindow->closeUI();
-        }
-        // The list and the confirmation stop listening when they leave the stack.
-        jqv::gui::WindowManager::terminateAllWindowSync();
-        jqv::ItemSkillDetailTable::terminate();
-    });
     return pRoot;
 }
 
+constexpr std::uint64_t kOwnCharacter = 0x0000000700000008ULL;
+// An input's frames, so that no input runs for long.
+constexpr int kMostFramesPerInput = 64;
+
+// The web as from a device without a connection: every request fails at once and nothing of it is
+// kept, so that what a message asks of the web neither leaves the machine nor stays behind.
+class OfflineWeb : public engine::net::Transport {
+public:
+    void perform(engine::net::HttpExchange, Done done) override
+    {
+        if (!m_stopped) {
+            done(engine::net::HttpResponse(false, engine::net::HttpResponse::kStatusNoAnswer, {}, "offline"));
+        }
+    }
+    void stop() override { m_stopped = true; }
+
+private:
+    bool m_stopped = false;
+};
+
+// The game as a device runs it once a character has entered: started with the start-up's adapters, the
+// login server and the warp server behind the loopback table, the own character logged in and the game
+// begun, with the windows above open.
+class Stage {
+public:
+    Stage()
+    {
+        tavol::foundation::TimeUtil::setTimeSource(&m_clock);
+        writePackage(m_package);
+        engine::FileUtils::getInstance().setPackageRoot(m_package.path());
+        m_pJava = installJavaSide(m_harness);
+        jqv::StartupAndShutdown::startup();
+        // Refusals of fuzzed messages would fill the run's output.
+        engine::setLogSink([](const std::string&) {});
+        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<OfflineWeb>());
+        jqv::SceneManager::initialize(&m_harness.scene());
+        tavol::AddressResolver::install(&m_addresses);
+        logIn();
+        jqv::FeaturePorts::get<jqv::OwnPort>().setLoginCUID(kOwnCharacter);
+        jqv::GameInformation::initializeForPreBeginGame();
+        jqv::GameInformation::beginGame();
+        m_pInventory = std::make_shared<jqv::WorkingItemInventory>(
+            std::make_shared<jqv::ItemReturnStatusCalculator>(), true);
+        m_pPages = std::make_unique<SelectPages>(openDetailWindows(m_harness), m_pInventory);
+        openFusionAndPvPWindows(m_harness, m_pInventory, m_pPages->dataSet());
+        m_pCommit = std::make_unique<CommitUnderway>();
+    }
+
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    engine::testing::Harness& harness() { return m_harness; }
+    jqv::NetworkSession& session() { return m_session; }
+
+    // What every input finds: the select screen moved on and the PvP sets asked for again.
+    void prepareInput()
+    {
+        m_pCommit->next();
+        jqv::item::PvPEquipmentSetDataTable::getInstance()->loadFromServer();
+    }
+
+    // A battle the input began ends with it, as the battle scene's end ends it, so that the next
+    // input starts from the field and what the battle made is freed.
+    void endInput()
+    {
+        m_pPages->refresh();
+        m_harness.step();
+        if (jqv::BattleSystem::isInitialized()) {
+            jqv::BattleSystem::deleteBout();
+            jqv::BattleSystem::terminate();
+            m_harness.step();
+            jqv::utility::ReleaseObjectPool::clear();
+        }
+    }
+
+private:
+    void logIn()
+    {
+        const std::shared_ptr<jqv::NetworkManager> pNetwork = jqv::NetworkManager::getInstance();
+        // A run whose requests cannot go out would not test what it says.
+        if (!pNetwork->accountLogin("127.0.0.1", m_login.port(), "A1", "S1") ||
+            !m_harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }, 6000)) {
+            std::abort();
+        }
+    }
+
+    SleeplessMainThreadClock m_clock{tavol::foundation::TimeUtil::getElapsedTime()};
+    engine::testing::Harness m_harness;
+    testkit::TemporaryDirectory m_package{"fuzz-dispatch-package"};
+    std::shared_ptr<standin::DesktopJavaSide> m_pJava;
+    testkit::ScriptedPeer m_login;
+    testkit::ScriptedPeer m_warp;
+    LoopbackTable m_addresses{m_login.port(), m_warp.port()};
+    jqv::NetworkSession m_session{nullptr};
+    std::shared_ptr<jqv::WorkingItemInventory> m_pInventory;
+    std::unique_ptr<SelectPages> m_pPages;
+    std::unique_ptr<CommitUnderway> m_pCommit;
+};
+
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t size)
 {
-    if (fuzzsupport::isWarp(data, size)) {
-        return 0;
+    // The run ends as the process does on a device, without the offered shut-down: statics made by
+    // the inputs go before any exit handler of the first input could take the game down.
+    static Stage* s_pStage = new Stage;
+    s_pStage->prepareInput();
+    std::size_t at = 0;
+    dispatchsteps::Step step;
+    int framesLeft = kMostFramesPerInput;
+    while (dispatchsteps::next(pData, size, at, step)) {
+        if (step.kind == dispatchsteps::Kind::Frames) {
+            const int frames = std::min(step.frames(), framesLeft);
+            s_pStage->harness().step(frames);
+            framesLeft -= frames;
+        } else {
+            fuzzsupport::dispatch(s_pStage->session(), step.pBody, step.length);
+        }
     }
-    // The engine gives the received messages their autorelease pool; a frame drains it.
-    static engine::testing::Harness harness;
-    static jqv::NetworkSession session(nullptr);
-    static const bool s_questWired = jqv::QuestManager::getInstance().initialize();
-    (void)s_questWired;
-    static const bool s_gachaWired = [] {
-        jqv::GachaRpcOperation::initialize();
-        jqv::BoxGachaItemGroupListTable::initialize();
-        return true;
-    }();
-    (void)s_gachaWired;
-    static const std::shared_ptr<jqv::WorkingItemInventory> s_pInventory = [] {
-        jqv::ItemBoxManager::initialize();
-        jqv::ImaginaryItemCache::initialize();
-        jqv::FeaturePorts::install<jqv::ItemPort>(std::make_unique<jqv::ItemPortReceiver>());
-        return std::make_shared<jqv::WorkingItemInventory>(
-            std::make_shared<jqv::ItemReturnStatusCalculator>(), true);
-    }();
-    // The chat system behind the chat port, as after a character login.
-    static const bool s_chatWired = [] {
-        jqv::FeaturePorts::install<jqv::ChatPort>(std::make_unique<jqv::ChatNetworkReceiver>());
-        jqv::chat::ChatSystem::initialize(5);
-        // Its logs and store hold each other until the chat ends, before the harness goes.
-        std::atexit([] { jqv::chat::ChatSystem::terminate(); });
-        return true;
-    }();
-    (void)s_chatWired;
-    // The stamp table behind the stamp port, as after a game session's preparation.
-    static const bool s_stampWired = [] {
-        jqv::FeaturePorts::install<jqv::StampPort>(std::make_unique<jqv::ChatStampReceiver>());
-        jqv::stamp::StampManager::initialize();
-        std::atexit([] { jqv::stamp::StampManager::terminate(); });
-        return true;
-    }();
-    (void)s_stampWired;
-    // The PvP set table behind the favourite port's limits, pumped by the harness's frames; its
-    // listeners take the PvP answers.
-    static const bool s_pvpWired = [] {
-        jqv::FeaturePorts::install<jqv::FavoritePort>(std::make_unique<jqv::FavoriteEquipmentsReceiver>());
-        jqv::item::PvPEquipmentSetDataTable::initialize();
-        return true;
-    }();
-    (void)s_pvpWired;
-    static SelectPages* s_pPages = [] {
-        auto* pPages = new SelectPages(openDetailWindows(harness), s_pInventory);
-        // The pages go before the windows and the harness they live in.
-        std::atexit([] {
-            s_pPages->close();
-            delete s_pPages;
-        });
-        return pPages;
-    }();
-    static const bool s_fusionAndPvPOpen = [] {
-        openFusionAndPvPWindows(harness, s_pInventory, s_pPages->dataSet());
-        return true;
-    }();
-    (void)s_fusionAndPvPOpen;
-    // The commit goes after the windows and the harness it runs in.
-    static CommitUnderway* s_pCommit = [] {
-        auto* pCommit = new CommitUnderway(harness);
-        // The own character goes with it: its status stops watching the boxes while its port is there;
-        // and the resource cache lets its textures go while the engine's texture registry is there.
-        std::atexit([] {
-            jqv::gui::WindowManager::terminateAllWindowSync();
-            delete s_pCommit;
-            jqv::OwnManager::terminate();
-            jqv::ResourceManager::terminate();
-        });
-        return pCommit;
-    }();
-    s_pCommit->next();
-    jqv::item::PvPEquipmentSetDataTable::getInstance()->loadFromServer();
-    fuzzsupport::dispatch(session, data, size);
-    s_pPages->refresh();
-    harness.step();
+    s_pStage->endInput();
     return 0;
 }

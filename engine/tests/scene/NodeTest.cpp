@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,31 @@ TEST(NodeTest, ChildrenSortByLocalZThenInsertion)
     parent->getChildByName("b")->setLocalZOrder(5);
     parent->sortAllChildren();
     EXPECT_EQ(childNames(*parent), (std::vector<std::string>{"e", "d", "a", "c", "b"}));
+}
+
+TEST(NodeTest, ChildrenAddedAfterASortTakeTheirPlaces)
+{
+    Harness harness;
+    Node* parent = Node::create();
+    // After the sort: one in order (sorts last), one of the same order (after the others of it), one
+    // before the last, one before all.
+    const std::pair<const char*, int> before[] = {{"a", 0}, {"b", 1}};
+    const std::pair<const char*, int> after[] = {{"c", 2}, {"d", 2}, {"e", 1}, {"f", -1}};
+    for (const auto& [name, z] : before) {
+        Node* child = Node::create();
+        child->setName(name);
+        parent->addChild(child, z);
+    }
+    parent->sortAllChildren();
+    const std::vector<std::vector<std::string>> orders = {
+        {"a", "b", "c"}, {"a", "b", "c", "d"}, {"a", "b", "e", "c", "d"}, {"f", "a", "b", "e", "c", "d"}};
+    for (std::size_t i = 0; i < std::size(after); ++i) {
+        Node* child = Node::create();
+        child->setName(after[i].first);
+        parent->addChild(child, after[i].second);
+        parent->sortAllChildren();
+        EXPECT_EQ(childNames(*parent), orders[i]) << after[i].first;
+    }
 }
 
 TEST(NodeTest, TagsAndNamesFindAndRemoveChildren)

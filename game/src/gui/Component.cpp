@@ -277,8 +277,11 @@ void Component::insertComponent(Component* pComponent, int localZOrder, int tag)
     if (!m_pChildComponents) {
         m_pChildComponents = std::make_unique<ComponentList>();
     }
+    // A child that sorts after the last one keeps the sorted list sorted.
+    if (!m_pChildComponents->empty() && m_pChildComponents->back()->getLocalZOrder() > localZOrder) {
+        m_childComponentOrderDirty = true;
+    }
     m_pChildComponents->emplace_back(pComponent);
-    m_childComponentOrderDirty = true;
     pComponent->setParentComponent(this);
     engine::Layer::addChild(pComponent, localZOrder, tag);
     pComponent->applyToTransformFromAnchor();
@@ -423,8 +426,14 @@ void Component::setParentComponent(Component* pParent)
 {
     unregisterTouchEvent();
     m_pParentComponent = pParent;
-    if (pParent) {
-        updateTouchEnabledChildren();
+    if (!pParent) {
+        return;
+    }
+    updateTouchLevel();
+    // A child that takes no touches leaves every level above as it was, so that a row of many such
+    // children costs no walk over its siblings for each one.
+    if (needToCallTouchHandler()) {
+        pParent->updateTouchEnabledChildren();
     }
 }
 
@@ -701,20 +710,23 @@ void Component::setTouchDispatchMode(TouchMode mode)
 void Component::updateTouchEnabledChildren()
 {
     for (Component* pLevel = this; pLevel; pLevel = pLevel->m_pParentComponent) {
-        pLevel->m_containsTouchEnabledChildren = false;
-        if (!pLevel->m_pChildComponents) {
-            continue;
-        }
-        const ComponentList& children = *pLevel->m_pChildComponents;
-        pLevel->m_containsTouchEnabledChildren =
-            std::any_of(children.begin(), children.end(), [](const engine::RefPtr<Component>& pChild) {
-                return pChild->needToCallTouchHandler();
-            });
-        if (pLevel->m_containsTouchEnabledChildren && pLevel->isTouchEnabledForChildlen()) {
-            pLevel->registerTouchEvent();
-        } else if (!pLevel->isTouchEnabled()) {
-            pLevel->unregisterTouchEvent();
-        }
+        pLevel->updateTouchLevel();
+    }
+}
+
+void Component::updateTouchLevel()
+{
+    m_containsTouchEnabledChildren = false;
+    if (!m_pChildComponents) {
+        return;
+    }
+    m_containsTouchEnabledChildren =
+        std::any_of(m_pChildComponents->begin(), m_pChildComponents->end(),
+                    [](const engine::RefPtr<Component>& pChild) { return pChild->needToCallTouchHandler(); });
+    if (m_containsTouchEnabledChildren && isTouchEnabledForChildlen()) {
+        registerTouchEvent();
+    } else if (!isTouchEnabled()) {
+        unregisterTouchEvent();
     }
 }
 

@@ -207,6 +207,8 @@ private:
     void clearComponentList();
     void detachChildComponent(Component* pComponent);
     ComponentList childComponentsCopy() const;
+    // Whether a child takes touches, and the listener that follows from it, for this level only.
+    void updateTouchLevel();
     bool isRoot() const { return m_pParentComponent == nullptr; }
 
     Component* m_pParentComponent = nullptr;

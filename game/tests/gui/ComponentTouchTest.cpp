@@ -41,6 +41,38 @@ TEST_F(ComponentTouchTest, TheRootRegistersItsListenerOnceAChildNeedsTouches)
     EXPECT_FALSE(pProbe->isTouchEventRegistered());
 }
 
+TEST_F(ComponentTouchTest, EveryLevelFollowsTheTouchChildrenAddedBelowIt)
+{
+    Component* pRoot = addRoot();
+    // A row of plain children leaves the root deaf; a probe added under one of them reaches it.
+    Component* pRow = Component::create();
+    pRoot->addChildComponent(pRow);
+    for (int i = 0; i < 3; ++i) {
+        pRow->addChildComponent(Component::create());
+    }
+    EXPECT_FALSE(pRoot->isTouchEventRegistered());
+    EXPECT_FALSE(pRow->isContainTouchEnabledChildren());
+    pRow->addChildComponent(probe("deep"));
+    EXPECT_TRUE(pRow->isContainTouchEnabledChildren());
+    EXPECT_TRUE(pRoot->isContainTouchEnabledChildren());
+    EXPECT_TRUE(pRoot->isTouchEventRegistered());
+
+    // Plain children added after it change nothing above; a branch built apart with a probe inside
+    // counts once it is added.
+    pRoot->addChildComponent(Component::create());
+    EXPECT_TRUE(pRoot->isTouchEventRegistered());
+    Component* pOther = addRoot();
+    Component* pBranch = Component::create();
+    Component* pInner = Component::create();
+    pInner->addChildComponent(probe("branch"));
+    pBranch->addChildComponent(pInner);
+    EXPECT_FALSE(pOther->isTouchEventRegistered());
+    pOther->addChildComponent(pBranch);
+    EXPECT_TRUE(pBranch->isContainTouchEnabledChildren());
+    EXPECT_TRUE(pOther->isTouchEventRegistered());
+    EXPECT_FALSE(pBranch->isTouchEventRegistered());
+}
+
 TEST_F(ComponentTouchTest, ATapReachesTheChildUnderIt)
 {
     Component* pRoot = addRoot();

@@ -69,7 +69,9 @@ void TextAnime::TextLine::initLine()
     clearLine();
     pGroup = gui::Group::create();
     pGroup->setAlign(gui::Group::kAlignFloating);
-    pGroup->setAutoSize(true);
+    // Sized once its words are in (addTextLine): fitting it to every word as it comes would make a
+    // long line cost the square of its length.
+    pGroup->setAutoSize(false);
     pGroup->setGap(0.0f);
     pGroup->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
     pGroup->setPosition(0.0f, 0.0f);
@@ -301,6 +303,7 @@ bool TextAnime::addTextLine(const std::string& line, ChangeParam& settings)
         registerWord(textLine, cursor, {" ", settings.top()});
     }
     gui::Group& group = *textLine.pGroup;
+    group.setAutoSize(true);
     const engine::Size& size = group.getContentSize();
     group.setPosition(size.width * group.getAnchorPoint().x,
                       top - size.height * (1.0f - group.getAnchorPoint().y));

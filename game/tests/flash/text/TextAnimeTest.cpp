@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace {
 
 using jqv::TextAnime;
@@ -205,6 +207,17 @@ TEST_F(TextAnimeTest, EachLineIsAGroupOfOneLabelPerCharacterFromTheTop)
     EXPECT_EQ(text.getLineGroup(1)->getPosition(), engine::Vec2(0.0f, 160.0f));
     EXPECT_EQ(text.getLineGroup(2), nullptr);
     EXPECT_EQ(text.getLineWords(2), nullptr);
+}
+
+TEST_F(TextAnimeTest, ALongLineIsSizedToAllItsCharacters)
+{
+    TextAnime& text = show(std::string(600, 'w') + "\\n" + std::string(3, 'x'));
+    ASSERT_EQ(text.getLinesCount(), 2u);
+    ASSERT_EQ(text.getLineWords(0)->size(), 600u);
+    EXPECT_EQ(text.getLineWords(0)->back()->getPosition(), engine::Vec2(599 * 16.0f + 8.0f, 20.0f));
+    EXPECT_EQ(text.getLineGroup(0)->getContentSize(), engine::Size(600 * 16.0f, 40.0f));
+    EXPECT_EQ(text.getLineGroup(1)->getContentSize(), engine::Size(3 * 16.0f, 40.0f));
+    EXPECT_EQ(text.getLineGroup(1)->getPosition(), engine::Vec2(0.0f, 160.0f));
 }
 
 TEST_F(TextAnimeTest, AnEmptyTextIsOneLineHoldingASpace)
