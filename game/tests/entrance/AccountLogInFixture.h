@@ -54,6 +54,7 @@ protected:
         jqv::login::terminate();
         jqv::patcher::Patcher::terminate();
         jqv::patcher::Patcher::setEnvironment(jqv::patcher::PatchEnvironment());
+        jqv::patcher::Patcher::clearAdditionalPreDownloadFiles();
         jqv::schedule::Synchronizer::terminate();
     }
 

@@ -95,6 +95,8 @@ protected:
         jqv::NetworkManager::getInstance()->terminate();
         jqv::patcher::Patcher::terminate();
         jqv::patcher::Patcher::setEnvironment(jqv::patcher::PatchEnvironment());
+        // The next test's patch runs as in a new process, deferring what its rules defer.
+        jqv::patcher::Patcher::clearAdditionalPreDownloadFiles();
         jqv::GameTimer::terminate();
     }
 

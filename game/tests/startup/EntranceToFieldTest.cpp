@@ -416,8 +416,7 @@ class LossDuringTheLoadingTest : public EntranceToFieldTest, public ::testing::W
 protected:
     LossDuringTheLoadingTest()
     {
-        // The patch leaves the field's map for later. A file whose download failed in an earlier test
-        // is fetched by the patch all the same, as it is for the rest of the process.
+        // The patch leaves the field's map for later.
         m_patchFiles["system/delay_download.txt"] = "^sound/se/.*\n^map/001_002_00003/.*\n";
         servePatch();
     }

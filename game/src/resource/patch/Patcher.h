@@ -55,6 +55,8 @@ public:
     {
         return s_additionalPreDownloadFile;
     }
+    // Forgets those paths, as a new process starts without them; main thread.
+    static void clearAdditionalPreDownloadFiles() { s_additionalPreDownloadFile.clear(); }
 
 private:
     static void setCache(std::shared_ptr<PatchCache> pCache);

@@ -226,6 +226,7 @@ protected:
         Patcher::setup(nullptr);
         Patcher::terminate();
         Patcher::setEnvironment(jqv::patcher::PatchEnvironment());
+        Patcher::clearAdditionalPreDownloadFiles();
     }
 
     jqv::patcher::RunningState runPartial()
@@ -236,19 +237,25 @@ protected:
                            std::chrono::seconds(60));
         return Patcher::getState();
     }
+
+    // A deferred file whose served bytes do not match the list, so that its download on demand fails.
+    void serveADeferredBrokenFile(const std::string& path)
+    {
+        m_patch.put("system/delay_download.txt", "ondemand/.*");
+        m_patch.put("system/pre_download.txt", "");
+        patchtest::PatchServerFixture::ServedFile wrong;
+        wrong.content = "broken";
+        wrong.listedHash = sha1Hex("sound");
+        wrong.listedSize = 5;
+        m_patch.put(path, wrong);
+        m_patch.publishList();
+    }
 };
 
 TEST_F(PatcherOnDemandTest, AFailedOnDemandFileIsFetchedUpFrontInTheNextRun)
 {
     const std::string path = "ondemand/failed-once.ogg";
-    m_patch.put("system/delay_download.txt", "ondemand/.*");
-    m_patch.put("system/pre_download.txt", "");
-    patchtest::PatchServerFixture::ServedFile wrong;
-    wrong.content = "broken";
-    wrong.listedHash = sha1Hex("sound");
-    wrong.listedSize = 5;
-    m_patch.put(path, wrong);
-    m_patch.publishList();
+    serveADeferredBrokenFile(path);
     int jitFailures = 0;
     Patcher::setup([&] { ++jitFailures; });
 
@@ -270,6 +277,31 @@ TEST_F(PatcherOnDemandTest, AFailedOnDemandFileIsFetchedUpFrontInTheNextRun)
     ASSERT_EQ(runPartial(), jqv::patcher::kRunningStateCompleted);
     EXPECT_EQ(m_patch.requestsFor(path), 2u);
     EXPECT_EQ(m_patch.localFile(path), "sound");
+}
+
+// A process starts knowing no failure: once the failures are forgotten, the next run defers the
+// file as its rules say.
+TEST_F(PatcherOnDemandTest, AForgottenOnDemandFailureLeavesTheFileForLaterInTheNextRun)
+{
+    const std::string path = "ondemand/forgotten.ogg";
+    serveADeferredBrokenFile(path);
+    ASSERT_TRUE(Patcher::getAdditionalPreDownloadFiles().empty());
+    ASSERT_EQ(runPartial(), jqv::patcher::kRunningStateCompleted);
+    const auto cache = Patcher::getCache();
+    ASSERT_TRUE(cache);
+    EXPECT_FALSE(cache->downloadWhenIsNotCached(path));
+    m_frames.harness().step();
+    ASSERT_EQ(Patcher::getAdditionalPreDownloadFiles(), std::vector<std::string>{path});
+
+    Patcher::clearAdditionalPreDownloadFiles();
+    m_patch.put(path, "sound");
+    m_patch.publishList();
+    ASSERT_EQ(runPartial(), jqv::patcher::kRunningStateCompleted);
+    EXPECT_EQ(m_patch.requestsFor(path), 1u);
+    EXPECT_TRUE(Patcher::getAdditionalPreDownloadFiles().empty());
+    const auto nextCache = Patcher::getCache();
+    ASSERT_TRUE(nextCache);
+    EXPECT_FALSE(nextCache->hasFile(path));
 }
 
 } // namespace
