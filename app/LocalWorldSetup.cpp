@@ -1,13 +1,13 @@
 #include "LocalWorldSetup.h"
 
 #include "localworld/DataTables.h"
+#include "localworld/FieldMap.h"
 #include "localworld/Files.h"
 #include "localworld/Layouts.h"
 #include "localworld/Pictures.h"
 #include "localworld/ServerAnswers.h"
 #include "localworld/TextTables.h"
 
-#include "game/testing/field/FieldMapFixture.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/resource/IndicatorPictureFiles.h"
 #include "resource/patch/sha2.h"
@@ -35,10 +35,7 @@ std::string sha1Hex(const std::string& data)
 // scene read, and the download rules, which defer the sound effects and the field's map.
 Files patchFiles()
 {
-    Files files;
-    for (const auto& [name, bytes] : testkit::FieldMapFixture::files()) {
-        files[name] = std::string(bytes.begin(), bytes.end());
-    }
+    Files files = fieldMapFiles();
     files["binfilelist.txt"] = "";
     files["system/delay_download.txt"] = std::string("sound/se/.*\n") + kDeferredDirectory + ".*\n";
     files["system/pre_download.txt"] = "";
@@ -164,7 +161,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     servePatch(world, settings);
     serveWebServices(world);
     world.setWithoutCharacters(settings.newAccount);
-    world.setFieldWarp(kFieldAreaID, testkit::FieldMapFixture::mapFileID().toString());
+    world.setFieldWarp(kFieldAreaID, fieldMapID().toString());
 }
 
 } // namespace vardel::localworld

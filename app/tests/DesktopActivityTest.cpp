@@ -1,6 +1,8 @@
 #include "DesktopActivity.h"
 #include "LocalWorldSetup.h"
 
+#include "entrance/ReleaseScene_AccountLogIn.h"
+#include "entrance/ReleaseScene_HostSelector.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "gui/Button.h"
@@ -26,7 +28,9 @@
 #include "engine/pictures/Image.h"
 #include "engine/platform/TextInputDialog.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/GoldenImage.h"
 #include "engine/testing/Harness.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/output/ProcessOutputCapture.h"
@@ -40,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -359,6 +364,26 @@ TEST_F(DesktopActivityTest, AnAnswerFileThatCannotBeReadFailsTheRunWithALine)
               std::string::npos);
 }
 
+// A screen compared with its golden thumbnail: the scene that shows it and the frame of the scene's
+// stay at which it is taken.
+struct GoldenScreen {
+    const char* file;
+    bool (*isShownBy)(const jqv::Scene*);
+    int frameOfStay;
+};
+
+template <class SceneClass> bool isScene(const jqv::Scene* pScene)
+{
+    return dynamic_cast<const SceneClass*>(pScene) != nullptr;
+}
+
+const GoldenScreen kGoldenScreens[] = {
+    {"host-selector.png", &isScene<jqv::ReleaseScene_HostSelector>, 2},
+    {"account-login.png", &isScene<jqv::ReleaseScene_AccountLogIn>, 3},
+    {"loading.png", &isScene<jqv::ReleaseScene_Loading>, 60},
+    {"field.png", &isScene<jqv::ReleaseScene_GameField>, 60},
+};
+
 // What the program's frames showed, looked at once a frame on the main thread.
 struct SeenOnScreen {
     bool loadingScene = false;
@@ -369,17 +394,27 @@ struct SeenOnScreen {
     bool fieldScene = false;
     bool terrain = false;
     bool nameLabel = false;
+    // The scene of the last frame and how many frames it has been shown.
+    const jqv::Scene* pScene = nullptr;
+    int framesOfStay = 0;
+    // The golden screens' thumbnails, by file, once taken.
+    std::map<std::string, engine::testing::Thumbnail> thumbnails;
+
+    bool tookEveryThumbnail() const { return thumbnails.size() == std::size(kGoldenScreens); }
 };
 
+// The field's grass and trees, in their greens.
 bool isTerrain(const engine::Color4B& pixel)
 {
-    return pixel.r == 200 && pixel.g == 40 && pixel.b == 40;
+    return pixel.g >= 90 && pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40;
 }
 
-// The player's name is drawn in light grey over the black screen.
-bool isNameLabel(const engine::Color4B& pixel)
+// The player's name is drawn in light grey over the field, above the character in the middle of the
+// screen (y from the bottom).
+bool isNameLabel(int x, int y, const engine::Color4B& pixel)
 {
-    return pixel.r >= 200 && pixel.r == pixel.g && pixel.g == pixel.b;
+    const bool aboveTheCharacter = x >= 200 && x < 520 && y >= 560 && y < 820;
+    return aboveTheCharacter && pixel.r >= 200 && pixel.r == pixel.g && pixel.g == pixel.b;
 }
 
 // The emblem's frames are blocks of the digit texture: 250 - 25 d, 120, 25 d for the digit d.
@@ -391,6 +426,21 @@ int emblemShade(const engine::Color4B& pixel)
     return pixel.b / 25;
 }
 
+// The screen shrinks by ten for its golden thumbnail: 72 x 128 pixels.
+constexpr int kThumbnailFactor = 10;
+
+void takeGoldenThumbnails(const engine::gfx::SoftwareDevice& screen, const jqv::Scene* pScene,
+                          SeenOnScreen& seen)
+{
+    seen.framesOfStay = pScene == seen.pScene ? seen.framesOfStay + 1 : 1;
+    seen.pScene = pScene;
+    for (const GoldenScreen& golden : kGoldenScreens) {
+        if (golden.isShownBy(pScene) && seen.framesOfStay == golden.frameOfStay) {
+            seen.thumbnails[golden.file] = engine::testing::thumbnailOf(screen, kThumbnailFactor);
+        }
+    }
+}
+
 void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
 {
     const std::shared_ptr<jqv::Scene> pScene = jqv::SceneManager::getCurrentScene();
@@ -398,6 +448,7 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
     const bool field = dynamic_cast<jqv::ReleaseScene_GameField*>(pScene.get()) != nullptr;
     seen.loadingScene = seen.loadingScene || loading;
     seen.fieldScene = seen.fieldScene || field;
+    takeGoldenThumbnails(screen, pScene.get(), seen);
     constexpr int kStep = 2;
     bool terrain = false;
     bool nameLabel = false;
@@ -411,7 +462,7 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
                 }
             }
             terrain = terrain || isTerrain(pixel);
-            nameLabel = nameLabel || isNameLabel(pixel);
+            nameLabel = nameLabel || isNameLabel(x, y, pixel);
         }
     }
     // Both in one frame of the field.
@@ -424,7 +475,11 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
 // field; on the loading screen the field's deferred map downloads in the background behind the patch
 // indicator, whose ticker and flipping emblem show, and the field then shows its terrain and the
 // player's name. Every text table, layout, picture and data table asked for on the way is there.
-// The run ends once the field is drawn; the real-time bound is only a deadline.
+// The host selector, the account login, the loading screen and the field match their golden
+// thumbnails in app/tests/golden/ within a tolerance that lets small changes and the real clock's
+// timing pass; run with VARDEL_UPDATE_GOLDEN=1 in the environment to write them anew after a
+// change of what these screens show. The run ends once the field is drawn and every thumbnail is
+// taken; the real-time bound is only a deadline.
 TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndTheField)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
@@ -440,7 +495,8 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     engine::Director::getInstance().getScheduler().schedule(
         [&](float) {
             lookAt(screen, seen);
-            stop = (seen.terrain && seen.nameLabel) || std::chrono::steady_clock::now() > deadline;
+            stop = (seen.terrain && seen.nameLabel && seen.tookEveryThumbnail()) ||
+                   std::chrono::steady_clock::now() > deadline;
         },
         &watcher, 0.0f, false, "watch the screen");
     // Every severity logged, so that a port's default the run reaches shows.
@@ -458,15 +514,19 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     EXPECT_TRUE(seen.terrain);
     EXPECT_TRUE(seen.nameLabel);
     EXPECT_GE(lineOf("> start downloading: map/001_002_00003/001_002_00003.map"), 0);
+    for (const GoldenScreen& golden : kGoldenScreens) {
+        const auto taken = seen.thumbnails.find(golden.file);
+        ASSERT_NE(taken, seen.thumbnails.end()) << golden.file;
+        EXPECT_TRUE(engine::testing::matchesGolden(
+            taken->second, testkit::sourcePath(std::string("app/tests/golden/") + golden.file)));
+    }
     EXPECT_EQ(linesWith("Assert failed"), std::vector<std::string>());
-    // The only errors left are the client's own on a first run on an empty data folder, the host
-    // entry's switch under the command line's host name, and the small field the world still serves.
+    // The only errors left are the client's own on a first run on an empty data folder and the host
+    // entry's switch under the command line's host name.
     const std::vector<std::string> knownErrors = {
         "[System][Error] [OptionSetting][loadSystem] ", "[Scene][Error] Failed to initialize service host.",
         "[Network][Error] Target host command line is not exist.",
-        "[Resource][Error] file is not exist " + m_data.path() + "/cache/locallist.txt",
-        std::string("[Resource][Error] Load MapTerrain data error. col:2 row:1 blockCnt:1 ") +
-            "ChipID:009_009_00009 is invalid"};
+        "[Resource][Error] file is not exist " + m_data.path() + "/cache/locallist.txt"};
     for (const std::string& line : linesWith("][Error]")) {
         EXPECT_TRUE(std::any_of(knownErrors.begin(), knownErrors.end(), [&line](const std::string& error) {
             return line.find(error) != std::string::npos;
