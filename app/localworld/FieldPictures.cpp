@@ -248,4 +248,22 @@ std::string fieldBackgroundPng()
     return backdrop.png();
 }
 
+std::string tapRingPng()
+{
+    Canvas ring(kTapRingWidth, kTapRingHeight);
+    const float halfWidth = kTapRingWidth / 2.0f;
+    const float halfHeight = kTapRingHeight / 2.0f;
+    for (int y = 0; y < kTapRingHeight; ++y) {
+        for (int x = 0; x < kTapRingWidth; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - halfWidth) / halfWidth;
+            const float dy = (static_cast<float>(y) + 0.5f - halfHeight) / halfHeight;
+            const float distance = dx * dx + dy * dy;
+            if (distance <= 1.0f && distance >= 0.55f) {
+                ring.set(x, y, {255, 215, 80, 230});
+            }
+        }
+    }
+    return ring.png();
+}
+
 } // namespace vardel::localworld

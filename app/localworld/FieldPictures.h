@@ -44,4 +44,9 @@ SheetBox treeBox();
 // The field's backdrop behind the map: a sky over a far sea.
 std::string fieldBackgroundPng();
 
+// The ring a tapped tile shows, flat on the ground: its picture's size and the picture.
+constexpr int kTapRingWidth = 56;
+constexpr int kTapRingHeight = 28;
+std::string tapRingPng();
+
 } // namespace vardel::localworld

@@ -153,6 +153,8 @@ void addPanels(Files& files)
     const std::string background = backgroundPng();
     files["gui/loading/bg.png"] = background;
     files["map/background/bg_test_001.png"] = fieldBackgroundPng();
+    files["map/ui/marker.png"] = tapRingPng();
+    files["map/common/png/marker_ring.png"] = tapRingPng();
     files["effect/transiton/encount_00.png"] = framePng(64, 64, {120, 20, 30}, {240, 200, 60});
 }
 

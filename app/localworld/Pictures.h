@@ -9,7 +9,7 @@
 namespace vardel::localworld {
 
 // The pictures the program packages: the entrance's, the HUD's panels and buttons, the chat's parts,
-// the loading screen's, the number sheets and the field's background.
+// the loading screen's, the number sheets, the field's background and the ring of a tapped tile.
 Files pictures();
 
 // A nine-slice frame: the fill, lit at the top, inside a bevelled border four pixels wide with
