@@ -1,7 +1,9 @@
 #include "LocalWorldSetup.h"
 
+#include "localworld/AvatarPictures.h"
 #include "localworld/DataTables.h"
 #include "localworld/FieldMap.h"
+#include "localworld/FieldPictures.h"
 #include "localworld/Files.h"
 #include "localworld/Layouts.h"
 #include "localworld/Pictures.h"
@@ -75,8 +77,23 @@ std::string animation(int ticks, const std::string& label = std::string(), int l
     return std::string(bytes.begin(), bytes.end());
 }
 
+// The marker a tapped tile shows, for a destination and for a substitute or refused one: the ring
+// standing on the document's base.
+std::string tapMarkerAnimation()
+{
+    constexpr int kTimeScale = 30;
+    qxan::data::Document document = testkit::flashDocument(kTapRingWidth, kTapRingHeight, kTimeScale);
+    testkit::addImage(document, "ring", "png/marker_ring.png");
+    qxan::data::Frame& frame =
+        testkit::addFrame(testkit::addLayer(*document.mutable_movieclip(), "ring", kTimeScale),
+                          qxan::data::FRAME_TYPE_STATIC, 0, kTimeScale, kTimeScale);
+    testkit::addInstance(frame, qxan::data::INSTANCE_TYPE_IMAGE, "ring");
+    const std::vector<unsigned char> bytes = testkit::serialize(document);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // What the program has packaged before any patch: the pictures, the text tables, the data tables,
-// the layouts, the title's and the patch indicator's animations and the motions.
+// the layouts, the character's parts and motions, and the title's and the patch indicator's animations.
 Files packageFiles()
 {
     Files files = pictures();
@@ -89,12 +106,16 @@ Files packageFiles()
     addFiles(files, textTables());
     addFiles(files, dataTables());
     addFiles(files, layouts());
+    addFiles(files, avatarFiles());
     for (const char* character : {"kpo", "mdr"}) {
         const std::string base = std::string("gui/title/patchCharacter/") + character + "_000_000_00";
         files[base + "0_m.qxan"] = animation(60, "[loopFrame]", 15);
         files[base + "1_m.qxan"] = animation(1200);
     }
     files["motion/anm/anm_099/anm_099_m_wat_011.qxan"] = animation(60);
+    for (const char* marker : {"map/common/marker000.qxan", "map/common/marker001.qxan"}) {
+        files[marker] = tapMarkerAnimation();
+    }
     files["gui/character/efc_acmn_icon/efc_pc_targeting_icon.qxan"] = animation(30);
     files["gui/common_base/effect/efc_icon_loading.qxan"] = animation(30);
     return files;
@@ -162,6 +183,10 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     serveWebServices(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setFieldWarp(kFieldAreaID, fieldMapID().toString());
+    testkit::CharacterLook look;
+    look.motionObject = kCharacterMotionObject;
+    look.body = look.hair = look.eye = kCharacterPartNumber;
+    world.setCharacterLook(look);
 }
 
 } // namespace vardel::localworld
