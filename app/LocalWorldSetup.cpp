@@ -1,7 +1,10 @@
 #include "LocalWorldSetup.h"
 
+#include "localworld/AvatarPictures.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
+#include "localworld/FieldMap.h"
+#include "localworld/FieldPictures.h"
 #include "localworld/Files.h"
 #include "localworld/FinishedTutorialsWorld.h"
 #include "localworld/GachaWorld.h"
@@ -12,7 +15,6 @@
 #include "localworld/ShopWorld.h"
 #include "localworld/TextTables.h"
 
-#include "game/testing/field/FieldMapFixture.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/resource/IndicatorPictureFiles.h"
 #include "resource/patch/sha2.h"
@@ -41,10 +43,7 @@ std::string sha1Hex(const std::string& data)
 // scene read, and the download rules, which defer the sound effects and the field's map.
 Files patchFiles()
 {
-    Files files;
-    for (const auto& [name, bytes] : testkit::FieldMapFixture::files()) {
-        files[name] = std::string(bytes.begin(), bytes.end());
-    }
+    Files files = fieldMapFiles();
     files["binfilelist.txt"] = "";
     files["system/delay_download.txt"] = std::string("sound/se/.*\n") + kDeferredDirectory + ".*\n";
     files["system/pre_download.txt"] = "";
@@ -100,8 +99,23 @@ std::string silentWave()
            std::string(kSamples, '\x80');
 }
 
+// The marker a tapped tile shows, for a destination and for a substitute or refused one: the ring
+// standing on the document's base.
+std::string tapMarkerAnimation()
+{
+    constexpr int kTimeScale = 30;
+    qxan::data::Document document = testkit::flashDocument(kTapRingWidth, kTapRingHeight, kTimeScale);
+    testkit::addImage(document, "ring", "png/marker_ring.png");
+    qxan::data::Frame& frame =
+        testkit::addFrame(testkit::addLayer(*document.mutable_movieclip(), "ring", kTimeScale),
+                          qxan::data::FRAME_TYPE_STATIC, 0, kTimeScale, kTimeScale);
+    testkit::addInstance(frame, qxan::data::INSTANCE_TYPE_IMAGE, "ring");
+    const std::vector<unsigned char> bytes = testkit::serialize(document);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // What the program has packaged before any patch: the pictures, the text tables, the data tables,
-// the layouts, the title's and the patch indicator's animations and the motions.
+// the layouts, the character's parts and motions, and the title's and the patch indicator's animations.
 Files packageFiles()
 {
     Files files = pictures();
@@ -114,12 +128,16 @@ Files packageFiles()
     addFiles(files, textTables());
     addFiles(files, dataTables());
     addFiles(files, layouts());
+    addFiles(files, avatarFiles());
     for (const char* character : {"kpo", "mdr"}) {
         const std::string base = std::string("gui/title/patchCharacter/") + character + "_000_000_00";
         files[base + "0_m.qxan"] = animation(60, "[loopFrame]", 15);
         files[base + "1_m.qxan"] = animation(1200);
     }
     files["motion/anm/anm_099/anm_099_m_wat_011.qxan"] = animation(60);
+    for (const char* marker : {"map/common/marker000.qxan", "map/common/marker001.qxan"}) {
+        files[marker] = tapMarkerAnimation();
+    }
     files["gui/character/efc_acmn_icon/efc_pc_targeting_icon.qxan"] = animation(30);
     files["gui/common_base/effect/efc_icon_loading.qxan"] = animation(30);
     files["gui/menu/top/status/zokusei_Parameter.qxan"] = animation(60, "[loopFrame]", 15);
@@ -193,7 +211,11 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     GachaWorld::serve(world);
     GiftWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);
-    world.setFieldWarp(kFieldAreaID, testkit::FieldMapFixture::mapFileID().toString());
+    world.setFieldWarp(kFieldAreaID, fieldMapID().toString());
+    testkit::CharacterLook look;
+    look.motionObject = kCharacterMotionObject;
+    look.body = look.hair = look.eye = kCharacterPartNumber;
+    world.setCharacterLook(look);
 }
 
 } // namespace vardel::localworld

@@ -1,5 +1,7 @@
 #include "localworld/DataTables.h"
 
+#include "localworld/AvatarPictures.h"
+
 #include "common/json11/Json.h"
 #include "game/testing/flash/TableFixtures.h"
 
@@ -59,17 +61,27 @@ Json nameColours()
                                                                         colour(1, 255, 220, 90)}}}}};
 }
 
-// The character's own motions: standing and walking, and the animations they play.
+// The character's own motions, standing and running each way it faces, and the animations they play.
 Files motionTables()
 {
     motionTbl::data::Root motions;
     motions.set_version(1);
-    testkit::addMotionType(motions, "stand", 0);
-    testkit::addMotionType(motions, "walk", 0);
     qxan::table::Table animations;
     animations.set_version(1);
-    testkit::addAnimationFrame(testkit::addAnimation(animations, "pc_stand", 60, 30), 0, 60, "");
-    testkit::addAnimationFrame(testkit::addAnimation(animations, "pc_walk", 30, 30), 0, 30, "");
+    motionTbl::data::MotionObject& hunter =
+        testkit::addMotionObject(motions, kCharacterMotionObject, 0, 0, 1);
+    const std::vector<CharacterMotion>& characterMotionList = characterMotions();
+    for (std::size_t i = 0; i < characterMotionList.size(); ++i) {
+        const CharacterMotion& motion = characterMotionList[i];
+        testkit::addMotionType(motions, motion.type, 0);
+        motions.add_paths(motion.file);
+        testkit::addMotionElement(hunter, static_cast<int>(i), static_cast<int>(i));
+        testkit::addAnimationFrame(testkit::addAnimation(animations, motion.file, motion.ticks, 30), 0,
+                                   motion.ticks, "");
+    }
+    // The character's whole figure is drawn and answers a touch.
+    testkit::setMotionRect(hunter.mutable_drawingrange(), 0, -120, 80, 120);
+    testkit::setMotionRect(hunter.mutable_fieldtouchrange(), 0, -120, 80, 120);
     prefix_matchtbl::data::Table prefixes = testkit::prefixTable("_", {"of", "the"});
     return {{"system/motion.tbl", text(testkit::serializeMessage(motions))},
             {"motion/motionList.tbl", text(testkit::serializeMessage(animations))},

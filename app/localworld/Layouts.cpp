@@ -47,6 +47,37 @@ function createRootWindow()
 end
 )lua";
 
+// The field footer: the menu button and its cover, the chat line with its frame and the button over
+// it while chat is off, the emote, stamp and guide buttons, the chat button and the place of the
+// notice effect; each button shows its icon and word.
+constexpr const char* kFieldHudFooter = R"lua(local gui = jqv.gui
+local function button(name, picture, x, y)
+    return { guiType = gui.kGUI_Button, name = name, position = {x, y}, anchor = {0, 0},
+             isEnabledContentSize = true, contentSize = {80, 80},
+             normal = { guiType = gui.kGUI_Image, resource = picture, anchor = {0, 0} } }
+end
+function createRootWindow()
+    return createGUIComponent({
+        guiType = gui.kGUI_Group, name = "field_hud_footer", isEnabledContentSize = true,
+        contentSize = {720, 160}, anchor = {0, 0},
+        children = {
+            button("menu", "gui/HUD/footer_menu.png", 620, 20),
+            button("menucoverbutton", "gui/HUD/footer_menu.png", 620, 20),
+            button("emotionbutton", "gui/HUD/footer_emotion.png", 20, 20),
+            button("stampbutton", "gui/HUD/footer_stamp.png", 110, 20),
+            button("guidebutton", "gui/HUD/footer_guide.png", 530, 20),
+            button("guidebuttoncover", "gui/HUD/footer_guide.png", 530, 20),
+            button("chatbutton", "gui/HUD/footer_chat.png", 440, 20),
+            button("chatdisabledbutton", "gui/HUD/footer_chat.png", 200, 20),
+            { guiType = gui.kGUI_Image9Slice, name = "chatinput", resource = "gui/HUD/chat_frame.png",
+              sliceSize = {300, 60}, position = {200, 20}, anchor = {0, 0} },
+            { guiType = gui.kGUI_TextInput, name = "input", tapSize = {300, 60}, fontName = "Arial",
+              fontSize = 24, position = {200, 20}, anchor = {0, 0} },
+            { guiType = gui.kGUI_Group, name = "noticeeffect", position = {360, 400} },
+        } })
+end
+)lua";
+
 // The quest's progress telop: a framed line of text that a tap closes.
 constexpr const char* kQuestProgressTelop = R"lua(local gui = jqv.gui
 function createRootWindow()
@@ -215,6 +246,7 @@ Files layouts()
     for (const auto& [path, script] : kEmbeddedLayouts) {
         files[path] = script;
     }
+    files["gui/HUD/field_hud_footer.lua"] = kFieldHudFooter;
     files["gui/loading/loading_layer.lua"] = kLoadingLayer;
     files["gui/quest/telop/QuestProgressTelop.lua"] = kQuestProgressTelop;
     files["skitevent/skitEventCommandPackage.lua"] = kSkitCommandPackage;

@@ -1,15 +1,16 @@
 #include "localworld/Pictures.h"
 
+#include "localworld/Canvas.h"
+#include "localworld/EntrancePictures.h"
+#include "localworld/FieldPictures.h"
 #include "localworld/GachaWorld.h"
+#include "localworld/HudPictures.h"
 
 #include "field/avatar/AvatarTrippleID.h"
 
 #include "game/testing/resource/NumberSheetFiles.h"
 
-#include "engine/testing/PictureFiles.h"
-
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -17,89 +18,19 @@ namespace vardel::localworld {
 
 namespace {
 
-using Colour = std::array<std::uint8_t, 3>;
-
-std::string encoded(int width, int height, const std::vector<std::uint8_t>& pixels)
-{
-    const std::vector<std::uint8_t> bytes = engine::testing::encodePng(width, height, pixels);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// A panel: its fill inside a border four pixels wide, so that a nine-slice frame keeps its edge.
-std::string panelPng(int width, int height, const Colour& fill, const Colour& border)
-{
-    constexpr int kBorder = 4;
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool edge = x < kBorder || y < kBorder || x >= width - kBorder || y >= height - kBorder;
-            const Colour& colour = edge ? border : fill;
-            pixels.insert(pixels.end(), {colour[0], colour[1], colour[2], 255});
-        }
-    }
-    return encoded(width, height, pixels);
-}
-
-// The field's sky: a vertical gradient from deep blue to a hazy green at the horizon.
+// The loading screen's sky: a vertical gradient from deep blue to a hazy green at the horizon.
 std::string backgroundPng()
 {
     constexpr int kWidth = 256;
     constexpr int kHeight = 256;
-    std::vector<std::uint8_t> pixels;
+    Canvas canvas(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
         const auto shade = static_cast<std::uint8_t>(y * 100 / kHeight);
-        for (int x = 0; x < kWidth; ++x) {
-            pixels.insert(pixels.end(),
-                          {static_cast<std::uint8_t>(20 + shade / 2), static_cast<std::uint8_t>(40 + shade),
-                           static_cast<std::uint8_t>(110 - shade / 2), 255});
-        }
+        canvas.fillRect(0, y, kWidth, 1,
+                        {static_cast<std::uint8_t>(20 + shade / 2), static_cast<std::uint8_t>(40 + shade),
+                         static_cast<std::uint8_t>(110 - shade / 2), 255});
     }
-    return encoded(kWidth, kHeight, pixels);
-}
-
-// The title's, the account login's and the character creation's plates and buttons.
-void addEntrancePictures(Files& files)
-{
-    const std::pair<const char*, Colour> plates[] = {
-        {"gui/title/title_ok.png", {240, 200, 60}},
-        {"gui/title/title_ok_cover.png", {250, 240, 200}},
-        {"gui/title/title_gauge_expbar_move.png", {240, 200, 40}},
-        {"gui/title/image9Slice/title_gauge01.png", {40, 40, 40}},
-        {"gui/title/image9Slice/title_gauge02.png", {200, 200, 220}},
-        {"gui/title/image9Slice/title_version_base.png", {20, 20, 60}},
-        {"gui/title/takeover01_02.png", {200, 80, 80}},
-        {"gui/title/takeover01_02_cover.png", {230, 120, 120}},
-        {"gui/title/image9Slice/title_base.png", {30, 30, 70}},
-        {"gui/title/title_base01.png", {90, 90, 150}},
-        {"gui/title/title_pach.png", {250, 250, 250}},
-        {"gui/title/title_pach02.png", {250, 250, 250}},
-        {"gui/title/image9Slice/title_base_02.png", {60, 60, 110}},
-        {"gui/title/title01_button01.png", {200, 60, 60}},
-        {"gui/title/title01_button02.png", {60, 200, 60}},
-        {"gui/characreate/slice/charaselect_titlebase.png", {60, 60, 120}},
-        {"gui/characreate/charaselect_title01.png", {240, 240, 240}},
-        {"gui/characreate/charaselect_ok.png", {240, 200, 60}},
-        {"gui/characreate/charaselect_change01.png", {200, 200, 255}},
-        {"gui/characreate/charaselect_change02.png", {200, 200, 255}},
-    };
-    for (const auto& [path, colour] : plates) {
-        files[path] = plainPng(120, 60, colour[0], colour[1], colour[2]);
-    }
-    for (int gender = 1; gender <= 2; ++gender) {
-        for (int image = 1; image <= 3; ++image) {
-            const std::string path = "gui/characreate/charaselect_0" + std::to_string(gender) + "_0" +
-                                     std::to_string(image) + ".png";
-            files[path] = gender == 1 ? plainPng(160, 320, 80, 120, 220) : plainPng(160, 320, 220, 100, 140);
-        }
-    }
-    for (int font = 1; font <= 10; ++font) {
-        char path[64];
-        std::snprintf(path, sizeof path, "gui/title/title_font%02d.png", font);
-        files[path] = plainPng(200, 30, static_cast<std::uint8_t>(font * 25), 255,
-                               static_cast<std::uint8_t>(255 - font * 25));
-    }
-    files["gui/title/news.png"] = plainPng(64, 32, 90, 120, 200);
+    return canvas.png();
 }
 
 // The chat's, the community's and the HUD's further plates, frames and buttons.
@@ -156,11 +87,11 @@ const char* const kPlainPanels[] = {
 // The HUD's, the chat's, the notices' and the loading screen's panels and buttons, in blues and golds.
 void addPanels(Files& files)
 {
-    const Colour navy{24, 36, 80};
-    const Colour gold{210, 170, 60};
-    const Colour slate{50, 70, 110};
-    const Colour teal{30, 110, 120};
-    const std::pair<const char*, std::pair<Colour, Colour>> panels[] = {
+    const Rgba navy{24, 36, 80};
+    const Rgba gold{210, 170, 60};
+    const Rgba slate{50, 70, 110};
+    const Rgba teal{30, 110, 120};
+    const std::pair<const char*, std::pair<Rgba, Rgba>> panels[] = {
         {"gui/common_base/base.png", {navy, gold}},
         {"gui/common_base/chat_tab_on.png", {teal, gold}},
         {"gui/common_base/chat_tab_off.png", {slate, navy}},
@@ -205,35 +136,37 @@ void addPanels(Files& files)
         {"gui/tutorial/tutorial_parts01.png", {teal, gold}},
     };
     for (const auto& [path, colours] : panels) {
-        files[path] = panelPng(40, 40, colours.first, colours.second);
+        files[path] = framePng(40, 40, colours.first, colours.second);
     }
     for (const char* path : kPlainPanels) {
-        files[path] = panelPng(40, 40, slate, gold);
+        files[path] = framePng(40, 40, slate, gold);
     }
     // The chat balloons' parts.
     for (int part = 1; part <= 9; ++part) {
         files["gui/common_base/field_chatparts0" + std::to_string(part) + "_1.png"] =
-            panelPng(40, 40, slate, gold);
-        files["gui/Chat/field_chatparts0" + std::to_string(part) + "_2.png"] = panelPng(40, 40, slate, gold);
+            framePng(40, 40, slate, gold);
+        files["gui/Chat/field_chatparts0" + std::to_string(part) + "_2.png"] = framePng(40, 40, slate, gold);
     }
     // The chat's channel tabs, lit and unlit.
     for (int tab = 1; tab <= 7; ++tab) {
         const std::string base = "gui/Chat/chat_tab0" + std::to_string(tab);
-        files[base + "_on.png"] = panelPng(40, 40, teal, gold);
-        files[base + "_off.png"] = panelPng(40, 40, slate, navy);
+        files[base + "_on.png"] = framePng(40, 40, teal, gold);
+        files[base + "_off.png"] = framePng(40, 40, slate, navy);
     }
     const std::string background = backgroundPng();
     files["gui/loading/bg.png"] = background;
-    files["map/background/bg_test_001.png"] = background;
-    files["effect/transiton/encount_00.png"] = panelPng(64, 64, {120, 20, 30}, {240, 200, 60});
+    files["map/background/bg_test_001.png"] = fieldBackgroundPng();
+    files["map/ui/marker.png"] = tapRingPng();
+    files["map/common/png/marker_ring.png"] = tapRingPng();
+    files["effect/transiton/encount_00.png"] = framePng(64, 64, {120, 20, 30}, {240, 200, 60});
     // The character detail's equipment icons, comment balloon and rankings.
-    files["gui/Equipment/test/level_bg.png"] = panelPng(40, 40, navy, gold);
+    files["gui/Equipment/test/level_bg.png"] = framePng(40, 40, navy, gold);
     for (int part = 4; part <= 10; ++part) {
         files["gui/Equipment/soubi_parts" + std::string(part < 10 ? "0" : "") + std::to_string(part) +
-              ".png"] = panelPng(40, 40, slate, gold);
+              ".png"] = framePng(40, 40, slate, gold);
     }
-    files["gui/Equipment/icon/efc/auxiliary/png/icon_efc_01.png"] = panelPng(40, 40, teal, gold);
-    files["gui/menu/top/comment_parts01_02.png"] = panelPng(40, 40, slate, gold);
+    files["gui/Equipment/icon/efc/auxiliary/png/icon_efc_01.png"] = framePng(40, 40, teal, gold);
+    files["gui/menu/top/comment_parts01_02.png"] = framePng(40, 40, slate, gold);
     for (const char* path :
          {"gui/common_base/rank1base.png", "gui/common_base/rank2base.png", "gui/common_base/rank3base.png",
           "gui/common_base/rank_01_base.png", "gui/common_base/rank_02_base.png",
@@ -241,36 +174,34 @@ void addPanels(Files& files)
           "gui/menu/top/ranking/top03_parts04.png", "gui/menu/top/top03_change_button01_off.png",
           "gui/menu/top/top03_change_button01_on.png", "gui/menu/top/top03_change_button02_off.png",
           "gui/menu/top/top03_change_button02_on.png"}) {
-        files[path] = panelPng(40, 40, teal, navy);
+        files[path] = framePng(40, 40, teal, navy);
     }
     // The gacha list's frames, buttons, titles and the banner of its one gacha.
     for (const char* path : {"gui/gacha/frame.png", "gui/gacha/button.png", "gui/gacha/title.png",
                              "gui/gacha/title_payment.png", "gui/gacha/title_poro.png"}) {
-        files[path] = panelPng(40, 40, navy, gold);
+        files[path] = framePng(40, 40, navy, gold);
     }
-    files["gui/gacha/banner/hunters/hunters.png"] = panelPng(560, 140, teal, gold);
+    files["gui/gacha/banner/hunters/hunters.png"] = framePng(560, 140, teal, gold);
     // The gacha's pickup, a sword: "icon/item/wpn_<id>/wpn_<id>_icon.png".
     const std::string sword = "wpn_" + jqv::AvatarTrippleID::getStringFromS32(GachaWorld::kPickupIcon);
-    files["icon/item/" + sword + "/" + sword + "_icon.png"] = panelPng(80, 80, {200, 200, 210}, gold);
+    files["icon/item/" + sword + "/" + sword + "_icon.png"] = framePng(80, 80, {200, 200, 210}, gold);
     // The items' rarity frames, backgrounds and parts.
     for (int rarity = 1; rarity <= 5; ++rarity) {
         for (const char* part : {"frame", "back", "parts"}) {
             files["gui/common_base/icon/icon_soubi/" + std::string(part) + "_0" + std::to_string(rarity) +
-                  ".png"] = panelPng(80, 80, slate, gold);
+                  ".png"] = framePng(80, 80, slate, gold);
         }
     }
     // The gift box's buttons and frames.
-    files["gui/gift/button.png"] = panelPng(140, 70, teal, gold);
-    files["gui/gift/error.png"] = panelPng(140, 70, {160, 60, 60}, gold);
-    files["gui/gift/frame.png"] = panelPng(40, 40, slate, gold);
+    files["gui/gift/button.png"] = framePng(140, 70, teal, gold);
+    files["gui/gift/error.png"] = framePng(140, 70, {160, 60, 60}, gold);
+    files["gui/gift/frame.png"] = framePng(40, 40, slate, gold);
     // The shop's bands.
-    files["gui/shop/band.png"] = panelPng(40, 40, navy, gold);
-    files["gui/shop/button.png"] = panelPng(40, 40, teal, gold);
-    files["gui/shop/button_off.png"] = panelPng(40, 40, slate, navy);
-    // Where a tap on the field sends the character.
-    files["map/ui/marker.png"] = panelPng(40, 40, teal, gold);
+    files["gui/shop/band.png"] = framePng(40, 40, navy, gold);
+    files["gui/shop/button.png"] = framePng(40, 40, teal, gold);
+    files["gui/shop/button_off.png"] = framePng(40, 40, slate, navy);
     // The community board's frames, rank icons and title.
-    files["gui/community/test/frame.png"] = panelPng(40, 40, slate, gold);
+    files["gui/community/test/frame.png"] = framePng(40, 40, slate, gold);
     for (const char* path :
          {"gui/community/community01_rank1icon.png", "gui/community/community01_rank2icon.png",
           "gui/community/community01_rank3icon.png", "gui/common_base/titlefont/community02.png",
@@ -278,7 +209,7 @@ void addPanels(Files& files)
           "gui/community/friend/community01_change03.png", "gui/community/community01_normal.png",
           "gui/community/community01_rank1base.png", "gui/community/community01_rank2base.png",
           "gui/community/community01_rank3base.png"}) {
-        files[path] = panelPng(40, 40, teal, navy);
+        files[path] = framePng(40, 40, teal, navy);
     }
 }
 
@@ -299,19 +230,39 @@ void addNumberSheets(Files& files)
 
 } // namespace
 
-std::string plainPng(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+std::string framePng(int width, int height, const Rgba& fill, const Rgba& border)
 {
-    std::vector<std::uint8_t> pixels;
-    for (int i = 0; i < width * height; ++i) {
-        pixels.insert(pixels.end(), {r, g, b, 255});
+    constexpr int kBorder = 4;
+    const Rgba outline = shaded(border, -80);
+    Canvas canvas(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int inset = std::min(std::min(x, y), std::min(width - 1 - x, height - 1 - y));
+            Rgba colour = shaded(fill, (height / 2 - y) * 24 / std::max(1, height));
+            if (inset == 0 || inset == kBorder) {
+                colour = outline;
+            } else if (inset < kBorder) {
+                // The border is lit from the top left.
+                colour = shaded(border, x + y < width - 1 - x + height - 1 - y ? 30 : -20);
+            }
+            colour[3] = 255;
+            canvas.set(x, y, colour);
+        }
     }
-    return encoded(width, height, pixels);
+    // Studs at the corners.
+    for (const int x : {2, width - 3}) {
+        for (const int y : {2, height - 3}) {
+            canvas.set(x, y, shaded(border, 80));
+        }
+    }
+    return canvas.png();
 }
 
 Files pictures()
 {
     Files files;
-    addEntrancePictures(files);
+    addFiles(files, entrancePictures());
+    addFiles(files, hudPictures());
     addPanels(files);
     addNumberSheets(files);
     return files;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localworld/Canvas.h"
 #include "localworld/Files.h"
 
 #include <cstdint>
@@ -7,12 +8,12 @@
 
 namespace vardel::localworld {
 
-// The pictures the program packages: the title's, the account login's and the character creation's,
-// the HUD's panels and buttons, the chat's parts, the loading screen's, the number sheets and the
-// field's background.
+// The pictures the program packages: the entrance's, the HUD's panels and buttons, the chat's parts,
+// the loading screen's, the number sheets, the field's background and the ring of a tapped tile.
 Files pictures();
 
-// A PNG of one colour.
-std::string plainPng(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+// A nine-slice frame: the fill, lit at the top, inside a bevelled border four pixels wide with
+// studs at its corners, so that the frame keeps its edge at any size. Both colours are made opaque.
+std::string framePng(int width, int height, const Rgba& fill, const Rgba& border);
 
 } // namespace vardel::localworld

@@ -1,8 +1,16 @@
 #include "DesktopActivity.h"
 #include "LocalWorldSetup.h"
+#include "localworld/AvatarPictures.h"
 
+#include "character/Character.h"
+#include "character/CharacterManager.h"
+#include "character/actor/CharacterActor.h"
+#include "character/model/AvatarModel.h"
+#include "entrance/ReleaseScene_AccountLogIn.h"
+#include "entrance/ReleaseScene_HostSelector.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
+#include "field/avatar/Avatar.h"
 #include "gui/Button.h"
 #include "gui/TextInput.h"
 #include "hud/NotifyWindow.h"
@@ -26,7 +34,9 @@
 #include "engine/pictures/Image.h"
 #include "engine/platform/TextInputDialog.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/GoldenImage.h"
 #include "engine/testing/Harness.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/output/ProcessOutputCapture.h"
@@ -40,6 +50,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -359,6 +370,26 @@ TEST_F(DesktopActivityTest, AnAnswerFileThatCannotBeReadFailsTheRunWithALine)
               std::string::npos);
 }
 
+// A screen compared with its golden thumbnail: the scene that shows it and the frame of the scene's
+// stay at which it is taken.
+struct GoldenScreen {
+    const char* file;
+    bool (*isShownBy)(const jqv::Scene*);
+    int frameOfStay;
+};
+
+template <class SceneClass> bool isScene(const jqv::Scene* pScene)
+{
+    return dynamic_cast<const SceneClass*>(pScene) != nullptr;
+}
+
+const GoldenScreen kGoldenScreens[] = {
+    {"host-selector.png", &isScene<jqv::ReleaseScene_HostSelector>, 2},
+    {"account-login.png", &isScene<jqv::ReleaseScene_AccountLogIn>, 3},
+    {"loading.png", &isScene<jqv::ReleaseScene_Loading>, 60},
+    {"field.png", &isScene<jqv::ReleaseScene_GameField>, 60},
+};
+
 // What the program's frames showed, looked at once a frame on the main thread.
 struct SeenOnScreen {
     bool loadingScene = false;
@@ -369,17 +400,38 @@ struct SeenOnScreen {
     bool fieldScene = false;
     bool terrain = false;
     bool nameLabel = false;
+    bool characterBelowName = false;
+    // The scene of the last frame and how many frames it has been shown.
+    const jqv::Scene* pScene = nullptr;
+    int framesOfStay = 0;
+    // The golden screens' thumbnails, by file, once taken.
+    std::map<std::string, engine::testing::Thumbnail> thumbnails;
+
+    bool sawEverything() const
+    {
+        return characterBelowName && thumbnails.size() == std::size(kGoldenScreens);
+    }
 };
 
+// The field's grass and trees, in their greens.
 bool isTerrain(const engine::Color4B& pixel)
 {
-    return pixel.r == 200 && pixel.g == 40 && pixel.b == 40;
+    return pixel.g >= 90 && pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40;
 }
 
-// The player's name is drawn in light grey over the black screen.
-bool isNameLabel(const engine::Color4B& pixel)
+// The player's name is drawn in light grey over the field, above the character in the middle of the
+// screen (y from the bottom).
+bool isNameLabel(int x, int y, const engine::Color4B& pixel)
 {
-    return pixel.r >= 200 && pixel.r == pixel.g && pixel.g == pixel.b;
+    const bool aboveTheCharacter = x >= 200 && x < 520 && y >= 560 && y < 900;
+    return aboveTheCharacter && pixel.r >= 200 && pixel.r == pixel.g && pixel.g == pixel.b;
+}
+
+// The character's tunic, in its deep blues, where the character stands in the middle of the screen.
+bool isCharacterBody(int x, int y, const engine::Color4B& pixel)
+{
+    const bool whereTheCharacterStands = x >= 300 && x < 420 && y >= 600 && y < 900;
+    return whereTheCharacterStands && pixel.b >= 150 && pixel.r <= 60 && pixel.g <= 120;
 }
 
 // The emblem's frames are blocks of the digit texture: 250 - 25 d, 120, 25 d for the digit d.
@@ -391,6 +443,21 @@ int emblemShade(const engine::Color4B& pixel)
     return pixel.b / 25;
 }
 
+// The screen shrinks by ten for its golden thumbnail: 72 x 128 pixels.
+constexpr int kThumbnailFactor = 10;
+
+void takeGoldenThumbnails(const engine::gfx::SoftwareDevice& screen, const jqv::Scene* pScene,
+                          SeenOnScreen& seen)
+{
+    seen.framesOfStay = pScene == seen.pScene ? seen.framesOfStay + 1 : 1;
+    seen.pScene = pScene;
+    for (const GoldenScreen& golden : kGoldenScreens) {
+        if (golden.isShownBy(pScene) && seen.framesOfStay == golden.frameOfStay) {
+            seen.thumbnails[golden.file] = engine::testing::thumbnailOf(screen, kThumbnailFactor);
+        }
+    }
+}
+
 void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
 {
     const std::shared_ptr<jqv::Scene> pScene = jqv::SceneManager::getCurrentScene();
@@ -398,9 +465,15 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
     const bool field = dynamic_cast<jqv::ReleaseScene_GameField*>(pScene.get()) != nullptr;
     seen.loadingScene = seen.loadingScene || loading;
     seen.fieldScene = seen.fieldScene || field;
+    takeGoldenThumbnails(screen, pScene.get(), seen);
+    if (seen.sawEverything()) {
+        return;
+    }
     constexpr int kStep = 2;
     bool terrain = false;
     bool nameLabel = false;
+    int lowestNamePixel = 1280;
+    int highestBodyPixel = -1;
     for (int y = 0; y < 1280; y += kStep) {
         for (int x = 0; x < 720; x += kStep) {
             const engine::Color4B pixel = screen.screenPixel(x, y);
@@ -411,36 +484,74 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
                 }
             }
             terrain = terrain || isTerrain(pixel);
-            nameLabel = nameLabel || isNameLabel(pixel);
+            if (isNameLabel(x, y, pixel)) {
+                nameLabel = true;
+                lowestNamePixel = std::min(lowestNamePixel, y);
+            }
+            if (isCharacterBody(x, y, pixel)) {
+                highestBodyPixel = std::max(highestBodyPixel, y);
+            }
         }
     }
-    // Both in one frame of the field.
+    // All in one frame of the field.
     if (field && terrain && nameLabel) {
         seen.terrain = seen.nameLabel = true;
+        seen.characterBelowName =
+            seen.characterBelowName || (highestBodyPixel >= 0 && highestBodyPixel < lowestNamePixel);
     }
+}
+
+// The motion the own character shows on the field; empty before it appears.
+std::string ownCharacterMotion()
+{
+    if (!dynamic_cast<jqv::ReleaseScene_GameField*>(jqv::SceneManager::getCurrentScene().get())) {
+        return std::string();
+    }
+    const jqv::character::Character* pSelf =
+        jqv::character::CharacterManager::getInstance().getSelfCharacter();
+    if (pSelf == nullptr || !pSelf->getActor()) {
+        return std::string();
+    }
+    const auto* pModel = dynamic_cast<const jqv::character::AvatarModel*>(&pSelf->getActor()->getModel());
+    return pModel ? pModel->avatar().getCurrentMotionName() : std::string();
 }
 
 // The program as scripts/run runs it: it patches from the local world, logs in and is warped to the
 // field; on the loading screen the field's deferred map downloads in the background behind the patch
 // indicator, whose ticker and flipping emblem show, and the field then shows its terrain and the
-// player's name. Every text table, layout, picture and data table asked for on the way is there.
-// The run ends once the field is drawn; the real-time bound is only a deadline.
+// player's character, composed of its parts and standing below its name, facing the screen. The
+// player then taps the grass below it: the character runs there in its running motion and stands again
+// on arrival, each motion the one of the package. Every text table, layout, picture and data table asked
+// for on the way is there. The host selector, the account login, the loading screen and the field match
+// their golden thumbnails in app/tests/golden/ within a tolerance that lets small changes and the real
+// clock's timing pass; run with VARDEL_UPDATE_GOLDEN=1 in the environment to write them anew after a
+// change of what these screens show. The run ends with the input script, seconds after the tap and well
+// after the field's thumbnail; the real-time bound is only a deadline.
 TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndTheField)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
     vardel::localworld::writePackage(assets.path());
     testkit::LocalLoginWorld world;
     enterTheLocalWorld(world, assets.path());
-    const engine::gfx::SoftwareDevice& screen = m_harness.usePixels();
+    engine::gfx::SoftwareDevice& screen = m_harness.usePixels();
+    m_options.inputFile = m_temporary.path() + "/walk.txt";
+    std::ofstream(m_options.inputFile) << "wait-scene GameField\nwait 2s\ntap 250,850\nwait 3s\n";
 
     SeenOnScreen seen;
+    std::vector<std::string> motions;
     std::atomic<bool> stop{false};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
     int watcher = 0;
     engine::Director::getInstance().getScheduler().schedule(
         [&](float) {
             lookAt(screen, seen);
-            stop = (seen.terrain && seen.nameLabel) || std::chrono::steady_clock::now() > deadline;
+            // Once every screen is seen, the walk's frames go undrawn, at the program's own pace.
+            screen.setDrawsScreen(!seen.sawEverything());
+            const std::string motion = ownCharacterMotion();
+            if (!motion.empty() && (motions.empty() || motions.back() != motion)) {
+                motions.push_back(motion);
+            }
+            stop = std::chrono::steady_clock::now() > deadline;
         },
         &watcher, 0.0f, false, "watch the screen");
     // Every severity logged, so that a port's default the run reaches shows.
@@ -457,16 +568,29 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     EXPECT_TRUE(seen.fieldScene);
     EXPECT_TRUE(seen.terrain);
     EXPECT_TRUE(seen.nameLabel);
+    EXPECT_TRUE(seen.characterBelowName);
+    const std::vector<vardel::localworld::CharacterMotion>& package = vardel::localworld::characterMotions();
+    const auto fileOf = [&package](const std::string& type) {
+        return std::string(std::find_if(package.begin(), package.end(), [&type](const auto& motion) {
+                               return motion.type == type;
+                           })->file);
+    };
+    EXPECT_EQ(motions, (std::vector<std::string>{fileOf("F_STAND_FRONT"), fileOf("F_RUN_FRONT"),
+                                                 fileOf("F_STAND_FRONT")}));
     EXPECT_GE(lineOf("> start downloading: map/001_002_00003/001_002_00003.map"), 0);
+    for (const GoldenScreen& golden : kGoldenScreens) {
+        const auto taken = seen.thumbnails.find(golden.file);
+        ASSERT_NE(taken, seen.thumbnails.end()) << golden.file;
+        EXPECT_TRUE(engine::testing::matchesGolden(
+            taken->second, testkit::sourcePath(std::string("app/tests/golden/") + golden.file)));
+    }
     EXPECT_EQ(linesWith("Assert failed"), std::vector<std::string>());
-    // The only errors left are the client's own on a first run on an empty data folder, the host
-    // entry's switch under the command line's host name, and the small field the world still serves.
+    // The only errors left are the client's own on a first run on an empty data folder and the host
+    // entry's switch under the command line's host name.
     const std::vector<std::string> knownErrors = {
         "[System][Error] [OptionSetting][loadSystem] ", "[Scene][Error] Failed to initialize service host.",
         "[Network][Error] Target host command line is not exist.",
-        "[Resource][Error] file is not exist " + m_data.path() + "/cache/locallist.txt",
-        std::string("[Resource][Error] Load MapTerrain data error. col:2 row:1 blockCnt:1 ") +
-            "ChipID:009_009_00009 is invalid"};
+        "[Resource][Error] file is not exist " + m_data.path() + "/cache/locallist.txt"};
     for (const std::string& line : linesWith("][Error]")) {
         EXPECT_TRUE(std::any_of(knownErrors.begin(), knownErrors.end(), [&line](const std::string& error) {
             return line.find(error) != std::string::npos;

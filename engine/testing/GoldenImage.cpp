@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,6 +65,86 @@ std::vector<std::uint8_t> readFile(const std::string& path)
                << differing << " channels differ from " << goldenPath << " by more than " << tolerance
                << ", the first at x " << first % static_cast<std::size_t>(width) << ", row "
                << first / static_cast<std::size_t>(width) << " from the top; the frame is in " << rejected;
+    }
+    std::remove(rejected.c_str());
+    return ::testing::AssertionSuccess();
+}
+
+Thumbnail thumbnailOf(const engine::gfx::SoftwareDevice& device, int factor)
+{
+    const int screenWidth = device.getScreenWidth();
+    const std::vector<std::uint8_t> screen = device.screenRowsFromTop();
+    Thumbnail thumbnail;
+    thumbnail.width = screenWidth / factor;
+    thumbnail.height = device.getScreenHeight() / factor;
+    const int blockPixels = factor * factor;
+    for (int y = 0; y < thumbnail.height; ++y) {
+        for (int x = 0; x < thumbnail.width; ++x) {
+            int sums[3] = {0, 0, 0};
+            for (int dy = 0; dy < factor; ++dy) {
+                const std::size_t row =
+                    static_cast<std::size_t>(y * factor + dy) * static_cast<std::size_t>(screenWidth);
+                for (int dx = 0; dx < factor; ++dx) {
+                    const std::size_t at = (row + static_cast<std::size_t>(x * factor + dx)) * 4;
+                    for (int channel = 0; channel < 3; ++channel) {
+                        sums[channel] += screen[at + static_cast<std::size_t>(channel)];
+                    }
+                }
+            }
+            for (const int sum : sums) {
+                thumbnail.pixels.push_back(static_cast<std::uint8_t>(sum / blockPixels));
+            }
+            thumbnail.pixels.push_back(255);
+        }
+    }
+    return thumbnail;
+}
+
+::testing::AssertionResult matchesGolden(const Thumbnail& thumbnail, const std::string& goldenPath,
+                                         const ThumbnailTolerance& tolerance)
+{
+    if (std::getenv("VARDEL_UPDATE_GOLDEN")) {
+        if (!engine::gfx::PngWriter::write(goldenPath, thumbnail.width, thumbnail.height, thumbnail.pixels)) {
+            return ::testing::AssertionFailure() << "cannot write " << goldenPath;
+        }
+        return ::testing::AssertionSuccess() << "wrote " << goldenPath;
+    }
+    const std::string rejected = "rejected-" + std::filesystem::path(goldenPath).filename().string();
+    engine::gfx::PngWriter::write(rejected, thumbnail.width, thumbnail.height, thumbnail.pixels);
+    const std::vector<std::uint8_t> file = readFile(goldenPath);
+    engine::Image expected;
+    if (file.empty() || !expected.initWithImageData(file.data(), file.size())) {
+        return ::testing::AssertionFailure()
+               << "no golden picture " << goldenPath << "; the thumbnail is in " << rejected;
+    }
+    if (expected.getWidth() != thumbnail.width || expected.getHeight() != thumbnail.height ||
+        !expected.hasAlpha()) {
+        return ::testing::AssertionFailure()
+               << goldenPath << " is " << expected.getWidth() << " x " << expected.getHeight()
+               << ", the thumbnail " << thumbnail.width << " x " << thumbnail.height;
+    }
+    const std::vector<std::uint8_t>& pixels = expected.getData();
+    long total = 0;
+    int straying = 0;
+    for (std::size_t i = 0; i < thumbnail.pixels.size(); i += 4) {
+        int largest = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            const int difference = std::abs(static_cast<int>(thumbnail.pixels[i + channel]) -
+                                            static_cast<int>(pixels[i + channel]));
+            total += difference;
+            largest = std::max(largest, difference);
+        }
+        straying += largest > tolerance.pixelTolerance ? 1 : 0;
+    }
+    const double count = static_cast<double>(thumbnail.width) * thumbnail.height;
+    const double mean = static_cast<double>(total) / (count * 3.0);
+    const double share = straying / count;
+    if (mean > tolerance.meanDifference || share > tolerance.pixelShare) {
+        return ::testing::AssertionFailure()
+               << "the thumbnail strays from " << goldenPath << ": mean difference " << mean << " (at most "
+               << tolerance.meanDifference << "), " << share * 100.0 << " % of the pixels off by more than "
+               << tolerance.pixelTolerance << " (at most " << tolerance.pixelShare * 100.0
+               << " %); the thumbnail is in " << rejected;
     }
     std::remove(rejected.c_str());
     return ::testing::AssertionSuccess();

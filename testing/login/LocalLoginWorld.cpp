@@ -37,6 +37,8 @@ constexpr float kPlayerRunSpeed = 300.0f;
 constexpr int kPlayerCode = 123456789;
 // Half a tile's side in map units, where tile (0, 0)'s centre lies.
 constexpr float kFirstTileCentre = 31.1127f;
+// The angle at which a character that appears turns its face to the screen.
+constexpr int kFacingTheViewer = 180;
 
 std::string encipher(const std::string& plain, const std::string& key)
 {
@@ -281,11 +283,13 @@ void LocalLoginWorld::answerCharacterLogin(ScriptedPeer& peer, int high, int low
 
 void LocalLoginWorld::appearOnField(ScriptedPeer& peer, int high, int low)
 {
+    std::optional<CharacterLook> look;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_fieldMapFileID.empty()) {
             return;
         }
+        look = m_characterLook;
     }
     // Index, CUID, name, name colour, name prefix (category, text), prefix icon, run speed, model
     // volume, area UID, map position (the first tile's centre), angle, reason.
@@ -305,9 +309,18 @@ void LocalLoginWorld::appearOnField(ScriptedPeer& peer, int high, int low)
                                .i32(m_warps)
                                .f32(kFirstTileCentre)
                                .f32(-kFirstTileCentre)
-                               .i32(0)
+                               .i32(kFacingTheViewer)
                                .i32(kWarpReasonNormal)
                                .bytes());
+    if (look) {
+        peer.sendGameProcedure(characterShapeProcedure(high, low, *look));
+    }
+}
+
+void LocalLoginWorld::setCharacterLook(const CharacterLook& look)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_characterLook = look;
 }
 
 void LocalLoginWorld::setFieldWarp(int areaID, const std::string& mapFileID)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "testing/http/HttpServer.h"
+#include "testing/login/CharacterLook.h"
 #include "testing/peer/ScriptedPeer.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +57,8 @@ public:
     void setFieldWarp(int areaID, const std::string& mapFileID);
     // Later account logins list no character, as for an account that has not made one yet.
     void setWithoutCharacters(bool without) { m_withoutCharacters = without; }
+    // The look the character is given when it appears on the field; without one it has none.
+    void setCharacterLook(const CharacterLook& look);
     // Until the terms are agreed to, the session token is withheld and the terms are asked for, as
     // the server does after it has changed them.
     void askForTermsUntilAgreed() { m_termsToAgree = true; }
@@ -100,6 +104,7 @@ private:
     std::atomic<int> m_accountLoginResult{1};
     std::atomic<int> m_fieldAreaID{0};
     std::string m_fieldMapFileID;
+    std::optional<CharacterLook> m_characterLook;
     std::atomic<int> m_warps{0};
     std::atomic<bool> m_withoutCharacters{false};
     std::atomic<bool> m_termsToAgree{false};

@@ -1,5 +1,6 @@
 #include "engine/testing/GoldenImage.h"
 
+#include "engine/gfx/PngWriter.h"
 #include "engine/loop/Director.h"
 #include "engine/pictures/Sprite.h"
 #include "engine/pictures/Texture.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -159,6 +161,51 @@ TEST(GoldenImageTest, TheNearerOfTwoDepthTestedQuadsStaysInFront)
     EXPECT_EQ(device.screenPixel(22, 22), Color4B(0, 255, 0, 255));
     EXPECT_TRUE(
         engine::testing::matchesGolden(device, testkit::sourcePath(VARDEL_GOLDEN_DIR "/depth_quads.png")));
+}
+
+// A 40 x 40 screen of grey with a red square, shrunk by 4: a thumbnail of one small change passes,
+// a large or a general change does not.
+TEST(GoldenImageTest, AThumbnailToleratesSmallChangesAndCatchesLargeOnes)
+{
+    struct Case {
+        const char* name;
+        int squareSize;
+        std::uint8_t grey;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"the same", 8, 100, true},
+        {"a square one block larger", 12, 100, true},
+        {"a square covering half the screen", 28, 100, false},
+        {"every pixel brighter by 10", 8, 110, false},
+    };
+    const std::string golden = ::testing::TempDir() + "thumbnail-golden.png";
+    const auto thumbnail = [](int squareSize, std::uint8_t grey) {
+        Harness harness(Size(40, 40));
+        engine::gfx::SoftwareDevice& device = harness.usePixels();
+        harness.scene().addChild(engine::ColorLayer::create(Color4B(grey, grey, grey, 255), 40, 40));
+        auto* square = engine::ColorLayer::create(Color4B(255, 0, 0, 255), static_cast<float>(squareSize),
+                                                  static_cast<float>(squareSize));
+        square->setPosition(4, 4);
+        harness.scene().addChild(square);
+        harness.step();
+        return engine::testing::thumbnailOf(device, 4);
+    };
+    const engine::testing::Thumbnail original = thumbnail(8, 100);
+    ASSERT_EQ(original.width, 10);
+    ASSERT_EQ(original.height, 10);
+    ASSERT_TRUE(engine::gfx::PngWriter::write(golden, original.width, original.height, original.pixels));
+    engine::testing::ThumbnailTolerance tolerance;
+    tolerance.meanDifference = 8.0;
+    tolerance.pixelShare = 0.1;
+    for (const Case& c : cases) {
+        EXPECT_EQ(static_cast<bool>(
+                      engine::testing::matchesGolden(thumbnail(c.squareSize, c.grey), golden, tolerance)),
+                  c.matches)
+            << c.name;
+    }
+    // The cases that stray leave their thumbnail beside the test for a reader; these are expected.
+    std::remove("rejected-thumbnail-golden.png");
 }
 
 } // namespace

@@ -48,6 +48,7 @@ constexpr float kHeadingFontSize = 80.0f;
 constexpr float kListWidthRatio = 0.7f;
 constexpr float kListHeightRatio = 0.8f;
 constexpr float kHeadingHeightRatio = 0.95f;
+constexpr float kHeadingWidthRatio = 0.9f;
 constexpr float kListGap = 80.0f;
 constexpr float kResetWidth = 350.0f;
 constexpr float kResetHeight = 60.0f;
@@ -155,6 +156,13 @@ void ReleaseScene_HostSelector::buildHostList(gui::Component* pBase)
 
     gui::LabelTTF* pHeading = gui::LabelTTF::create(kHeading, kFontName, kHeadingFontSize);
     pHeading->setPosition(engine::Vec2(design.width / 2, design.height * kHeadingHeightRatio));
+    // At its font size the heading is wider than a portrait screen; it shrinks to fit rather than
+    // run off both sides.
+    const float headingWidth = pHeading->getContentSize().width;
+    const float widest = design.width * kHeadingWidthRatio;
+    if (headingWidth > widest) {
+        pHeading->setScale(widest / headingWidth);
+    }
     pGroup->addChildComponent(pHeading);
 
     gui::Button* pReset = createTextButton(kResetText, engine::Size(kResetWidth, kResetHeight),

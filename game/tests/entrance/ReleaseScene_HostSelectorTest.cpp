@@ -101,6 +101,42 @@ TEST_F(ReleaseScene_HostSelectorTest, AMissingHostFileLeavesOnlySkipAndReset)
     EXPECT_TRUE(log().contains("Failed to initialize service host."));
 }
 
+jqv::gui::LabelTTF* findLabel(engine::Node* pNode, const std::string& text)
+{
+    if (!pNode) {
+        return nullptr;
+    }
+    auto* pLabel = dynamic_cast<jqv::gui::LabelTTF*>(pNode);
+    if (pLabel && pLabel->getText() == text) {
+        return pLabel;
+    }
+    for (engine::Node* pChild : pNode->getChildren()) {
+        if (jqv::gui::LabelTTF* pFound = findLabel(pChild, text)) {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+// The heading is set at a font size wider than the screen; the scene shrinks it to fit between
+// the screen's edges, centred.
+TEST_F(ReleaseScene_HostSelectorTest, TheHeadingFitsBetweenTheScreensEdges)
+{
+    open(R"({"service":[{"name":"east","url":"http://e/"},{"name":"west","url":"http://w/"}]})");
+
+    jqv::gui::LabelTTF* pHeading = findLabel(current<ReleaseScene_HostSelector>(), "== Choose patch host ==");
+    ASSERT_NE(pHeading, nullptr);
+    const engine::Size design(720.0f, 1280.0f);
+    EXPECT_GT(pHeading->getContentSize().width, design.width);
+    const engine::Vec2 left = pHeading->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
+    const engine::Vec2 right =
+        pHeading->convertToWorldSpace(engine::Vec2(pHeading->getContentSize().width, 0.0f));
+    EXPECT_GE(left.x, 0.0f);
+    EXPECT_LE(right.x, design.width);
+    EXPECT_NEAR((left.x + right.x) / 2.0f, design.width / 2.0f, 1.0f);
+    EXPECT_EQ(buttonTexts(), (std::vector<std::string>{"Skip", "east", "west", "Reset Account"}));
+}
+
 TEST_F(ReleaseScene_HostSelectorTest, AHostTapChoosesItAndSkipChoosesTheOneSavedLast)
 {
     const struct {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vardel::localworld {
+
+using Rgba = std::array<std::uint8_t, 4>;
+
+// A picture painted pixel by pixel, written out as a PNG; it starts transparent.
+class Canvas {
+public:
+    Canvas(int width, int height);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    // Points outside the picture are left alone.
+    void set(int x, int y, const Rgba& colour);
+    // Lays the colour over the pixel by its alpha.
+    void blend(int x, int y, const Rgba& colour);
+    Rgba at(int x, int y) const;
+    void fillRect(int left, int top, int width, int height, const Rgba& colour);
+    void fillCircle(int centreX, int centreY, int radius, const Rgba& colour);
+
+    std::string png() const;
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<std::uint8_t> m_pixels;
+};
+
+// A deterministic value from 0 to 255 for the point and the seed, for the patterns' grain.
+std::uint8_t grain(int x, int y, int seed);
+
+// The colour with every channel moved by `amount`, kept within 0 and 255; alpha stays.
+Rgba shaded(const Rgba& colour, int amount);
+
+} // namespace vardel::localworld

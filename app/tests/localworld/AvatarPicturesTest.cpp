@@ -1,0 +1,101 @@
+#include "localworld/AvatarPictures.h"
+
+#include "localworld/DataTables.h"
+
+#include "game/tests/field/avatar/AvatarFixture.h"
+
+#include "field/avatar/ShapeInfo.h"
+#include "flash/linkage/LinkageTbl.h"
+#include "flash/node/FlashImageInstance.h"
+#include "flash/node/FlashMovieClip.h"
+#include "flash/player/FlashPlayer.h"
+#include "flash/player/FlashSprite.h"
+#include "flash/table/MotionTbl.h"
+#include "resource/resources/TextureResource.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using vardel::localworld::CharacterMotion;
+
+class LocalWorldAvatarPicturesTest : public avatartest::AvatarFixture {
+protected:
+    LocalWorldAvatarPicturesTest()
+    {
+        resourcetest::StorageContents package;
+        for (const auto& [path, bytes] : vardel::localworld::dataTables()) {
+            package.file(path, bytes);
+        }
+        for (const auto& [path, bytes] : vardel::localworld::avatarFiles()) {
+            package.file(path, bytes);
+        }
+        start(package);
+    }
+
+    // The look the local world gives the character, as the client reads it from the world's record.
+    static jqv::ShapeInfo worldLook()
+    {
+        GmClProto::t_CharShape record;
+        record.strMotionObjectName = vardel::localworld::kCharacterMotionObject;
+        record.iBody = record.iHair = record.iEye = vardel::localworld::kCharacterPartNumber;
+        // Every site a shown look reads holds no item.
+        for (unsigned site = 0; site < 12; ++site) {
+            record.arrData.add(0);
+        }
+        return jqv::ShapeInfo(record);
+    }
+};
+
+// Per linkage item, how many pictures its clips show, all loaded.
+std::map<std::string, std::size_t> picturesByItem(const jqv::FlashPlayer& player)
+{
+    std::map<std::string, std::size_t> pictures;
+    for (const jqv::FlashImageInstance* pInstance : player.getImageInstances()) {
+        const jqv::FlashResource::MovieClip* pClip = pInstance->getClip()->getResourceClip();
+        const jqv::LinkageTbl::ItemObject* pItem =
+            jqv::LinkageTbl::getItemFromUID(static_cast<unsigned>(pClip->getLinkageId()));
+        const std::string name = pItem ? pItem->name : std::string();
+        std::size_t loaded = 0;
+        for (const auto& pSprite : pInstance->getSprites()) {
+            loaded += pSprite->getTexture() ? 1 : 0;
+        }
+        pictures[name] = loaded;
+    }
+    return pictures;
+}
+
+// Each of the character's motions is the one the motion table names for the world's look, and
+// dressed in that look every clip of it, front and rear, finds and loads its pictures: the face with
+// its hair, eyes, brows and mouth from the front and the back of the head from behind.
+TEST_F(LocalWorldAvatarPicturesTest, EveryMotionDressesEveryClipWithLoadedParts)
+{
+    const jqv::ShapeInfo look = worldLook();
+    const jqv::MotionTbl& table = *jqv::MotionTbl::getInstance();
+    ASSERT_EQ(table.indexToObjectString(look.getMotionObject().getID()),
+              vardel::localworld::kCharacterMotionObject);
+    const std::map<std::string, std::size_t> bodyParts = {
+        {"hum.Upper", 1},  {"hum.Lower", 1},  {"hum.Arm_up", 1}, {"hum.Arm_hnc", 2},
+        {"hum.Leg_up", 1}, {"hum.Leg_dw", 1}, {"hum.Foot", 1}};
+    for (const CharacterMotion& motion : vardel::localworld::characterMotions()) {
+        SCOPED_TRACE(motion.type);
+        EXPECT_EQ(
+            table.getFileName(look.getMotionObject().getID(), table.typeStringToIndex(motion.type), false),
+            motion.file);
+        jqv::Avatar& shown = avatar();
+        shown.getShapeInfo() = look;
+        ASSERT_TRUE(shown.playMotion(motion.file));
+        ASSERT_TRUE(settle(shown));
+
+        EXPECT_FALSE(shown.hasFailedParts());
+        std::map<std::string, std::size_t> expected = bodyParts;
+        const bool rear = std::string(motion.type).find("REAR") != std::string::npos;
+        expected["hum.Face_ceo"] = rear ? 3 : 6;
+        EXPECT_EQ(picturesByItem(*shown.getCurrentPlayer()), expected);
+    }
+}
+
+} // namespace
