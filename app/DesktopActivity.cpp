@@ -1,5 +1,6 @@
 #include "DesktopActivity.h"
 #include "LoginStarter.h"
+#include "ScreenPicture.h"
 
 #include "platform/android/jni/Application.h"
 #include "startup/NativeEntryPoints.h"
@@ -13,9 +14,7 @@
 #include "standin/java/JavaCallers.h"
 #include "standin/java/NativeEntries.h"
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -42,26 +41,6 @@ std::string directoryProblem(const std::string& path)
         return error.message();
     }
     return std::filesystem::is_directory(path, error) ? std::string() : std::string("not a directory");
-}
-
-// Empty when the file can be written, else why not; the file itself is not made.
-std::string fileProblem(const std::string& path)
-{
-    std::error_code error;
-    const std::filesystem::path file(path);
-    if (std::filesystem::is_directory(file, error)) {
-        return "it is a directory";
-    }
-    const std::filesystem::path parent =
-        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    if (!std::filesystem::is_directory(parent, error)) {
-        return "the directory " + parent.string() + " does not exist";
-    }
-    const bool exists = std::filesystem::exists(file, error);
-    if (access(exists ? path.c_str() : parent.c_str(), W_OK) != 0) {
-        return std::strerror(errno);
-    }
-    return std::string();
 }
 
 } // namespace
@@ -163,10 +142,9 @@ void DesktopActivity::installFont()
 void DesktopActivity::takeScreenshots()
 {
     for (const ProgramOptions::Screenshot& screenshot : m_options.screenshots) {
-        if (screenshot.frame == m_framesRun && !m_pPixels->writeScreenPng(screenshot.file)) {
-            const std::string problem = fileProblem(screenshot.file);
-            std::cerr << "vardel: cannot write " << screenshot.file << ": "
-                      << (problem.empty() ? "the picture could not be written" : problem) << "\n";
+        std::string error;
+        if (screenshot.frame == m_framesRun && !writeScreenPicture(*m_pPixels, screenshot.file, error)) {
+            std::cerr << "vardel: " << error << "\n";
             m_screenshotFailed = true;
         }
     }
@@ -220,7 +198,7 @@ bool DesktopActivity::makeInputPlayer()
 bool DesktopActivity::checkScreenshotFiles() const
 {
     for (const ProgramOptions::Screenshot& screenshot : m_options.screenshots) {
-        const std::string problem = fileProblem(screenshot.file);
+        const std::string problem = pictureFileProblem(screenshot.file);
         if (!problem.empty()) {
             std::cerr << "vardel: cannot write " << screenshot.file << ": " << problem << "\n";
             return false;

@@ -1,4 +1,5 @@
 #include "InputPlayer.h"
+#include "ScreenPicture.h"
 
 #include "gui/Component.h"
 #include "system/layer/DeactivateInputLayer.h"
@@ -302,8 +303,9 @@ void InputPlayer::afterFrame(std::uint64_t frame, const engine::gfx::SoftwareDev
         return;
     }
     m_shotFrame.reset();
-    if (!pPixels || !pPixels->writeScreenPng(pStep->text)) {
-        fail(*pStep, "cannot write " + pStep->text);
+    std::string error = "cannot write " + pStep->text + ": the screen is not drawn in pixels";
+    if (!pPixels || !writeScreenPicture(*pPixels, pStep->text, error)) {
+        fail(*pStep, error);
         return;
     }
     finishStep();

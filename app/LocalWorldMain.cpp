@@ -1,9 +1,9 @@
 #include "LocalWorldSetup.h"
+#include "NumberText.h"
 
 #include "testing/login/LocalLoginWorld.h"
 
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -36,9 +36,7 @@ const char* usage()
 bool parseMilliseconds(const std::string& text, std::chrono::milliseconds& value)
 {
     std::uint32_t count = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, count);
-    if (text.empty() || result.ec != std::errc() || result.ptr != end) {
+    if (!vardel::parseNumberText(text, count)) {
         return false;
     }
     value = std::chrono::milliseconds(count);

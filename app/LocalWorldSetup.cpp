@@ -12,6 +12,7 @@
 #include "game/testing/resource/IndicatorPictureFiles.h"
 #include "resource/patch/sha2.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -136,11 +137,15 @@ namespace {
 void writeFile(const std::filesystem::path& file, const std::string& content)
 {
     std::filesystem::create_directories(file.parent_path());
+    errno = 0;
     std::ofstream out(file, std::ios::binary);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out) {
+    out.close();
+    if (out.fail()) {
+        // The stream keeps no reason of its own; the failed open or write left it in errno.
+        const int reason = errno != 0 ? errno : EIO;
         throw std::filesystem::filesystem_error("cannot write", file,
-                                                std::make_error_code(std::errc::permission_denied));
+                                                std::error_code(reason, std::generic_category()));
     }
 }
 

@@ -1,18 +1,11 @@
 #include "ProgramOptions.h"
+#include "NumberText.h"
 
-#include <charconv>
 #include <cstdlib>
 
 namespace vardel {
 
 namespace {
-
-bool parseCount(const std::string& text, std::uint64_t& value)
-{
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return !text.empty() && result.ec == std::errc() && result.ptr == end;
-}
 
 // "FRAME:FILE" with a frame from 1 and a file name.
 bool parseScreenshot(const std::string& text, ProgramOptions::Screenshot& screenshot)
@@ -22,7 +15,7 @@ bool parseScreenshot(const std::string& text, ProgramOptions::Screenshot& screen
         return false;
     }
     screenshot.file = text.substr(colon + 1);
-    return parseCount(text.substr(0, colon), screenshot.frame) && screenshot.frame > 0;
+    return parseNumberText(text.substr(0, colon), screenshot.frame) && screenshot.frame > 0;
 }
 
 std::string defaultDirectory(const char* leaf)
@@ -81,7 +74,7 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
         }
         const std::string& value = arguments[++i];
         std::uint64_t count = 0;
-        const bool isCount = parseCount(value, count);
+        const bool isCount = parseNumberText(value, count);
         if (name == "--uri") {
             options.launchUri = value;
         } else if (name == "--host-entry") {

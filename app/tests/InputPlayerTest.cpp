@@ -224,9 +224,13 @@ TEST_F(InputScriptRunTest, AShotWritesThePictureOfTheFrameItsStepReaches)
 
 TEST_F(InputScriptRunTest, AShotThatCannotBeWrittenFailsTheRun)
 {
-    EXPECT_EQ(run("shot " + m_temporary.path() + "/no/such/folder/shot.png\n"), 1);
+    const std::string folder = m_temporary.path() + "/no/such/folder";
+    EXPECT_EQ(run("shot " + folder + "/shot.png\n"), 1);
 
-    EXPECT_NE(m_printed.find("play.txt:1: cannot write "), std::string::npos) << m_printed;
+    EXPECT_NE(m_printed.find("play.txt:1: cannot write " + folder + "/shot.png: the directory " + folder +
+                             " does not exist"),
+              std::string::npos)
+        << m_printed;
 }
 
 TEST_F(InputScriptRunTest, AScriptThatCannotBeReadEndsTheRunBeforeTheGameStarts)

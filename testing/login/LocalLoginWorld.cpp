@@ -56,17 +56,6 @@ int nowSeconds()
             .count());
 }
 
-std::string formValue(const std::string& body, const std::string& name)
-{
-    const std::string key = name + "=";
-    std::size_t start = body.rfind(key, 0) == 0 ? 0 : body.find("&" + key);
-    if (start == std::string::npos) {
-        return std::string();
-    }
-    start += start == 0 ? key.size() : key.size() + 1;
-    return body.substr(start, body.find('&', start) - start);
-}
-
 std::string queryOf(const HttpRecordedRequest& request)
 {
     const std::size_t question = request.target.find('?');
@@ -95,42 +84,36 @@ std::string characterDetail(const HttpRecordedRequest& request)
            R"("extra":{"clan_name":"","friend":null,"quest":[]}}})";
 }
 
-HttpAnswer json(const std::string& body)
-{
-    HttpAnswer answer;
-    answer.body = body;
-    answer.headers = {{"Content-Type", "application/json"}};
-    return answer;
-}
-
 } // namespace
 
 LocalLoginWorld::LocalLoginWorld()
 {
-    m_web.answerWith("/hostentry", [this](const HttpRecordedRequest&) { return json(hostEntryDocument()); });
+    m_web.answerWith("/hostentry",
+                     [this](const HttpRecordedRequest&) { return HttpAnswer::json(hostEntryDocument()); });
     HttpAnswer hash;
     hash.body = kPatchHash;
     m_web.answer("/patch/filelist.hash", hash);
-    m_web.answer("/api/service_state", json(R"({"service":"running"})"));
+    m_web.answer("/api/service_state", HttpAnswer::json(R"({"service":"running"})"));
     m_web.answerWith("/auth/register_account", [this](const HttpRecordedRequest& request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deviceToken = formValue(request.body, "device_token");
-        return json(R"({"success":1,"account_token":"A1"})");
+        return HttpAnswer::json(R"({"success":1,"account_token":"A1"})");
     });
     m_web.answerWith("/auth/get_session_token", [this](const HttpRecordedRequest& request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deviceToken = formValue(request.body, "device_token");
-        return json(m_termsToAgree ? R"({"result":2})" : R"({"result":1,"session_token":"S1"})");
+        return HttpAnswer::json(m_termsToAgree ? R"({"result":2})" : R"({"result":1,"session_token":"S1"})");
     });
     m_web.answerWith("/auth/agree_to_terms", [this](const HttpRecordedRequest&) {
         m_termsToAgree = false;
-        return json(R"({"success":1})");
+        return HttpAnswer::json(R"({"success":1})");
     });
     HttpAnswer revCode;
     revCode.body = kRevCode;
     m_web.answer("/revcode/g", revCode);
-    m_web.answerWith("/community/char_detail",
-                     [](const HttpRecordedRequest& request) { return json(characterDetail(request)); });
+    m_web.answerWith("/community/char_detail", [](const HttpRecordedRequest& request) {
+        return HttpAnswer::json(characterDetail(request));
+    });
     m_game.setHandler(GameProcedureWriter::GMCL_CONTRACT_ID,
                       [this](ScriptedPeer& peer, const PeerUnit& unit) { answerGame(peer, unit); });
 }
