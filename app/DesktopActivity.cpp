@@ -60,7 +60,8 @@ DesktopActivity::~DesktopActivity()
 
 int DesktopActivity::run(const std::atomic<bool>& stopRequested)
 {
-    if (!makeDirectories() || !checkScreenshotFiles() || !makeInputPlayer() || !makeTextEntry()) {
+    if (!checkAssets() || !makeDirectories() || !checkScreenshotFiles() || !makeInputPlayer() ||
+        !makeTextEntry()) {
         return 1;
     }
     installJavaSide();
@@ -70,6 +71,7 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
         return 1;
     }
     if (!m_options.hostEntryUrl.empty() && !LoginStarter::start(m_options.hostEntryUrl)) {
+        std::cerr << "vardel: --host-entry " << m_options.hostEntryUrl << ": not an http or https URL\n";
         return 1;
     }
     engine::Director& director = engine::Director::getInstance();
@@ -161,6 +163,19 @@ bool DesktopActivity::reportScreenshotsNotTaken() const
         }
     }
     return missing;
+}
+
+bool DesktopActivity::checkAssets() const
+{
+    std::error_code error;
+    const std::string& path = m_options.assetsDirectory;
+    if (std::filesystem::is_directory(path, error)) {
+        return true;
+    }
+    const bool exists = std::filesystem::exists(path, error);
+    std::cerr << "vardel: cannot read the assets directory " << path << ": "
+              << (exists ? "it is not a directory" : "it does not exist") << "\n";
+    return false;
 }
 
 bool DesktopActivity::makeDirectories() const

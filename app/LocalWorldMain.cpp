@@ -100,9 +100,11 @@ int main(int argc, char** argv)
         std::cout << usage();
         return 0;
     }
+    // The servers listen first: the packaged service host names their host entry.
+    testkit::LocalLoginWorld world;
     if (!options.assetsDirectory.empty()) {
         try {
-            vardel::localworld::writePackage(options.assetsDirectory);
+            vardel::localworld::writePackage(options.assetsDirectory, world.hostEntryUrl());
         } catch (const std::filesystem::filesystem_error& failure) {
             std::cerr << "vardel_local_world: cannot write the assets to " << options.assetsDirectory << ": "
                       << failure.code().message() << " (" << failure.path1().string() << ")\n";
@@ -111,7 +113,6 @@ int main(int argc, char** argv)
     }
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    testkit::LocalLoginWorld world;
     vardel::localworld::serve(world, options.settings);
     std::cout << world.hostEntryUrl() << std::endl;
     while (!g_stopRequested) {

@@ -7,6 +7,7 @@
 #include "localworld/ServerAnswers.h"
 #include "localworld/TextTables.h"
 
+#include "common/json11/Json.h"
 #include "game/testing/field/FieldMapFixture.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/resource/IndicatorPictureFiles.h"
@@ -79,11 +80,22 @@ std::string animation(int ticks, const std::string& label = std::string(), int l
     return std::string(bytes.begin(), bytes.end());
 }
 
-// What the program has packaged before any patch: the pictures, the text tables, the data tables,
-// the layouts, the title's and the patch indicator's animations and the motions.
-Files packageFiles()
+// The one service host, which the host selector chooses by itself: the world's host entry, under
+// the name of the host entry's own host.
+std::string serviceHosts(const std::string& hostEntryUrl)
+{
+    using json11::Json;
+    return Json(Json::object{
+                    {"service", Json::array{Json::object{{"name", "default"}, {"url", hostEntryUrl}}}}})
+        .dump();
+}
+
+// What the program has packaged before any patch: the service host, the pictures, the text tables,
+// the data tables, the layouts, the title's and the patch indicator's animations and the motions.
+Files packageFiles(const std::string& hostEntryUrl)
 {
     Files files = pictures();
+    files["servicehost.json"] = serviceHosts(hostEntryUrl);
     for (const char* layer : {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg"}) {
         files[std::string("gui/title/effect/") + layer + ".qxan"] = animation(30);
     }
@@ -151,10 +163,10 @@ void writeFile(const std::filesystem::path& file, const std::string& content)
 
 } // namespace
 
-void writePackage(const std::string& directory)
+void writePackage(const std::string& directory, const std::string& hostEntryUrl)
 {
     std::string list;
-    for (const auto& [path, content] : packageFiles()) {
+    for (const auto& [path, content] : packageFiles(hostEntryUrl)) {
         writeFile(std::filesystem::path(directory) / path, content);
         list +=
             sha1Hex(content) + " " + std::to_string(content.size()) + " ./" + path + " " + kListedTime + "\n";

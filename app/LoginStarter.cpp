@@ -1,7 +1,9 @@
 #include "LoginStarter.h"
 
 #include "entrance/ReleaseScene_AccountLogIn.h"
+#include "entrance/ReleaseScene_GetHostEntry.h"
 #include "entrance/ReleaseScene_HostSelector.h"
+#include "entrance/ReleaseScene_Splash.h"
 #include "gui/Button.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -16,13 +18,16 @@
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"
 
+#include <iostream>
 #include <memory>
 
 namespace vardel {
 
 namespace {
 
-const char* const kHostName = "command line";
+// The host entry's own host, under which every host entry is made current before the world's host
+// is switched to, so the command line's service host names a host of the host entry.
+const char* const kHostName = "default";
 constexpr int kStatusOk = 200;
 
 std::string jsonString(const std::string& text)
@@ -53,24 +58,61 @@ void pressStartWhenReady()
     }
 }
 
-void openAccountLogin(int status, const std::string& body)
+// Tells the player, on screen with the host entry scene's own pop-up and on standard error, why the
+// host entry gives no world to log in to.
+void tellHostEntryFailure(int status, const std::string& hostEntryUrl, const std::string& reason)
 {
-    if (status != kStatusOk || !jqv::HostEntry::loadHostEntryFromText(body, kHostName)) {
-        jqv::log::push(jqv::log::Network, jqv::log::Error, "vardel: the host entry could not be read (%d)",
-                       status);
+    std::cerr << "vardel: the host entry " << hostEntryUrl << " cannot be used: " << reason << "\n";
+    jqv::ReleaseScene_GetHostEntry::showErrorAndReturn(jqv::ReleaseScene_GetHostEntry::errorKeyOf(status));
+}
+
+// Empty when the answer gives the host of the player's world, now current; else why not.
+std::string switchToTheWorldHost(int status, const std::string& body)
+{
+    if (status == 0) {
+        return "no answer";
+    }
+    if (status != kStatusOk) {
+        return "HTTP status " + std::to_string(status);
+    }
+    if (!jqv::HostEntry::loadHostEntryFromText(body, kHostName)) {
+        return "the answer is not a host entry";
+    }
+    const int world = jqv::authentication::GetSavedWorldID();
+    const std::string worldHost = jqv::HostEntry::getHostNameFromWorldNumber(world);
+    if (worldHost.empty()) {
+        return "it names no host for world " + std::to_string(world);
+    }
+    jqv::HostEntry::switchHost(worldHost);
+    return std::string();
+}
+
+void openAccountLogin(int status, const std::string& body, const std::string& hostEntryUrl)
+{
+    const std::string problem = switchToTheWorldHost(status, body);
+    if (!problem.empty()) {
+        tellHostEntryFailure(status, hostEntryUrl, problem);
         return;
     }
-    jqv::HostEntry::switchHost(
-        jqv::HostEntry::getHostNameFromWorldNumber(jqv::authentication::GetSavedWorldID()));
     jqv::SceneManager::changeScene(jqv::ReleaseScene_AccountLogIn::create(), nullptr);
 }
 
-// True once the entrance has been entered: the host entry is asked for and the account login follows.
-bool enterOnceTheHostSelectorIsUp(const std::string& hostEntryUrl)
+// True once the host selector has done its part: with one packaged service host it has chosen that
+// one and gone on to the splash by itself; with none or several it shows its list.
+bool isPastTheHostChoice()
 {
-    auto* pSelector =
-        dynamic_cast<jqv::ReleaseScene_HostSelector*>(jqv::SceneManager::getCurrentScene().get());
-    if (!pSelector || !pSelector->isRunning()) {
+    const std::shared_ptr<jqv::Scene> pScene = jqv::SceneManager::getCurrentScene();
+    if (dynamic_cast<jqv::ReleaseScene_Splash*>(pScene.get())) {
+        return true;
+    }
+    auto* pSelector = dynamic_cast<jqv::ReleaseScene_HostSelector*>(pScene.get());
+    return pSelector && pSelector->isRunning() && jqv::ServiceHost::getHosts().size() != 1;
+}
+
+// True once the entrance has been entered: the host entry is asked for and the account login follows.
+bool enterOncePastTheHostChoice(const std::string& hostEntryUrl)
+{
+    if (!isPastTheHostChoice()) {
         return false;
     }
     const std::string document = std::string(R"({"service":[{"name":")") + kHostName + R"(","url":)" +
@@ -87,7 +129,11 @@ bool enterOnceTheHostSelectorIsUp(const std::string& hostEntryUrl)
     }
     jqv::log::push(jqv::log::Network, jqv::log::Information, "Entering with the host entry %s",
                    hostEntryUrl.c_str());
-    if (!jqv::ServiceHost::callHostentryWebApi(kHostName, &openAccountLogin)) {
+    const bool asked =
+        jqv::ServiceHost::callHostentryWebApi(kHostName, [hostEntryUrl](int status, const std::string& body) {
+            openAccountLogin(status, body, hostEntryUrl);
+        });
+    if (!asked) {
         jqv::log::push(jqv::log::Network, jqv::log::Error, "vardel: the host entry could not be asked for");
     }
     return true;
@@ -102,7 +148,7 @@ bool LoginStarter::start(const std::string& hostEntryUrl)
         return false;
     }
     // The host selector reads the packaged service hosts when it enters; the command line's host is
-    // made the one service host only after that, so the selector never goes on to the title by itself.
+    // made the one service host only once the selector has chosen, so it replaces the packaged one.
     // A later start, as of another run in the same process, replaces the earlier one's driver.
     static std::shared_ptr<jqv::schedule::Injector> s_pDriver;
     engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
@@ -111,7 +157,7 @@ bool LoginStarter::start(const std::string& hostEntryUrl)
     }
     s_pDriver = jqv::schedule::Injector::create([hostEntryUrl, entered = false](float) mutable {
         if (!entered) {
-            entered = enterOnceTheHostSelectorIsUp(hostEntryUrl);
+            entered = enterOncePastTheHostChoice(hostEntryUrl);
             return;
         }
         pressStartWhenReady();

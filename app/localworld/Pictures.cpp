@@ -54,10 +54,11 @@ std::string backgroundPng()
     return encoded(kWidth, kHeight, pixels);
 }
 
-// The title's, the account login's and the character creation's plates and buttons.
+// The splash's logo, the title's, the account login's and the character creation's plates and buttons.
 void addEntrancePictures(Files& files)
 {
     const std::pair<const char*, Colour> plates[] = {
+        {"gui/splash/logo.png", {200, 60, 40}},
         {"gui/title/title_ok.png", {240, 200, 60}},
         {"gui/title/title_ok_cover.png", {250, 240, 200}},
         {"gui/title/title_gauge_expbar_move.png", {240, 200, 40}},

@@ -1,6 +1,7 @@
 #include "DesktopActivity.h"
 #include "LocalWorldSetup.h"
 
+#include "entrance/ReleaseScene_Splash.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "gui/Button.h"
@@ -28,6 +29,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "testing/files/TemporaryDirectory.h"
+#include "testing/http/HttpServer.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/output/ProcessOutputCapture.h"
 #include "testing/port/NotWiredLines.h"
@@ -361,6 +363,8 @@ TEST_F(DesktopActivityTest, AnAnswerFileThatCannotBeReadFailsTheRunWithALine)
 
 // What the program's frames showed, looked at once a frame on the main thread.
 struct SeenOnScreen {
+    // The host selector went on to the splash by itself with the one packaged service host.
+    bool splashScene = false;
     bool loadingScene = false;
     // The first letter of the patch indicator's ticker, in its own shade.
     bool tickerLetter = false;
@@ -396,6 +400,7 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
     const std::shared_ptr<jqv::Scene> pScene = jqv::SceneManager::getCurrentScene();
     const bool loading = dynamic_cast<jqv::ReleaseScene_Loading*>(pScene.get()) != nullptr;
     const bool field = dynamic_cast<jqv::ReleaseScene_GameField*>(pScene.get()) != nullptr;
+    seen.splashScene = seen.splashScene || dynamic_cast<jqv::ReleaseScene_Splash*>(pScene.get()) != nullptr;
     seen.loadingScene = seen.loadingScene || loading;
     seen.fieldScene = seen.fieldScene || field;
     constexpr int kStep = 2;
@@ -420,16 +425,17 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
     }
 }
 
-// The program as scripts/run runs it: it patches from the local world, logs in and is warped to the
-// field; on the loading screen the field's deferred map downloads in the background behind the patch
-// indicator, whose ticker and flipping emblem show, and the field then shows its terrain and the
-// player's name. Every text table, layout, picture and data table asked for on the way is there.
-// The run ends once the field is drawn; the real-time bound is only a deadline.
+// The program as scripts/run runs it: the host selector goes on with the packaged service host, the
+// program patches from the local world, logs in and is warped to the field; on the loading screen the field's
+// deferred map downloads in the background behind the patch indicator, whose ticker and flipping emblem show,
+// and the field then shows its terrain and the player's name. Every text table, layout, picture and data
+// table asked for on the way is there. The run ends once the field is drawn; the real-time bound is only a
+// deadline.
 TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndTheField)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
-    vardel::localworld::writePackage(assets.path());
     testkit::LocalLoginWorld world;
+    vardel::localworld::writePackage(assets.path(), world.hostEntryUrl());
     enterTheLocalWorld(world, assets.path());
     const engine::gfx::SoftwareDevice& screen = m_harness.usePixels();
 
@@ -451,6 +457,7 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     engine::Director::getInstance().getScheduler().unschedule("watch the screen", &watcher);
     EXPECT_EQ(testkit::notWiredLines(lines()), std::vector<std::string>());
 
+    EXPECT_TRUE(seen.splashScene);
     EXPECT_TRUE(seen.loadingScene);
     EXPECT_TRUE(seen.tickerLetter);
     EXPECT_GE(seen.emblemShades.size(), 2u);
@@ -459,14 +466,10 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     EXPECT_TRUE(seen.nameLabel);
     EXPECT_GE(lineOf("> start downloading: map/001_002_00003/001_002_00003.map"), 0);
     EXPECT_EQ(linesWith("Assert failed"), std::vector<std::string>());
-    // The only errors left are the client's own on a first run on an empty data folder, the host
-    // entry's switch under the command line's host name, and the small field the world still serves.
+    // The only error left is the small field the world still serves.
     const std::vector<std::string> knownErrors = {
-        "[System][Error] [OptionSetting][loadSystem] ", "[Scene][Error] Failed to initialize service host.",
-        "[Network][Error] Target host command line is not exist.",
-        "[Resource][Error] file is not exist " + m_data.path() + "/cache/locallist.txt",
         std::string("[Resource][Error] Load MapTerrain data error. col:2 row:1 blockCnt:1 ") +
-            "ChipID:009_009_00009 is invalid"};
+        "ChipID:009_009_00009 is invalid"};
     for (const std::string& line : linesWith("][Error]")) {
         EXPECT_TRUE(std::any_of(knownErrors.begin(), knownErrors.end(), [&line](const std::string& error) {
             return line.find(error) != std::string::npos;
@@ -474,13 +477,90 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     }
 }
 
+// A host entry the program cannot use, as the server at the URL serves it.
+struct BadHostEntry {
+    const char* name;
+    // Stops the server before the run, so that nothing listens on its port.
+    bool closed;
+    int status;
+    const char* body;
+    std::string reason;
+    std::string shown;
+};
+
+class BadHostEntryTest : public DesktopActivityTest, public ::testing::WithParamInterface<BadHostEntry> {};
+
+// The player is told on screen, with the host entry scene's own pop-up and words, and standard error
+// says what was wrong with the host entry as well as what the pop-up says.
+TEST_P(BadHostEntryTest, IsToldOnScreenAndOnStandardError)
+{
+    const BadHostEntry& c = GetParam();
+    testkit::HttpServer server;
+    if (!c.closed) {
+        testkit::HttpAnswer answer;
+        answer.status = c.status;
+        answer.body = c.body;
+        server.answer("/hostentry", answer);
+    }
+    const std::string url = server.url("/hostentry");
+    if (c.closed) {
+        server.stop();
+    }
+    testkit::TemporaryDirectory assets{"vardel-assets"};
+    vardel::localworld::writePackage(assets.path(), url);
+    m_options.fast = false;
+    m_options.assetsDirectory = assets.path();
+    m_options.hostEntryUrl = url;
+    engine::Director::getInstance().setClock(nullptr);
+    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    std::string shown;
+    std::atomic<bool> stop{false};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    int watcher = 0;
+    engine::Director::getInstance().getScheduler().schedule(
+        [&](float) {
+            const jqv::gui::Button* pLayer =
+                jqv::NotifyWindow::getAddTargetLayer(jqv::NotifyWindow::kNotifyWindowType_System);
+            for (engine::Node* pChild : pLayer ? pLayer->getChildren() : std::vector<engine::Node*>()) {
+                if (const auto* pPopUp = dynamic_cast<const jqv::NotifyWindow::PopUpWindow*>(pChild)) {
+                    shown = pPopUp->getText();
+                }
+            }
+            stop = !shown.empty() || std::chrono::steady_clock::now() > deadline;
+        },
+        &watcher, 0.0f, false, "watch the pop-ups");
+    vardel::DesktopActivity activity(m_options);
+
+    testkit::ProcessOutputCapture output;
+    EXPECT_EQ(activity.run(stop), 0);
+    const std::string printed = output.take();
+    engine::Director::getInstance().getScheduler().unschedule("watch the pop-ups", &watcher);
+
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_NE(printed.find("vardel: the host entry " + url + " cannot be used: " + c.reason + "\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("vardel: notice: " + c.shown + "\n"), std::string::npos) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, BadHostEntryTest,
+    ::testing::Values(BadHostEntry{"ClosedPort", true, 0, "", "no answer", "The server cannot be reached."},
+                      BadHostEntry{"NotFound", false, 404, "", "HTTP status 404",
+                                   "The server cannot be reached."},
+                      BadHostEntry{"Garbage", false, 200, "<html>no host entry here",
+                                   "the answer is not a host entry", "This world is no longer open."},
+                      BadHostEntry{"NoWorld", false, 200, R"({"cusapi_state":"running","world":[]})",
+                                   "it names no host for world 1", "This world is no longer open."}),
+    [](const ::testing::TestParamInfo<BadHostEntry>& info) { return std::string(info.param.name); });
+
 // The server goes away while the player is on the field: the disconnection pop-up comes up with its
 // words, and standard error tells them too.
 TEST_F(DesktopActivityTest, ALostServerInTheFieldShowsTheDisconnectionPopUpAndTellsIt)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
-    vardel::localworld::writePackage(assets.path());
     testkit::LocalLoginWorld world;
+    vardel::localworld::writePackage(assets.path(), world.hostEntryUrl());
     enterTheLocalWorld(world, assets.path());
     std::string shown;
     std::atomic<bool> stop{false};
