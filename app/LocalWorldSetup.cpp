@@ -1,6 +1,7 @@
 #include "LocalWorldSetup.h"
 
 #include "localworld/DataTables.h"
+#include "localworld/FieldMap.h"
 #include "localworld/Files.h"
 #include "localworld/Layouts.h"
 #include "localworld/Pictures.h"
@@ -40,9 +41,7 @@ std::string sha1Hex(const std::string& data)
 Files patchFiles()
 {
     Files files;
-    for (const auto& [name, bytes] : testkit::FieldMapFixture::files()) {
-        files[name] = std::string(bytes.begin(), bytes.end());
-    }
+    addFiles(files, fieldMap());
     files["binfilelist.txt"] = "";
     files["system/delay_download.txt"] = std::string("sound/se/.*\n") + kDeferredDirectory + ".*\n";
     files["system/pre_download.txt"] = "";
@@ -93,8 +92,8 @@ std::string silentWave()
         return std::string{static_cast<char>(value & 0xff), static_cast<char>(value >> 8)};
     };
     constexpr std::uint32_t kRate = 22050;
-    return "RIFF" + word(36) + "WAVE" + "fmt " + word(16) + half(1) + half(1) + word(kRate) + word(kRate * 2) +
-           half(2) + half(16) + "data" + word(0);
+    return "RIFF" + word(36) + "WAVE" + "fmt " + word(16) + half(1) + half(1) + word(kRate) +
+           word(kRate * 2) + half(2) + half(16) + "data" + word(0);
 }
 
 // What the program has packaged before any patch: the pictures, the text tables, the data tables,
@@ -120,6 +119,7 @@ Files packageFiles()
     files["gui/character/efc_acmn_icon/efc_pc_targeting_icon.qxan"] = animation(30);
     files["gui/common_base/effect/efc_icon_loading.qxan"] = animation(30);
     // The ripple a tap on the field leaves, and the NPC's talk bubble.
+    files["map/common/marker000.qxan"] = animation(30);
     files["map/common/marker001.qxan"] = animation(30);
     files["gui/field/fuki00.qxan"] = animation(30);
     files["sound/se/000_000_00000.wav"] = silentWave();

@@ -459,14 +459,12 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     EXPECT_TRUE(seen.nameLabel);
     EXPECT_GE(lineOf("> start downloading: map/001_002_00003/001_002_00003.map"), 0);
     EXPECT_EQ(linesWith("Assert failed"), std::vector<std::string>());
-    // The only errors left are the client's own on a first run on an empty data folder, the host
-    // entry's switch under the command line's host name, and the small field the world still serves.
+    // The only errors left are the client's own on a first run on an empty data folder and the host
+    // entry's switch under the command line's host name.
     const std::vector<std::string> knownErrors = {
         "[System][Error] [OptionSetting][loadSystem] ", "[Scene][Error] Failed to initialize service host.",
         "[Network][Error] Target host command line is not exist.",
-        "[Resource][Error] file is not exist " + m_data.path() + "/cache/locallist.txt",
-        std::string("[Resource][Error] Load MapTerrain data error. col:2 row:1 blockCnt:1 ") +
-            "ChipID:009_009_00009 is invalid"};
+        "[Resource][Error] file is not exist " + m_data.path() + "/cache/locallist.txt"};
     for (const std::string& line : linesWith("][Error]")) {
         EXPECT_TRUE(std::any_of(knownErrors.begin(), knownErrors.end(), [&line](const std::string& error) {
             return line.find(error) != std::string::npos;

@@ -41,6 +41,7 @@ constexpr Procedure kAccountLogin{"C_GMCL_TW_ACCOUNT_LOGIN_REQ", 0x98edd89c};
 constexpr Procedure kCharacterCreate{"C_GMCL_CHAR_CREATE_REQ", 0x1e6bde29};
 constexpr Procedure kCharacterLogin{"C_GMCL_CHAR_LOGIN_REQ", 0x24f8b2ea};
 constexpr Procedure kWarpFinish{"S_GMCL_WARP_FINISH_Response", 0x217e2502};
+constexpr Procedure kCharacterMove{"C_GMCL_CHAR_MOVE_REQ", 0x7d8ff367};
 constexpr Procedure kTalk{"C_GMCL_CHAR_TALK_REQ", 0x53393da6};
 constexpr Procedure kDialogueAnswer{"S_GMCL_WINDOW_OPEN_Response", 0xfc68dee3};
 
@@ -48,7 +49,7 @@ const std::vector<SessionPart>& sessionParts()
 {
     static const std::vector<SessionPart> parts = {
         {"10-login.txt", {kAccountLogin, kCharacterCreate, kCharacterLogin, kWarpFinish}},
-        {"20-field.txt", {kTalk, kDialogueAnswer}},
+        {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
         {"90-relogin.txt", {kTalk, kAccountLogin, kCharacterLogin, kWarpFinish}},
     };
     return parts;
@@ -89,7 +90,7 @@ Script sessionScript(const std::string& shotDirectory)
             if (line.rfind("shot ", 0) == 0) {
                 const std::string name = line.substr(line.find_last_of(' ') + 1);
                 script.shots.push_back(name);
-                line = line.substr(0, line.find_last_of(' ') + 1) + shotDirectory + "/" + name;
+                line.erase(line.find_last_of(' ') + 1).append(shotDirectory).append("/").append(name);
             }
             script.text += line + "\n";
         }
@@ -140,8 +141,8 @@ std::vector<std::uint8_t> sampled(const std::string& path, int& width, int& heig
     if (bytes.empty() ||
         !picture.initWithImageData(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) ||
         picture.getWidth() != width || picture.getHeight() != height || !picture.hasAlpha()) {
-        return ::testing::AssertionFailure() << "no golden " << golden << " of " << width << " x " << height
-                                             << " for " << shot;
+        return ::testing::AssertionFailure()
+               << "no golden " << golden << " of " << width << " x " << height << " for " << shot;
     }
     const std::vector<std::uint8_t>& pixels = picture.getData();
     int differing = 0;
@@ -150,7 +151,8 @@ std::vector<std::uint8_t> sampled(const std::string& path, int& width, int& heig
     }
     // A text caret or a blinking part may differ; the screen may not.
     if (differing * 100 > static_cast<int>(actual.size())) {
-        return ::testing::AssertionFailure() << differing << " channels of " << shot << " differ from " << golden;
+        return ::testing::AssertionFailure()
+               << differing << " channels of " << shot << " differ from " << golden;
     }
     return ::testing::AssertionSuccess();
 }
@@ -194,7 +196,10 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
         VARDEL_PROGRAM, {"--assets", assets.path(), "--data", data.path(), "--tmp", run.path() + "/tmp",
                          "--host-entry", world.hostEntryUrl(), "--input", input, "--input-wait", "1200"});
 
-    ASSERT_EQ(session.exitCode, 0) << session.error.substr(session.error.size() > 4000 ? session.error.size() - 4000 : 0);
+    // The end of the log tells where the run stopped.
+    constexpr std::size_t kLogEnd = 4000;
+    ASSERT_EQ(session.exitCode, 0) << session.error.substr(
+        session.error.size() > kLogEnd ? session.error.size() - kLogEnd : 0);
     std::vector<std::uint32_t> received;
     for (const std::string& procedure : world.game().receivedGameProcedures()) {
         received.push_back(testkit::GameProcedureReader(procedure).procedureId());
@@ -207,26 +212,27 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
     for (const SessionPart& part : sessionParts()) {
         for (const Procedure& procedure : part.sent) {
             cursor = std::find(cursor, received.end(), procedure.id);
-            ASSERT_NE(cursor, received.end()) << part.file << ": " << procedure.name << " was not received in order; received:" << receivedIds.str();
+            ASSERT_NE(cursor, received.end()) << part.file << ": " << procedure.name
+                                              << " was not received in order; received:" << receivedIds.str();
             ++cursor;
         }
     }
     EXPECT_EQ(linesWith(session.error, "not wired"), std::vector<std::string>());
     EXPECT_EQ(linesWith(session.error, "Assert failed"), std::vector<std::string>());
-    // The errors left are the client's own on a first run on an empty data folder, the host entry's
-    // switch under the command line's host name, and the small field the world still serves.
+    // The errors left are the client's own on a first run on an empty data folder and the host entry's
+    // switch under the command line's host name.
     const std::vector<std::string> knownErrors = {
         "[System][Error] [OptionSetting][loadSystem] ", "[Scene][Error] Failed to initialize service host.",
         "[Network][Error] Target host command line is not exist.",
-        "[Resource][Error] file is not exist " + data.path() + "/cache/locallist.txt",
-        "[Resource][Error] Load MapTerrain data error. col:2 row:1 blockCnt:1 ChipID:009_009_00009 is invalid"};
+        "[Resource][Error] file is not exist " + data.path() + "/cache/locallist.txt"};
     for (const std::string& line : linesWith(session.error, "][Error]")) {
-        EXPECT_TRUE(std::any_of(knownErrors.begin(), knownErrors.end(),
-                                [&line](const std::string& error) { return line.find(error) != std::string::npos; }))
-            << line;
+        EXPECT_TRUE(std::any_of(knownErrors.begin(), knownErrors.end(), [&line](const std::string& error) {
+            return line.find(error) != std::string::npos;
+        })) << line;
     }
     for (const std::string& shot : script.shots) {
-        EXPECT_TRUE(matchesSessionGolden(run.path() + "/" + shot, testkit::sourcePath("app/tests/golden/session/" + shot)));
+        EXPECT_TRUE(matchesSessionGolden(run.path() + "/" + shot,
+                                         testkit::sourcePath("app/tests/golden/session/" + shot)));
     }
 }
 
