@@ -23,10 +23,10 @@ Files fieldMap()
 {
     const auto side = static_cast<std::uint32_t>(kFieldMapSide);
     map::data::Root root = testkit::mapRoot(side, side);
-    const std::uint32_t ground = jqv::MultiID(testkit::FieldMapFixture::kChipA[0],
-                                              testkit::FieldMapFixture::kChipA[1],
-                                              testkit::FieldMapFixture::kChipA[2])
-                                     .getValue();
+    const std::uint32_t ground =
+        jqv::MultiID(testkit::FieldMapFixture::kChipA[0], testkit::FieldMapFixture::kChipA[1],
+                     testkit::FieldMapFixture::kChipA[2])
+            .getValue();
     for (std::uint32_t col = 0; col < side; ++col) {
         for (std::uint32_t row = 0; row < side; ++row) {
             // Drawn from the back to the front; one region, nothing in the way.

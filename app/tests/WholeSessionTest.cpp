@@ -7,6 +7,7 @@
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureReader.h"
+#include "testing/port/NotWiredLines.h"
 
 #include <gtest/gtest.h>
 
@@ -193,8 +194,9 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
     const std::string input = run.writeFile("session.txt", script.text);
 
     const apptest::ProgramRun session = apptest::runProgram(
-        VARDEL_PROGRAM, {"--assets", assets.path(), "--data", data.path(), "--tmp", run.path() + "/tmp",
-                         "--host-entry", world.hostEntryUrl(), "--input", input, "--input-wait", "1200"});
+        VARDEL_PROGRAM,
+        {"--assets", assets.path(), "--data", data.path(), "--tmp", run.path() + "/tmp", "--host-entry",
+         world.hostEntryUrl(), "--input", input, "--input-wait", "1200", "--log-level", "debug"});
 
     // The end of the log tells where the run stopped.
     constexpr std::size_t kLogEnd = 4000;
@@ -217,7 +219,9 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
             ++cursor;
         }
     }
-    EXPECT_EQ(linesWith(session.error, "not wired"), std::vector<std::string>());
+    // The run logs from Debug up, where a port's default would tell it answered.
+    EXPECT_FALSE(linesWith(session.error, "][Debug]").empty());
+    EXPECT_EQ(testkit::notWiredLines(linesWith(session.error, "")), std::vector<std::string>());
     EXPECT_EQ(linesWith(session.error, "Assert failed"), std::vector<std::string>());
     // The errors left are the client's own on a first run on an empty data folder and the host entry's
     // switch under the command line's host name.

@@ -18,7 +18,8 @@ namespace testkit {
 // server that answers the account login with a secure session token enciphered with the device
 // token the client registered, sends the character list, answers a character creation with the first
 // character, answers the character login and then synchronises the clock and pings, answers the
-// trophy information of a quest with no trophy, and the community's record of a character.
+// trophy information of a quest with no trophy, and the community's record of a character. The game
+// features added to it (`addGameAnswers`) answer the rest.
 class LocalLoginWorld {
 public:
     static constexpr const char* kPatchHash = "HASH-1\nfiles";

@@ -30,10 +30,11 @@ struct Cell {
 void addCell(map::data::Root& root, const Cell& cell)
 {
     map::data::Grid& grid = addGrid(root, cell.col, cell.row, cell.depth, cell.prohibition, cell.region);
-    addTileQuad(addChip(grid, idOf(FieldMapFixture::kChipA), 0).mutable_vertices(), cell.col, cell.row, 22.0f);
+    addTileQuad(addChip(grid, idOf(FieldMapFixture::kChipA), 0).mutable_vertices(), cell.col, cell.row,
+                22.0f);
     if (cell.col == 1 && cell.row == 1) {
         addTileQuad(addChip(grid, idOf(FieldMapFixture::kChipB), 1).mutable_vertices(), cell.col, cell.row,
-                66.0f);
+                    66.0f);
         map::data::Object& object = addStructure(grid, idOf(FieldMapFixture::kStructure), 14);
         addVertex(object.mutable_vertices(), -20.0f, 0.0f, 0.6f, 0.1f);
         addVertex(object.mutable_vertices(), 20.0f, 0.0f, 0.9f, 0.1f);

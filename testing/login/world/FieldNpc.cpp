@@ -21,6 +21,8 @@ constexpr int kHideNameControl = 100;
 constexpr int kTextControl = 200;
 constexpr int kNextControl = 400;
 constexpr int kAppearReasonSpawn = 2;
+// The talk range's width and height.
+constexpr int kTalkRange = 250;
 // A little to the right of the first tile's centre, where the character stands, within talking range.
 constexpr float kMapX = 111.1127f;
 constexpr float kMapY = -31.1127f;
@@ -79,8 +81,8 @@ void FieldNpc::appear(ScriptedPeer& peer) const
                                .i32(0)
                                .u32(0)
                                .i32(kAppearReasonSpawn)
-                               .i32(250)
-                               .i32(250)
+                               .i32(kTalkRange)
+                               .i32(kTalkRange)
                                .i32(0)
                                .i32(0)
                                .bytes());

@@ -2,15 +2,15 @@
 
 #include "testing/login/world/GameAnswers.h"
 
-#include <atomic>
 #include <cstdint>
 
 namespace testkit {
 
 class LocalLoginWorld;
 
-// An NPC that stands beside the character on the field and greets it: it appears once the client has
-// finished a warp, and a talk request opens its dialogue window; the dialogue's answer closes it.
+// An NPC that stands beside the character on the field and greets it: it appears in the area each time
+// the client has finished a warp, a talk request opens its dialogue window with one page of greeting,
+// and the dialogue's answer closes the window.
 class FieldNpc : public GameAnswers {
 public:
     // The client's talk request.
