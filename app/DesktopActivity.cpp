@@ -3,6 +3,7 @@
 #include "ScreenPicture.h"
 
 #include "platform/android/jni/Application.h"
+#include "startup/GameInformation.h"
 #include "startup/NativeEntryPoints.h"
 #include "system/logging/Log.h"
 
@@ -278,6 +279,9 @@ void DesktopActivity::installJavaSide()
 
 void DesktopActivity::start()
 {
+    if (!m_options.logLevel.empty()) {
+        jqv::GameInformation::setCommandLine({"--filter_log_level", m_options.logLevel});
+    }
     jqv::NativeEntryPoints::install();
     standin::NativeEntries::current()->rendererInit(static_cast<int>(kFrameSize.width),
                                                     static_cast<int>(kFrameSize.height));

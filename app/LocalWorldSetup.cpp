@@ -1,6 +1,7 @@
 #include "LocalWorldSetup.h"
 
 #include "localworld/DataTables.h"
+#include "localworld/FieldMap.h"
 #include "localworld/Files.h"
 #include "localworld/Layouts.h"
 #include "localworld/Pictures.h"
@@ -12,10 +13,14 @@
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/resource/IndicatorPictureFiles.h"
 #include "resource/patch/sha2.h"
+#include "testing/login/world/ConnectionDrop.h"
+#include "testing/login/world/FieldNpc.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -38,9 +43,7 @@ std::string sha1Hex(const std::string& data)
 Files patchFiles()
 {
     Files files;
-    for (const auto& [name, bytes] : testkit::FieldMapFixture::files()) {
-        files[name] = std::string(bytes.begin(), bytes.end());
-    }
+    addFiles(files, fieldMap());
     files["binfilelist.txt"] = "";
     files["system/delay_download.txt"] = std::string("sound/se/.*\n") + kDeferredDirectory + ".*\n";
     files["system/pre_download.txt"] = "";
@@ -80,6 +83,21 @@ std::string animation(int ticks, const std::string& label = std::string(), int l
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A wave file of no samples: the buttons' click, which the desktop plays as silence.
+std::string silentWave()
+{
+    const auto word = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value & 0xff), static_cast<char>((value >> 8) & 0xff),
+                           static_cast<char>((value >> 16) & 0xff), static_cast<char>(value >> 24)};
+    };
+    const auto half = [](std::uint16_t value) {
+        return std::string{static_cast<char>(value & 0xff), static_cast<char>(value >> 8)};
+    };
+    constexpr std::uint32_t kRate = 22050;
+    return "RIFF" + word(36) + "WAVE" + "fmt " + word(16) + half(1) + half(1) + word(kRate) +
+           word(kRate * 2) + half(2) + half(16) + "data" + word(0);
+}
+
 // The one service host, which the host selector chooses by itself: the world's host entry, under
 // the name of the host entry's own host.
 std::string serviceHosts(const std::string& hostEntryUrl)
@@ -113,6 +131,11 @@ Files packageFiles(const std::string& hostEntryUrl)
     files["motion/anm/anm_099/anm_099_m_wat_011.qxan"] = animation(60);
     files["gui/character/efc_acmn_icon/efc_pc_targeting_icon.qxan"] = animation(30);
     files["gui/common_base/effect/efc_icon_loading.qxan"] = animation(30);
+    // The ripple a tap on the field leaves, and the NPC's talk bubble.
+    files["map/common/marker000.qxan"] = animation(30);
+    files["map/common/marker001.qxan"] = animation(30);
+    files["gui/field/fuki00.qxan"] = animation(30);
+    files["sound/se/000_000_00000.wav"] = silentWave();
     return files;
 }
 
@@ -182,6 +205,9 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     serveWebServices(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setFieldWarp(kFieldAreaID, testkit::FieldMapFixture::mapFileID().toString());
+    // Talking to the keeper a second time finds the world gone, so that a session meets a relogin.
+    world.addGameAnswers(std::make_unique<testkit::ConnectionDrop>(testkit::FieldNpc::kTalkRequest, 2));
+    world.addGameAnswers(std::make_unique<testkit::FieldNpc>(world));
 }
 
 } // namespace vardel::localworld

@@ -18,6 +18,16 @@ bool parseScreenshot(const std::string& text, ProgramOptions::Screenshot& screen
     return parseNumberText(text.substr(0, colon), screenshot.frame) && screenshot.frame > 0;
 }
 
+bool isLogLevel(const std::string& text)
+{
+    for (const char* level : {"console", "verbose", "debug", "warning", "information", "error", "critical"}) {
+        if (text == level) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string defaultDirectory(const char* leaf)
 {
     const char* base = std::getenv("TMPDIR");
@@ -39,6 +49,8 @@ const char* ProgramOptions::usage()
            "  --data DIR           the data directory (default: $TMPDIR/vardel/data)\n"
            "  --tmp DIR            the temporary directory (default: $TMPDIR/vardel/tmp)\n"
            "  --fast               exact 1/60 s frames without waiting between them\n"
+           "  --log-level LEVEL    log from LEVEL up: console (every line), verbose, debug, warning,\n"
+           "                       information, error or critical\n"
            "  --screenshot N:FILE  draw frame N (from 1) in pixels and write it to FILE as PNG; repeatable\n"
            "  --input FILE         play the taps, gestures, keys and text answers of FILE (see below);\n"
            "                       the run ends with its last step\n"
@@ -87,6 +99,8 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
             options.inputFile = value;
         } else if (name == "--text-input") {
             options.textInputFile = value;
+        } else if (name == "--log-level" && isLogLevel(value)) {
+            options.logLevel = value;
         } else if (name == "--tmp") {
             options.temporaryDirectory = value;
         } else if (name == "--screenshot") {

@@ -36,6 +36,8 @@ struct ProgramOptions {
     std::string textInputFile;
     // Text input dialogs cancelled at once, even on a terminal.
     bool noTextInput = false;
+    // The game's log level, from "console" (every line) to "critical"; empty for the game's own.
+    std::string logLevel;
     // Exact frame times without waiting between frames.
     bool fast = false;
     bool help = false;

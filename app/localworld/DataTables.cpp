@@ -23,7 +23,7 @@ Json colours()
         return Json::object{{"name", name}, {"rgb", Json::array{r, g, b}}};
     };
     return Json::array{colour("white", 255, 255, 255), colour("black", 0, 0, 0), colour("gold", 240, 200, 60),
-                       colour("red", 220, 60, 60)};
+                       colour("red", 220, 60, 60), colour("text_normal", 255, 255, 255)};
 }
 
 Json itemRarities()
@@ -58,13 +58,16 @@ Json nameColours()
                                                                         colour(1, 255, 220, 90)}}}}};
 }
 
-// The character's own motions: standing and walking, and the animations they play.
+// The character's own motions: standing and walking, the animations they play, and the figure's touch box.
 Files motionTables()
 {
     motionTbl::data::Root motions;
     motions.set_version(1);
     testkit::addMotionType(motions, "stand", 0);
     testkit::addMotionType(motions, "walk", 0);
+    // Every character is touched in a box 80 wide and 160 high above its feet, so an NPC can be tapped.
+    testkit::setMotionRect(testkit::addMotionObject(motions, "figure", 0, 0).mutable_fieldtouchrange(), -40,
+                           -160, 80, 160);
     qxan::table::Table animations;
     animations.set_version(1);
     testkit::addAnimationFrame(testkit::addAnimation(animations, "pc_stand", 60, 30), 0, 60, "");

@@ -223,6 +223,12 @@ void addPanels(Files& files)
     files["gui/loading/bg.png"] = background;
     files["map/background/bg_test_001.png"] = background;
     files["effect/transiton/encount_00.png"] = panelPng(64, 64, {120, 20, 30}, {240, 200, 60});
+    // The mark a tap on the field leaves on the ground.
+    files["map/ui/marker.png"] = panelPng(32, 32, gold, navy);
+    // The NPC dialogue's talk frame, name plate and choice frame.
+    files["gui/npc/frame.png"] = panelPng(600, 300, navy, gold);
+    files["gui/npc/name.png"] = panelPng(200, 40, slate, gold);
+    files["gui/npc/select.png"] = panelPng(120, 120, navy, gold);
 }
 
 void addNumberSheets(Files& files)

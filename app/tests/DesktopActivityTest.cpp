@@ -466,15 +466,8 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     EXPECT_TRUE(seen.nameLabel);
     EXPECT_GE(lineOf("> start downloading: map/001_002_00003/001_002_00003.map"), 0);
     EXPECT_EQ(linesWith("Assert failed"), std::vector<std::string>());
-    // The only error left is the small field the world still serves.
-    const std::vector<std::string> knownErrors = {
-        std::string("[Resource][Error] Load MapTerrain data error. col:2 row:1 blockCnt:1 ") +
-        "ChipID:009_009_00009 is invalid"};
-    for (const std::string& line : linesWith("][Error]")) {
-        EXPECT_TRUE(std::any_of(knownErrors.begin(), knownErrors.end(), [&line](const std::string& error) {
-            return line.find(error) != std::string::npos;
-        })) << line;
-    }
+    // No error is left on the way to the field.
+    EXPECT_EQ(linesWith("][Error]"), std::vector<std::string>());
 }
 
 // A host entry the program cannot use, as the server at the URL serves it.

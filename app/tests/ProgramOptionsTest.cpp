@@ -34,7 +34,9 @@ TEST(ProgramOptions, ReadsEveryOption)
                                        "http://127.0.0.1:1/h",
                                        "--text-input",
                                        "answers.txt",
-                                       "--no-text-input"},
+                                       "--no-text-input",
+                                       "--log-level",
+                                       "debug"},
                                       options, error));
 
     EXPECT_EQ(options.frames, 10u);
@@ -49,6 +51,7 @@ TEST(ProgramOptions, ReadsEveryOption)
     EXPECT_EQ(options.hostEntryUrl, "http://127.0.0.1:1/h");
     EXPECT_EQ(options.textInputFile, "answers.txt");
     EXPECT_TRUE(options.noTextInput);
+    EXPECT_EQ(options.logLevel, "debug");
 }
 
 TEST(ProgramOptions, TheHelpListsTheTextInputModes)
@@ -122,6 +125,8 @@ TEST(ProgramOptions, RefusesWhatItCannotUse)
         {"--screenshot", "3:"},
         {"--screenshot", "x:a.png"},
         {"--input-wait", "0"},
+        {"--log-level", "loud"},
+        {"--log-level", "Debug"},
     };
     for (const auto& arguments : bad) {
         ProgramOptions options;

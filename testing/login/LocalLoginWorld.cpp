@@ -189,6 +189,8 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
         answerCharacterLogin(peer, high, low);
     } else if (reader.procedureId() == kCharacterCreateRequest) {
         const int slot = reader.i32();
+        // Later account logins list the character made.
+        m_withoutCharacters = false;
         // Success, then the new character's list entry: slot, CUID, deletion time and friend counts.
         peer.sendGameProcedure(GameProcedureWriter(kCharacterCreateResponse)
                                    .i32(0)
@@ -211,6 +213,16 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
             startQuest(peer, m_questOnArrivalLow, questID);
         }
     }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const std::unique_ptr<GameAnswers>& pAnswers : m_gameAnswers) {
+        pAnswers->answer(peer, unit);
+    }
+}
+
+void LocalLoginWorld::addGameAnswers(std::unique_ptr<GameAnswers> pAnswers)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_gameAnswers.push_back(std::move(pAnswers));
 }
 
 void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)
