@@ -32,6 +32,8 @@ namespace vardel {
 namespace {
 
 const engine::Size kFrameSize(720, 1280);
+// The list of the files a package holds, at its root.
+const char* const kPackageList = "filelist.txt";
 
 // Empty when the directory is there or could be made, else why not.
 std::string directoryProblem(const std::string& path)
@@ -42,6 +44,20 @@ std::string directoryProblem(const std::string& path)
         return error.message();
     }
     return std::filesystem::is_directory(path, error) ? std::string() : std::string("not a directory");
+}
+
+// Empty when the directory holds a package, known by its list of files, else why not.
+std::string packageProblem(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error)) {
+        return std::filesystem::exists(path, error) ? "it is not a directory" : "it does not exist";
+    }
+    const std::filesystem::path list = std::filesystem::path(path) / kPackageList;
+    if (!std::filesystem::is_regular_file(list, error) || std::filesystem::file_size(list, error) == 0) {
+        return std::string("it holds no package (no ") + kPackageList + ")";
+    }
+    return std::string();
 }
 
 } // namespace
@@ -168,14 +184,12 @@ bool DesktopActivity::reportScreenshotsNotTaken() const
 
 bool DesktopActivity::checkAssets() const
 {
-    std::error_code error;
     const std::string& path = m_options.assetsDirectory;
-    if (std::filesystem::is_directory(path, error)) {
+    const std::string problem = packageProblem(path);
+    if (problem.empty()) {
         return true;
     }
-    const bool exists = std::filesystem::exists(path, error);
-    std::cerr << "vardel: cannot read the assets directory " << path << ": "
-              << (exists ? "it is not a directory" : "it does not exist") << "\n";
+    std::cerr << "vardel: cannot read the assets directory " << path << ": " << problem << "\n";
     return false;
 }
 

@@ -83,7 +83,7 @@ std::string animation(int ticks, const std::string& label = std::string(), int l
     return std::string(bytes.begin(), bytes.end());
 }
 
-// A wave file of no samples: the buttons' click, which the desktop plays as silence.
+// A wave file of no samples, which the desktop plays as silence.
 std::string silentWave()
 {
     const auto word = [](std::uint32_t value) {
@@ -114,7 +114,8 @@ Files packageFiles(const std::string& hostEntryUrl)
 {
     Files files = pictures();
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
-    for (const char* layer : {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg"}) {
+    for (const char* layer :
+         {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg", "start_a", "start_b", "logo_a", "logo_b", "logo_c"}) {
         files[std::string("gui/title/effect/") + layer + ".qxan"] = animation(30);
     }
     for (const auto& [path, bytes] : indicatorpictures::files()) {
@@ -135,7 +136,11 @@ Files packageFiles(const std::string& hostEntryUrl)
     files["map/common/marker000.qxan"] = animation(30);
     files["map/common/marker001.qxan"] = animation(30);
     files["gui/field/fuki00.qxan"] = animation(30);
-    files["sound/se/000_000_00000.wav"] = silentWave();
+    // The buttons' click, the title's tap and the title's music (kept as Ogg), all silent.
+    for (const char* sound :
+         {"sound/se/000_000_00000.wav", "sound/se/100_000_00001.wav", "sound/bgm/000_000_00001.ogg"}) {
+        files[sound] = silentWave();
+    }
     return files;
 }
 

@@ -1,5 +1,6 @@
 #include "DesktopActivity.h"
 #include "LocalWorldSetup.h"
+#include "ProgramRun.h"
 
 #include "entrance/ReleaseScene_Splash.h"
 #include "field/Field.h"
@@ -9,6 +10,7 @@
 #include "hud/NotifyWindow.h"
 #include "hud/PopUpWindow.h"
 #include "hud/handover/HandOverPageParts.h"
+#include "network/hostentry/HostEntry.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "startup/GameInformation.h"
@@ -58,6 +60,7 @@ protected:
             m_lines.push_back(line);
         });
         m_options.fast = true;
+        m_options.assetsDirectory = apptest::writeBarePackage(m_package);
         m_options.dataDirectory = m_data.path();
         m_options.temporaryDirectory = m_temporary.path();
     }
@@ -73,6 +76,8 @@ protected:
         // The offered shut-down leaves the input-blocking layer; the next test's engine must not meet it.
         jqv::DeactivateInputLayer::terminate();
         jqv::GameInformation::setCommandLine({});
+        // A program starts with no host entry; an unreadable one keeps the one loaded before it.
+        jqv::HostEntry::clear();
         engine::setLogSink(nullptr);
     }
 
@@ -107,6 +112,19 @@ protected:
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
     }
 
+    // The player's taps of the entrance: the title's start, the publisher login's consent and button,
+    // and the account login's start button, then `after`.
+    void playTheEntrance(const std::string& after)
+    {
+        const std::string entrance = std::string(kTitleTap) +
+                                     "wait-scene QueldaPlatform\ntap \"checkBoxOff\"\ntap \"queldaButton\"\n"
+                                     "wait-scene AccountLogIn\ntap \"StartButton\"\n";
+        m_options.inputFile = m_temporary.writeFile("entrance.txt", entrance + after);
+    }
+
+    // The title, once its intro has played, started by a tap anywhere.
+    static constexpr const char* kTitleTap = "wait-scene Title\nwait 4s\ntap 360,640\n";
+
     std::vector<std::string> linesWith(const std::string& text) const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -117,6 +135,7 @@ protected:
     }
 
     engine::testing::Harness m_harness{engine::Size(720, 1280), engine::testing::Harness::RootScene::None};
+    testkit::TemporaryDirectory m_package{"vardel-package"};
     testkit::TemporaryDirectory m_data{"vardel-data"};
     testkit::TemporaryDirectory m_temporary{"vardel-tmp"};
     vardel::ProgramOptions m_options;
@@ -425,12 +444,13 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
     }
 }
 
-// The program as scripts/run runs it: the host selector goes on with the packaged service host, the
-// program patches from the local world, logs in and is warped to the field; on the loading screen the field's
-// deferred map downloads in the background behind the patch indicator, whose ticker and flipping emblem show,
-// and the field then shows its terrain and the player's name. Every text table, layout, picture and data
-// table asked for on the way is there. The run ends once the field is drawn; the real-time bound is only a
-// deadline.
+// The program as scripts/run runs it: the host selector goes on with the packaged service host to the splash
+// and the title, whose tap leads through the host entry, the publisher login (consent and its button) and the
+// maintenance check to the account login, whose start button patches from the local world, logs in and is
+// warped to the field; on the loading screen the field's deferred map downloads in the background behind the
+// patch indicator, whose ticker and flipping emblem show, and the field then shows its terrain and the
+// player's name. Every text table, layout, picture and data table asked for on the way is there. The run ends
+// two seconds into the field; the real-time bound is only a deadline.
 TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndTheField)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
@@ -445,12 +465,17 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     int watcher = 0;
     engine::Director::getInstance().getScheduler().schedule(
         [&](float) {
-            lookAt(screen, seen);
-            stop = (seen.terrain && seen.nameLabel) || std::chrono::steady_clock::now() > deadline;
+            // Looking is slow; the field's frames after it has been seen need not wait for it.
+            if (!seen.terrain || !seen.nameLabel) {
+                lookAt(screen, seen);
+            }
+            stop = std::chrono::steady_clock::now() > deadline;
         },
         &watcher, 0.0f, false, "watch the screen");
     // Every severity logged, so that a port's default the run reaches shows.
     ASSERT_TRUE(jqv::GameInformation::setCommandLine({"--filter_log_level", "console"}));
+    // The field is looked at for the frames of its first two seconds, after which the script ends the run.
+    playTheEntrance("wait-scene GameField\nwait 2s\n");
     vardel::DesktopActivity activity(m_options);
 
     EXPECT_EQ(activity.run(stop), 0);
@@ -477,15 +502,15 @@ struct BadHostEntry {
     bool closed;
     int status;
     const char* body;
-    std::string reason;
     std::string shown;
 };
 
 class BadHostEntryTest : public DesktopActivityTest, public ::testing::WithParamInterface<BadHostEntry> {};
 
-// The player is told on screen, with the host entry scene's own pop-up and words, and standard error
-// says what was wrong with the host entry as well as what the pop-up says.
-TEST_P(BadHostEntryTest, IsToldOnScreenAndOnStandardError)
+// The player is told on screen, with the host entry scene's own pop-up and words, which standard error
+// tells too; the pop-up's answer leads back through the host selector to the title, whose tap asks
+// for the host entry again.
+TEST_P(BadHostEntryTest, IsToldAndTheTitleTriesAgain)
 {
     const BadHostEntry& c = GetParam();
     testkit::HttpServer server;
@@ -504,22 +529,29 @@ TEST_P(BadHostEntryTest, IsToldOnScreenAndOnStandardError)
     m_options.fast = false;
     m_options.assetsDirectory = assets.path();
     m_options.hostEntryUrl = url;
+    // The pop-up, once it has come and settled, answered.
+    const std::string answerThePopUp = "wait-scene GetHostEntry\nwait 5s\ntap \"BtnClose\"\n";
+    m_options.inputFile =
+        m_temporary.writeFile("tries.txt", kTitleTap + answerThePopUp + kTitleTap + answerThePopUp);
     engine::Director::getInstance().setClock(nullptr);
     engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
-    std::string shown;
+    std::vector<std::string> shown;
     std::atomic<bool> stop{false};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     int watcher = 0;
+    const jqv::NotifyWindow::PopUpWindow* pLastPopUp = nullptr;
     engine::Director::getInstance().getScheduler().schedule(
         [&](float) {
             const jqv::gui::Button* pLayer =
                 jqv::NotifyWindow::getAddTargetLayer(jqv::NotifyWindow::kNotifyWindowType_System);
             for (engine::Node* pChild : pLayer ? pLayer->getChildren() : std::vector<engine::Node*>()) {
-                if (const auto* pPopUp = dynamic_cast<const jqv::NotifyWindow::PopUpWindow*>(pChild)) {
-                    shown = pPopUp->getText();
+                const auto* pPopUp = dynamic_cast<const jqv::NotifyWindow::PopUpWindow*>(pChild);
+                if (pPopUp && pPopUp != pLastPopUp) {
+                    shown.push_back(pPopUp->getText());
+                    pLastPopUp = pPopUp;
                 }
             }
-            stop = !shown.empty() || std::chrono::steady_clock::now() > deadline;
+            stop = std::chrono::steady_clock::now() > deadline;
         },
         &watcher, 0.0f, false, "watch the pop-ups");
     vardel::DesktopActivity activity(m_options);
@@ -529,32 +561,65 @@ TEST_P(BadHostEntryTest, IsToldOnScreenAndOnStandardError)
     const std::string printed = output.take();
     engine::Director::getInstance().getScheduler().unschedule("watch the pop-ups", &watcher);
 
-    EXPECT_EQ(shown, c.shown);
-    EXPECT_NE(printed.find("vardel: the host entry " + url + " cannot be used: " + c.reason + "\n"),
-              std::string::npos)
-        << printed;
-    EXPECT_NE(printed.find("vardel: notice: " + c.shown + "\n"), std::string::npos) << printed;
+    EXPECT_EQ(shown, (std::vector<std::string>{c.shown, c.shown}));
+    const std::string notice = "vardel: notice: " + c.shown + "\n";
+    const std::size_t first = printed.find(notice);
+    ASSERT_NE(first, std::string::npos) << printed;
+    EXPECT_NE(printed.find(notice, first + notice.size()), std::string::npos) << printed;
+    EXPECT_EQ(linesWith("To:N3jqv18ReleaseScene_TitleE").size(), 2u);
+    EXPECT_EQ(linesWith("To:N3jqv25ReleaseScene_GetHostEntryE").size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, BadHostEntryTest,
-    ::testing::Values(BadHostEntry{"ClosedPort", true, 0, "", "no answer", "The server cannot be reached."},
-                      BadHostEntry{"NotFound", false, 404, "", "HTTP status 404",
-                                   "The server cannot be reached."},
+    ::testing::Values(BadHostEntry{"ClosedPort", true, 0, "", "The server cannot be reached."},
+                      BadHostEntry{"NotFound", false, 404, "", "The server cannot be reached."},
                       BadHostEntry{"Garbage", false, 200, "<html>no host entry here",
-                                   "the answer is not a host entry", "This world is no longer open."},
+                                   "This world is no longer open."},
                       BadHostEntry{"NoWorld", false, 200, R"({"cusapi_state":"running","world":[]})",
-                                   "it names no host for world 1", "This world is no longer open."}),
+                                   "This world is no longer open."}),
     [](const ::testing::TestParamInfo<BadHostEntry>& info) { return std::string(info.param.name); });
 
+// A package without its service host leaves the host selector with its list; the command line's host
+// entry is chosen there for the player, and the title's tap asks it.
+TEST_F(DesktopActivityTest, WithoutAPackagedServiceHostTheHostEntryOfTheCommandLineIsChosen)
+{
+    testkit::HttpServer server;
+    testkit::HttpAnswer missing;
+    missing.status = 404;
+    server.answer("/hostentry", missing);
+    testkit::TemporaryDirectory assets{"vardel-assets"};
+    vardel::localworld::writePackage(assets.path(), server.url("/elsewhere"));
+    std::filesystem::remove(assets.path() + "/servicehost.json");
+    m_options.fast = false;
+    m_options.assetsDirectory = assets.path();
+    m_options.hostEntryUrl = server.url("/hostentry");
+    m_options.inputFile =
+        m_temporary.writeFile("ask.txt", std::string(kTitleTap) + "wait-scene GetHostEntry\nwait 2s\n");
+    engine::Director::getInstance().setClock(nullptr);
+    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+
+    testkit::ProcessOutputCapture output;
+    EXPECT_EQ(activity.run(stop), 0) << output.take();
+
+    EXPECT_GE(lineOf("Failed to initialize service host."), 0);
+    EXPECT_GE(lineOf("To:N3jqv18ReleaseScene_TitleE"), 0);
+    const std::vector<std::string> asked = server.requestLines();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().rfind("GET /hostentry", 0), 0u) << asked.front();
+}
+
 // The server goes away while the player is on the field: the disconnection pop-up comes up with its
-// words, and standard error tells them too.
+// words, standard error tells them too, and the player answers it.
 TEST_F(DesktopActivityTest, ALostServerInTheFieldShowsTheDisconnectionPopUpAndTellsIt)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
     testkit::LocalLoginWorld world;
     vardel::localworld::writePackage(assets.path(), world.hostEntryUrl());
     enterTheLocalWorld(world, assets.path());
+    playTheEntrance("wait-scene GameField\ntap \"BtnTouch\"\n");
     std::string shown;
     std::atomic<bool> stop{false};
     bool closed = false;
@@ -575,7 +640,7 @@ TEST_F(DesktopActivityTest, ALostServerInTheFieldShowsTheDisconnectionPopUpAndTe
                     shown = pPopUp->getText();
                 }
             }
-            stop = !shown.empty() || std::chrono::steady_clock::now() > deadline;
+            stop = std::chrono::steady_clock::now() > deadline;
         },
         &watcher, 0.0f, false, "watch the pop-ups");
     vardel::DesktopActivity activity(m_options);

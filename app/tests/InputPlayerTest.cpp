@@ -1,4 +1,5 @@
 #include "DesktopActivity.h"
+#include "ProgramRun.h"
 
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
@@ -40,6 +41,7 @@ protected:
     {
         engine::setLogSink([](const std::string&) {});
         m_options.fast = true;
+        m_options.assetsDirectory = apptest::writeBarePackage(m_package);
         m_options.dataDirectory = m_data.path();
         m_options.temporaryDirectory = m_temporary.path();
         m_options.inputFile = m_temporary.path() + "/play.txt";
@@ -69,6 +71,7 @@ protected:
     }
 
     engine::testing::Harness m_harness{engine::Size(720, 1280), engine::testing::Harness::RootScene::None};
+    testkit::TemporaryDirectory m_package{"vardel-input-package"};
     testkit::TemporaryDirectory m_data{"vardel-input-data"};
     testkit::TemporaryDirectory m_temporary{"vardel-input-tmp"};
     vardel::ProgramOptions m_options;

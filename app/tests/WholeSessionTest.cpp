@@ -184,9 +184,9 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
     testkit::TemporaryDirectory assets{"vardel-session-assets"};
     testkit::TemporaryDirectory data{"vardel-session-data"};
     testkit::TemporaryDirectory run{"vardel-session-run"};
-    vardel::localworld::writePackage(assets.path());
-    std::filesystem::create_directories(data.path() + "/cache");
     testkit::LocalLoginWorld world;
+    vardel::localworld::writePackage(assets.path(), world.hostEntryUrl());
+    std::filesystem::create_directories(data.path() + "/cache");
     vardel::localworld::Settings settings;
     settings.newAccount = true;
     vardel::localworld::serve(world, settings);
@@ -223,8 +223,7 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
     EXPECT_FALSE(linesWith(session.error, "][Debug]").empty());
     EXPECT_EQ(testkit::notWiredLines(linesWith(session.error, "")), std::vector<std::string>());
     EXPECT_EQ(linesWith(session.error, "Assert failed"), std::vector<std::string>());
-    // The errors left are the client's own on a first run on an empty data folder and the host entry's
-    // switch under the command line's host name.
+    // No error on the whole way, from the title on a first run on an empty data folder.
     EXPECT_EQ(linesWith(session.error, "][Error]"), std::vector<std::string>());
     for (const std::string& shot : script.shots) {
         EXPECT_TRUE(matchesSessionGolden(run.path() + "/" + shot,

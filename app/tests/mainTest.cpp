@@ -26,10 +26,13 @@ protected:
     {
         arguments.insert(arguments.end(),
                          {"--data", m_folder.path() + "/data", "--tmp", m_folder.path() + "/tmp"});
+        // The test's own --assets, later, wins.
+        arguments.insert(arguments.begin(), {"--assets", apptest::writeBarePackage(m_package)});
         return apptest::runProgram(VARDEL_PROGRAM, arguments);
     }
 
     testkit::TemporaryDirectory m_folder{"vardel-program"};
+    testkit::TemporaryDirectory m_package{"vardel-package"};
 };
 
 TEST_F(ProgramTest, BothHelpOptionsPrintTheUsage)
@@ -76,7 +79,8 @@ TEST_F(ProgramTest, AScreenshotFileThatCannotBeWrittenIsToldBeforeTheRun)
     }
 }
 
-// An assets directory that is not there is told before the game starts, and the run fails.
+// An assets directory that is not there, or holds no package, is told before the game starts, and the
+// run fails.
 TEST_F(ProgramTest, AnAssetsDirectoryThatIsNotThereIsToldBeforeTheRun)
 {
     struct Case {
@@ -86,6 +90,7 @@ TEST_F(ProgramTest, AnAssetsDirectoryThatIsNotThereIsToldBeforeTheRun)
     const Case cases[] = {
         {m_folder.path() + "/missing", "it does not exist"},
         {m_folder.writeFile("plain-file", "x"), "it is not a directory"},
+        {m_folder.path(), "it holds no package (no filelist.txt)"},
     };
     for (const Case& c : cases) {
         const apptest::ProgramRun assets = run({"--frames", "3", "--fast", "--assets", c.directory});

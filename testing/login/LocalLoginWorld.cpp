@@ -94,6 +94,8 @@ LocalLoginWorld::LocalLoginWorld()
     hash.body = kPatchHash;
     m_web.answer("/patch/filelist.hash", hash);
     m_web.answer("/api/service_state", HttpAnswer::json(R"({"service":"running"})"));
+    // The publisher's account is not yet known to the world; the entrance goes on either way.
+    m_web.answer("/auth/exists", HttpAnswer::json(R"({"exists":0})"));
     m_web.answerWith("/auth/register_account", [this](const HttpRecordedRequest& request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deviceToken = formValue(request.body, "device_token");
