@@ -122,7 +122,7 @@ LocalLoginWorld::LocalLoginWorld()
 
 std::string LocalLoginWorld::serviceHostDocument() const
 {
-    return R"({"service":[{"name":"local","url":")" + hostEntryUrl() + R"("}]})";
+    return R"({"service":[{"name":"default","url":")" + hostEntryUrl() + R"("}]})";
 }
 
 void LocalLoginWorld::setVersionInformation(const std::string& json)
