@@ -18,7 +18,7 @@ struct ProgramOptions {
     // Frames to run; none runs until the program is stopped.
     std::optional<std::uint64_t> frames;
     std::string launchUri;
-    // The host entry to log in with; none leaves the login to the entrance scenes.
+    // The host entry asked in place of the packaged service host's; none leaves the packaged one.
     std::string hostEntryUrl;
     // Loop steps (one per frame interval, counted from 0) at which the life cycle events happen.
     std::optional<std::uint64_t> backgroundAt;
