@@ -1,7 +1,9 @@
 #include "DesktopActivity.h"
 #include "LoginStarter.h"
+#include "ScreenPicture.h"
 
 #include "platform/android/jni/Application.h"
+#include "startup/GameInformation.h"
 #include "startup/NativeEntryPoints.h"
 #include "system/logging/Log.h"
 
@@ -13,9 +15,7 @@
 #include "standin/java/JavaCallers.h"
 #include "standin/java/NativeEntries.h"
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -32,6 +32,8 @@ namespace vardel {
 namespace {
 
 const engine::Size kFrameSize(720, 1280);
+// The list of the files a package holds, at its root.
+const char* const kPackageList = "filelist.txt";
 
 // Empty when the directory is there or could be made, else why not.
 std::string directoryProblem(const std::string& path)
@@ -44,22 +46,16 @@ std::string directoryProblem(const std::string& path)
     return std::filesystem::is_directory(path, error) ? std::string() : std::string("not a directory");
 }
 
-// Empty when the file can be written, else why not; the file itself is not made.
-std::string fileProblem(const std::string& path)
+// Empty when the directory holds a package, known by its list of files, else why not.
+std::string packageProblem(const std::string& path)
 {
     std::error_code error;
-    const std::filesystem::path file(path);
-    if (std::filesystem::is_directory(file, error)) {
-        return "it is a directory";
+    if (!std::filesystem::is_directory(path, error)) {
+        return std::filesystem::exists(path, error) ? "it is not a directory" : "it does not exist";
     }
-    const std::filesystem::path parent =
-        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    if (!std::filesystem::is_directory(parent, error)) {
-        return "the directory " + parent.string() + " does not exist";
-    }
-    const bool exists = std::filesystem::exists(file, error);
-    if (access(exists ? path.c_str() : parent.c_str(), W_OK) != 0) {
-        return std::strerror(errno);
+    const std::filesystem::path list = std::filesystem::path(path) / kPackageList;
+    if (!std::filesystem::is_regular_file(list, error) || std::filesystem::file_size(list, error) == 0) {
+        return std::string("it holds no package (no ") + kPackageList + ")";
     }
     return std::string();
 }
@@ -81,7 +77,8 @@ DesktopActivity::~DesktopActivity()
 
 int DesktopActivity::run(const std::atomic<bool>& stopRequested)
 {
-    if (!makeDirectories() || !checkScreenshotFiles() || !makeInputPlayer() || !makeTextEntry()) {
+    if (!checkAssets() || !makeDirectories() || !checkScreenshotFiles() || !makeInputPlayer() ||
+        !makeTextEntry()) {
         return 1;
     }
     installJavaSide();
@@ -91,6 +88,7 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
         return 1;
     }
     if (!m_options.hostEntryUrl.empty() && !LoginStarter::start(m_options.hostEntryUrl)) {
+        std::cerr << "vardel: --host-entry " << m_options.hostEntryUrl << ": not an http or https URL\n";
         return 1;
     }
     engine::Director& director = engine::Director::getInstance();
@@ -163,10 +161,9 @@ void DesktopActivity::installFont()
 void DesktopActivity::takeScreenshots()
 {
     for (const ProgramOptions::Screenshot& screenshot : m_options.screenshots) {
-        if (screenshot.frame == m_framesRun && !m_pPixels->writeScreenPng(screenshot.file)) {
-            const std::string problem = fileProblem(screenshot.file);
-            std::cerr << "vardel: cannot write " << screenshot.file << ": "
-                      << (problem.empty() ? "the picture could not be written" : problem) << "\n";
+        std::string error;
+        if (screenshot.frame == m_framesRun && !writeScreenPicture(*m_pPixels, screenshot.file, error)) {
+            std::cerr << "vardel: " << error << "\n";
             m_screenshotFailed = true;
         }
     }
@@ -183,6 +180,17 @@ bool DesktopActivity::reportScreenshotsNotTaken() const
         }
     }
     return missing;
+}
+
+bool DesktopActivity::checkAssets() const
+{
+    const std::string& path = m_options.assetsDirectory;
+    const std::string problem = packageProblem(path);
+    if (problem.empty()) {
+        return true;
+    }
+    std::cerr << "vardel: cannot read the assets directory " << path << ": " << problem << "\n";
+    return false;
 }
 
 bool DesktopActivity::makeDirectories() const
@@ -220,7 +228,7 @@ bool DesktopActivity::makeInputPlayer()
 bool DesktopActivity::checkScreenshotFiles() const
 {
     for (const ProgramOptions::Screenshot& screenshot : m_options.screenshots) {
-        const std::string problem = fileProblem(screenshot.file);
+        const std::string problem = pictureFileProblem(screenshot.file);
         if (!problem.empty()) {
             std::cerr << "vardel: cannot write " << screenshot.file << ": " << problem << "\n";
             return false;
@@ -285,6 +293,9 @@ void DesktopActivity::installJavaSide()
 
 void DesktopActivity::start()
 {
+    if (!m_options.logLevel.empty()) {
+        jqv::GameInformation::setCommandLine({"--filter_log_level", m_options.logLevel});
+    }
     jqv::NativeEntryPoints::install();
     standin::NativeEntries::current()->rendererInit(static_cast<int>(kFrameSize.width),
                                                     static_cast<int>(kFrameSize.height));

@@ -30,17 +30,19 @@ public:
     DesktopActivity& operator=(const DesktopActivity&) = delete;
 
     // 0 when the frames or the input script ran out or the program was stopped; 1, after a line on
-    // standard error, when the data or temporary directory cannot be made, a screenshot's file cannot
-    // be written (told before the first frame when it can be seen then), the text input file or the
-    // input script cannot be read, a screenshot's frame was never drawn, a script step failed or did
-    // not end before the frames ran out, and 1 when the launch failed. Every pop-up the game shows is
-    // also told on standard error.
+    // standard error, when the assets directory is missing, the data or temporary directory cannot
+    // be made, a screenshot's file cannot be written (told before the first frame when it can be seen
+    // then), the text input file or the input script cannot be read, the host entry is no http or
+    // https URL, a screenshot's frame was never drawn, a script step failed or did not end before the
+    // frames ran out, and 1 when the launch failed. Every pop-up the game shows is also told on
+    // standard error.
     int run(const std::atomic<bool>& stopRequested);
 
     // Any thread.
     std::uint64_t framesRun() const { return m_framesRun; }
 
 private:
+    bool checkAssets() const;
     bool makeDirectories() const;
     bool checkScreenshotFiles() const;
     bool makeTextEntry();

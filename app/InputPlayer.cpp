@@ -1,4 +1,5 @@
 #include "InputPlayer.h"
+#include "ScreenPicture.h"
 
 #include "gui/Component.h"
 #include "system/layer/DeactivateInputLayer.h"
@@ -53,14 +54,15 @@ engine::InputEvent keyEvent(engine::InputEvent::Kind kind)
     return event;
 }
 
-// The visible, touch-enabled component of that name drawn last, so on top of the others.
+// The visible, enabled and touch-enabled component of that name drawn last, so on top of the others.
 void findTopmost(engine::Node* pNode, const std::string& name, jqv::gui::Component*& pFound)
 {
     if (!pNode->isVisible()) {
         return;
     }
     auto* pComponent = dynamic_cast<jqv::gui::Component*>(pNode);
-    if (pComponent && pComponent->getName() == name && pComponent->isTouchEnabled()) {
+    if (pComponent && pComponent->getName() == name && pComponent->isTouchEnabled() &&
+        pComponent->isEnabled()) {
         pFound = pComponent;
     }
     pNode->sortAllChildren();
@@ -69,14 +71,15 @@ void findTopmost(engine::Node* pNode, const std::string& name, jqv::gui::Compone
     }
 }
 
-// The names of the visible, touch-enabled components, for a step that finds none of its name.
+// The names of the visible, enabled and touch-enabled components, for a step that finds none of its name.
 void collectTouchableNames(engine::Node* pNode, std::vector<std::string>& names)
 {
     if (!pNode->isVisible()) {
         return;
     }
     auto* pComponent = dynamic_cast<jqv::gui::Component*>(pNode);
-    if (pComponent && pComponent->isTouchEnabled() && !pComponent->getName().empty()) {
+    if (pComponent && pComponent->isTouchEnabled() && pComponent->isEnabled() &&
+        !pComponent->getName().empty()) {
         names.push_back(pComponent->getName());
     }
     for (engine::Node* pChild : pNode->getChildren()) {
@@ -302,8 +305,9 @@ void InputPlayer::afterFrame(std::uint64_t frame, const engine::gfx::SoftwareDev
         return;
     }
     m_shotFrame.reset();
-    if (!pPixels || !pPixels->writeScreenPng(pStep->text)) {
-        fail(*pStep, "cannot write " + pStep->text);
+    std::string error = "cannot write " + pStep->text + ": the screen is not drawn in pixels";
+    if (!pPixels || !writeScreenPicture(*pPixels, pStep->text, error)) {
+        fail(*pStep, error);
         return;
     }
     finishStep();

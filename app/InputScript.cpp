@@ -1,6 +1,6 @@
 #include "InputScript.h"
+#include "NumberText.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -53,9 +53,7 @@ bool splitWords(const std::string& line, std::vector<Token>& tokens, std::string
 
 bool parseNumber(const std::string& text, float& value)
 {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return !text.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+    return parseNumberText(text, value) && std::isfinite(value);
 }
 
 // "X,Y" in screen pixels.
@@ -80,9 +78,7 @@ bool parseSeconds(const std::string& text, double& seconds)
 
 bool parseFrame(const std::string& text, std::uint64_t& frame)
 {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, frame);
-    return !text.empty() && result.ec == std::errc() && result.ptr == end && frame > 0;
+    return parseNumberText(text, frame) && frame > 0;
 }
 
 // Reads one line's words after its command into a step; false with `error` set.

@@ -1,9 +1,9 @@
 #include "LocalWorldSetup.h"
+#include "NumberText.h"
 
 #include "testing/login/LocalLoginWorld.h"
 
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -36,9 +36,7 @@ const char* usage()
 bool parseMilliseconds(const std::string& text, std::chrono::milliseconds& value)
 {
     std::uint32_t count = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, count);
-    if (text.empty() || result.ec != std::errc() || result.ptr != end) {
+    if (!vardel::parseNumberText(text, count)) {
         return false;
     }
     value = std::chrono::milliseconds(count);
@@ -102,9 +100,11 @@ int main(int argc, char** argv)
         std::cout << usage();
         return 0;
     }
+    // The servers listen first: the packaged service host names their host entry.
+    testkit::LocalLoginWorld world;
     if (!options.assetsDirectory.empty()) {
         try {
-            vardel::localworld::writePackage(options.assetsDirectory);
+            vardel::localworld::writePackage(options.assetsDirectory, world.hostEntryUrl());
         } catch (const std::filesystem::filesystem_error& failure) {
             std::cerr << "vardel_local_world: cannot write the assets to " << options.assetsDirectory << ": "
                       << failure.code().message() << " (" << failure.path1().string() << ")\n";
@@ -113,7 +113,6 @@ int main(int argc, char** argv)
     }
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    testkit::LocalLoginWorld world;
     vardel::localworld::serve(world, options.settings);
     std::cout << world.hostEntryUrl() << std::endl;
     while (!g_stopRequested) {

@@ -15,13 +15,18 @@
 #include "localworld/ShopWorld.h"
 #include "localworld/TextTables.h"
 
+#include "common/json11/Json.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/resource/IndicatorPictureFiles.h"
 #include "resource/patch/sha2.h"
+#include "testing/login/world/ConnectionDrop.h"
+#include "testing/login/world/FieldNpc.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -114,12 +119,25 @@ std::string tapMarkerAnimation()
     return std::string(bytes.begin(), bytes.end());
 }
 
-// What the program has packaged before any patch: the pictures, the text tables, the data tables,
-// the layouts, the character's parts and motions, and the title's and the patch indicator's animations.
-Files packageFiles()
+// The one service host, which the host selector chooses by itself: the world's host entry, under
+// the name of the host entry's own host.
+std::string serviceHosts(const std::string& hostEntryUrl)
+{
+    using json11::Json;
+    return Json(Json::object{
+                    {"service", Json::array{Json::object{{"name", "default"}, {"url", hostEntryUrl}}}}})
+        .dump();
+}
+
+// What the program has packaged before any patch: the service host, the pictures, the text tables,
+// the data tables, the layouts, the character's parts and motions, and the title's and the patch
+// indicator's animations.
+Files packageFiles(const std::string& hostEntryUrl)
 {
     Files files = pictures();
-    for (const char* layer : {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg"}) {
+    files["servicehost.json"] = serviceHosts(hostEntryUrl);
+    for (const char* layer :
+         {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg", "start_a", "start_b", "logo_a", "logo_b", "logo_c"}) {
         files[std::string("gui/title/effect/") + layer + ".qxan"] = animation(30);
     }
     for (const auto& [path, bytes] : indicatorpictures::files()) {
@@ -141,7 +159,13 @@ Files packageFiles()
     files["gui/character/efc_acmn_icon/efc_pc_targeting_icon.qxan"] = animation(30);
     files["gui/common_base/effect/efc_icon_loading.qxan"] = animation(30);
     files["gui/menu/top/status/zokusei_Parameter.qxan"] = animation(60, "[loopFrame]", 15);
-    files["sound/se/000_000_00000.wav"] = silentWave();
+    // The NPC's talk bubble.
+    files["gui/field/fuki00.qxan"] = animation(30);
+    // The buttons' click, the title's tap and the title's music (kept as Ogg), all silent.
+    for (const char* sound :
+         {"sound/se/000_000_00000.wav", "sound/se/100_000_00001.wav", "sound/bgm/000_000_00001.ogg"}) {
+        files[sound] = silentWave();
+    }
     return files;
 }
 
@@ -178,20 +202,24 @@ namespace {
 void writeFile(const std::filesystem::path& file, const std::string& content)
 {
     std::filesystem::create_directories(file.parent_path());
+    errno = 0;
     std::ofstream out(file, std::ios::binary);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out) {
+    out.close();
+    if (out.fail()) {
+        // The stream keeps no reason of its own; the failed open or write left it in errno.
+        const int reason = errno != 0 ? errno : EIO;
         throw std::filesystem::filesystem_error("cannot write", file,
-                                                std::make_error_code(std::errc::permission_denied));
+                                                std::error_code(reason, std::generic_category()));
     }
 }
 
 } // namespace
 
-void writePackage(const std::string& directory)
+void writePackage(const std::string& directory, const std::string& hostEntryUrl)
 {
     std::string list;
-    for (const auto& [path, content] : packageFiles()) {
+    for (const auto& [path, content] : packageFiles(hostEntryUrl)) {
         writeFile(std::filesystem::path(directory) / path, content);
         list +=
             sha1Hex(content) + " " + std::to_string(content.size()) + " ./" + path + " " + kListedTime + "\n";
@@ -216,6 +244,9 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     look.motionObject = kCharacterMotionObject;
     look.body = look.hair = look.eye = kCharacterPartNumber;
     world.setCharacterLook(look);
+    // Talking to the keeper a second time finds the world gone, so that a session meets a relogin.
+    world.addGameAnswers(std::make_unique<testkit::ConnectionDrop>(testkit::FieldNpc::kTalkRequest, 2));
+    world.addGameAnswers(std::make_unique<testkit::FieldNpc>(world));
 }
 
 } // namespace vardel::localworld

@@ -21,11 +21,11 @@ struct Settings {
     bool newAccount = false;
 };
 
-// Writes to the directory what the program packages: the pictures, layouts, text tables, data tables
-// and animations the client reads on its way to the field and in its HUD, listed as a package lists
-// its files. Throws
-// std::filesystem::filesystem_error when a folder or a file cannot be made.
-void writePackage(const std::string& directory);
+// Writes to the directory what the program packages: the service host file naming the host entry at
+// `hostEntryUrl`, the pictures, layouts, text tables, data tables and animations the client reads on
+// its way to the field and in its HUD, listed as a package lists its files. Throws
+// std::filesystem::filesystem_error, with the reason, when a folder or a file cannot be made.
+void writePackage(const std::string& directory, const std::string& hostEntryUrl);
 
 // Serves the patch and sets the login up to warp the character to the field.
 void serve(testkit::LocalLoginWorld& world, const Settings& settings);

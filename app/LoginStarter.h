@@ -4,9 +4,12 @@
 
 namespace vardel {
 
-// Opens the entrance on a host entry given on the command line: makes its URL the one service host,
-// fetches the host entry and opens the account login on the saved (or default) world, which patches
-// and logs in; the start button is pressed for the player once the patch allows it.
+// Puts the host entry given on the command line in place of the packaged service host: each time
+// the host selector has entered (it reads the packaged hosts then), the command line's URL becomes
+// the one service host and the current one, so the title's host entry scene asks it. When the
+// selector shows its list, because the package names no host or several, the command line's host is
+// chosen for the player and the entrance goes on to the splash. Its one world is the player's on a
+// first start. The rest of the entrance is the game's own.
 class LoginStarter {
 public:
     // False, starting nothing, for a URL that is not http or https.

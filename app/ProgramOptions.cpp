@@ -1,18 +1,11 @@
 #include "ProgramOptions.h"
+#include "NumberText.h"
 
-#include <charconv>
 #include <cstdlib>
 
 namespace vardel {
 
 namespace {
-
-bool parseCount(const std::string& text, std::uint64_t& value)
-{
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return !text.empty() && result.ec == std::errc() && result.ptr == end;
-}
 
 // "FRAME:FILE" with a frame from 1 and a file name.
 bool parseScreenshot(const std::string& text, ProgramOptions::Screenshot& screenshot)
@@ -22,7 +15,17 @@ bool parseScreenshot(const std::string& text, ProgramOptions::Screenshot& screen
         return false;
     }
     screenshot.file = text.substr(colon + 1);
-    return parseCount(text.substr(0, colon), screenshot.frame) && screenshot.frame > 0;
+    return parseNumberText(text.substr(0, colon), screenshot.frame) && screenshot.frame > 0;
+}
+
+bool isLogLevel(const std::string& text)
+{
+    for (const char* level : {"console", "verbose", "debug", "warning", "information", "error", "critical"}) {
+        if (text == level) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string defaultDirectory(const char* leaf)
@@ -38,15 +41,16 @@ const char* ProgramOptions::usage()
     return "usage: vardel [options]\n"
            "  --frames N           run N frames, then end (default: until interrupted)\n"
            "  --uri URI            hand a launch URI to the command parser\n"
-           "  --host-entry URL     log in with the host entry at URL and keep the session\n"
+           "  --host-entry URL     ask the host entry at URL in place of the packaged service host\n"
            "  --background-at N    enter the background at loop step N\n"
            "  --foreground-at N    come back to the foreground at loop step N\n"
            "  --trim-memory-at N   report memory pressure from another thread at loop step N\n"
-           "  --assets DIR         the packaged assets (default: .)\n"
+           "  --assets DIR         the package, with its filelist.txt (default: .)\n"
            "  --data DIR           the data directory (default: $TMPDIR/vardel/data)\n"
            "  --tmp DIR            the temporary directory (default: $TMPDIR/vardel/tmp)\n"
            "  --fast               exact 1/60 s frames without waiting between them\n"
-           "  --debug-log          log every severity, the debug lines included\n"
+           "  --log-level LEVEL    log from LEVEL up: console (every line), verbose, debug, warning,\n"
+           "                       information, error or critical\n"
            "  --screenshot N:FILE  draw frame N (from 1) in pixels and write it to FILE as PNG; repeatable\n"
            "  --input FILE         play the taps, gestures, keys and text answers of FILE (see below);\n"
            "                       the run ends with its last step\n"
@@ -68,10 +72,6 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
             options.fast = true;
             continue;
         }
-        if (name == "--debug-log") {
-            options.debugLog = true;
-            continue;
-        }
         if (name == "--no-text-input") {
             options.noTextInput = true;
             continue;
@@ -86,7 +86,7 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
         }
         const std::string& value = arguments[++i];
         std::uint64_t count = 0;
-        const bool isCount = parseCount(value, count);
+        const bool isCount = parseNumberText(value, count);
         if (name == "--uri") {
             options.launchUri = value;
         } else if (name == "--host-entry") {
@@ -99,6 +99,8 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
             options.inputFile = value;
         } else if (name == "--text-input") {
             options.textInputFile = value;
+        } else if (name == "--log-level" && isLogLevel(value)) {
+            options.logLevel = value;
         } else if (name == "--tmp") {
             options.temporaryDirectory = value;
         } else if (name == "--screenshot") {

@@ -18,7 +18,7 @@ struct ProgramOptions {
     // Frames to run; none runs until the program is stopped.
     std::optional<std::uint64_t> frames;
     std::string launchUri;
-    // The host entry to log in with; none leaves the login to the entrance scenes.
+    // The host entry asked in place of the packaged service host's; none leaves the packaged one.
     std::string hostEntryUrl;
     // Loop steps (one per frame interval, counted from 0) at which the life cycle events happen.
     std::optional<std::uint64_t> backgroundAt;
@@ -36,8 +36,8 @@ struct ProgramOptions {
     std::string textInputFile;
     // Text input dialogs cancelled at once, even on a terminal.
     bool noTextInput = false;
-    // Every severity logged, the debug lines included.
-    bool debugLog = false;
+    // The game's log level, from "console" (every line) to "critical"; empty for the game's own.
+    std::string logLevel;
     // Exact frame times without waiting between frames.
     bool fast = false;
     bool help = false;

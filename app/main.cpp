@@ -2,7 +2,6 @@
 #include "InputScript.h"
 #include "ProgramOptions.h"
 
-#include "startup/GameInformation.h"
 #include "system/logging/Log.h"
 
 #include "engine/log/Log.h"
@@ -39,10 +38,6 @@ int main(int argc, char** argv)
     if (options.help) {
         std::cout << vardel::ProgramOptions::usage() << "\n" << vardel::InputScript::form();
         return 0;
-    }
-    if (options.debugLog && !jqv::GameInformation::setCommandLine({"--filter_log_level", "console"})) {
-        std::cerr << "vardel: --debug-log: the game refused its log filter\n";
-        return 2;
     }
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);

@@ -66,6 +66,9 @@ Files motionTables()
 {
     motionTbl::data::Root motions;
     motions.set_version(1);
+    // Every other figure (the NPCs) is touched in a box 80 wide and 160 high above its feet.
+    testkit::setMotionRect(testkit::addMotionObject(motions, "figure", 0, 0).mutable_fieldtouchrange(), -40,
+                           -160, 80, 160);
     qxan::table::Table animations;
     animations.set_version(1);
     motionTbl::data::MotionObject& hunter =

@@ -173,6 +173,11 @@ Files entrancePictures()
     files["gui/title/title01_button01.png"] = buttonPng(200, 70, {190, 60, 60, 255}, "NO", kCream);
     files["gui/title/title01_button02.png"] = buttonPng(200, 70, {60, 160, 70, 255}, "YES", kCream);
     files["gui/title/news.png"] = buttonPng(96, 40, {90, 120, 200, 255}, "NEWS", kCream);
+    files["gui/title/takeover03.png"] = buttonPng(220, 70, {60, 120, 170, 255}, "HAND-OVER", kCream);
+    files["gui/title/takeover03_cover.png"] = buttonPng(220, 70, {110, 110, 110, 255}, "HAND-OVER", kCream);
+    files["gui/title/mainte02_maintenance_base.png"] = framePng(96, 96, {60, 30, 30, 255}, kGold);
+    files["gui/title/mainte02_maintenance.png"] = wordPng("MAINTENANCE");
+    files["gui/splash/logo.png"] = titlePng();
     addPatchDownload(files);
     addCharacterCreation(files);
     return files;

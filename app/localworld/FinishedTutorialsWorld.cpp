@@ -43,12 +43,12 @@ GmClProto::t_EventFlags finishedFlags()
 
 void FinishedTutorialsWorld::serve(testkit::LocalLoginWorld& world)
 {
-    world.addGameAnswer([](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
+    world.addGameAnswers(testkit::answersOf([](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
         if (testkit::GameProcedureReader(unit.payload).procedureId() ==
             Ids::FUNCTION_ID_C_GMCL_CHAR_LOGIN_REQ) {
             peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_SYNC_EVENT_FLAGS, finishedFlags()));
         }
-    });
+    }));
 }
 
 } // namespace vardel::localworld

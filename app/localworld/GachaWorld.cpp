@@ -50,12 +50,12 @@ GmClProto::t_arrGachaList gachaList()
 
 void GachaWorld::serve(testkit::LocalLoginWorld& world)
 {
-    world.addGameAnswer([](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
+    world.addGameAnswers(testkit::answersOf([](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
         if (testkit::GameProcedureReader(unit.payload).procedureId() ==
             Ids::FUNCTION_ID_C_GMCL_GACHA_LIST_REQ) {
             peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_GACHA_LIST_REQ_Response, gachaList()));
         }
-    });
+    }));
 }
 
 } // namespace vardel::localworld

@@ -64,7 +64,7 @@ GmClProto::t_arrGiftAcceptInfoList acceptedGift()
 void GiftWorld::serve(testkit::LocalLoginWorld& world)
 {
     auto pAccepted = std::make_shared<std::atomic<bool>>(false);
-    world.addGameAnswer([pAccepted](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
+    world.addGameAnswers(testkit::answersOf([pAccepted](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
         const std::uint32_t id = testkit::GameProcedureReader(unit.payload).procedureId();
         if (id == Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ) {
             peer.sendGameProcedure(
@@ -76,7 +76,7 @@ void GiftWorld::serve(testkit::LocalLoginWorld& world)
                                              acceptedGift(),
                                              GmClProto::e_GmClGiftResultCode::E_GMCL_GIFT_RESULT_SUCCESS));
         }
-    });
+    }));
 }
 
 } // namespace vardel::localworld

@@ -95,6 +95,51 @@ function createRootWindow()
 end
 )lua";
 
+// The publisher login's buttons, each with its word, below the consent box; positions are the
+// design area's, from its bottom left.
+constexpr const char* kLoginAuth = R"lua(local gui = jqv.gui
+function createRootWindow()
+    return createGUIComponent({
+        guiType = gui.kGUI_Window, name = "login_auth", position = {0, 0}, anchor = {0, 0},
+        isEnabledContentSize = true, contentSize = {600, 100},
+        children = {
+            { guiType = gui.kGUI_Button, name = "queldaButton", position = {190, 420},
+              normal = { guiType = gui.kGUI_Image9Slice, resource = "gui/common_base/button_slice.png",
+              sliceSize = {260, 80} } },
+            { guiType = gui.kGUI_LabelTTF, name = "queldaLabel", text = "Log in", fontName = "Arial",
+              fontSize = 32, position = {190, 420} },
+            { guiType = gui.kGUI_Button, name = "fbButton", position = {530, 420},
+              normal = { guiType = gui.kGUI_Image9Slice, resource = "gui/common_base/button_slice.png",
+              sliceSize = {260, 80} } },
+            { guiType = gui.kGUI_LabelTTF, name = "fbLabel", text = "Facebook", fontName = "Arial",
+              fontSize = 32, position = {530, 420} },
+            { guiType = gui.kGUI_Button, name = "guestButton", position = {360, 300},
+              normal = { guiType = gui.kGUI_Image9Slice, resource = "gui/common_base/button_slice.png",
+              sliceSize = {260, 80} } },
+        } })
+end
+)lua";
+
+// The consent box, ticked and empty at one place, and the terms beside it.
+constexpr const char* kLoginAcceptUserPolicy = R"lua(local gui = jqv.gui
+function createRootWindow()
+    return createGUIComponent({
+        guiType = gui.kGUI_Window, name = "login_acceptUserPolicy", position = {0, 0}, anchor = {0, 0},
+        isEnabledContentSize = true, contentSize = {600, 100},
+        children = {
+            { guiType = gui.kGUI_Button, name = "checkBoxOn", position = {80, 560},
+              normal = { guiType = gui.kGUI_Image, resource = "gui/common_base/checkbox02.png" } },
+            { guiType = gui.kGUI_Button, name = "checkBoxOff", position = {80, 560},
+              normal = { guiType = gui.kGUI_Image, resource = "gui/common_base/checkbox01.png" } },
+            { guiType = gui.kGUI_Button, name = "textLinkButton", position = {380, 560},
+              normal = { guiType = gui.kGUI_Image9Slice, resource = "gui/common_base/button_slice.png",
+              sliceSize = {420, 60} } },
+            { guiType = gui.kGUI_LabelTTF, name = "textLinkLabel", text = "I agree to the terms of use",
+              fontName = "Arial", fontSize = 28, position = {380, 560} },
+        } })
+end
+)lua";
+
 // The skits' package commands: each expands to basic command lines.
 constexpr const char* kSkitCommandPackage = R"lua(function WAIT_AND_CLEAR(name)
     return "WAIT_CLICK\n" .. "DEL_TEXT\t" .. name .. "\n"
@@ -249,6 +294,8 @@ Files layouts()
     files["gui/HUD/field_hud_footer.lua"] = kFieldHudFooter;
     files["gui/loading/loading_layer.lua"] = kLoadingLayer;
     files["gui/quest/telop/QuestProgressTelop.lua"] = kQuestProgressTelop;
+    files["gui/title/login_auth.lua"] = kLoginAuth;
+    files["gui/title/login_acceptUserPolicy.lua"] = kLoginAcceptUserPolicy;
     files["skitevent/skitEventCommandPackage.lua"] = kSkitCommandPackage;
     files["encodescript_resource/md5.lua"] = kMd5Module;
     addCommunityLayouts(files);

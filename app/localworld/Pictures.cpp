@@ -211,6 +211,10 @@ void addPanels(Files& files)
           "gui/community/community01_rank3base.png"}) {
         files[path] = framePng(40, 40, teal, navy);
     }
+    // The NPC dialogue's talk frame, name plate and choice frame.
+    files["gui/npc/frame.png"] = framePng(600, 300, navy, gold);
+    files["gui/npc/name.png"] = framePng(200, 40, slate, gold);
+    files["gui/npc/select.png"] = framePng(120, 120, navy, gold);
 }
 
 void addNumberSheets(Files& files)

@@ -17,14 +17,6 @@ const char* const kServices[] = {
     "chat", "friend",  "clan",    "mercenary",        "job", "character", "party",
     "item", "account", "ranking", "push_notification"};
 
-testkit::HttpAnswer json(const std::string& body)
-{
-    testkit::HttpAnswer answer;
-    answer.body = body;
-    answer.headers = {{"Content-Type", "application/json"}};
-    return answer;
-}
-
 // One answer a question of the chat's poll: no message and no update in any of its rooms yet.
 testkit::HttpAnswer chatAnswer(const testkit::HttpRecordedRequest& request)
 {
@@ -38,25 +30,13 @@ testkit::HttpAnswer chatAnswer(const testkit::HttpRecordedRequest& request)
         const std::string answer = question["x"].string_value() == "u" ? R"(["0"])" : "[]";
         items += (items.empty() ? "" : ",") + std::string(R"({"status":200,"body":)") + answer + "}";
     }
-    return json("[" + items + "]");
-}
-
-// The form field's decoded value; empty when the form has none.
-std::string formField(const std::string& form, const std::string& name)
-{
-    const std::string key = name + "=";
-    std::size_t start = form.rfind(key, 0) == 0 ? 0 : form.find("&" + key);
-    if (start == std::string::npos) {
-        return std::string();
-    }
-    start += start == 0 ? key.size() : key.size() + 1;
-    return jqv::webapi::UrlDecode(form.substr(start, form.find('&', start) - start));
+    return testkit::HttpAnswer::json("[" + items + "]");
 }
 
 // Every member asked for is a hunter online now.
 testkit::HttpAnswer groupMembersAnswer(const testkit::HttpRecordedRequest& request)
 {
-    const std::string cuids = formField(request.body, "cuids");
+    const std::string cuids = jqv::webapi::UrlDecode(testkit::formValue(request.body, "cuids"));
     std::string items;
     std::size_t start = 0;
     while (start < cuids.size()) {
@@ -66,7 +46,7 @@ testkit::HttpAnswer groupMembersAnswer(const testkit::HttpRecordedRequest& reque
                  R"(","body":{"lastlogintime":1,"lastlogouttime":0,"name":"Hunter"}})";
         start = comma + 1;
     }
-    return json("[" + items + "]");
+    return testkit::HttpAnswer::json("[" + items + "]");
 }
 
 } // namespace
@@ -77,11 +57,12 @@ void serveWebServices(testkit::LocalLoginWorld& world)
         world.addApiServer(service, std::string("/") + service + "/");
     }
     world.web().answer("/item/category",
-                       json(R"([{"id":10001,"attributes":["weapon","equipable"],"caption":"Swords"},)"
+                       testkit::HttpAnswer::json(R"([{"id":10001,"attributes":["weapon","equipable"],"caption":"Swords"},)"
                             R"({"id":10002,"attributes":[],"caption":"Shields"},)"
                             R"({"id":20001,"attributes":[],"caption":"Potions"}])"));
     // The desktop has no push notices.
-    world.web().answer("/push_notification/get_config/android", json(R"({"enabled":false,"project_no":""})"));
+    world.web().answer("/push_notification/get_config/android",
+                       testkit::HttpAnswer::json(R"({"enabled":false,"project_no":""})"));
     for (int character :
          {testkit::LocalLoginWorld::kFirstCharacter, testkit::LocalLoginWorld::kSecondCharacter}) {
         world.web().answerWith("/chat/" + std::to_string(character), chatAnswer);

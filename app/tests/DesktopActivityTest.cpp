@@ -8,6 +8,10 @@
 #include "character/model/AvatarModel.h"
 #include "entrance/ReleaseScene_AccountLogIn.h"
 #include "entrance/ReleaseScene_HostSelector.h"
+#include "entrance/ReleaseScene_Title.h"
+#include "ProgramRun.h"
+
+#include "entrance/ReleaseScene_Splash.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/Avatar.h"
@@ -16,6 +20,7 @@
 #include "hud/NotifyWindow.h"
 #include "hud/PopUpWindow.h"
 #include "hud/handover/HandOverPageParts.h"
+#include "network/hostentry/HostEntry.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "startup/GameInformation.h"
@@ -38,6 +43,7 @@
 #include "engine/testing/Harness.h"
 #include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
+#include "testing/http/HttpServer.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/output/ProcessOutputCapture.h"
 #include "testing/port/NotWiredLines.h"
@@ -67,6 +73,7 @@ protected:
             m_lines.push_back(line);
         });
         m_options.fast = true;
+        m_options.assetsDirectory = apptest::writeBarePackage(m_package);
         m_options.dataDirectory = m_data.path();
         m_options.temporaryDirectory = m_temporary.path();
     }
@@ -82,6 +89,8 @@ protected:
         // The offered shut-down leaves the input-blocking layer; the next test's engine must not meet it.
         jqv::DeactivateInputLayer::terminate();
         jqv::GameInformation::setCommandLine({});
+        // A program starts with no host entry; an unreadable one keeps the one loaded before it.
+        jqv::HostEntry::clear();
         engine::setLogSink(nullptr);
     }
 
@@ -116,6 +125,19 @@ protected:
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
     }
 
+    // The player's taps of the entrance: the title's start, the publisher login's consent and button,
+    // and the account login's start button, then `after`.
+    void playTheEntrance(const std::string& after)
+    {
+        const std::string entrance = std::string(kTitleTap) +
+                                     "wait-scene QueldaPlatform\ntap \"checkBoxOff\"\ntap \"queldaButton\"\n"
+                                     "wait-scene AccountLogIn\ntap \"StartButton\"\n";
+        m_options.inputFile = m_temporary.writeFile("entrance.txt", entrance + after);
+    }
+
+    // The title, once its intro has played, started by a tap anywhere.
+    static constexpr const char* kTitleTap = "wait-scene Title\nwait 4s\ntap 360,640\n";
+
     std::vector<std::string> linesWith(const std::string& text) const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -126,6 +148,7 @@ protected:
     }
 
     engine::testing::Harness m_harness{engine::Size(720, 1280), engine::testing::Harness::RootScene::None};
+    testkit::TemporaryDirectory m_package{"vardel-package"};
     testkit::TemporaryDirectory m_data{"vardel-data"};
     testkit::TemporaryDirectory m_temporary{"vardel-tmp"};
     vardel::ProgramOptions m_options;
@@ -385,6 +408,7 @@ template <class SceneClass> bool isScene(const jqv::Scene* pScene)
 
 const GoldenScreen kGoldenScreens[] = {
     {"host-selector.png", &isScene<jqv::ReleaseScene_HostSelector>, 2},
+    {"title.png", &isScene<jqv::ReleaseScene_Title>, 60},
     {"account-login.png", &isScene<jqv::ReleaseScene_AccountLogIn>, 3},
     {"loading.png", &isScene<jqv::ReleaseScene_Loading>, 60},
     {"field.png", &isScene<jqv::ReleaseScene_GameField>, 60},
@@ -392,6 +416,8 @@ const GoldenScreen kGoldenScreens[] = {
 
 // What the program's frames showed, looked at once a frame on the main thread.
 struct SeenOnScreen {
+    // The host selector went on to the splash by itself with the one packaged service host.
+    bool splashScene = false;
     bool loadingScene = false;
     // The first letter of the patch indicator's ticker, in its own shade.
     bool tickerLetter = false;
@@ -463,6 +489,7 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
     const std::shared_ptr<jqv::Scene> pScene = jqv::SceneManager::getCurrentScene();
     const bool loading = dynamic_cast<jqv::ReleaseScene_Loading*>(pScene.get()) != nullptr;
     const bool field = dynamic_cast<jqv::ReleaseScene_GameField*>(pScene.get()) != nullptr;
+    seen.splashScene = seen.splashScene || dynamic_cast<jqv::ReleaseScene_Splash*>(pScene.get()) != nullptr;
     seen.loadingScene = seen.loadingScene || loading;
     seen.fieldScene = seen.fieldScene || field;
     takeGoldenThumbnails(screen, pScene.get(), seen);
@@ -516,8 +543,10 @@ std::string ownCharacterMotion()
     return pModel ? pModel->avatar().getCurrentMotionName() : std::string();
 }
 
-// The program as scripts/run runs it: it patches from the local world, logs in and is warped to the
-// field; on the loading screen the field's deferred map downloads in the background behind the patch
+// The program as scripts/run runs it: the host selector goes on with the packaged service host to the
+// splash and the title, whose tap leads through the host entry, the publisher login (consent and its
+// button) and the maintenance check to the account login, whose start button patches from the local
+// world, logs in and is warped to the field; on the loading screen the field's deferred map downloads in the background behind the patch
 // indicator, whose ticker and flipping emblem show, and the field then shows its terrain and the
 // player's character, composed of its parts and standing below its name, facing the screen. The
 // player then taps the grass below it: the character runs there in its running motion and stands again
@@ -530,12 +559,10 @@ std::string ownCharacterMotion()
 TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndTheField)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
-    vardel::localworld::writePackage(assets.path());
     testkit::LocalLoginWorld world;
+    vardel::localworld::writePackage(assets.path(), world.hostEntryUrl());
     enterTheLocalWorld(world, assets.path());
     engine::gfx::SoftwareDevice& screen = m_harness.usePixels();
-    m_options.inputFile = m_temporary.path() + "/walk.txt";
-    std::ofstream(m_options.inputFile) << "wait-scene GameField\nwait 2s\ntap 250,850\nwait 3s\n";
 
     SeenOnScreen seen;
     std::vector<std::string> motions;
@@ -556,12 +583,16 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
         &watcher, 0.0f, false, "watch the screen");
     // Every severity logged, so that a port's default the run reaches shows.
     ASSERT_TRUE(jqv::GameInformation::setCommandLine({"--filter_log_level", "console"}));
+    // Two seconds into the field the player taps the grass below the character; the run ends three
+    // seconds later.
+    playTheEntrance("wait-scene GameField\nwait 2s\ntap 250,850\nwait 3s\n");
     vardel::DesktopActivity activity(m_options);
 
     EXPECT_EQ(activity.run(stop), 0);
     engine::Director::getInstance().getScheduler().unschedule("watch the screen", &watcher);
     EXPECT_EQ(testkit::notWiredLines(lines()), std::vector<std::string>());
 
+    EXPECT_TRUE(seen.splashScene);
     EXPECT_TRUE(seen.loadingScene);
     EXPECT_TRUE(seen.tickerLetter);
     EXPECT_GE(seen.emblemShades.size(), 2u);
@@ -585,27 +616,134 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
             taken->second, testkit::sourcePath(std::string("app/tests/golden/") + golden.file)));
     }
     EXPECT_EQ(linesWith("Assert failed"), std::vector<std::string>());
-    // The only errors left are the client's own on a first run on an empty data folder and the host
-    // entry's switch under the command line's host name.
-    const std::vector<std::string> knownErrors = {
-        "[System][Error] [OptionSetting][loadSystem] ", "[Scene][Error] Failed to initialize service host.",
-        "[Network][Error] Target host command line is not exist.",
-        "[Resource][Error] file is not exist " + m_data.path() + "/cache/locallist.txt"};
-    for (const std::string& line : linesWith("][Error]")) {
-        EXPECT_TRUE(std::any_of(knownErrors.begin(), knownErrors.end(), [&line](const std::string& error) {
-            return line.find(error) != std::string::npos;
-        })) << line;
+    // No error is left on the way to the field.
+    EXPECT_EQ(linesWith("][Error]"), std::vector<std::string>());
+}
+// A host entry the program cannot use, as the server at the URL serves it.
+struct BadHostEntry {
+    const char* name;
+    // Stops the server before the run, so that nothing listens on its port.
+    bool closed;
+    int status;
+    const char* body;
+    std::string shown;
+};
+
+class BadHostEntryTest : public DesktopActivityTest, public ::testing::WithParamInterface<BadHostEntry> {};
+
+// The player is told on screen, with the host entry scene's own pop-up and words, which standard error
+// tells too; the pop-up's answer leads back through the host selector to the title, whose tap asks
+// for the host entry again.
+TEST_P(BadHostEntryTest, IsToldAndTheTitleTriesAgain)
+{
+    const BadHostEntry& c = GetParam();
+    testkit::HttpServer server;
+    if (!c.closed) {
+        testkit::HttpAnswer answer;
+        answer.status = c.status;
+        answer.body = c.body;
+        server.answer("/hostentry", answer);
     }
+    const std::string url = server.url("/hostentry");
+    if (c.closed) {
+        server.stop();
+    }
+    testkit::TemporaryDirectory assets{"vardel-assets"};
+    vardel::localworld::writePackage(assets.path(), url);
+    m_options.fast = false;
+    m_options.assetsDirectory = assets.path();
+    m_options.hostEntryUrl = url;
+    // The pop-up, once it has come and settled, answered.
+    const std::string answerThePopUp = "wait-scene GetHostEntry\nwait 5s\ntap \"BtnClose\"\n";
+    m_options.inputFile =
+        m_temporary.writeFile("tries.txt", kTitleTap + answerThePopUp + kTitleTap + answerThePopUp);
+    engine::Director::getInstance().setClock(nullptr);
+    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    std::vector<std::string> shown;
+    std::atomic<bool> stop{false};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    int watcher = 0;
+    const jqv::NotifyWindow::PopUpWindow* pLastPopUp = nullptr;
+    engine::Director::getInstance().getScheduler().schedule(
+        [&](float) {
+            const jqv::gui::Button* pLayer =
+                jqv::NotifyWindow::getAddTargetLayer(jqv::NotifyWindow::kNotifyWindowType_System);
+            for (engine::Node* pChild : pLayer ? pLayer->getChildren() : std::vector<engine::Node*>()) {
+                const auto* pPopUp = dynamic_cast<const jqv::NotifyWindow::PopUpWindow*>(pChild);
+                if (pPopUp && pPopUp != pLastPopUp) {
+                    shown.push_back(pPopUp->getText());
+                    pLastPopUp = pPopUp;
+                }
+            }
+            stop = std::chrono::steady_clock::now() > deadline;
+        },
+        &watcher, 0.0f, false, "watch the pop-ups");
+    vardel::DesktopActivity activity(m_options);
+
+    testkit::ProcessOutputCapture output;
+    EXPECT_EQ(activity.run(stop), 0);
+    const std::string printed = output.take();
+    engine::Director::getInstance().getScheduler().unschedule("watch the pop-ups", &watcher);
+
+    EXPECT_EQ(shown, (std::vector<std::string>{c.shown, c.shown}));
+    const std::string notice = "vardel: notice: " + c.shown + "\n";
+    const std::size_t first = printed.find(notice);
+    ASSERT_NE(first, std::string::npos) << printed;
+    EXPECT_NE(printed.find(notice, first + notice.size()), std::string::npos) << printed;
+    EXPECT_EQ(linesWith("To:N3jqv18ReleaseScene_TitleE").size(), 2u);
+    EXPECT_EQ(linesWith("To:N3jqv25ReleaseScene_GetHostEntryE").size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, BadHostEntryTest,
+    ::testing::Values(BadHostEntry{"ClosedPort", true, 0, "", "The server cannot be reached."},
+                      BadHostEntry{"NotFound", false, 404, "", "The server cannot be reached."},
+                      BadHostEntry{"Garbage", false, 200, "<html>no host entry here",
+                                   "This world is no longer open."},
+                      BadHostEntry{"NoWorld", false, 200, R"({"cusapi_state":"running","world":[]})",
+                                   "This world is no longer open."}),
+    [](const ::testing::TestParamInfo<BadHostEntry>& info) { return std::string(info.param.name); });
+
+// A package without its service host leaves the host selector with its list; the command line's host
+// entry is chosen there for the player, and the title's tap asks it.
+TEST_F(DesktopActivityTest, WithoutAPackagedServiceHostTheHostEntryOfTheCommandLineIsChosen)
+{
+    testkit::HttpServer server;
+    testkit::HttpAnswer missing;
+    missing.status = 404;
+    server.answer("/hostentry", missing);
+    testkit::TemporaryDirectory assets{"vardel-assets"};
+    vardel::localworld::writePackage(assets.path(), server.url("/elsewhere"));
+    std::filesystem::remove(assets.path() + "/servicehost.json");
+    m_options.fast = false;
+    m_options.assetsDirectory = assets.path();
+    m_options.hostEntryUrl = server.url("/hostentry");
+    m_options.inputFile =
+        m_temporary.writeFile("ask.txt", std::string(kTitleTap) + "wait-scene GetHostEntry\nwait 2s\n");
+    engine::Director::getInstance().setClock(nullptr);
+    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+
+    testkit::ProcessOutputCapture output;
+    EXPECT_EQ(activity.run(stop), 0) << output.take();
+
+    EXPECT_GE(lineOf("Failed to initialize service host."), 0);
+    EXPECT_GE(lineOf("To:N3jqv18ReleaseScene_TitleE"), 0);
+    const std::vector<std::string> asked = server.requestLines();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().rfind("GET /hostentry", 0), 0u) << asked.front();
 }
 
 // The server goes away while the player is on the field: the disconnection pop-up comes up with its
-// words, and standard error tells them too.
+// words, standard error tells them too, and the player answers it.
 TEST_F(DesktopActivityTest, ALostServerInTheFieldShowsTheDisconnectionPopUpAndTellsIt)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
-    vardel::localworld::writePackage(assets.path());
     testkit::LocalLoginWorld world;
+    vardel::localworld::writePackage(assets.path(), world.hostEntryUrl());
     enterTheLocalWorld(world, assets.path());
+    playTheEntrance("wait-scene GameField\ntap \"BtnTouch\"\n");
     std::string shown;
     std::atomic<bool> stop{false};
     bool closed = false;
@@ -626,7 +764,7 @@ TEST_F(DesktopActivityTest, ALostServerInTheFieldShowsTheDisconnectionPopUpAndTe
                     shown = pPopUp->getText();
                 }
             }
-            stop = !shown.empty() || std::chrono::steady_clock::now() > deadline;
+            stop = std::chrono::steady_clock::now() > deadline;
         },
         &watcher, 0.0f, false, "watch the pop-ups");
     vardel::DesktopActivity activity(m_options);

@@ -1,4 +1,5 @@
 #include "DesktopActivity.h"
+#include "ProgramRun.h"
 
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
@@ -40,6 +41,7 @@ protected:
     {
         engine::setLogSink([](const std::string&) {});
         m_options.fast = true;
+        m_options.assetsDirectory = apptest::writeBarePackage(m_package);
         m_options.dataDirectory = m_data.path();
         m_options.temporaryDirectory = m_temporary.path();
         m_options.inputFile = m_temporary.path() + "/play.txt";
@@ -69,6 +71,7 @@ protected:
     }
 
     engine::testing::Harness m_harness{engine::Size(720, 1280), engine::testing::Harness::RootScene::None};
+    testkit::TemporaryDirectory m_package{"vardel-input-package"};
     testkit::TemporaryDirectory m_data{"vardel-input-data"};
     testkit::TemporaryDirectory m_temporary{"vardel-input-tmp"};
     vardel::ProgramOptions m_options;
@@ -224,9 +227,13 @@ TEST_F(InputScriptRunTest, AShotWritesThePictureOfTheFrameItsStepReaches)
 
 TEST_F(InputScriptRunTest, AShotThatCannotBeWrittenFailsTheRun)
 {
-    EXPECT_EQ(run("shot " + m_temporary.path() + "/no/such/folder/shot.png\n"), 1);
+    const std::string folder = m_temporary.path() + "/no/such/folder";
+    EXPECT_EQ(run("shot " + folder + "/shot.png\n"), 1);
 
-    EXPECT_NE(m_printed.find("play.txt:1: cannot write "), std::string::npos) << m_printed;
+    EXPECT_NE(m_printed.find("play.txt:1: cannot write " + folder + "/shot.png: the directory " + folder +
+                             " does not exist"),
+              std::string::npos)
+        << m_printed;
 }
 
 TEST_F(InputScriptRunTest, AScriptThatCannotBeReadEndsTheRunBeforeTheGameStarts)

@@ -1,7 +1,10 @@
 #include "ProgramRun.h"
 
+#include "testing/files/TemporaryDirectory.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,21 @@ TEST(LocalWorldProgram, RefusesWhatItCannotUseWithAClearLine)
         EXPECT_EQ(refused.error.rfind(c.firstLine, 0), 0u) << refused.error;
         EXPECT_EQ(refused.output, "") << c.firstLine;
     }
+}
+
+// A file of the assets that cannot be written is told with the real reason and the file.
+TEST(LocalWorldProgram, AnAssetsFileThatCannotBeWrittenIsToldWithItsReason)
+{
+    testkit::TemporaryDirectory assets{"vardel-assets"};
+    std::filesystem::create_directories(assets.path() + "/filelist.txt");
+
+    const apptest::ProgramRun refused =
+        apptest::runProgram(VARDEL_LOCAL_WORLD_PROGRAM, {"--assets", assets.path()});
+
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.error, "vardel_local_world: cannot write the assets to " + assets.path() +
+                                 ": Is a directory (" + assets.path() + "/filelist.txt)\n");
+    EXPECT_EQ(refused.output, "");
 }
 
 } // namespace

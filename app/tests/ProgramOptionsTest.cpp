@@ -13,14 +13,31 @@ TEST(ProgramOptions, ReadsEveryOption)
 {
     ProgramOptions options;
     std::string error;
-    ASSERT_TRUE(
-        ProgramOptions::parse({"--frames",         "10",          "--uri",           "vardel://open?a=1",
-                               "--background-at",  "3",           "--foreground-at", "6",
-                               "--trim-memory-at", "4",           "--assets",        "a",
-                               "--data",           "d",           "--tmp",           "t",
-                               "--fast",           "--debug-log", "--host-entry",    "http://127.0.0.1:1/h",
-                               "--text-input",     "answers.txt", "--no-text-input"},
-                              options, error));
+    ASSERT_TRUE(ProgramOptions::parse({"--frames",
+                                       "10",
+                                       "--uri",
+                                       "vardel://open?a=1",
+                                       "--background-at",
+                                       "3",
+                                       "--foreground-at",
+                                       "6",
+                                       "--trim-memory-at",
+                                       "4",
+                                       "--assets",
+                                       "a",
+                                       "--data",
+                                       "d",
+                                       "--tmp",
+                                       "t",
+                                       "--fast",
+                                       "--host-entry",
+                                       "http://127.0.0.1:1/h",
+                                       "--text-input",
+                                       "answers.txt",
+                                       "--no-text-input",
+                                       "--log-level",
+                                       "debug"},
+                                      options, error));
 
     EXPECT_EQ(options.frames, 10u);
     EXPECT_EQ(options.launchUri, "vardel://open?a=1");
@@ -31,10 +48,10 @@ TEST(ProgramOptions, ReadsEveryOption)
     EXPECT_EQ(options.dataDirectory, "d");
     EXPECT_EQ(options.temporaryDirectory, "t");
     EXPECT_TRUE(options.fast);
-    EXPECT_TRUE(options.debugLog);
     EXPECT_EQ(options.hostEntryUrl, "http://127.0.0.1:1/h");
     EXPECT_EQ(options.textInputFile, "answers.txt");
     EXPECT_TRUE(options.noTextInput);
+    EXPECT_EQ(options.logLevel, "debug");
 }
 
 TEST(ProgramOptions, TheHelpListsTheTextInputModes)
@@ -89,7 +106,6 @@ TEST(ProgramOptions, WithoutOptionsRunsUntilStopped)
     EXPECT_FALSE(options.frames);
     EXPECT_FALSE(options.backgroundAt);
     EXPECT_FALSE(options.fast);
-    EXPECT_FALSE(options.debugLog);
     EXPECT_FALSE(options.dataDirectory.empty());
     EXPECT_TRUE(options.hostEntryUrl.empty());
     EXPECT_TRUE(options.screenshots.empty());
@@ -109,6 +125,8 @@ TEST(ProgramOptions, RefusesWhatItCannotUse)
         {"--screenshot", "3:"},
         {"--screenshot", "x:a.png"},
         {"--input-wait", "0"},
+        {"--log-level", "loud"},
+        {"--log-level", "Debug"},
     };
     for (const auto& arguments : bad) {
         ProgramOptions options;

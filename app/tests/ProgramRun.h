@@ -34,6 +34,16 @@ inline std::string contentsOf(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// Writes into the directory the least a package is, a list of its files naming one text, and returns
+// the directory, so that a run that needs nothing of the package can start.
+inline std::string writeBarePackage(const testkit::TemporaryDirectory& directory)
+{
+    directory.writeFile("readme.txt", "a bare package\n");
+    directory.writeFile("filelist.txt",
+                        "72c6ff689b1125011ecff0ca6410a5a735506ec0 15 ./readme.txt 1400000000\n");
+    return directory.path();
+}
+
 // Runs the program with the arguments and standard input from /dev/null, and waits for its end.
 inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments)
 {

@@ -26,10 +26,13 @@ protected:
     {
         arguments.insert(arguments.end(),
                          {"--data", m_folder.path() + "/data", "--tmp", m_folder.path() + "/tmp"});
+        // The test's own --assets, later, wins.
+        arguments.insert(arguments.begin(), {"--assets", apptest::writeBarePackage(m_package)});
         return apptest::runProgram(VARDEL_PROGRAM, arguments);
     }
 
     testkit::TemporaryDirectory m_folder{"vardel-program"};
+    testkit::TemporaryDirectory m_package{"vardel-package"};
 };
 
 TEST_F(ProgramTest, BothHelpOptionsPrintTheUsage)
@@ -73,6 +76,42 @@ TEST_F(ProgramTest, AScreenshotFileThatCannotBeWrittenIsToldBeforeTheRun)
 
         EXPECT_EQ(shot.exitCode, 1) << c.file;
         EXPECT_EQ(shot.error, "vardel: cannot write " + c.file + ": " + c.reason + "\n");
+    }
+}
+
+// An assets directory that is not there, or holds no package, is told before the game starts, and the
+// run fails.
+TEST_F(ProgramTest, AnAssetsDirectoryThatIsNotThereIsToldBeforeTheRun)
+{
+    struct Case {
+        std::string directory;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {m_folder.path() + "/missing", "it does not exist"},
+        {m_folder.writeFile("plain-file", "x"), "it is not a directory"},
+        {m_folder.path(), "it holds no package (no filelist.txt)"},
+    };
+    for (const Case& c : cases) {
+        const apptest::ProgramRun assets = run({"--frames", "3", "--fast", "--assets", c.directory});
+
+        EXPECT_EQ(assets.exitCode, 1) << c.directory;
+        EXPECT_EQ(assets.error,
+                  "vardel: cannot read the assets directory " + c.directory + ": " + c.reason + "\n");
+    }
+}
+
+// A host entry that is no web address ends the run at once with a line that says so.
+TEST_F(ProgramTest, AHostEntryThatIsNoWebAddressIsToldAndFailsTheRun)
+{
+    for (const char* url : {"hello", "ftp://127.0.0.1/hostentry"}) {
+        const apptest::ProgramRun entry = run({"--frames", "3", "--fast", "--host-entry", url});
+
+        EXPECT_EQ(entry.exitCode, 1) << url;
+        EXPECT_NE(
+            entry.error.find(std::string("vardel: --host-entry ") + url + ": not an http or https URL\n"),
+            std::string::npos)
+            << entry.error;
     }
 }
 

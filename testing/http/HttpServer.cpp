@@ -243,6 +243,25 @@ private:
     std::thread m_thread;
 };
 
+HttpAnswer HttpAnswer::json(const std::string& body)
+{
+    HttpAnswer answer;
+    answer.body = body;
+    answer.headers = {{"Content-Type", "application/json"}};
+    return answer;
+}
+
+std::string formValue(const std::string& form, const std::string& name)
+{
+    const std::string key = name + "=";
+    std::size_t start = form.rfind(key, 0) == 0 ? 0 : form.find("&" + key);
+    if (start == std::string::npos) {
+        return std::string();
+    }
+    start += start == 0 ? key.size() : key.size() + 1;
+    return form.substr(start, form.find('&', start) - start);
+}
+
 std::string HttpRecordedRequest::path() const
 {
     return target.substr(0, target.find('?'));

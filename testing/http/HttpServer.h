@@ -28,7 +28,13 @@ struct HttpAnswer {
     std::optional<std::size_t> dropAfterBodyBytes;
     // Closes the connection without answering at all.
     bool closeWithoutAnswer = false;
+
+    // A 200 answer whose body is the JSON text, labelled as JSON.
+    static HttpAnswer json(const std::string& body);
 };
+
+// The value of the field in a form or query ("a=1&b=2") as sent, not decoded; empty when it has none.
+std::string formValue(const std::string& form, const std::string& name);
 
 struct HttpRecordedRequest {
     std::string method;

@@ -58,17 +58,6 @@ int nowSeconds()
             .count());
 }
 
-std::string formValue(const std::string& body, const std::string& name)
-{
-    const std::string key = name + "=";
-    std::size_t start = body.rfind(key, 0) == 0 ? 0 : body.find("&" + key);
-    if (start == std::string::npos) {
-        return std::string();
-    }
-    start += start == 0 ? key.size() : key.size() + 1;
-    return body.substr(start, body.find('&', start) - start);
-}
-
 std::string queryOf(const HttpRecordedRequest& request)
 {
     const std::size_t question = request.target.find('?');
@@ -97,49 +86,45 @@ std::string characterDetail(const HttpRecordedRequest& request)
            R"("extra":{"clan_name":"","friend":null,"quest":[]}}})";
 }
 
-HttpAnswer json(const std::string& body)
-{
-    HttpAnswer answer;
-    answer.body = body;
-    answer.headers = {{"Content-Type", "application/json"}};
-    return answer;
-}
-
 } // namespace
 
 LocalLoginWorld::LocalLoginWorld()
 {
-    m_web.answerWith("/hostentry", [this](const HttpRecordedRequest&) { return json(hostEntryDocument()); });
+    m_web.answerWith("/hostentry",
+                     [this](const HttpRecordedRequest&) { return HttpAnswer::json(hostEntryDocument()); });
     HttpAnswer hash;
     hash.body = kPatchHash;
     m_web.answer("/patch/filelist.hash", hash);
-    m_web.answer("/api/service_state", json(R"({"service":"running"})"));
+    m_web.answer("/api/service_state", HttpAnswer::json(R"({"service":"running"})"));
+    // The publisher's account is not yet known to the world; the entrance goes on either way.
+    m_web.answer("/auth/exists", HttpAnswer::json(R"({"exists":0})"));
     m_web.answerWith("/auth/register_account", [this](const HttpRecordedRequest& request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deviceToken = formValue(request.body, "device_token");
-        return json(R"({"success":1,"account_token":"A1"})");
+        return HttpAnswer::json(R"({"success":1,"account_token":"A1"})");
     });
     m_web.answerWith("/auth/get_session_token", [this](const HttpRecordedRequest& request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deviceToken = formValue(request.body, "device_token");
-        return json(m_termsToAgree ? R"({"result":2})" : R"({"result":1,"session_token":"S1"})");
+        return HttpAnswer::json(m_termsToAgree ? R"({"result":2})" : R"({"result":1,"session_token":"S1"})");
     });
     m_web.answerWith("/auth/agree_to_terms", [this](const HttpRecordedRequest&) {
         m_termsToAgree = false;
-        return json(R"({"success":1})");
+        return HttpAnswer::json(R"({"success":1})");
     });
     HttpAnswer revCode;
     revCode.body = kRevCode;
     m_web.answer("/revcode/g", revCode);
-    m_web.answerWith("/community/char_detail",
-                     [](const HttpRecordedRequest& request) { return json(characterDetail(request)); });
+    m_web.answerWith("/community/char_detail", [](const HttpRecordedRequest& request) {
+        return HttpAnswer::json(characterDetail(request));
+    });
     m_game.setHandler(GameProcedureWriter::GMCL_CONTRACT_ID,
                       [this](ScriptedPeer& peer, const PeerUnit& unit) { answerGame(peer, unit); });
 }
 
 std::string LocalLoginWorld::serviceHostDocument() const
 {
-    return R"({"service":[{"name":"local","url":")" + hostEntryUrl() + R"("}]})";
+    return R"({"service":[{"name":"default","url":")" + hostEntryUrl() + R"("}]})";
 }
 
 void LocalLoginWorld::setVersionInformation(const std::string& json)
@@ -208,6 +193,8 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
         answerCharacterLogin(peer, high, low);
     } else if (reader.procedureId() == kCharacterCreateRequest) {
         const int slot = reader.i32();
+        // Later account logins list the character made.
+        m_withoutCharacters = false;
         // Success, then the new character's list entry: slot, CUID, deletion time and friend counts.
         peer.sendGameProcedure(GameProcedureWriter(kCharacterCreateResponse)
                                    .i32(0)
@@ -230,9 +217,16 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
             startQuest(peer, m_questOnArrivalLow, questID);
         }
     }
-    for (const GameAnswer& answer : m_gameAnswers) {
-        answer(peer, unit);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const std::unique_ptr<GameAnswers>& pAnswers : m_gameAnswers) {
+        pAnswers->answer(peer, unit);
     }
+}
+
+void LocalLoginWorld::addGameAnswers(std::unique_ptr<GameAnswers> pAnswers)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_gameAnswers.push_back(std::move(pAnswers));
 }
 
 void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)

@@ -2,15 +2,15 @@
 
 #include "testing/http/HttpServer.h"
 #include "testing/login/CharacterLook.h"
+#include "testing/login/world/GameAnswers.h"
 #include "testing/peer/ScriptedPeer.h"
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace testkit {
@@ -20,7 +20,8 @@ namespace testkit {
 // server that answers the account login with a secure session token enciphered with the device
 // token the client registered, sends the character list, answers a character creation with the first
 // character, answers the character login and then synchronises the clock and pings, answers the
-// trophy information of a quest with no trophy, and the community's record of a character.
+// trophy information of a quest with no trophy, and the community's record of a character. The game
+// features added to it (`addGameAnswers`) answer the rest.
 class LocalLoginWorld {
 public:
     static constexpr const char* kPatchHash = "HASH-1\nfiles";
@@ -30,9 +31,6 @@ public:
     static constexpr int kFirstCharacter = 101;
     static constexpr int kSecondCharacter = 202;
 
-    // A further answer of the game server: it sees every procedure the client sends, after the
-    // login's own answers, on the server's thread.
-    using GameAnswer = std::function<void(ScriptedPeer& peer, const PeerUnit& unit)>;
 
     LocalLoginWorld();
 
@@ -73,8 +71,11 @@ public:
     // Sends what the game server sends for a quest it starts: quest `questID` (the uid's low word
     // `questUidLow`) with its three telops and no marker or target, then its Init state.
     static void sendQuestInItsInitState(ScriptedPeer& peer, int questUidLow, int questID);
-    // Adds an answer for the procedures of a feature; call before the client connects.
-    void addGameAnswer(GameAnswer answer) { m_gameAnswers.push_back(std::move(answer)); }
+    // Later procedures of the client also go to the feature's answers, after the login's own and in
+    // the order the features were added.
+    void addGameAnswers(std::unique_ptr<GameAnswers> pAnswers);
+    // The low word of the area uid the character was last warped into.
+    int areaUidLow() const { return m_warps; }
 
 private:
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
@@ -88,7 +89,7 @@ private:
 
     HttpServer m_web;
     ScriptedPeer m_game;
-    // Guards m_deviceToken, m_versionInformation, m_apiServers and m_fieldMapFileID.
+    // Guards m_deviceToken, m_versionInformation, m_apiServers, m_fieldMapFileID and m_gameAnswers.
     mutable std::mutex m_mutex;
     std::string m_deviceToken;
     std::string m_versionInformation = R"({"server":"100","update":false,"allow_connect_gmsv":true})";
@@ -111,7 +112,7 @@ private:
     // The quest started at the next arrival: its uid's low word and its id, 0 for none.
     std::atomic<int> m_questOnArrivalLow{0};
     std::atomic<int> m_questOnArrivalID{0};
-    std::vector<GameAnswer> m_gameAnswers;
+    std::vector<std::unique_ptr<GameAnswers>> m_gameAnswers;
 };
 
 } // namespace testkit

@@ -120,7 +120,7 @@ protected:
         setenv("TZ", "UTC", 1);
         return apptest::runProgram(VARDEL_PROGRAM, {"--assets", m_assets.path(), "--data", m_data.path(),
                                                     "--tmp", m_temporary.path(), "--host-entry",
-                                                    world.hostEntryUrl(), "--input", script, "--debug-log"});
+                                                    world.hostEntryUrl(), "--input", script, "--log-level", "console"});
     }
 
     // The log lines from the field's entry on.

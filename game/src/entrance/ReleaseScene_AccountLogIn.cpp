@@ -473,6 +473,8 @@ void ReleaseScene_AccountLogIn::buildStartButton(float delay)
         this, static_cast<gui::Component::EventAction>(&ReleaseScene_AccountLogIn::onTapNextButton),
         gui::kEvent_TouchUpInside, nullptr);
     const engine::Size& design = gui::GetDefaultDesignSize();
+    // Named, so that a player's input script can wait for it to be enabled and tap it.
+    m_pStartButton->setName("StartButton");
     m_pStartButton->setPosition(0.5f * design.width, kButtonHeight * design.height + kButtonRaise);
     m_pStartButton->setCascadeOpacityEnabled(true);
     m_pStartButton->setEnabled(false);

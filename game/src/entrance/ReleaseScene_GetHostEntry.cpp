@@ -84,11 +84,17 @@ void ReleaseScene_GetHostEntry::callbackHostentry(int status, const std::string&
             SceneManager::changeScene(ReleaseScene_QueldaPlatform::create(), nullptr);
             return;
         }
-        showErrorAndReturn(kLostWorldKey);
-        return;
+    }
+    showErrorAndReturn(errorKeyOf(status));
+}
+
+const char* ReleaseScene_GetHostEntry::errorKeyOf(int status)
+{
+    if (status == kStatusOk) {
+        return kLostWorldKey;
     }
     const bool timedOut = status == kStatusRequestTimeout || status == kStatusGatewayTimeout;
-    showErrorAndReturn(timedOut ? kTimeoutKey : kConnectKey);
+    return timedOut ? kTimeoutKey : kConnectKey;
 }
 
 void ReleaseScene_GetHostEntry::showErrorAndReturn(const char* pKey)

@@ -31,6 +31,10 @@ protected:
     ~ReleaseScene_GetHostEntry() override = default;
 
 private:
+    // The text key of a host entry answer that gives no world host: the lost world for status 200,
+    // the time-out for 408 and 504, the failed connection for any other status.
+    static const char* errorKeyOf(int status);
+    // Tells the player the text of `pKey` in a system pop-up whose button returns to the host selector.
     static void showErrorAndReturn(const char* pKey);
 };
 

@@ -167,6 +167,7 @@
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
+#include "system/option/OptionSetting.h"
 #include "system/scene/SceneManager.h"
 #include "system/schedule/Synchronizer.h"
 #include "system/sound/SoundManager.h"
@@ -243,6 +244,11 @@ void initializeLocalStorage()
     LocalStorageUserAccessor::configure(withoutTrailingSlash(application::GetDataDirectory()),
                                         application::GetServiceVersion());
     LocalStorageUserAccessor::initialize();
+    // A first start stores the default device options, so that the host selector and every later
+    // start read them instead of reporting that nothing is stored.
+    if (!OptionSetting::isSystemStored()) {
+        OptionSetting().save();
+    }
 }
 
 void initializeLocalizeText()

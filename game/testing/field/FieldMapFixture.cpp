@@ -19,18 +19,6 @@ std::uint32_t idOf(const std::uint8_t (&parts)[3])
     return jqv::MultiID(parts[0], parts[1], parts[2]).getValue();
 }
 
-// A quad of one tile's diamond, in the terrain node's pixels, sampling the sheet's top left texel.
-void addQuad(google::protobuf::RepeatedPtrField<map::data::Vertex>* pVertices, std::uint32_t x,
-             std::uint32_t y, float lift)
-{
-    const float cx = 44.0f * static_cast<float>(x) - 44.0f * static_cast<float>(y);
-    const float cy = -22.0f - 22.0f * static_cast<float>(x) - 22.0f * static_cast<float>(y) + lift;
-    addVertex(pVertices, cx - 44.0f, cy, 0.1f, 0.1f);
-    addVertex(pVertices, cx, cy + 22.0f, 0.4f, 0.1f);
-    addVertex(pVertices, cx + 44.0f, cy, 0.4f, 0.4f);
-    addVertex(pVertices, cx, cy - 22.0f, 0.1f, 0.4f);
-}
-
 struct Cell {
     std::uint32_t col;
     std::uint32_t row;
@@ -42,10 +30,11 @@ struct Cell {
 void addCell(map::data::Root& root, const Cell& cell)
 {
     map::data::Grid& grid = addGrid(root, cell.col, cell.row, cell.depth, cell.prohibition, cell.region);
-    addQuad(addChip(grid, idOf(FieldMapFixture::kChipA), 0).mutable_vertices(), cell.col, cell.row, 22.0f);
+    addTileQuad(addChip(grid, idOf(FieldMapFixture::kChipA), 0).mutable_vertices(), cell.col, cell.row,
+                22.0f);
     if (cell.col == 1 && cell.row == 1) {
-        addQuad(addChip(grid, idOf(FieldMapFixture::kChipB), 1).mutable_vertices(), cell.col, cell.row,
-                66.0f);
+        addTileQuad(addChip(grid, idOf(FieldMapFixture::kChipB), 1).mutable_vertices(), cell.col, cell.row,
+                    66.0f);
         map::data::Object& object = addStructure(grid, idOf(FieldMapFixture::kStructure), 14);
         addVertex(object.mutable_vertices(), -20.0f, 0.0f, 0.6f, 0.1f);
         addVertex(object.mutable_vertices(), 20.0f, 0.0f, 0.9f, 0.1f);

@@ -12,14 +12,15 @@
 namespace testkit {
 
 // What the game's start gives a login against the world: the world as the current service host
-// ("local"), world 1 saved, and a patch list hash of the world's version in the cache directory, so
-// that the login goes on without patching. False when the service host document is refused.
+// ("default", the host entry's own host), world 1 saved, and a patch list hash of the world's version in the
+// cache directory, so that the login goes on without patching. False when the service host document is
+// refused.
 inline bool hostLoginWorld(const LocalLoginWorld& world)
 {
     tavol::JSON::Value document;
     tavol::string error;
     if (!tavol::JSON::parse(document, tavol::string(world.serviceHostDocument().c_str()), error) ||
-        !jqv::ServiceHost::initialize(document) || !jqv::ServiceHost::switchHost("local")) {
+        !jqv::ServiceHost::initialize(document) || !jqv::ServiceHost::switchHost("default")) {
         return false;
     }
     jqv::authentication::SaveWorldID(1);

@@ -159,6 +159,17 @@ void addVertex(google::protobuf::RepeatedPtrField<map::data::Vertex>* pVertices,
     vertex.set_texy(v);
 }
 
+void addTileQuad(google::protobuf::RepeatedPtrField<map::data::Vertex>* pVertices, std::uint32_t x,
+                 std::uint32_t y, float lift)
+{
+    const float cx = 44.0f * static_cast<float>(x) - 44.0f * static_cast<float>(y);
+    const float cy = -22.0f - 22.0f * static_cast<float>(x) - 22.0f * static_cast<float>(y) + lift;
+    addVertex(pVertices, cx - 44.0f, cy, 0.1f, 0.1f);
+    addVertex(pVertices, cx, cy + 22.0f, 0.4f, 0.1f);
+    addVertex(pVertices, cx + 44.0f, cy, 0.4f, 0.4f);
+    addVertex(pVertices, cx, cy - 22.0f, 0.1f, 0.4f);
+}
+
 std::vector<unsigned char> gzipCompress(const std::vector<unsigned char>& bytes)
 {
     return deflateBytes(kGzipWindowBits, bytes);

@@ -29,6 +29,10 @@ map::data::Chip& addChip(map::data::Grid& grid, std::uint32_t id, std::int32_t h
 map::data::Object& addStructure(map::data::Grid& grid, std::uint32_t id, std::uint32_t depthOrder);
 void addVertex(google::protobuf::RepeatedPtrField<map::data::Vertex>* pVertices, float x, float y, float u,
                float v);
+// A quad of the diamond of tile (x, y), in the terrain node's pixels, raised by `lift`, sampling the
+// sheet's top left texel.
+void addTileQuad(google::protobuf::RepeatedPtrField<map::data::Vertex>* pVertices, std::uint32_t x,
+                 std::uint32_t y, float lift);
 
 std::vector<unsigned char> gzipCompress(const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> zlibCompress(const std::vector<unsigned char>& bytes);

@@ -156,7 +156,9 @@ protected:
             overrideFile(path, "sound");
         }
         const std::string url = m_world.hostEntryUrl();
-        startScenes(R"({"service":[{"name":"local","url":")" + url + R"("},{"name":"spare","url":")" + url +
+        // The tapped host is named as the host entry names the world's host, under which the host
+        // entry is made current.
+        startScenes(R"({"service":[{"name":"w1","url":")" + url + R"("},{"name":"spare","url":")" + url +
                     R"("}]})");
         jqv::LocalizeText::terminate();
         jqv::LocalizeText::initialize(
@@ -180,7 +182,7 @@ protected:
     // From the host selector through the publisher login screen; leaves the policy consent ticked.
     bool openPublisherLogIn()
     {
-        if (!touchFromTheHostSelectorToTheTitleStart() ||
+        if (!touchFromTheHostSelectorToTheTitleStart("w1") ||
             !runUntilScene<jqv::ReleaseScene_QueldaPlatform>(5.0)) {
             return false;
         }

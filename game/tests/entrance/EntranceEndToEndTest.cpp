@@ -227,16 +227,11 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
             << shown[index];
     }
 
-    // The errors the walk expects: the system's own on a first run, and those of what the package
-    // fixture leaves out. Nothing else is an error, and nothing is critical.
+    // The errors the walk expects: those of what the scenes' fixture leaves out. Nothing else is an
+    // error, and nothing is critical.
     const std::vector<std::string> expectedErrors = {
-        // No system options saved yet on a first run.
+        // The fixture starts the scenes without the game's start-up, which stores the default options.
         "[System][Error] [OptionSetting][loadSystem] ",
-        // The host entry is made current under the service host's name, which names no world; the
-        // world's host is switched to right after.
-        "[Network][Error] Target host local is not exist.",
-        // No local list yet on a first patch.
-        "[Resource][Error] file is not exist " + m_cacheRoot.path() + "/locallist.txt",
         // The package keeps no colour, loading, flash mask or skit tables and no prefix table, the
         // patched motion table is no table, and the Java side has no font method.
         "[Utility][Error] [JQVColor] not initialized.",

@@ -302,15 +302,15 @@ protected:
         return nullptr;
     }
 
-    // Opens the host selector and touches the way a player does: the "local" host, the splash once
-    // it may be skipped, and the title's start button once it takes touches. False where a scene
-    // or button does not come.
-    bool touchFromTheHostSelectorToTheTitleStart()
+    // Opens the host selector and touches the way a player does: the host of that name, the splash
+    // once it may be skipped, and the title's start button once it takes touches. False where a
+    // scene or button does not come.
+    bool touchFromTheHostSelectorToTheTitleStart(const std::string& host = "local")
     {
         jqv::SceneManager::changeScene(jqv::ReleaseScene_HostSelector::create(), nullptr);
         harness().step(3);
         auto* pSelector = current<jqv::ReleaseScene_HostSelector>();
-        jqv::gui::Button* pHost = pSelector ? findButton(pSelector, "local") : nullptr;
+        jqv::gui::Button* pHost = pSelector ? findButton(pSelector, host) : nullptr;
         if (!pHost) {
             return false;
         }

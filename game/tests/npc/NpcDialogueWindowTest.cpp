@@ -31,6 +31,7 @@
 #include "engine/platform/TextInputDialog.h"
 #include "engine/testing/PictureFiles.h"
 #include "game/testing/login/SessionPorts.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -39,6 +40,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,42 +67,15 @@ std::string pngFile(int width, int height)
     return std::string(png.begin(), png.end());
 }
 
-// The dialogue's layout: a talk frame with its text label, the buttons and the five choices.
+// The dialogue's layout: a talk frame with its text label, the buttons and the five choices; the exit
+// button under another name when given.
 std::string layout(const std::string& exitName = "exit")
 {
-    return R"(local gui = jqv.gui
-local function button(name, x, y, h)
-    return { guiType = gui.kGUI_Button, name = name, position = {x, y}, anchor = {0, 0},
-             normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {0, 0, 0, 128},
-                        isEnabledContentSize = true, contentSize = {400, h}, anchor = {0, 0} },
-             normalLabel = { guiType = gui.kGUI_LabelTTF, text = "", fontName = "Arial", fontSize = 24 } }
-end
-function createRootWindow()
-    return createGUIComponent({
-        guiType = gui.kGUI_Group, name = "npc_dialogue", isEnabledContentSize = true,
-        contentSize = {720, 1280}, anchor = {0, 0},
-        children = {
-            button("outDialogue", 0, 0, 1280),
-            { guiType = gui.kGUI_Image, name = "dialogue", resource = "gui/npc/frame.png", position = {360, 510},
-              children = {
-                  button("inDialogue", 0, 0, 300),
-                  { guiType = gui.kGUI_LabelTTF, name = "text", text = "x", fontName = "Arial", fontSize = 30,
-                    position = {300, 150} },
-                  { guiType = gui.kGUI_Image, name = "name", resource = "gui/npc/name.png", position = {100, 280} },
-                  button("next", 420, 10, 60),
-                  button(")" +
-           exitName + R"(", 20, 10, 60),
-              } },
-            { guiType = gui.kGUI_Image9Slice, name = "select_bg", resource = "gui/npc/select.png",
-              sliceSize = {500, 400}, position = {360, 760},
-              children = {
-                  button("select_btn_1", 50, 330, 60), button("select_btn_2", 50, 250, 60),
-                  button("select_btn_3", 50, 170, 60), button("select_btn_4", 50, 90, 60),
-                  button("select_btn_5", 50, 10, 60),
-              } },
-        } })
-end
-)";
+    std::ifstream in(testkit::sourcePath(VARDEL_NPC_LAYOUT_DIR "/npc_dialogue.lua"));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string exitButton = "button(\"exit\"";
+    text.replace(text.find(exitButton), exitButton.size(), "button(\"" + exitName + "\"");
+    return text;
 }
 
 struct Control {

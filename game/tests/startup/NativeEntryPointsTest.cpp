@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "entrance/ReleaseScene_HostSelector.h"
 #include "gui/WebView.h"
 #include "platform/android/billing/BillingProcessor.h"
 #include "platform/android/jni/Application.h"
@@ -9,6 +10,8 @@
 #include "startup/GameInformation.h"
 #include "startup/NativeEntryPoints.h"
 #include "system/command/InterProcessCommand.h"
+#include "system/option/OptionSetting.h"
+#include "system/scene/SceneManager.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
@@ -93,6 +96,20 @@ TEST_F(NativeEntryPointsTest, TheFirstSurfaceStartsTheGameOnceAndALaterOneRestor
     EXPECT_EQ(count("Vardel System Startup"), 1);
     EXPECT_EQ(director.getContextRestoreCount(), 1u);
     EXPECT_TRUE(entries().isJQVCnt());
+}
+
+// On a first launch nothing is stored yet: the host selector, the first to read the device options,
+// finds the defaults the start stored, and no line reports nothing stored.
+TEST_F(NativeEntryPointsTest, AFirstLaunchReachesTheHostSelectorWithTheDefaultOptionsStored)
+{
+    entries().rendererInit(720, 1280);
+    m_harness.step(3);
+
+    EXPECT_NE(dynamic_cast<jqv::ReleaseScene_HostSelector*>(jqv::SceneManager::getCurrentScene().get()),
+              nullptr);
+    EXPECT_EQ(engine::UserDefaults::getInstance()->getStringForKey("OtherOptionSetting"),
+              jqv::OptionSetting().systemText());
+    EXPECT_EQ(count("[OptionSetting][loadSystem]"), 0);
 }
 
 TEST_F(NativeEntryPointsTest, ATrimMemoryBeforeTheLoopRunsAtTheFirstDrainOnTheMainThread)

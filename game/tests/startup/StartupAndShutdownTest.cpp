@@ -63,6 +63,7 @@
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
+#include "system/option/OptionSetting.h"
 #include "system/schedule/Synchronizer.h"
 #include "system/sound/SoundManager.h"
 #include "system/storage/LocalStorageUserAccessor.h"
@@ -72,6 +73,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"
 #include "engine/lua/LuaEngine.h"
+#include "engine/settings/UserDefaults.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -506,4 +508,21 @@ TEST(Startup, TheHomePageBuildsTheCommunitysCharacterDetail)
         EXPECT_TRUE(startup.contains("[CharacterDetail] Failed to create Gui."));
     }
     EXPECT_EQ(dynamic_cast<jqv::HomePageCommunity*>(&jqv::FeaturePorts::get<jqv::HomePagePort>()), nullptr);
+}
+
+// A start keeps the device options the player chose; only a first start stores the defaults.
+TEST(Startup, AFirstStartStoresTheDefaultOptionsAndALaterStartKeepsThePlayers)
+{
+    StartupFixture startup;
+    engine::UserDefaults& store = *engine::UserDefaults::getInstance();
+    EXPECT_EQ(store.getStringForKey("OtherOptionSetting"), jqv::OptionSetting().systemText());
+    EXPECT_EQ(store.getStringForKey("DrawingSettings"), jqv::OptionSetting().drawingText());
+
+    jqv::OptionSetting chosen;
+    chosen.setBGMSetting({true, 0.25f});
+    ASSERT_TRUE(chosen.save());
+    jqv::StartupAndShutdown::shutdown();
+    jqv::StartupAndShutdown::startup();
+    EXPECT_EQ(engine::UserDefaults::getInstance()->getStringForKey("OtherOptionSetting"),
+              chosen.systemText());
 }

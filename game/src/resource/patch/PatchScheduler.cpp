@@ -243,7 +243,10 @@ void* PatchScheduler::main()
 
 bool PatchScheduler::prepareLists(FileList& local, FileList& remote)
 {
-    if (!resource::internal::LoadFileList(m_root + kLocalListName, local) || local.empty()) {
+    // A first patch has no local list yet, which is no fault: it is built from the patch directory.
+    const std::string localList = m_root + kLocalListName;
+    if (!FileSystem::IsFileExist(localList) || !resource::internal::LoadFileList(localList, local) ||
+        local.empty()) {
         local.clear();
         makePlan().appendLocalFileList("", local, false);
     }

@@ -105,6 +105,12 @@ bool OptionSetting::save() const
     return true;
 }
 
+bool OptionSetting::isSystemStored()
+{
+    const engine::UserDefaults* pStore = engine::UserDefaults::getInstance();
+    return pStore != nullptr && !pStore->getStringForKey(enumToString(kOptionTypeSystem)).empty();
+}
+
 void OptionSetting::readSystemMembers(const json11::Json& json)
 {
     m_displayNumberOfCharacters = json::tryGetJson11Value<int>(json[enumToString(kOptionKeyDrawChNumber)]);

@@ -50,6 +50,8 @@ public:
     bool loadDrawing();
     // False only when there is no user defaults store.
     bool save() const;
+    // True when the store holds a system options text, usable or not; a first start finds none.
+    static bool isSystemStored();
 
     // Append "\"key\" : value" to `json` (floats with six decimals) and return a copy of it.
     static std::string serializeToJSONObject(std::string& json, const std::string& key, int value);

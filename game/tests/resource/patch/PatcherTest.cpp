@@ -176,6 +176,8 @@ TEST_F(PatcherTest, AFreshRunDownloadsEveryListedFileAndRecordsIt)
     }
     EXPECT_TRUE(m_patcherLog.contains("Patch completed"));
     EXPECT_TRUE(m_log.contains("[Resource][Information] Patch sizes, totalRemoteFileSize:200020"));
+    // A first run has no local list to read, and that is not reported as missing.
+    EXPECT_FALSE(m_log.contains("file is not exist"));
 }
 
 TEST_F(PatcherTest, ASecondRunWithNothingChangedOnlyFetchesTheList)
