@@ -27,9 +27,11 @@ namespace {
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-// The login of a character that exists: the program presses the account login's start itself and the
-// world logs the first character in and warps it to the field.
-constexpr const char* kLogin = "wait-scene GameField\n";
+// The login of a character that exists: the title's tap, the publisher login's consent and button and
+// the account login's start; the world logs the first character in and warps it to the field.
+constexpr const char* kLogin = "wait-scene Title\nwait 4s\ntap 360,640\n"
+                               "wait-scene QueldaPlatform\nwait 2s\ntap \"checkBoxOff\"\ntap \"queldaButton\"\n"
+                               "wait-scene AccountLogIn\ntap \"StartButton\"\nwait-scene GameField\n";
 
 // The web requests each step of the stretch sends, in order, after the field is entered.
 const std::vector<std::string> kStretchRequests = {
@@ -111,7 +113,7 @@ class MenusStretchTest : public ::testing::Test {
 protected:
     apptest::ProgramRun play(testkit::LocalLoginWorld& world, const std::string& stretch)
     {
-        vardel::localworld::writePackage(m_assets.path());
+        vardel::localworld::writePackage(m_assets.path(), world.hostEntryUrl());
         vardel::localworld::serve(world, vardel::localworld::Settings());
         std::filesystem::create_directories(m_data.path() + "/cache");
         const std::string script = m_temporary.path() + "/session.txt";
