@@ -5,11 +5,13 @@
 #include "localworld/Files.h"
 #include "localworld/Layouts.h"
 #include "localworld/Pictures.h"
+#include "localworld/QuestBoardWindows.h"
 #include "localworld/ServerAnswers.h"
 #include "localworld/TextTables.h"
 
 #include "game/testing/field/FieldMapFixture.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "game/testing/quest/QuestBoardAnswers.h"
 #include "game/testing/resource/IndicatorPictureFiles.h"
 #include "resource/patch/sha2.h"
 #include "testing/login/world/ConnectionDrop.h"
@@ -101,6 +103,7 @@ std::string silentWave()
 Files packageFiles()
 {
     Files files = pictures();
+    addFiles(files, questBoardWindows());
     for (const char* layer : {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg"}) {
         files[std::string("gui/title/effect/") + layer + ".qxan"] = animation(30);
     }
@@ -191,6 +194,8 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     // Talking to the keeper a second time finds the world gone, so that a session meets a relogin.
     world.addGameAnswers(std::make_unique<testkit::ConnectionDrop>(testkit::FieldNpc::kTalkRequest, 2));
     world.addGameAnswers(std::make_unique<testkit::FieldNpc>(world));
+    // The keeper's greeting ends at the quest board.
+    world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>());
 }
 
 } // namespace vardel::localworld
