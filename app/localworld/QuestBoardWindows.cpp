@@ -46,7 +46,7 @@ local function button(name, x, y, w, h, caption)
                              fontSize = 28 } }
 end
 local function scroller(name, x, y, w, h)
-    return { guiType = gui.kGUI_Scroller, name = name, position = {x, y}, anchor = {0, 0},
+    return { guiType = gui.kGUI_Scroller, name = name, position = {x, y},
              isEnabledContentSize = true, contentSize = {w, h} }
 end
 local function root(name, w, h, children)
@@ -70,7 +70,7 @@ function createRootWindow()
         image("imageTitleName", 360, 1040),
         { guiType = gui.kGUI_TabBar, name = "tabBar", position = {60, 940}, contentSize = {600, 60},
           children = { tab("tabScenario", 100), tab("tabHunter", 300), tab("tabSpecial", 500) } },
-        scroller("scrollerChapter", 60, 120, 600, 800),
+        scroller("scrollerChapter", 360, 520, 600, 800),
         group("groupMessageOnOff", 360, 80, { gap = 10, groupAlign = gui.Group.kAlignHorizontal }),
         button("btnReturn", 40, 30, 160, 60, "Return"),
     })
@@ -96,6 +96,47 @@ function createRootWindow()
 end
 )lua";
 
+// The board: the chapter's name above the list of its quests.
+constexpr const char* kBoardWindow = R"lua(
+function createRootWindow()
+    return root("questBoard", 720, 1104, {
+        panel("image9Board", 20, 20, 680, 1064),
+        image("imageBG", 360, 552),
+        group("groupTile", 60, 960, { isEnabledContentSize = true, contentSize = {600, 80} }),
+        image("imageTitleNormal", 360, 1000),
+        number("bmFontChapterNumber", 100, 1000),
+        label("labelChapterName", 360, 1000, 32),
+        image("imageTitleBannerBG", 360, 1000),
+        image("imageTitleBanner", 360, 1000),
+        scroller("scrollerList", 360, 520, 602, 800),
+        button("btnReturn", 40, 30, 160, 60, "Return"),
+    })
+end
+)lua";
+
+// A quest's row: its name over a band the player taps.
+constexpr const char* kBoardRow = R"lua(
+function createRootWindow()
+    return root("questBoardListItem", 602, 108, {
+        button("btnBG", 0, 0, 602, 108, ""),
+        group("groupName", 40, 70, { gap = 5, groupAlign = gui.Group.kAlignHorizontal }),
+        image("imageTarget", 20, 90),
+        image("imageClear", 560, 90),
+        image("imageNew", 20, 20),
+        label("labelQuestName", 300, 60),
+        group("groupBase", 0, 0),
+        group("groupDifficulty", 100, 25),
+        image("imageFriend", 480, 20),
+        image("imageClan", 510, 20),
+        image("imageParty", 540, 20),
+        group("groupSpecialRuleBattle", 400, 20),
+        group("groupRewardIconBase", 540, 0, { isEnabledContentSize = true, contentSize = {60, 92} }),
+        image("imageKindIcon", 20, 54),
+        group("groupNumberRightSide", 580, 54),
+    })
+end
+)lua";
+
 // A small picture of the given colour, as the board's DDS parts are.
 std::string ddsPicture(std::uint32_t width, std::uint32_t height, std::uint8_t grey)
 {
@@ -105,10 +146,16 @@ std::string ddsPicture(std::uint32_t width, std::uint32_t height, std::uint8_t g
     return std::string(bytes.begin(), bytes.end());
 }
 
-// The board's texts: the rows' sizes the chapter list lays out by.
+// The board's texts: the rows' sizes the chapter list lays out by, and the quest rows' counts, which
+// show no words of their own.
 Json questTexts()
 {
-    return Json::object{{"quest_chapter_record_param", Json::object{{"bannerRecordWidth", 640},
+    const Json::object noWords{{"01", ""}, {"02", ""}, {"03", ""}};
+    return Json::object{{"quest_record_accept_num_offrightside_head", noWords},
+                        {"quest_record_accept_num_offrightside_unit", noWords},
+                        {"quest_record_accept_num_offcover_head", noWords},
+                        {"quest_record_accept_num_offcover_unit", noWords},
+                        {"quest_chapter_record_param", Json::object{{"bannerRecordWidth", 640},
                                                                     {"bannerRecordHeight", 200},
                                                                     {"bannerRecordNameViewWidth", 300},
                                                                     {"normalRecordWidth", 600},
@@ -126,6 +173,8 @@ Files questBoardWindows()
     const std::string parts = kLayoutParts;
     files["gui/quest/board/guiQuestBoardChapter.lua"] = parts + kChapterWindow;
     files["gui/quest/board/guiQuestChapterRecordNormal.lua"] = parts + kChapterRow;
+    files["gui/quest/board/guiQuestBoard.lua"] = parts + kBoardWindow;
+    files["gui/quest/board/guiQuestBoardListItem.lua"] = parts + kBoardRow;
     for (const char* picture :
          {"gui/quest/board/questboard_02_parts08.dds", "gui/quest/board/questboard_02_parts09.dds",
           "gui/quest/board/questboard_03_shitaji.dds", "gui/quest/board/questboard_04_shitaji.dds"}) {
@@ -138,6 +187,13 @@ Files questBoardWindows()
     files["gui/quest/board/bg/quest_bg_01"] = plainPng(64, 64, 24, 36, 80);
     files["gui/quest/board/board_number/board_number.bss"] = numbersheets::sheetFile(numbersheets::digits());
     files["gui/quest/board/board_number/digits.dds"] = numbersheets::textureFile();
+    // The quest rows' count digits and the quest's picture.
+    for (const char* sheet : {"statusnumber01_0", "statusnumber02_0"}) {
+        const std::string directory = std::string("gui/quest/board/statusnumber/") + sheet + "/";
+        files[directory + sheet + ".bss"] = numbersheets::sheetFile(numbersheets::digits());
+        files[directory + "digits.dds"] = numbersheets::textureFile();
+    }
+    files["icon/quest/enm_000_000_000.png"] = plainPng(60, 60, 120, 20, 30);
     files["json_resource/quest_texts.json"] = questTexts().dump();
     return files;
 }
