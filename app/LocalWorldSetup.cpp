@@ -11,12 +11,14 @@
 #include "localworld/GiftWorld.h"
 #include "localworld/Layouts.h"
 #include "localworld/Pictures.h"
+#include "localworld/QuestBoardWindows.h"
 #include "localworld/ServerAnswers.h"
 #include "localworld/ShopWorld.h"
 #include "localworld/TextTables.h"
 
 #include "common/json11/Json.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "game/testing/quest/QuestBoardAnswers.h"
 #include "game/testing/resource/IndicatorPictureFiles.h"
 #include "resource/patch/sha2.h"
 #include "testing/login/world/ConnectionDrop.h"
@@ -135,6 +137,7 @@ std::string serviceHosts(const std::string& hostEntryUrl)
 Files packageFiles(const std::string& hostEntryUrl)
 {
     Files files = pictures();
+    addFiles(files, questBoardWindows());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
     for (const char* layer :
          {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg", "start_a", "start_b", "logo_a", "logo_b", "logo_c"}) {
@@ -247,6 +250,8 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     // Talking to the keeper a second time finds the world gone, so that a session meets a relogin.
     world.addGameAnswers(std::make_unique<testkit::ConnectionDrop>(testkit::FieldNpc::kTalkRequest, 2));
     world.addGameAnswers(std::make_unique<testkit::FieldNpc>(world));
+    // The keeper's greeting ends at the quest board.
+    world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>());
 }
 
 } // namespace vardel::localworld

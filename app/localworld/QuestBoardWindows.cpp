@@ -1,0 +1,201 @@
+#include "localworld/QuestBoardWindows.h"
+
+#include "localworld/Pictures.h"
+
+#include "game/testing/resource/DdsFileWriter.h"
+#include "game/testing/resource/NumberSheetFiles.h"
+
+#include "common/json11/Json.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vardel::localworld {
+
+namespace {
+
+using json11::Json;
+
+// The parts every layout below builds from: panels, labels, buttons of a dark band with their caption.
+constexpr const char* kLayoutParts = R"lua(local gui = jqv.gui
+local function panel(name, x, y, w, h)
+    return { guiType = gui.kGUI_Image9Slice, name = name, resource = "gui/common_base/base.png",
+             sliceSize = {w, h}, position = {x, y}, anchor = {0, 0} }
+end
+local function image(name, x, y)
+    return { guiType = gui.kGUI_Image, name = name, position = {x or 0, y or 0} }
+end
+local function group(name, x, y, more)
+    local part = { guiType = gui.kGUI_Group, name = name, position = {x or 0, y or 0} }
+    for key, value in pairs(more or {}) do part[key] = value end
+    return part
+end
+local function label(name, x, y, size)
+    return { guiType = gui.kGUI_LabelTTF, name = name, text = "", fontName = "Arial", fontSize = size or 28,
+             position = {x or 0, y or 0} }
+end
+local function number(name, x, y)
+    return { guiType = gui.kGUI_BMFontLabelNumber, name = name, position = {x or 0, y or 0} }
+end
+local function button(name, x, y, w, h, caption)
+    return { guiType = gui.kGUI_Button, name = name, position = {x, y}, anchor = {0, 0},
+             normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {30, 110, 120, 255},
+                        isEnabledContentSize = true, contentSize = {w, h}, anchor = {0, 0} },
+             normalLabel = { guiType = gui.kGUI_LabelTTF, text = caption or "", fontName = "Arial",
+                             fontSize = 28 } }
+end
+local function scroller(name, x, y, w, h)
+    return { guiType = gui.kGUI_Scroller, name = name, position = {x, y},
+             isEnabledContentSize = true, contentSize = {w, h} }
+end
+local function root(name, w, h, children)
+    return createGUIComponent({ guiType = gui.kGUI_Group, name = name, isEnabledContentSize = true,
+                                contentSize = {w, h}, anchor = {0, 0}, children = children })
+end
+)lua";
+
+// The chapter list: the board's title, its return, the three tabs and the list of chapters.
+constexpr const char* kChapterWindow = R"lua(
+local function tab(name, x)
+    return { guiType = gui.kGUI_Tab, name = name, position = {x, 0},
+             normal = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_off.png" },
+             selected = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_on.png" } }
+end
+function createRootWindow()
+    return root("questChapter", 720, 1104, {
+        panel("image9Board", 20, 20, 680, 1064),
+        image("imageBG", 360, 552),
+        image("imageTitle", 360, 1040),
+        image("imageTitleName", 360, 1040),
+        { guiType = gui.kGUI_TabBar, name = "tabBar", position = {60, 940}, contentSize = {600, 60},
+          children = { tab("tabScenario", 100), tab("tabHunter", 300), tab("tabSpecial", 500) } },
+        scroller("scrollerChapter", 360, 520, 600, 800),
+        group("groupMessageOnOff", 360, 80, { gap = 10, groupAlign = gui.Group.kAlignHorizontal }),
+        button("btnReturn", 40, 30, 160, 60, "Return"),
+    })
+end
+)lua";
+
+// A chapter's row: its name over a band, its number and its clear ratio.
+constexpr const char* kChapterRow = R"lua(
+function createRootWindow()
+    return root("questChapterRecord", 600, 120, {
+        button("btnRecord", 0, 0, 600, 120, ""),
+        image("imageBackGround", 300, 60),
+        label("labelName", 300, 70),
+        group("groupDifficulty", 80, 30),
+        image("imageNew", 40, 100),
+        image("imageClear", 560, 100),
+        number("bmFontIndex", 40, 60),
+        image("imageIndexUnit", 70, 60),
+        group("groupClearRatio", 500, 30),
+        number("bmFontClearRatio", 500, 30),
+        image("imageClearRatioUnit", 540, 30),
+    })
+end
+)lua";
+
+// The board: the chapter's name above the list of its quests.
+constexpr const char* kBoardWindow = R"lua(
+function createRootWindow()
+    return root("questBoard", 720, 1104, {
+        panel("image9Board", 20, 20, 680, 1064),
+        image("imageBG", 360, 552),
+        group("groupTile", 60, 960, { isEnabledContentSize = true, contentSize = {600, 80} }),
+        image("imageTitleNormal", 360, 1000),
+        number("bmFontChapterNumber", 100, 1000),
+        label("labelChapterName", 360, 1000, 32),
+        image("imageTitleBannerBG", 360, 1000),
+        image("imageTitleBanner", 360, 1000),
+        scroller("scrollerList", 360, 520, 602, 800),
+        button("btnReturn", 40, 30, 160, 60, "Return"),
+    })
+end
+)lua";
+
+// A quest's row: its name over a band the player taps.
+constexpr const char* kBoardRow = R"lua(
+function createRootWindow()
+    return root("questBoardListItem", 602, 108, {
+        button("btnBG", 0, 0, 602, 108, ""),
+        group("groupName", 40, 70, { gap = 5, groupAlign = gui.Group.kAlignHorizontal }),
+        image("imageTarget", 20, 90),
+        image("imageClear", 560, 90),
+        image("imageNew", 20, 20),
+        label("labelQuestName", 300, 60),
+        group("groupBase", 0, 0),
+        group("groupDifficulty", 100, 25),
+        image("imageFriend", 480, 20),
+        image("imageClan", 510, 20),
+        image("imageParty", 540, 20),
+        group("groupSpecialRuleBattle", 400, 20),
+        group("groupRewardIconBase", 540, 0, { isEnabledContentSize = true, contentSize = {60, 92} }),
+        image("imageKindIcon", 20, 54),
+        group("groupNumberRightSide", 580, 54),
+    })
+end
+)lua";
+
+// A small picture of the given colour, as the board's DDS parts are.
+std::string ddsPicture(std::uint32_t width, std::uint32_t height, std::uint8_t grey)
+{
+    DdsFileWriter file = DdsFileWriter::rgba8(width, height);
+    file.pixels.assign(static_cast<std::size_t>(4) * width * height, grey);
+    const std::vector<std::uint8_t> bytes = file.bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The board's texts: the rows' sizes the chapter list lays out by, and the quest rows' counts, which
+// show no words of their own.
+Json questTexts()
+{
+    const Json::object noWords{{"01", ""}, {"02", ""}, {"03", ""}};
+    return Json::object{{"quest_record_accept_num_offrightside_head", noWords},
+                        {"quest_record_accept_num_offrightside_unit", noWords},
+                        {"quest_record_accept_num_offcover_head", noWords},
+                        {"quest_record_accept_num_offcover_unit", noWords},
+                        {"quest_chapter_record_param", Json::object{{"bannerRecordWidth", 640},
+                                                                    {"bannerRecordHeight", 200},
+                                                                    {"bannerRecordNameViewWidth", 300},
+                                                                    {"normalRecordWidth", 600},
+                                                                    {"normalRecordHeight", 120},
+                                                                    {"normalRecordNameViewWidth", 400},
+                                                                    {"recordAttachLineHeight1", 30},
+                                                                    {"recordAttachLineHeight2", 50}}}};
+}
+
+} // namespace
+
+Files questBoardWindows()
+{
+    Files files;
+    const std::string parts = kLayoutParts;
+    files["gui/quest/board/guiQuestBoardChapter.lua"] = parts + kChapterWindow;
+    files["gui/quest/board/guiQuestChapterRecordNormal.lua"] = parts + kChapterRow;
+    files["gui/quest/board/guiQuestBoard.lua"] = parts + kBoardWindow;
+    files["gui/quest/board/guiQuestBoardListItem.lua"] = parts + kBoardRow;
+    for (const char* picture :
+         {"gui/quest/board/questboard_02_parts08.dds", "gui/quest/board/questboard_02_parts09.dds",
+          "gui/quest/board/questboard_03_shitaji.dds", "gui/quest/board/questboard_04_shitaji.dds"}) {
+        files[picture] = ddsPicture(16, 16, 200);
+    }
+    // The chapter list's message switch, the scenario board's title and background, and its digits.
+    files["gui/quest/board/questinfo_button02.png"] = plainPng(80, 40, 30, 110, 120);
+    files["gui/quest/board/questinfo_button03.png"] = plainPng(80, 40, 50, 70, 110);
+    files["gui/quest/board/questboard_scenario.png"] = plainPng(400, 60, 210, 170, 60);
+    files["gui/quest/board/bg/quest_bg_01"] = plainPng(64, 64, 24, 36, 80);
+    files["gui/quest/board/board_number/board_number.bss"] = numbersheets::sheetFile(numbersheets::digits());
+    files["gui/quest/board/board_number/digits.dds"] = numbersheets::textureFile();
+    // The quest rows' count digits and the quest's picture.
+    for (const char* sheet : {"statusnumber01_0", "statusnumber02_0"}) {
+        const std::string directory = std::string("gui/quest/board/statusnumber/") + sheet + "/";
+        files[directory + sheet + ".bss"] = numbersheets::sheetFile(numbersheets::digits());
+        files[directory + "digits.dds"] = numbersheets::textureFile();
+    }
+    files["icon/quest/enm_000_000_000.png"] = plainPng(60, 60, 120, 20, 30);
+    files["json_resource/quest_texts.json"] = questTexts().dump();
+    return files;
+}
+
+} // namespace vardel::localworld

@@ -1,0 +1,88 @@
+#include "game/testing/quest/QuestBoardAnswers.h"
+
+#include "testing/peer/GameProcedureReader.h"
+
+#include "protocol/battle_quest.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "protocol/runtime/ProcedureEncoding.h"
+
+#include <cstdint>
+#include <string>
+
+namespace testkit {
+namespace {
+
+using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+
+// The keeper's dialogue answered.
+constexpr std::uint32_t kDialogueAnswer = 0xfc68dee3;
+// The parts of a list the server sends: the first, with records, and the last.
+constexpr int kWholeList = 7;
+// Long after any run: the issue never expires.
+constexpr int kNeverExpires = 2000000000;
+
+template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
+{
+    tavol::Buffer buffer(0);
+    GmClProto::runtime::writeProcedure(buffer, id, arguments...);
+    return std::string(reinterpret_cast<const char*>(buffer.getStorage().data()), buffer.getUsedSize());
+}
+
+tavol::string text(const std::string& value)
+{
+    return tavol::string(value.begin(), value.end());
+}
+
+} // namespace
+
+void QuestBoardAnswers::answer(ScriptedPeer& peer, const PeerUnit& unit)
+{
+    const std::uint32_t id = GameProcedureReader(unit.payload).procedureId();
+    if (id == kDialogueAnswer) {
+        GmClProto::t_QuestBoardNumArray boards;
+        boards.add(kBoard);
+        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_BOARD_OPEN, boards, false));
+    } else if (id == Ids::FUNCTION_ID_C_GMCL_QUEST_SRC_SET) {
+        sendMasterData(peer);
+    }
+}
+
+void QuestBoardAnswers::sendMasterData(ScriptedPeer& peer)
+{
+    GmClProto::t_QuestCategorySrcData chapter;
+    chapter.id = kChapter;
+    chapter.name = text(kChapterName);
+    chapter.begin_quest_id = kQuest;
+    chapter.end_quest_id = kQuest;
+    chapter.target_board = kBoard;
+    chapter.scenario_index = 1;
+    GmClProto::t_QuestCategorySrcDataArray chapters;
+    chapters.add(chapter);
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_CATEGORY_SRC_DATA, kWholeList, chapters));
+
+    GmClProto::t_QuestSrcData quest;
+    quest.id = kQuest;
+    quest.name = text(kQuestName);
+    quest.category_id = kChapter;
+    quest.difficulty = 1;
+    quest.purpose = text("Drive the wolves from the gate.");
+    quest.skip_mercenary_select = true;
+    quest.disable_room_select = true;
+    GmClProto::t_QuestSrcDataArray quests;
+    quests.add(quest);
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_SRC_DATA, kWholeList, quests));
+    peer.sendGameProcedure(
+        procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_HISTORY_DATA, kWholeList, GmClProto::t_QuestHistoryArray()));
+
+    GmClProto::t_AcceptableQuest acceptable;
+    acceptable.issued_uid = GmClProto::t_QuestIssueUID(0, kIssueLow);
+    acceptable.quest_id = kQuest;
+    acceptable.expite_time = kNeverExpires;
+    acceptable.is_acceptable = true;
+    acceptable.remain_clearable_count = 1;
+    GmClProto::t_AcceptableQuestArray issues;
+    issues.add(acceptable);
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_ACCEPTABLE_QUEST_LIST, kWholeList, issues));
+}
+
+} // namespace testkit
