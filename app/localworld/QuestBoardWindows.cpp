@@ -17,6 +17,14 @@ namespace {
 
 using json11::Json;
 
+// A picture of one colour.
+std::string plainPng(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+    Canvas canvas(width, height);
+    canvas.fillRect(0, 0, width, height, {red, green, blue, 255});
+    return canvas.png();
+}
+
 // The parts every layout below builds from: panels, labels, buttons of a dark band with their caption.
 constexpr const char* kLayoutParts = R"lua(local gui = jqv.gui
 local function panel(name, x, y, w, h)

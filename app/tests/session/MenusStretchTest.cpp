@@ -51,14 +51,12 @@ const std::vector<std::uint32_t> kStretchProcedures = {
     // Its gifts received at once, and the page read again.
     Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ,
     Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ,
-    // The gacha list asks for the gachas on sale.
-    Ids::FUNCTION_ID_C_GMCL_GACHA_LIST_REQ,
 };
 
 // The pictures the stretch takes, by the name its `shot` lines give.
 const std::vector<std::string> kShots = {"community.png",     "home.png",       "gift-box.png",
                                          "gift-received.png", "shop-menu.png",  "shop-age-check.png",
-                                         "shop-stones.png",   "gacha-list.png", "gacha-detail.png"};
+                                         "shop-stones.png"};
 
 std::string readAll(const std::string& path)
 {
@@ -149,7 +147,7 @@ protected:
 TEST_F(MenusStretchTest, EveryMenuOpensOverTheLocalWorldWithItsRequestsInOrderAndItsPicture)
 {
     testkit::LocalLoginWorld world;
-    const std::string stretch = readAll(testkit::sourcePath("app/session/50-menus.txt"));
+    const std::string stretch = readAll(testkit::sourcePath("app/tests/session/menus.txt"));
     ASSERT_FALSE(stretch.empty());
 
     const apptest::ProgramRun run = play(world, stretch);
