@@ -11,14 +11,6 @@ namespace {
 
 using json11::Json;
 
-testkit::HttpAnswer json(const Json& body)
-{
-    testkit::HttpAnswer answer;
-    answer.body = body.dump();
-    answer.headers = {{"Content-Type", "application/json"}};
-    return answer;
-}
-
 double nowSeconds()
 {
     return static_cast<double>(
@@ -72,10 +64,10 @@ Json rankingSummary(int owner)
 void CommunityWorld::serve(testkit::LocalLoginWorld& world)
 {
     world.web().answerWith("/friend/list", [](const testkit::HttpRecordedRequest&) {
-        return json(friendList(testkit::LocalLoginWorld::kFirstCharacter));
+        return testkit::HttpAnswer::json(friendList(testkit::LocalLoginWorld::kFirstCharacter).dump());
     });
     world.web().answerWith("/ranking/overall/summary", [](const testkit::HttpRecordedRequest&) {
-        return json(rankingSummary(testkit::LocalLoginWorld::kFirstCharacter));
+        return testkit::HttpAnswer::json(rankingSummary(testkit::LocalLoginWorld::kFirstCharacter).dump());
     });
 }
 

@@ -10,14 +10,6 @@ namespace {
 
 using json11::Json;
 
-testkit::HttpAnswer json(const Json& body)
-{
-    testkit::HttpAnswer answer;
-    answer.body = body.dump();
-    answer.headers = {{"Content-Type", "application/json"}};
-    return answer;
-}
-
 Json products()
 {
     const Json product = Json::object{{"price", 3000},
@@ -33,7 +25,7 @@ Json products()
 void ShopWorld::serve(testkit::LocalLoginWorld& world)
 {
     world.addApiServer("in_app_purchase", "/in_app_purchase/");
-    world.web().answer("/in_app_purchase/get_products", json(products()));
+    world.web().answer("/in_app_purchase/get_products", testkit::HttpAnswer::json(products().dump()));
 }
 
 } // namespace vardel::localworld

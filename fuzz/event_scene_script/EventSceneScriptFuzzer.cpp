@@ -4,7 +4,7 @@
 // says, the scene ends with its callback run exactly once, no player left, and the Lua stack as it
 // was.
 #include "../support/ScriptGarbage.h"
-#include "../support/SkitPlayerLayout.h"
+#include "game/testing/skit/SkitPlayerLayout.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "gui/WindowFactory.h"
@@ -81,7 +81,7 @@ struct World {
         jqv::SoundManager::initialize();
         tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
         jqv::gui::WindowFactory::getInstance()->createWindowFromText(jqv::SkitEventPlayer::kLayoutFile,
-                                                                     fuzzsupport::kSkitPlayerLayout);
+                                                                     skittest::kSkitPlayerLayout);
         jqv::FeaturePorts::install<jqv::StoryPort>(std::make_unique<jqv::SkitStory>());
         pScene = engine::RefPtr<jqv::EventScene>(jqv::EventScene::create());
         require(pScene != nullptr);

@@ -4,7 +4,7 @@
 // accepted one is bracketed by the start and finish actions, and the package script changes neither
 // the Lua stack nor the layout scripts' globals. The first byte chooses the player-name replacement.
 #include "../../game/tests/resource/ResourceFixtures.h"
-#include "../support/SkitPlayerLayout.h"
+#include "game/testing/skit/SkitPlayerLayout.h"
 
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
@@ -68,7 +68,7 @@ struct World {
         lua_pushstring(pState, "layout");
         lua_setglobal(pState, "sentinel");
         jqv::gui::WindowFactory::getInstance()->createWindowFromText(jqv::SkitEventPlayer::kLayoutFile,
-                                                                     fuzzsupport::kSkitPlayerLayout);
+                                                                     skittest::kSkitPlayerLayout);
         pPlayer = jqv::SkitEventPlayer::create();
         if (!pPlayer) {
             std::abort();

@@ -17,6 +17,8 @@
 #include "engine/lua/LuaEngine.h"
 #include "engine/testing/PictureFiles.h"
 
+#include "game/testing/skit/SkitPlayerLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,28 +36,6 @@ std::string png()
     return std::string(bytes.begin(), bytes.end());
 }
 
-constexpr const char* kLayout = R"(local gui = jqv.gui
-local function button(name)
-    return { guiType = gui.kGUI_Button, name = name, anchor = {0, 0},
-             normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {0, 0, 0, 0},
-                        isEnabledContentSize = true, contentSize = {100, 100}, anchor = {0, 0} } }
-end
-function createRootWindow()
-    return createGUIComponent({
-        guiType = gui.kGUI_Group, name = "SkitEventPlayer", isEnabledContentSize = true,
-        contentSize = {720, 1280}, anchor = {0.5, 0.5},
-        children = {
-            button("BtnTouchScreen"), button("BtnRepeat"), button("BtnSkip"),
-            { guiType = gui.kGUI_Group, name = "GroupImages", isEnabledContentSize = true, contentSize = {720, 1280} },
-            { guiType = gui.kGUI_Image9Slice, name = "Img9NameBG", resource = "skitevent/image/plate.png",
-              sliceSize = {200, 50} },
-            { guiType = gui.kGUI_LabelTTF, name = "LabelName", text = "", fontName = "Arial", fontSize = 28 },
-            { guiType = gui.kGUI_Group, name = "GroupTextArea", isEnabledContentSize = true, contentSize = {640, 300} },
-            { guiType = gui.kGUI_Image, name = "ImgNext", resource = "skitevent/image/plate.png" },
-        } })
-end
-)";
-
 class StorySkitPlayerTest : public HudResourceFixture {
 protected:
     StorySkitPlayerTest()
@@ -70,7 +50,7 @@ protected:
         tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
         jqv::SkitCommandConverter::setScript(nullptr);
         jqv::gui::WindowFactory::getInstance()->createWindowFromText(jqv::SkitEventPlayer::kLayoutFile,
-                                                                     kLayout);
+                                                                     skittest::kSkitPlayerLayout);
         m_pScene = EventScene::create();
         addLayerWindow(HUDLayoutManager::kLayerType_SkitEvent)->addChildComponent(m_pScene.get());
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The skit player's layout with every part the player looks up, for the targets that play skits.
-namespace fuzzsupport {
+// The skit player's layout with every part the player looks up, for the tests and fuzz targets that
+// play skits.
+namespace skittest {
 
 constexpr const char* kSkitPlayerLayout = R"(local gui = jqv.gui
 local function button(name)
@@ -25,4 +26,4 @@ function createRootWindow()
 end
 )";
 
-} // namespace fuzzsupport
+} // namespace skittest
