@@ -64,19 +64,20 @@ GmClProto::t_arrGiftAcceptInfoList acceptedGift()
 void GiftWorld::serve(testkit::LocalLoginWorld& world)
 {
     auto pAccepted = std::make_shared<std::atomic<bool>>(false);
-    world.addGameAnswers(testkit::answersOf([pAccepted](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
-        const std::uint32_t id = testkit::GameProcedureReader(unit.payload).procedureId();
-        if (id == Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ) {
-            peer.sendGameProcedure(
-                procedure(Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ_Response, firstPage(*pAccepted)));
-        } else if (id == Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ) {
-            // Whatever the page asks to accept, the one gift there is is what it receives.
-            *pAccepted = true;
-            peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response,
-                                             acceptedGift(),
-                                             GmClProto::e_GmClGiftResultCode::E_GMCL_GIFT_RESULT_SUCCESS));
-        }
-    }));
+    world.addGameAnswers(
+        testkit::answersOf([pAccepted](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
+            const std::uint32_t id = testkit::GameProcedureReader(unit.payload).procedureId();
+            if (id == Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ) {
+                peer.sendGameProcedure(
+                    procedure(Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ_Response, firstPage(*pAccepted)));
+            } else if (id == Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ) {
+                // Whatever the page asks to accept, the one gift there is is what it receives.
+                *pAccepted = true;
+                peer.sendGameProcedure(
+                    procedure(Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response, acceptedGift(),
+                              GmClProto::e_GmClGiftResultCode::E_GMCL_GIFT_RESULT_SUCCESS));
+            }
+        }));
 }
 
 } // namespace vardel::localworld

@@ -2,6 +2,7 @@
 #include "LocalWorldSetup.h"
 #include "localworld/AvatarPictures.h"
 
+#include "ProgramRun.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/actor/CharacterActor.h"
@@ -9,7 +10,6 @@
 #include "entrance/ReleaseScene_AccountLogIn.h"
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "entrance/ReleaseScene_Title.h"
-#include "ProgramRun.h"
 
 #include "entrance/ReleaseScene_Splash.h"
 #include "field/Field.h"
@@ -546,16 +546,16 @@ std::string ownCharacterMotion()
 // The program as scripts/run runs it: the host selector goes on with the packaged service host to the
 // splash and the title, whose tap leads through the host entry, the publisher login (consent and its
 // button) and the maintenance check to the account login, whose start button patches from the local
-// world, logs in and is warped to the field; on the loading screen the field's deferred map downloads in the background behind the patch
-// indicator, whose ticker and flipping emblem show, and the field then shows its terrain and the
-// player's character, composed of its parts and standing below its name, facing the screen. The
-// player then taps the grass below it: the character runs there in its running motion and stands again
-// on arrival, each motion the one of the package. Every text table, layout, picture and data table asked
-// for on the way is there. The host selector, the account login, the loading screen and the field match
-// their golden thumbnails in app/tests/golden/ within a tolerance that lets small changes and the real
-// clock's timing pass; run with VARDEL_UPDATE_GOLDEN=1 in the environment to write them anew after a
-// change of what these screens show. The run ends with the input script, seconds after the tap and well
-// after the field's thumbnail; the real-time bound is only a deadline.
+// world, logs in and is warped to the field; on the loading screen the field's deferred map downloads in the
+// background behind the patch indicator, whose ticker and flipping emblem show, and the field then shows its
+// terrain and the player's character, composed of its parts and standing below its name, facing the screen.
+// The player then taps the grass below it: the character runs there in its running motion and stands again on
+// arrival, each motion the one of the package. Every text table, layout, picture and data table asked for on
+// the way is there. The host selector, the account login, the loading screen and the field match their golden
+// thumbnails in app/tests/golden/ within a tolerance that lets small changes and the real clock's timing
+// pass; run with VARDEL_UPDATE_GOLDEN=1 in the environment to write them anew after a change of what these
+// screens show. The run ends with the input script, seconds after the tap and well after the field's
+// thumbnail; the real-time bound is only a deadline.
 TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndTheField)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};

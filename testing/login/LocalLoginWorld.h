@@ -31,7 +31,6 @@ public:
     static constexpr int kFirstCharacter = 101;
     static constexpr int kSecondCharacter = 202;
 
-
     LocalLoginWorld();
 
     // The service host file's document naming this world's host entry.

@@ -29,9 +29,10 @@ using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
 // The login of a character that exists: the title's tap, the publisher login's consent and button and
 // the account login's start; the world logs the first character in and warps it to the field.
-constexpr const char* kLogin = "wait-scene Title\nwait 4s\ntap 360,640\n"
-                               "wait-scene QueldaPlatform\nwait 2s\ntap \"checkBoxOff\"\ntap \"queldaButton\"\n"
-                               "wait-scene AccountLogIn\ntap \"StartButton\"\nwait-scene GameField\n";
+constexpr const char* kLogin =
+    "wait-scene Title\nwait 4s\ntap 360,640\n"
+    "wait-scene QueldaPlatform\nwait 2s\ntap \"checkBoxOff\"\ntap \"queldaButton\"\n"
+    "wait-scene AccountLogIn\ntap \"StartButton\"\nwait-scene GameField\n";
 
 // The web requests each step of the stretch sends, in order, after the field is entered.
 const std::vector<std::string> kStretchRequests = {
@@ -54,8 +55,8 @@ const std::vector<std::uint32_t> kStretchProcedures = {
 };
 
 // The pictures the stretch takes, by the name its `shot` lines give.
-const std::vector<std::string> kShots = {"community.png",     "home.png",       "gift-box.png",
-                                         "gift-received.png", "shop-menu.png",  "shop-age-check.png",
+const std::vector<std::string> kShots = {"community.png",     "home.png",      "gift-box.png",
+                                         "gift-received.png", "shop-menu.png", "shop-age-check.png",
                                          "shop-stones.png"};
 
 std::string readAll(const std::string& path)
@@ -118,9 +119,10 @@ protected:
         std::ofstream(script) << kLogin << withShotsIn(stretch, m_shots.path());
         // The gacha shows its sale period in local time; the goldens hold it in UTC.
         setenv("TZ", "UTC", 1);
-        return apptest::runProgram(VARDEL_PROGRAM, {"--assets", m_assets.path(), "--data", m_data.path(),
-                                                    "--tmp", m_temporary.path(), "--host-entry",
-                                                    world.hostEntryUrl(), "--input", script, "--log-level", "console"});
+        return apptest::runProgram(VARDEL_PROGRAM,
+                                   {"--assets", m_assets.path(), "--data", m_data.path(), "--tmp",
+                                    m_temporary.path(), "--host-entry", world.hostEntryUrl(), "--input",
+                                    script, "--log-level", "console"});
     }
 
     // The log lines from the field's entry on.
