@@ -2,9 +2,9 @@
 // local world after a short login. Its pictures are compared with the goldens in app/tests/golden/session;
 // run with VARDEL_UPDATE_GOLDEN=1 to write them again.
 #include "../ProgramRun.h"
+#include "../SessionGolden.h"
 #include "LocalWorldSetup.h"
 
-#include "engine/pictures/Image.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,12 +58,6 @@ const std::vector<std::string> kShots = {"community.png",     "home.png",      "
                                          "gift-received.png", "shop-menu.png", "shop-age-check.png",
                                          "shop-stones.png"};
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The stretch's lines with every `shot` writing into the directory.
 std::string withShotsIn(const std::string& script, const std::string& directory)
 {
@@ -76,34 +69,6 @@ std::string withShotsIn(const std::string& script, const std::string& directory)
         out += "\n";
     }
     return out;
-}
-
-::testing::AssertionResult matchesGoldenFile(const std::string& picture, const std::string& golden)
-{
-    if (std::getenv("VARDEL_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-        std::filesystem::copy_file(picture, golden, std::filesystem::copy_options::overwrite_existing);
-        return ::testing::AssertionSuccess();
-    }
-    const auto decoded = [](const std::string& path, engine::Image& image) {
-        const std::string bytes = readAll(path);
-        return !bytes.empty() &&
-               image.initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    };
-    engine::Image actual;
-    engine::Image expected;
-    if (!decoded(picture, actual) || !decoded(golden, expected)) {
-        return ::testing::AssertionFailure() << "cannot read " << picture << " or " << golden;
-    }
-    constexpr int kTolerance = 3;
-    const bool same =
-        actual.getWidth() == expected.getWidth() && actual.getHeight() == expected.getHeight() &&
-        std::equal(actual.getData().begin(), actual.getData().end(), expected.getData().begin(),
-                   expected.getData().end(), [](int a, int b) { return std::abs(a - b) <= kTolerance; });
-    if (!same) {
-        return ::testing::AssertionFailure() << picture << " differs from " << golden;
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // The login and the stretch played by the built program on the local world served here, as
@@ -149,7 +114,7 @@ protected:
 TEST_F(MenusStretchTest, EveryMenuOpensOverTheLocalWorldWithItsRequestsInOrderAndItsPicture)
 {
     testkit::LocalLoginWorld world;
-    const std::string stretch = readAll(testkit::sourcePath("app/tests/session/menus.txt"));
+    const std::string stretch = apptest::contentsOf(testkit::sourcePath("app/tests/session/menus.txt"));
     ASSERT_FALSE(stretch.empty());
 
     const apptest::ProgramRun run = play(world, stretch);
@@ -182,8 +147,8 @@ TEST_F(MenusStretchTest, EveryMenuOpensOverTheLocalWorldWithItsRequestsInOrderAn
         EXPECT_EQ(line.find("Assert failed"), std::string::npos) << line;
     }
     for (const std::string& shot : kShots) {
-        EXPECT_TRUE(matchesGoldenFile(m_shots.path() + "/" + shot,
-                                      testkit::sourcePath("app/tests/golden/session/" + shot)));
+        EXPECT_TRUE(apptest::matchesSessionGolden(m_shots.path() + "/" + shot,
+                                                  testkit::sourcePath("app/tests/golden/session/" + shot)));
     }
 }
 
