@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/AutoreleasePool.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -48,6 +50,8 @@ inline int runBenchmarks(int argc, char** argv)
         tearDowns.pop_back();
         tearDown();
     }
+    // No frame ends here, so what the benchmarks autoreleased is released as a frame's end would.
+    engine::AutoreleasePool::getInstance().clear();
     benchmark::Shutdown();
     return 0;
 }
