@@ -7,9 +7,11 @@
 #include "localworld/FieldPictures.h"
 #include "localworld/Files.h"
 #include "localworld/FinishedTutorialsWorld.h"
+#include "localworld/GachaProduction.h"
 #include "localworld/GachaWorld.h"
 #include "localworld/GiftWorld.h"
 #include "localworld/Layouts.h"
+#include "localworld/PaymentPoints.h"
 #include "localworld/Pictures.h"
 #include "localworld/QuestBoardWindows.h"
 #include "localworld/ServerAnswers.h"
@@ -138,6 +140,7 @@ Files packageFiles(const std::string& hostEntryUrl)
 {
     Files files = pictures();
     addFiles(files, questBoardWindows());
+    addFiles(files, gachaProduction());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
     for (const char* layer :
          {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg", "start_a", "start_b", "logo_a", "logo_b", "logo_c"}) {
@@ -164,9 +167,10 @@ Files packageFiles(const std::string& hostEntryUrl)
     files["gui/menu/top/status/zokusei_Parameter.qxan"] = animation(60, "[loopFrame]", 15);
     // The NPC's talk bubble.
     files["gui/field/fuki00.qxan"] = animation(30);
-    // The buttons' click, the title's tap and the title's music (kept as Ogg), all silent.
-    for (const char* sound :
-         {"sound/se/000_000_00000.wav", "sound/se/100_000_00001.wav", "sound/bgm/000_000_00001.ogg"}) {
+    // The buttons' click, the title's tap, the gacha's production and the title's music (kept as Ogg),
+    // all silent.
+    for (const char* sound : {"sound/se/000_000_00000.wav", "sound/se/100_000_00001.wav",
+                              "sound/se/100_000_00006.wav", "sound/bgm/000_000_00001.ogg"}) {
         files[sound] = silentWave();
     }
     return files;
@@ -238,9 +242,9 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     serveWebServices(world);
     FinishedTutorialsWorld::serve(world);
     CommunityWorld::serve(world);
-    ShopWorld::serve(world);
-    GachaWorld::serve(world);
-    GiftWorld::serve(world);
+    const std::shared_ptr<PaymentPoints> pPoints = PaymentPoints::serve(world);
+    ShopWorld::serve(world, pPoints);
+    GachaWorld::serve(world, pPoints, GiftWorld::serve(world));
     world.setWithoutCharacters(settings.newAccount);
     world.setFieldWarp(kFieldAreaID, fieldMapID().toString());
     testkit::CharacterLook look;

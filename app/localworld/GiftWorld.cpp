@@ -1,14 +1,12 @@
 #include "localworld/GiftWorld.h"
 
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
-#include "protocol/shop_gift_avatar.h"
 
 #include "localworld/Procedure.h"
 #include "testing/peer/GameProcedureReader.h"
 
-#include <atomic>
 #include <cstdint>
-#include <memory>
+#include <utility>
 
 namespace vardel::localworld {
 
@@ -22,62 +20,80 @@ constexpr int kExpires = 2082758400;
 // The money gift's icon, as the gift box names the picture of money.
 constexpr int kMoneyIcon = 0x01020003;
 
-const GmClProto::t_GiftUID kGiftUID(0, 1001);
-
-// The first page: the staff's gift until it is accepted, then nothing.
-GmClProto::t_GiftPageInfo firstPage(bool accepted)
+GmClProto::t_GiftInfo staffGift()
 {
     GmClProto::t_GiftInfo gift;
-    gift.giftUID = kGiftUID;
     gift.strSenderName = "Staff";
     gift.strTitle = "Welcome, hunter";
     gift.strMessage = "Something for your first hunt.";
     gift.iMoney = GiftWorld::kGiftMoney;
     gift.giftIconID = kMoneyIcon;
     gift.giftType = GmClProto::e_GmClGiftType::E_GMCL_GIFT_TYPE_SYSTEM;
-    gift.giftReceiveKind = GmClProto::e_GmClGiftReceiveKind::E_GMCL_GIFT_RECEIVE_KIND_CHAR;
-    gift.iReceiveTime = kReceived;
-    gift.iExpireReceiveTime = kExpires;
-    GmClProto::t_GiftPageInfo page;
-    if (!accepted) {
-        page.arrGiftInfoList.add(gift);
-    }
-    page.iPageNo = 1;
-    page.iPageNoMax = 1;
-    page.iGiftNum = accepted ? 0 : 1;
-    page.iCharacterGiftNum = page.iGiftNum;
-    return page;
-}
-
-GmClProto::t_arrGiftAcceptInfoList acceptedGift()
-{
-    GmClProto::t_GiftAcceptInfo accepted;
-    accepted.giftUID = kGiftUID;
-    accepted.giftReceiveKind = GmClProto::e_GmClGiftReceiveKind::E_GMCL_GIFT_RECEIVE_KIND_CHAR;
-    GmClProto::t_arrGiftAcceptInfoList list;
-    list.add(accepted);
-    return list;
+    return gift;
 }
 
 } // namespace
 
-void GiftWorld::serve(testkit::LocalLoginWorld& world)
+std::shared_ptr<GiftWorld> GiftWorld::serve(testkit::LocalLoginWorld& world)
 {
-    auto pAccepted = std::make_shared<std::atomic<bool>>(false);
-    world.addGameAnswers(
-        testkit::answersOf([pAccepted](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
-            const std::uint32_t id = testkit::GameProcedureReader(unit.payload).procedureId();
-            if (id == Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ) {
-                peer.sendGameProcedure(
-                    procedure(Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ_Response, firstPage(*pAccepted)));
-            } else if (id == Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ) {
-                // Whatever the page asks to accept, the one gift there is is what it receives.
-                *pAccepted = true;
-                peer.sendGameProcedure(
-                    procedure(Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response, acceptedGift(),
-                              GmClProto::e_GmClGiftResultCode::E_GMCL_GIFT_RESULT_SUCCESS));
-            }
-        }));
+    auto pGifts = std::make_shared<GiftWorld>();
+    world.addGameAnswers(testkit::answersOf([pGifts](testkit::ScriptedPeer& peer,
+                                                     const testkit::PeerUnit& unit) {
+        const std::uint32_t id = testkit::GameProcedureReader(unit.payload).procedureId();
+        if (id == Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ) {
+            peer.sendGameProcedure(
+                procedure(Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ_Response, pGifts->firstPage()));
+        } else if (id == Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ) {
+            // Whatever the page asks to accept, the gifts there are are what it receives.
+            peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response,
+                                             pGifts->acceptAll(),
+                                             GmClProto::e_GmClGiftResultCode::E_GMCL_GIFT_RESULT_SUCCESS));
+        }
+    }));
+    return pGifts;
+}
+
+GiftWorld::GiftWorld()
+{
+    send(staffGift());
+}
+
+void GiftWorld::send(GmClProto::t_GiftInfo gift)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    gift.giftUID = GmClProto::t_GiftUID(0, ++m_lastGiftID);
+    gift.giftReceiveKind = GmClProto::e_GmClGiftReceiveKind::E_GMCL_GIFT_RECEIVE_KIND_CHAR;
+    gift.iReceiveTime = kReceived;
+    gift.iExpireReceiveTime = kExpires;
+    m_gifts.push_back(std::move(gift));
+}
+
+GmClProto::t_GiftPageInfo GiftWorld::firstPage() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    GmClProto::t_GiftPageInfo page;
+    for (const GmClProto::t_GiftInfo& gift : m_gifts) {
+        page.arrGiftInfoList.add(gift);
+    }
+    page.iPageNo = 1;
+    page.iPageNoMax = 1;
+    page.iGiftNum = static_cast<int>(m_gifts.size());
+    page.iCharacterGiftNum = page.iGiftNum;
+    return page;
+}
+
+GmClProto::t_arrGiftAcceptInfoList GiftWorld::acceptAll()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    GmClProto::t_arrGiftAcceptInfoList list;
+    for (const GmClProto::t_GiftInfo& gift : m_gifts) {
+        GmClProto::t_GiftAcceptInfo accepted;
+        accepted.giftUID = gift.giftUID;
+        accepted.giftReceiveKind = gift.giftReceiveKind;
+        list.add(accepted);
+    }
+    m_gifts.clear();
+    return list;
 }
 
 } // namespace vardel::localworld

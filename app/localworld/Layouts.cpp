@@ -267,6 +267,17 @@ void addCommunityLayouts(Files& files)
     files[jqv::AreaList::kDropDownPath] = layouts::script(layouts::root({}, 640, 900));
 }
 
+// The equipment icon as its own tests lay it out, with the gift mark drawn in its top right corner, so
+// that a gacha prize sent to the gift box shows it.
+std::string iconLayoutWithGiftMark()
+{
+    std::string layout = equipmenttest::iconLayout();
+    const std::string giftMark = "name = \"GiftIcon\"";
+    layout.insert(layout.find(giftMark) + giftMark.size(),
+                  std::string(", resource = \"") + kGiftMark + "\", position = {72, 72}");
+    return layout;
+}
+
 // The character detail, which the home menu opens over the field: its main, status and avatar pages, as
 // the character detail's own tests lay them out, and the equipment icon it shows the equipment with.
 void addCharacterDetailLayouts(Files& files)
@@ -277,7 +288,7 @@ void addCharacterDetailLayouts(Files& files)
     files[jqv::CharacterDetailAvatarView::kLayoutPath] = chardetailtest::avatarLayout();
     files[jqv::CharacterDetailStatusParamView::kLayoutPath] = detailviewstest::statusBaseLayout();
     files[jqv::CharacterDetailStatusElementView::kLayoutPath] = detailviewstest::statusElementLayout();
-    files["gui/Equipment/equipment_icon.lua"] = equipmenttest::iconLayout();
+    files["gui/Equipment/equipment_icon.lua"] = iconLayoutWithGiftMark();
     for (const auto& [path, layout] : rankingtest::rankingLayouts()) {
         files[path] = layout;
     }

@@ -5,6 +5,7 @@
 #include "localworld/FieldPictures.h"
 #include "localworld/GachaWorld.h"
 #include "localworld/HudPictures.h"
+#include "localworld/Layouts.h"
 
 #include "field/avatar/AvatarTrippleID.h"
 
@@ -185,6 +186,11 @@ void addPanels(Files& files)
     // The gacha's pickup, a sword: "icon/item/wpn_<id>/wpn_<id>_icon.png".
     const std::string sword = "wpn_" + jqv::AvatarTrippleID::getStringFromS32(GachaWorld::kPickupIcon);
     files["icon/item/" + sword + "/" + sword + "_icon.png"] = framePng(80, 80, {200, 200, 210}, gold);
+    // A weapon's category mark, the marks of the rarest items and the mark of a prize in the gift box.
+    files["gui/common_base/icon/icon_item_category/bukiicon001.png"] = framePng(32, 32, slate, gold);
+    files["gui/common_base/icon/icon_soubi/result03_parts06.png"] = framePng(24, 24, gold, navy);
+    files["gui/common_base/icon/icon_soubi/result03_parts07.png"] = framePng(24, 24, teal, gold);
+    files[kGiftMark] = framePng(24, 24, {200, 60, 60}, gold);
     // The items' rarity frames, backgrounds and parts.
     for (int rarity = 1; rarity <= 5; ++rarity) {
         for (const char* part : {"frame", "back", "parts"}) {

@@ -22,10 +22,13 @@ Json products()
 
 } // namespace
 
-void ShopWorld::serve(testkit::LocalLoginWorld& world)
+void ShopWorld::serve(testkit::LocalLoginWorld& world, const std::shared_ptr<PaymentPoints>& pPoints)
 {
     world.addApiServer("in_app_purchase", "/in_app_purchase/");
-    world.web().answer("/in_app_purchase/get_products", testkit::HttpAnswer::json(products().dump()));
+    world.web().answerWith("/in_app_purchase/get_products", [pPoints](const testkit::HttpRecordedRequest&) {
+        pPoints->expectPayment(kProductPoints);
+        return testkit::HttpAnswer::json(products().dump());
+    });
 }
 
 } // namespace vardel::localworld

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,6 +35,8 @@ struct SessionPart {
     const char* file;
     // In the order the game server must receive them; others may come between.
     std::vector<Procedure> sent;
+    // The starts of the web requests ("GET /path?"), in the order the web server must receive them.
+    std::vector<std::string> requested = {};
 };
 
 constexpr Procedure kAccountLogin{"C_GMCL_TW_ACCOUNT_LOGIN_REQ", 0x98edd89c};
@@ -45,6 +48,15 @@ constexpr Procedure kTalk{"C_GMCL_CHAR_TALK_REQ", 0x53393da6};
 constexpr Procedure kDialogueAnswer{"S_GMCL_WINDOW_OPEN_Response", 0xfc68dee3};
 constexpr Procedure kQuestSources{"C_GMCL_QUEST_SRC_SET", 0x1db46367};
 constexpr Procedure kBoardOpenState{"C_GMCL_CHANGE_OBJECT_STATE_REQ", 0x1ec76ca1};
+constexpr Procedure kGachaList{"C_GMCL_GACHA_LIST_REQ", 0xe0242846};
+constexpr Procedure kGachaDraw{"C_GMCL_TW_GACHA_BUY_REQ", 0x2fba2225};
+constexpr Procedure kGiftPage{"C_GMCL_GIFT_PAGE_REQ", 0x7dbd3ec3};
+constexpr Procedure kGiftsAccepted{"C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ", 0x5c9bec77};
+constexpr Procedure kPaymentPointUpdate{"C_GMCL_TW_PAYMENT_POINT_UPDATE", 0x86007d2b};
+
+// The home menu's character detail asks for the character's record and its overall ranking.
+const std::vector<std::string> kHomeMenuRequests = {"GET /community/char_detail?",
+                                                    "GET /ranking/overall/summary?"};
 
 const std::vector<SessionPart>& sessionParts()
 {
@@ -52,6 +64,11 @@ const std::vector<SessionPart>& sessionParts()
         {"10-login.txt", {kAccountLogin, kCharacterCreate, kCharacterLogin, kWarpFinish}},
         {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
         {"30-quest.txt", {kQuestSources, kBoardOpenState, kBoardOpenState}},
+        // The gacha list, the draw, then the gift box's page, its gifts received and the page read again.
+        {"70-gacha.txt", {kGachaList, kGachaDraw, kGiftPage, kGiftsAccepted, kGiftPage}, kHomeMenuRequests},
+        // The main menu under the shop reads the points; the stone shop reads its products, and after
+        // the publisher's payment the points are read again.
+        {"72-shop.txt", {kPaymentPointUpdate, kPaymentPointUpdate}, {"GET /in_app_purchase/get_products?"}},
         {"90-relogin.txt", {kTalk, kAccountLogin, kCharacterLogin, kWarpFinish}},
     };
     return parts;
@@ -129,6 +146,8 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
     settings.newAccount = true;
     vardel::localworld::serve(world, settings);
     const Script script = sessionScript(run.path());
+    // The gacha shows its sale period in local time; the goldens hold it in UTC.
+    setenv("TZ", "UTC", 1);
     const std::string input = run.writeFile("session.txt", script.text);
 
     const apptest::ProgramRun session = apptest::runProgram(
@@ -155,6 +174,19 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
             ASSERT_NE(cursor, received.end()) << part.file << ": " << procedure.name
                                               << " was not received in order; received:" << receivedIds.str();
             ++cursor;
+        }
+    }
+    const std::vector<testkit::HttpRecordedRequest> requests = world.web().requests();
+    auto nextRequest = requests.begin();
+    for (const SessionPart& part : sessionParts()) {
+        for (const std::string& expected : part.requested) {
+            nextRequest = std::find_if(
+                nextRequest, requests.end(), [&expected](const testkit::HttpRecordedRequest& request) {
+                    return (request.method + " " + request.target).rfind(expected, 0) == 0;
+                });
+            ASSERT_NE(nextRequest, requests.end())
+                << part.file << ": " << expected << " was not requested in order";
+            ++nextRequest;
         }
     }
     // The run logs from Debug up, where a port's default would tell it answered.
