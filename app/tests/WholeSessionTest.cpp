@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,9 +21,9 @@
 
 // A whole session as a player plays it: the real program, started on the local world with every part
 // of app/session/ in name order as one input script. Each part has its table of the procedures the
-// game server must receive while it plays, and each of its shots a small golden picture in
-// app/tests/golden/session/ (a shot seen one pixel in eight each way). VARDEL_UPDATE_GOLDEN=1 in the
-// environment writes the pictures of the run as the goldens instead.
+// game server must receive and the web requests the web server must get while it plays, and each of
+// its shots a small golden picture in app/tests/golden/session/ (a shot seen one pixel in eight each
+// way). VARDEL_UPDATE_GOLDEN=1 in the environment writes the pictures of the run as the goldens instead.
 namespace {
 
 struct Procedure {
@@ -34,6 +35,9 @@ struct SessionPart {
     const char* file;
     // In the order the game server must receive them; others may come between.
     std::vector<Procedure> sent;
+    // The starts of the web requests ("METHOD /path?"), in the order the web server must get them;
+    // others may come between.
+    std::vector<const char*> requested = {};
 };
 
 constexpr Procedure kAccountLogin{"C_GMCL_TW_ACCOUNT_LOGIN_REQ", 0x98edd89c};
@@ -45,6 +49,8 @@ constexpr Procedure kTalk{"C_GMCL_CHAR_TALK_REQ", 0x53393da6};
 constexpr Procedure kDialogueAnswer{"S_GMCL_WINDOW_OPEN_Response", 0xfc68dee3};
 constexpr Procedure kQuestSources{"C_GMCL_QUEST_SRC_SET", 0x1db46367};
 constexpr Procedure kBoardOpenState{"C_GMCL_CHANGE_OBJECT_STATE_REQ", 0x1ec76ca1};
+constexpr Procedure kGiftPage{"C_GMCL_GIFT_PAGE_REQ", 0x7dbd3ec3};
+constexpr Procedure kAllGiftsReceived{"C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ", 0x5c9bec77};
 
 const std::vector<SessionPart>& sessionParts()
 {
@@ -52,6 +58,13 @@ const std::vector<SessionPart>& sessionParts()
         {"10-login.txt", {kAccountLogin, kCharacterCreate, kCharacterLogin, kWarpFinish}},
         {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
         {"30-quest.txt", {kQuestSources, kBoardOpenState, kBoardOpenState}},
+        // The community list asks for the friends, the home menu's character detail for the character's
+        // record and its overall ranking, the stone shop past its age check for the stones on sale; the
+        // gift box for its first page, and again after its gifts are received at once.
+        {"60-menus.txt",
+         {kGiftPage, kAllGiftsReceived, kGiftPage},
+         {"GET /friend/list?", "GET /community/char_detail?", "GET /ranking/overall/summary?",
+          "GET /in_app_purchase/get_products?"}},
         {"90-relogin.txt", {kTalk, kAccountLogin, kCharacterLogin, kWarpFinish}},
     };
     return parts;
@@ -130,6 +143,8 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
     vardel::localworld::serve(world, settings);
     const Script script = sessionScript(run.path());
     const std::string input = run.writeFile("session.txt", script.text);
+    // Dates are shown in local time; the goldens hold them in UTC.
+    setenv("TZ", "UTC", 1);
 
     const apptest::ProgramRun session = apptest::runProgram(
         VARDEL_PROGRAM,
@@ -155,6 +170,19 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
             ASSERT_NE(cursor, received.end()) << part.file << ": " << procedure.name
                                               << " was not received in order; received:" << receivedIds.str();
             ++cursor;
+        }
+    }
+    const std::vector<testkit::HttpRecordedRequest> requests = world.web().requests();
+    auto request = requests.begin();
+    for (const SessionPart& part : sessionParts()) {
+        for (const char* const expected : part.requested) {
+            request =
+                std::find_if(request, requests.end(), [&expected](const testkit::HttpRecordedRequest& got) {
+                    return (got.method + " " + got.target).rfind(expected, 0) == 0;
+                });
+            ASSERT_NE(request, requests.end())
+                << part.file << ": " << expected << " was not requested in order";
+            ++request;
         }
     }
     // The run logs from Debug up, where a port's default would tell it answered.
