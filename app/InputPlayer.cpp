@@ -1,7 +1,7 @@
 #include "InputPlayer.h"
 #include "ScreenPicture.h"
+#include "TouchableComponents.h"
 
-#include "gui/Component.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManager.h"
@@ -54,65 +54,16 @@ engine::InputEvent keyEvent(engine::InputEvent::Kind kind)
     return event;
 }
 
-// The visible, enabled and touch-enabled component of that name drawn last, so on top of the others.
-void findTopmost(engine::Node* pNode, const std::string& name, jqv::gui::Component*& pFound)
-{
-    if (!pNode->isVisible()) {
-        return;
-    }
-    auto* pComponent = dynamic_cast<jqv::gui::Component*>(pNode);
-    if (pComponent && pComponent->getName() == name && pComponent->isTouchEnabled() &&
-        pComponent->isEnabled()) {
-        pFound = pComponent;
-    }
-    pNode->sortAllChildren();
-    for (engine::Node* pChild : pNode->getChildren()) {
-        findTopmost(pChild, name, pFound);
-    }
-}
-
-// The names of the visible, enabled and touch-enabled components, for a step that finds none of its name.
-void collectTouchableNames(engine::Node* pNode, std::vector<std::string>& names)
-{
-    if (!pNode->isVisible()) {
-        return;
-    }
-    auto* pComponent = dynamic_cast<jqv::gui::Component*>(pNode);
-    if (pComponent && pComponent->isTouchEnabled() && pComponent->isEnabled() &&
-        !pComponent->getName().empty()) {
-        names.push_back(pComponent->getName());
-    }
-    for (engine::Node* pChild : pNode->getChildren()) {
-        collectTouchableNames(pChild, names);
-    }
-}
-
 std::string touchableNames()
 {
     constexpr std::size_t kMostNames = 12;
-    std::vector<std::string> names;
-    if (engine::Scene* pRoot = engine::Director::getInstance().getRunningScene()) {
-        collectTouchableNames(pRoot, names);
-    }
+    const std::vector<std::string> names =
+        TouchableComponents(engine::Director::getInstance().getRunningScene()).names();
     std::string list;
     for (std::size_t i = 0; i < names.size() && i < kMostNames; ++i) {
         list += (i == 0 ? "" : ", ") + names[i];
     }
     return names.empty() ? "none" : list + (names.size() > kMostNames ? ", ..." : "");
-}
-
-std::optional<engine::Vec2> componentCentre(const std::string& name)
-{
-    engine::Scene* pRoot = engine::Director::getInstance().getRunningScene();
-    jqv::gui::Component* pFound = nullptr;
-    if (pRoot) {
-        findTopmost(pRoot, name, pFound);
-    }
-    if (!pFound) {
-        return std::nullopt;
-    }
-    const engine::Size& size = pFound->getContentSize();
-    return pFound->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }
 
 bool inputBlocked()
@@ -252,7 +203,9 @@ bool InputPlayer::startTouch(const Step& step)
     engine::Vec2 from = worldPoint(step.point);
     if (!step.component.empty()) {
         const std::optional<engine::Vec2> centre =
-            inputBlocked() ? std::nullopt : componentCentre(step.component);
+            inputBlocked() ? std::nullopt
+                           : TouchableComponents(engine::Director::getInstance().getRunningScene())
+                                 .touchPoint(step.component);
         if (!centre) {
             return false;
         }
@@ -260,10 +213,18 @@ bool InputPlayer::startTouch(const Step& step)
     }
     using Event = engine::InputEvent::Kind;
     m_events.clear();
-    if (step.kind == Kind::Tap || step.kind == Kind::Hold) {
-        const std::uint64_t held = step.kind == Kind::Tap ? 1 : framesOf(step.seconds);
-        m_events.emplace_back(0, touchEvent(Event::TouchBegan, {{0, from}}));
-        m_events.emplace_back(held, touchEvent(Event::TouchEnded, {{0, from}}));
+    m_touchSeconds = 0.0;
+    // A tap is down and up within one frame, so no frame's time, however long, can make it a hold; a
+    // hold lasts its frames and at least its time as the frames count it.
+    if (step.kind == Kind::Tap) {
+        m_events.push_back({0, 0.0, touchEvent(Event::TouchBegan, {{0, from}})});
+        m_events.push_back({0, 0.0, touchEvent(Event::TouchEnded, {{0, from}})});
+        return true;
+    }
+    if (step.kind == Kind::Hold) {
+        m_events.push_back({0, 0.0, touchEvent(Event::TouchBegan, {{0, from}})});
+        m_events.push_back(
+            {framesOf(step.seconds), step.seconds, touchEvent(Event::TouchEnded, {{0, from}})});
         return true;
     }
     const std::uint64_t moves = framesOf(step.seconds);
@@ -272,10 +233,10 @@ bool InputPlayer::startTouch(const Step& step)
         const Event kind = i == 0 ? Event::TouchBegan : (i > moves ? Event::TouchEnded : Event::TouchMoved);
         if (step.kind == Kind::Swipe) {
             const engine::Vec2 to = worldPoint(step.to);
-            m_events.emplace_back(i, touchEvent(kind, {{0, from + (to - from) * progress}}));
+            m_events.push_back({i, 0.0, touchEvent(kind, {{0, from + (to - from) * progress}})});
         } else {
             const float distance = step.fromDistance + (step.toDistance - step.fromDistance) * progress;
-            m_events.emplace_back(i, touchEvent(kind, fingers(from, distance)));
+            m_events.push_back({i, 0.0, touchEvent(kind, fingers(from, distance))});
         }
     }
     return true;
@@ -284,8 +245,11 @@ bool InputPlayer::startTouch(const Step& step)
 void InputPlayer::postDueEvents(std::uint64_t frame)
 {
     engine::InputQueue& queue = engine::Director::getInstance().getInputQueue();
-    while (!m_events.empty() && m_startFrame + m_events.front().first <= frame) {
-        queue.post(m_events.front().second);
+    // The frames' times are summed in single precision.
+    constexpr double kTimeSlack = 1e-6;
+    while (!m_events.empty() && m_startFrame + m_events.front().frame <= frame &&
+           m_touchSeconds + kTimeSlack >= m_events.front().seconds) {
+        queue.post(m_events.front().event);
         m_events.erase(m_events.begin());
     }
     if (m_events.empty()) {
@@ -300,6 +264,9 @@ bool InputPlayer::wantsPicture(std::uint64_t frame) const
 
 void InputPlayer::afterFrame(std::uint64_t frame, const engine::gfx::SoftwareDevice* pPixels)
 {
+    if (!m_events.empty()) {
+        m_touchSeconds += engine::Director::getInstance().getDeltaTime();
+    }
     const Step* pStep = currentStep();
     if (!pStep || m_shotFrame != frame) {
         return;

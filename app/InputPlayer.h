@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine::gfx {
@@ -18,8 +17,8 @@ namespace vardel {
 
 // Plays an input script into the engine's input queue, as the screen's touches and the back key
 // arrive there, one step after the other. A step that touches a named component waits until one is
-// visible and touchable and no input-blocking layer is shown, and touches the topmost one at its
-// centre; a step that waits for something fails after `waitFrames` frames. Main thread.
+// visible and touchable and no input-blocking layer is shown, and touches the topmost one at the centre
+// of what is seen of it; a step that waits for something fails after `waitFrames` frames. Main thread.
 class InputPlayer {
 public:
     // `scriptName` starts the failure messages ("FILE:LINE: ...").
@@ -43,8 +42,13 @@ public:
 
 private:
     using Step = InputScript::Step;
-    // An event posted at a frame counted from the step's start.
-    using TimedEvent = std::pair<std::uint64_t, engine::InputEvent>;
+    // An event posted at a frame counted from the step's start, once the frames since then have taken
+    // at least `seconds` of the engine's time.
+    struct TimedEvent {
+        std::uint64_t frame;
+        double seconds;
+        engine::InputEvent event;
+    };
 
     const Step* currentStep() const;
     // Starts the current step if it can start at this frame; false while it waits.
@@ -66,6 +70,8 @@ private:
     // The started step's events still to post and the frame it started.
     std::vector<TimedEvent> m_events;
     std::uint64_t m_startFrame = 0;
+    // The engine's time the frames of the started touch have taken.
+    double m_touchSeconds = 0.0;
     // The started wait's last frame.
     std::optional<std::uint64_t> m_waitEnds;
     // The frame the current shot draws in pixels.

@@ -265,8 +265,8 @@ std::optional<InputScript> InputScript::read(const std::string& path, std::strin
 const char* InputScript::form()
 {
     return "input script (--input FILE), one step per line, each after the one before it:\n"
-           "  tap [@ F] X,Y | \"NAME\"         touch and release at a point or a component's centre\n"
-           "  hold [@ F] X,Y | \"NAME\" Ds      touch, keep the finger down D seconds, release\n"
+           "  tap [@ F] X,Y | \"NAME\"         touch and release in one frame, at a point or a component\n"
+           "  hold [@ F] X,Y | \"NAME\" Ds      touch, keep the finger down D seconds or more, release\n"
            "  swipe [@ F] X,Y X,Y [Ds]        drag from one point to the other (default 0.25s)\n"
            "  pinch [@ F] X,Y FROM TO [Ds]    two fingers about X,Y, FROM to TO pixels apart\n"
            "  back [@ F]                      the back key\n"
@@ -276,8 +276,10 @@ const char* InputScript::form()
            "  shot [@ F] FILE                 draw the next frame in pixels and write it as PNG\n"
            "  # a comment\n"
            "Points are screen pixels from the top left of the 720x1280 screen. \"@ F\" waits for frame F\n"
-           "(from 1). A component is found by its name once visible and touchable; a step that waits\n"
-           "--input-wait frames for its component, scene or dialog ends the run with its line number.\n"
+           "(from 1). A component is found by its name once visible and touchable, and touched at the\n"
+           "centre of what is seen of it; a row scrolled out of its list is not seen (swipe to it). A step\n"
+           "that waits --input-wait frames for its component, scene or dialog ends the run with its line\n"
+           "number.\n"
            "Example:\n"
            "  tap \"StartButton\"\n"
            "  wait-scene GameField\n"

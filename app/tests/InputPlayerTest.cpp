@@ -3,11 +3,18 @@
 
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
+#include "gui/Button.h"
+#include "gui/EventArgs.h"
+#include "gui/GUIEvent.h"
+#include "gui/Scroller.h"
+#include "gui/SolidColorRectangle.h"
+#include "gui/StlScrollDataContainer.h"
 #include "gui/TextInput.h"
 #include "hud/handover/HandOverPageParts.h"
 #include "startup/StartupAndShutdown.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/logging/Log.h"
+#include "system/object/CCMakeShared.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyListener.h"
@@ -18,6 +25,7 @@
 #include "engine/pictures/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "engine/time/ManualClock.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/output/ProcessOutputCapture.h"
 
@@ -26,7 +34,9 @@
 #include <atomic>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +68,20 @@ protected:
         engine::setLogSink(nullptr);
     }
 
+    // Runs `action` once, in the frame `frame` (from 1) of the next run, when the scene is there.
+    void atFrame(std::uint64_t frame, std::function<void()> action)
+    {
+        engine::Director::getInstance().getScheduler().schedule(
+            [this, frame, action = std::move(action)](float) {
+                if (!m_frameActionDone && engine::Director::getInstance().getRunningScene() &&
+                    engine::Director::getInstance().getTotalFrames() + 1 == frame) {
+                    m_frameActionDone = true;
+                    action();
+                }
+            },
+            &m_frameActionDone, 0.0f, false, "frame action");
+    }
+
     int run(const std::string& script)
     {
         std::ofstream(m_options.inputFile) << script;
@@ -65,6 +89,7 @@ protected:
         std::atomic<bool> stop{false};
         testkit::ProcessOutputCapture output;
         const int code = activity.run(stop);
+        engine::Director::getInstance().getScheduler().unschedule("frame action", &m_frameActionDone);
         m_printed = output.take();
         m_framesRun = activity.framesRun();
         return code;
@@ -77,6 +102,7 @@ protected:
     vardel::ProgramOptions m_options;
     std::string m_printed;
     std::uint64_t m_framesRun = 0;
+    bool m_frameActionDone = false;
 };
 
 // What reached the engine's event dispatcher, ahead of the game's own listeners: one line per
@@ -120,7 +146,46 @@ private:
     std::vector<std::string> m_lines;
 };
 
-// Points are the screen's pixels from the top; the engine gets them as world points from the bottom.
+// The taps and holds the buttons it watches were given, "NAME tap" or "NAME hold", in order.
+class TapRecorder : public engine::Ref {
+public:
+    static TapRecorder* create() { return engine::finishCreate(new TapRecorder(), true); }
+
+    void watch(jqv::gui::Button& button)
+    {
+        button.addEventHandlers(this, static_cast<jqv::gui::Component::EventAction>(&TapRecorder::onTap),
+                                jqv::gui::kEvent_TouchUpInside, nullptr);
+        button.addEventHandlers(this, static_cast<jqv::gui::Component::EventAction>(&TapRecorder::onHold),
+                                jqv::gui::kEvent_TouchHold, nullptr);
+    }
+    const std::vector<std::string>& events() const { return m_events; }
+
+private:
+    void onTap(jqv::gui::Component* pSender, jqv::gui::EventArgs*)
+    {
+        m_events.push_back(pSender->getName() + " tap");
+    }
+    void onHold(jqv::gui::Component* pSender, jqv::gui::EventArgs*)
+    {
+        m_events.push_back(pSender->getName() + " hold");
+    }
+
+    std::vector<std::string> m_events;
+};
+
+// A button as the layouts make one: no size of its own, drawn by its coloured part.
+jqv::gui::Button* bandButton(const std::string& name, const engine::Size& size)
+{
+    jqv::gui::SolidColorRectangle* pBand = jqv::gui::SolidColorRectangle::create(30, 110, 120, 255, size);
+    pBand->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    jqv::gui::Button* pButton = jqv::gui::Button::create(pBand, nullptr);
+    pButton->setName(name);
+    pButton->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    return pButton;
+}
+
+// Points are the screen's pixels from the top; the engine gets them as world points from the bottom. A
+// tap is down and up in one frame.
 TEST_F(InputScriptRunTest, PlaysEachStepIntoTheInputQueueAsTheScreensTouchesAndEndsWithTheLast)
 {
     InputWitness witness;
@@ -135,14 +200,14 @@ TEST_F(InputScriptRunTest, PlaysEachStepIntoTheInputQueueAsTheScreensTouchesAndE
         << m_printed;
 
     const std::vector<std::string> expected{
-        "5 began 0@100,1080", "6 ended 0@100,1080", "7 began 0@10,10",    "10 ended 0@10,10",
-        "11 began 0@0,0",     "12 moved 0@20,20",   "13 moved 0@40,40",   "14 moved 0@60,60",
-        "15 ended 0@60,60",   "16 began 0@310,640", "16 began 1@410,640", "17 moved 0@300,640",
-        "17 moved 1@420,640", "18 moved 0@290,640", "18 moved 1@430,640", "19 moved 0@280,640",
-        "19 moved 1@440,640", "20 ended 0@280,640", "20 ended 1@440,640", "21 key 6",
+        "5 began 0@100,1080", "5 ended 0@100,1080", "6 began 0@10,10",    "9 ended 0@10,10",
+        "10 began 0@0,0",     "11 moved 0@20,20",   "12 moved 0@40,40",   "13 moved 0@60,60",
+        "14 ended 0@60,60",   "15 began 0@310,640", "15 began 1@410,640", "16 moved 0@300,640",
+        "16 moved 1@420,640", "17 moved 0@290,640", "17 moved 1@430,640", "18 moved 0@280,640",
+        "18 moved 1@440,640", "19 ended 0@280,640", "19 ended 1@440,640", "20 key 6",
     };
     EXPECT_EQ(witness.lines(), expected);
-    EXPECT_EQ(m_framesRun, 21u);
+    EXPECT_EQ(m_framesRun, 20u);
 }
 
 // The hand-over code field added to the running scene under a name: the script waits for it,
@@ -243,5 +308,130 @@ TEST_F(InputScriptRunTest, AScriptThatCannotBeReadEndsTheRunBeforeTheGameStarts)
     EXPECT_EQ(m_printed, "vardel: " + m_options.inputFile + ": line 1: expected a point X,Y\n");
     EXPECT_EQ(m_framesRun, 0u);
 }
+
+// A list 400 x 500 at (100, 300) in world points over six rows 200 high, "Row_0" to "Row_5", each a
+// band button; it is put on the scene already scrolled by `scrolled`.
+struct ListTap {
+    const char* name;
+    float scrolled;
+    const char* script;
+    int exitCode;
+    std::vector<std::string> taps;
+    const char* message;
+};
+
+class InputScriptListTest : public InputScriptRunTest, public ::testing::WithParamInterface<ListTap> {
+protected:
+    using Rows = jqv::StlScrollDataContainer<std::vector<int>>;
+    static constexpr float kRowHeight = 200.0f;
+    static constexpr float kListWidth = 400.0f;
+
+    void putListOnTheScene(float scrolled)
+    {
+        m_pList = jqv::gui::Scroller::create();
+        m_pList->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+        m_pList->setPosition(100.0f, 300.0f);
+        m_pList->setContentSize(engine::Size(kListWidth, 500.0f));
+        m_pList->setCalculateContentSizeFunc(
+            [](const engine::Vec2& origin, jqv::gui::Scroller::DataContainerPtr&, std::uint32_t) {
+                return engine::Rect(origin, engine::Size(kListWidth, kRowHeight));
+            });
+        m_pList->setCreateRenderComponentFunc([this](jqv::gui::Scroller::ComponentPtr&,
+                                                     jqv::gui::Scroller::DataContainerPtr&,
+                                                     std::uint32_t index) {
+            jqv::gui::Button* pRow = bandButton("Row_" + std::to_string(index), {kListWidth, kRowHeight});
+            m_pTaps->watch(*pRow);
+            return jqv::cc_make_shared<jqv::gui::Component>(pRow);
+        });
+        m_pList->setDataContainer(std::make_shared<Rows>(std::vector<int>(6)));
+        m_pList->setScrollPosition(engine::Vec2(0.0f, scrolled));
+        engine::Director::getInstance().getRunningScene()->addChild(m_pList.get(), 1000);
+    }
+
+    engine::RefPtr<TapRecorder> m_pTaps{TapRecorder::create()};
+    engine::RefPtr<jqv::gui::Scroller> m_pList;
+};
+
+TEST_P(InputScriptListTest, TapsARowWhereTheListShowsIt)
+{
+    const ListTap& c = GetParam();
+    atFrame(30, [&] { putListOnTheScene(c.scrolled); });
+
+    EXPECT_EQ(run(c.script), c.exitCode) << m_printed;
+
+    EXPECT_EQ(m_pTaps->events(), c.taps);
+    EXPECT_NE(m_printed.find(c.message), std::string::npos) << m_printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, InputScriptListTest,
+    ::testing::Values(
+        ListTap{"InView", 0.0f, "tap \"Row_1\"\n", 0, {"Row_1 tap"}, ""},
+        // Half of the third row shows at the list's foot: the tap goes to that half.
+        ListTap{"PartlyInView", 0.0f, "tap \"Row_2\"\n", 0, {"Row_2 tap"}, ""},
+        ListTap{
+            "OfAScrolledList", 300.0f, "tap \"Row_3\"\ntap \"Row_1\"\n", 0, {"Row_3 tap", "Row_1 tap"}, ""},
+        // A row scrolled out of the list is not there to tap; the script swipes to it as a player would.
+        ListTap{"ScrolledAway",
+                300.0f,
+                "wait 0.1s\ntap \"Row_0\"\n",
+                1,
+                {},
+                "play.txt:2: after 60 frames, nothing visible and touchable is named \"Row_0\" (there are: "
+                "Row_1, Row_2, Row_3)"}),
+    [](const ::testing::TestParamInfo<ListTap>& info) { return std::string(info.param.name); });
+
+// Frames that each take `frameSeconds` of the engine's time, as a slow or a quick machine runs them.
+class FrameTimeClock : public engine::ManualClock {
+public:
+    explicit FrameTimeClock(double frameSeconds) : m_frameSeconds(frameSeconds) {}
+
+    double advanceFrame(double /*frameInterval*/) override
+    {
+        advance(m_frameSeconds);
+        return m_frameSeconds;
+    }
+
+private:
+    double m_frameSeconds;
+};
+
+struct TouchTiming {
+    const char* name;
+    double frameSeconds;
+    const char* script;
+    const char* event;
+};
+
+class InputScriptTouchTimingTest : public InputScriptRunTest,
+                                   public ::testing::WithParamInterface<TouchTiming> {};
+
+// A button that also answers holds (after 0.4 s of the engine's time) from frame 30 on.
+TEST_P(InputScriptTouchTimingTest, ATapIsATapAndAHoldAHoldWhateverTheFramesTake)
+{
+    const TouchTiming& c = GetParam();
+    FrameTimeClock clock(c.frameSeconds);
+    const engine::RefPtr<TapRecorder> pTaps(TapRecorder::create());
+    engine::RefPtr<jqv::gui::Button> pButton;
+    atFrame(30, [&] {
+        pButton = bandButton("Pressed", {200, 100});
+        pButton->setPosition(260, 600);
+        pTaps->watch(*pButton);
+        engine::Director::getInstance().getRunningScene()->addChild(pButton.get(), 1000);
+        engine::Director::getInstance().setClock(&clock);
+    });
+
+    EXPECT_EQ(run(c.script), 0) << m_printed;
+
+    EXPECT_EQ(pTaps->events(), std::vector<std::string>{c.event});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, InputScriptTouchTimingTest,
+    ::testing::Values(TouchTiming{"TapInSlowFrames", 1.0, "tap \"Pressed\"\nwait 0.1s\n", "Pressed tap"},
+                      TouchTiming{"HoldInSlowFrames", 1.0, "hold \"Pressed\" 0.5s\n", "Pressed hold"},
+                      TouchTiming{"TapInQuickFrames", 0.002, "tap \"Pressed\"\nwait 0.1s\n", "Pressed tap"},
+                      TouchTiming{"HoldInQuickFrames", 0.002, "hold \"Pressed\" 0.5s\n", "Pressed hold"}),
+    [](const ::testing::TestParamInfo<TouchTiming>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -21,9 +21,9 @@
 
 // A whole session as a player plays it: the real program, started on the local world with every part
 // of app/session/ in name order as one input script. Each part has its table of the procedures the
-// game server must receive while it plays, and each of its shots a small golden picture in
-// app/tests/golden/session/ (a shot seen one pixel in eight each way). VARDEL_UPDATE_GOLDEN=1 in the
-// environment writes the pictures of the run as the goldens instead.
+// game server must receive and the web requests the web server must get while it plays, and each of
+// its shots a small golden picture in app/tests/golden/session/ (a shot seen one pixel in eight each
+// way). VARDEL_UPDATE_GOLDEN=1 in the environment writes the pictures of the run as the goldens instead.
 namespace {
 
 struct Procedure {
@@ -35,8 +35,9 @@ struct SessionPart {
     const char* file;
     // In the order the game server must receive them; others may come between.
     std::vector<Procedure> sent;
-    // The starts of the web requests ("GET /path?"), in the order the web server must receive them.
-    std::vector<std::string> requested = {};
+    // The starts of the web requests ("METHOD /path?"), in the order the web server must get them;
+    // others may come between.
+    std::vector<const char*> requested = {};
 };
 
 constexpr Procedure kAccountLogin{"C_GMCL_TW_ACCOUNT_LOGIN_REQ", 0x98edd89c};
@@ -51,12 +52,8 @@ constexpr Procedure kBoardOpenState{"C_GMCL_CHANGE_OBJECT_STATE_REQ", 0x1ec76ca1
 constexpr Procedure kGachaList{"C_GMCL_GACHA_LIST_REQ", 0xe0242846};
 constexpr Procedure kGachaDraw{"C_GMCL_TW_GACHA_BUY_REQ", 0x2fba2225};
 constexpr Procedure kGiftPage{"C_GMCL_GIFT_PAGE_REQ", 0x7dbd3ec3};
-constexpr Procedure kGiftsAccepted{"C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ", 0x5c9bec77};
+constexpr Procedure kAllGiftsReceived{"C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ", 0x5c9bec77};
 constexpr Procedure kPaymentPointUpdate{"C_GMCL_TW_PAYMENT_POINT_UPDATE", 0x86007d2b};
-
-// The home menu's character detail asks for the character's record and its overall ranking.
-const std::vector<std::string> kHomeMenuRequests = {"GET /community/char_detail?",
-                                                    "GET /ranking/overall/summary?"};
 
 const std::vector<SessionPart>& sessionParts()
 {
@@ -64,8 +61,18 @@ const std::vector<SessionPart>& sessionParts()
         {"10-login.txt", {kAccountLogin, kCharacterCreate, kCharacterLogin, kWarpFinish}},
         {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
         {"30-quest.txt", {kQuestSources, kBoardOpenState, kBoardOpenState}},
-        // The gacha list, the draw, then the gift box's page, its gifts received and the page read again.
-        {"70-gacha.txt", {kGachaList, kGachaDraw, kGiftPage, kGiftsAccepted, kGiftPage}, kHomeMenuRequests},
+        // The community list asks for the friends, the home menu's character detail for the character's
+        // record and its overall ranking, the stone shop past its age check for the stones on sale; the
+        // gift box for its first page, and again after its gifts are received at once.
+        {"60-menus.txt",
+         {kGiftPage, kAllGiftsReceived, kGiftPage},
+         {"GET /friend/list?", "GET /community/char_detail?", "GET /ranking/overall/summary?",
+          "GET /in_app_purchase/get_products?"}},
+        // The home menu's character detail asks for the character's record and its overall ranking;
+        // then the gacha list, the draw, the gift box's page, its gifts received and the page read again.
+        {"70-gacha.txt",
+         {kGachaList, kGachaDraw, kGiftPage, kAllGiftsReceived, kGiftPage},
+         {"GET /community/char_detail?", "GET /ranking/overall/summary?"}},
         // The main menu under the shop reads the points; the stone shop reads its products, and after
         // the publisher's payment the points are read again.
         {"72-shop.txt", {kPaymentPointUpdate, kPaymentPointUpdate}, {"GET /in_app_purchase/get_products?"}},
@@ -149,6 +156,8 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
     // The gacha shows its sale period in local time; the goldens hold it in UTC.
     setenv("TZ", "UTC", 1);
     const std::string input = run.writeFile("session.txt", script.text);
+    // Dates are shown in local time; the goldens hold them in UTC.
+    setenv("TZ", "UTC", 1);
 
     const apptest::ProgramRun session = apptest::runProgram(
         VARDEL_PROGRAM,
@@ -177,16 +186,16 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
         }
     }
     const std::vector<testkit::HttpRecordedRequest> requests = world.web().requests();
-    auto nextRequest = requests.begin();
+    auto request = requests.begin();
     for (const SessionPart& part : sessionParts()) {
-        for (const std::string& expected : part.requested) {
-            nextRequest = std::find_if(
-                nextRequest, requests.end(), [&expected](const testkit::HttpRecordedRequest& request) {
-                    return (request.method + " " + request.target).rfind(expected, 0) == 0;
+        for (const char* const expected : part.requested) {
+            request =
+                std::find_if(request, requests.end(), [&expected](const testkit::HttpRecordedRequest& got) {
+                    return (got.method + " " + got.target).rfind(expected, 0) == 0;
                 });
-            ASSERT_NE(nextRequest, requests.end())
+            ASSERT_NE(request, requests.end())
                 << part.file << ": " << expected << " was not requested in order";
-            ++nextRequest;
+            ++request;
         }
     }
     // The run logs from Debug up, where a port's default would tell it answered.

@@ -9,6 +9,7 @@
 #include "hud/DefaultFrontHUD.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayerFrontHUD.h"
+#include "hud/handover/InputWindow.h"
 #include "hud/port/ServerWindowsPort.h"
 #include "hud/window/WindowOpenReceiver.h"
 #include "network/NetworkSession.h"
@@ -17,6 +18,7 @@
 #include "tutorial/overlay/TutorialArrow.h"
 #include "tutorial/overlay/TutorialHUD.h"
 #include "tutorial/player/TutorialPlayerDeviceCodeConfirm.h"
+#include "tutorial/player/TutorialPlayerDeviceCodeInput.h"
 #include "tutorial/player/TutorialPlayerEquip.h"
 #include "tutorial/player/TutorialPlayerSet.h"
 
@@ -26,7 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -140,6 +146,28 @@ TEST_P(GameServerWindowsHomeTutorialTest, TheRoomSelectionOfWindowOneHundredHold
     harness().runFor(2.0);
     EXPECT_FALSE(jqv::DefaultFrontHUD::getInstance()->m_isRoomSelectOpen);
     EXPECT_TRUE(arrowShown(*pLayer, GetParam().arrowTag));
+}
+
+// The package holds no layout for the hand-over code input window, so it cannot be made: two seconds of
+// frames with flag 77 standing ask for it once.
+TEST_F(GameServerWindowsTest, TheCodeInputWindowThatCannotBeMadeIsAskedForOnceWhileItsFlagStands)
+{
+    ASSERT_NE(nullptr, startHudsAndTutorial());
+    log().captureEverySeverity();
+    const auto asked = [this](const std::string& text) {
+        const std::vector<std::string> lines = log().lines();
+        return std::count_if(lines.begin(), lines.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    constexpr const char* kAsked = "createWindow<jqv::handover::InputWindow>";
+    constexpr const char* kRefused = "the hand-over code input window cannot be made";
+
+    tutorialDue({jqv::TutorialPlayerDeviceCodeInput::kFlagAsked, 0});
+    harness().runFor(2.0);
+    EXPECT_EQ(asked(kAsked), 1);
+    EXPECT_EQ(asked(kRefused), 1);
+    EXPECT_EQ(WindowManager::searchWindow<jqv::handover::InputWindow>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeTutorials, GameServerWindowsHomeTutorialTest,

@@ -2,6 +2,7 @@
 
 #include "gui/WindowManager.h"
 #include "hud/handover/InputWindow.h"
+#include "system/logging/Log.h"
 #include "tutorial/overlay/TutorialArrow.h"
 #include "tutorial/overlay/TutorialHUD.h"
 
@@ -19,14 +20,41 @@ void TutorialPlayerDeviceCodeInput::popUpWindow()
     const std::shared_ptr<handover::InputWindow> pOpen =
         gui::WindowManager::searchWindow<handover::InputWindow>();
     if (isFlagStand(kFlagAsked)) {
-        if (!pOpen) {
-            gui::WindowManager::createWindow<handover::InputWindow>(nullptr);
+        if (!pOpen && *m_pWindowAsk == WindowAsk::None) {
+            askForWindow();
         }
         return;
     }
+    *m_pWindowAsk = WindowAsk::None;
     close();
     if (pOpen) {
         gui::WindowManager::closeWindow(pOpen);
+    }
+}
+
+void TutorialPlayerDeviceCodeInput::askForWindow()
+{
+    const std::weak_ptr<WindowAsk> pAsk = m_pWindowAsk;
+    *m_pWindowAsk = WindowAsk::Queued;
+    const bool queued = gui::WindowManager::createWindow<handover::InputWindow>(
+        [pAsk](const std::shared_ptr<handover::InputWindow>& pWindow) {
+            if (const std::shared_ptr<WindowAsk> pState = pAsk.lock()) {
+                answerWindowAsk(*pState, pWindow != nullptr);
+            }
+        });
+    if (!queued) {
+        answerWindowAsk(*m_pWindowAsk, false);
+    }
+}
+
+void TutorialPlayerDeviceCodeInput::answerWindowAsk(WindowAsk& ask, bool made)
+{
+    ask = made ? WindowAsk::None : WindowAsk::Refused;
+    if (!made) {
+        log::push(log::Tutorial, log::Warning,
+                  "TutorialPlayerDeviceCodeInput: the hand-over code input window cannot be made; not asked "
+                  "again while flag %d stands",
+                  kFlagAsked);
     }
 }
 

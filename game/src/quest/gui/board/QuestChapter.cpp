@@ -422,6 +422,7 @@ void QuestChapter::setupInfoMessagePopoUp()
 void QuestChapter::setTouchEnabled(bool enabled)
 {
     MenuContentWindow::setTouchEnabled(enabled);
+    m_isTouchHeldOff = !enabled;
     m_touchOffSeconds = 0.0f;
     for (gui::Component* pPart :
          {static_cast<gui::Component*>(m_pTabScenario.get()),
@@ -600,7 +601,7 @@ void QuestChapter::update(float delta)
 {
     MenuContentWindow::update(delta);
     updateTutorials();
-    if (isTouchEnabled()) {
+    if (!m_isTouchHeldOff) {
         return;
     }
     // A lost answer must not leave the list untouchable for ever.

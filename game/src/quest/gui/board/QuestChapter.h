@@ -128,6 +128,9 @@ private:
     int m_kind = kChapterType_Scenario;
     std::vector<int> m_boards;
     bool m_isLoading = false;
+    // Set while the touch is turned off for an answer (the window starts with its own touch off, its
+    // parts on, and waits for nothing).
+    bool m_isTouchHeldOff = false;
     float m_touchOffSeconds = 0.0f;
     engine::RefPtr<gui::Component> m_pRoot;
     engine::RefPtr<gui::Image> m_pImageTitle;

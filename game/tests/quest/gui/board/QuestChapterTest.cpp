@@ -355,6 +355,41 @@ TEST_F(QuestChapterTest, TheReferenceBannerAsksForTheFeeChecksTheMoneyAndSendsTh
     EXPECT_NE(jqv::gui::WindowManager::searchWindow<QuestChapter>(), nullptr);
 }
 
+// The window's own touch is off from its opening while its parts take touches; only a turn-off for an
+// answer starts the no-answer time-out.
+TEST_F(QuestChapterTest, WithNothingToRecommendTheListWaitsForNoAnswer)
+{
+    const auto pWindow = open({kBoard}, true);
+    ASSERT_NE(pWindow, nullptr);
+
+    harness().runFor(QuestChapter::kAnswerTimeoutSeconds + 1.0);
+
+    EXPECT_TRUE(m_web.requests().empty());
+    EXPECT_FALSE(log().contains("no answer from the server"));
+    EXPECT_FALSE(pWindow->isWaitingRecentStarts());
+}
+
+TEST_F(QuestChapterTest, AnUnansweredVoyageLeavesTheListUntouchableUntilTheTimeOut)
+{
+    login();
+    const auto pWindow = open({kBoard}, false);
+    tapTab(*pWindow, "tabSpecial");
+    harness().step(5);
+    auto* pRecord = row<jqv::QuestChapterRecordRefBanner>(*pWindow, 33);
+    ASSERT_NE(pRecord, nullptr);
+    m_owner.money = 1000;
+    pRecord->onTapRecord(nullptr, nullptr);
+    ASSERT_TRUE(answerPopUp("BtnYes"));
+    ASSERT_TRUE(serverGot(1));
+
+    harness().runFor(QuestChapter::kAnswerTimeoutSeconds - 1.0);
+    EXPECT_FALSE(pWindow->isTouchEnabled());
+    harness().runFor(2.0);
+
+    EXPECT_TRUE(log().contains("[Quest][Warning] QuestChapter: no answer from the server after 15 s"));
+    EXPECT_TRUE(pWindow->isTouchEnabled());
+}
+
 TEST_F(QuestChapterTest, AReferenceBannerInPreparationIgnoresTapsWithItsMarkGreyed)
 {
     GmClProto::t_AcceptableQuestArray issues;

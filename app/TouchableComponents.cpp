@@ -1,0 +1,130 @@
+#include "TouchableComponents.h"
+
+#include "gui/Component.h"
+#include "gui/Scroll.h"
+
+#include "engine/base/RefPtr.h"
+#include "engine/input/Touch.h"
+#include "engine/loop/Director.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vardel {
+
+namespace {
+
+bool isEmpty(const engine::Rect& rect)
+{
+    return rect.size.width <= 0.0f || rect.size.height <= 0.0f;
+}
+
+engine::Rect intersection(const engine::Rect& a, const engine::Rect& b)
+{
+    const float minX = std::max(a.getMinX(), b.getMinX());
+    const float minY = std::max(a.getMinY(), b.getMinY());
+    const float maxX = std::min(a.getMaxX(), b.getMaxX());
+    const float maxY = std::min(a.getMaxY(), b.getMaxY());
+    return maxX <= minX || maxY <= minY ? engine::Rect() : engine::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// The node's content rectangle on screen.
+engine::Rect contentOnScreen(const engine::Node& node)
+{
+    const engine::Size& size = node.getContentSize();
+    const engine::Vec2 corners[] = {node.convertToWorldSpace(engine::Vec2(0.0f, 0.0f)),
+                                    node.convertToWorldSpace(engine::Vec2(size.width, 0.0f)),
+                                    node.convertToWorldSpace(engine::Vec2(0.0f, size.height)),
+                                    node.convertToWorldSpace(engine::Vec2(size.width, size.height))};
+    engine::Rect rect(corners[0], engine::Size());
+    for (const engine::Vec2& corner : corners) {
+        rect = rect.unionWithRect(engine::Rect(corner, engine::Size()));
+    }
+    return rect;
+}
+
+// Where the node draws: its own rectangle, or without a size of its own what its visible children draw.
+engine::Rect drawnOnScreen(const engine::Node& node)
+{
+    const engine::Rect own = contentOnScreen(node);
+    if (!isEmpty(own)) {
+        return own;
+    }
+    std::optional<engine::Rect> drawn;
+    for (const engine::Node* pChild : node.getChildren()) {
+        if (!pChild->isVisible()) {
+            continue;
+        }
+        const engine::Rect part = drawnOnScreen(*pChild);
+        if (!isEmpty(part)) {
+            drawn = drawn ? drawn->unionWithRect(part) : part;
+        }
+    }
+    return drawn.value_or(own);
+}
+
+// Whether the component itself takes a touch at that point, as its own hit test decides.
+bool takesTouchAt(const jqv::gui::Component& component, const engine::Vec2& point)
+{
+    const float viewHeight = engine::Director::getInstance().getView().getFrameSize().height;
+    const engine::RefPtr<engine::Touch> pTouch(engine::Touch::create(0, point, viewHeight));
+    return component.isTouchInside(pTouch.get());
+}
+
+} // namespace
+
+TouchableComponents::TouchableComponents(engine::Node* pRoot)
+{
+    constexpr float kEverywhere = std::numeric_limits<float>::max() / 4;
+    if (pRoot) {
+        collect(pRoot, engine::Rect(-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere));
+    }
+}
+
+void TouchableComponents::collect(engine::Node* pNode, const engine::Rect& clip)
+{
+    if (!pNode->isVisible()) {
+        return;
+    }
+    auto* pComponent = dynamic_cast<jqv::gui::Component*>(pNode);
+    if (pComponent && !pComponent->getName().empty() && pComponent->isTouchEnabled() &&
+        pComponent->isEnabled()) {
+        const engine::Rect visible = intersection(drawnOnScreen(*pComponent), clip);
+        if (!isEmpty(visible)) {
+            m_found.push_back({pComponent, visible});
+        }
+    }
+    // A scroll area draws its children only inside its rectangle on screen.
+    const auto* pScroll = dynamic_cast<jqv::gui::Scroll*>(pNode);
+    const engine::Rect inner = pScroll ? intersection(clip, pScroll->calcScreenViewRect()) : clip;
+    pNode->sortAllChildren();
+    for (engine::Node* pChild : pNode->getChildren()) {
+        collect(pChild, inner);
+    }
+}
+
+std::optional<engine::Vec2> TouchableComponents::touchPoint(const std::string& name) const
+{
+    for (auto found = m_found.rbegin(); found != m_found.rend(); ++found) {
+        if (found->pComponent->getName() != name) {
+            continue;
+        }
+        const engine::Vec2 centre(found->visible.getMidX(), found->visible.getMidY());
+        if (takesTouchAt(*found->pComponent, centre)) {
+            return centre;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> TouchableComponents::names() const
+{
+    std::vector<std::string> names;
+    for (const Found& found : m_found) {
+        names.push_back(found.pComponent->getName());
+    }
+    return names;
+}
+
+} // namespace vardel
