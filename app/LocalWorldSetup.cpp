@@ -1,6 +1,7 @@
 #include "LocalWorldSetup.h"
 
 #include "localworld/AvatarPictures.h"
+#include "localworld/ChatWorld.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
 #include "localworld/FieldMap.h"
@@ -241,6 +242,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     ShopWorld::serve(world);
     GachaWorld::serve(world);
     GiftWorld::serve(world);
+    ChatWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setFieldWarp(kFieldAreaID, fieldMapID().toString());
     testkit::CharacterLook look;

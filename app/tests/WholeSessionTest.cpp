@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,6 +46,7 @@ constexpr Procedure kTalk{"C_GMCL_CHAR_TALK_REQ", 0x53393da6};
 constexpr Procedure kDialogueAnswer{"S_GMCL_WINDOW_OPEN_Response", 0xfc68dee3};
 constexpr Procedure kQuestSources{"C_GMCL_QUEST_SRC_SET", 0x1db46367};
 constexpr Procedure kBoardOpenState{"C_GMCL_CHANGE_OBJECT_STATE_REQ", 0x1ec76ca1};
+constexpr Procedure kChatSend{"C_GMCL_CHAT_SEND_REQ", 0x6f355631};
 
 const std::vector<SessionPart>& sessionParts()
 {
@@ -52,6 +54,7 @@ const std::vector<SessionPart>& sessionParts()
         {"10-login.txt", {kAccountLogin, kCharacterCreate, kCharacterLogin, kWarpFinish}},
         {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
         {"30-quest.txt", {kQuestSources, kBoardOpenState, kBoardOpenState}},
+        {"75-chat.txt", {kChatSend, kChatSend}},
         {"90-relogin.txt", {kTalk, kAccountLogin, kCharacterLogin, kWarpFinish}},
     };
     return parts;
@@ -130,6 +133,8 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
     vardel::localworld::serve(world, settings);
     const Script script = sessionScript(run.path());
     const std::string input = run.writeFile("session.txt", script.text);
+    // The chat log shows its lines' times in local time; the goldens hold them in UTC.
+    setenv("TZ", "UTC", 1);
 
     const apptest::ProgramRun session = apptest::runProgram(
         VARDEL_PROGRAM,
