@@ -2,6 +2,7 @@
 
 #include "localworld/AvatarPictures.h"
 #include "localworld/ChatWorld.h"
+#include "localworld/CommunityWindows.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
 #include "localworld/FieldMap.h"
@@ -139,6 +140,7 @@ Files packageFiles(const std::string& hostEntryUrl)
 {
     Files files = pictures();
     addFiles(files, questBoardWindows());
+    addFiles(files, communityWindows());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
     for (const char* layer :
          {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg", "start_a", "start_b", "logo_a", "logo_b", "logo_c"}) {

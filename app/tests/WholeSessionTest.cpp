@@ -55,6 +55,8 @@ const std::vector<SessionPart>& sessionParts()
         {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
         {"30-quest.txt", {kQuestSources, kBoardOpenState, kBoardOpenState}},
         {"75-chat.txt", {kChatSend, kChatSend}},
+        // The community list and the popup ask the community's web API only.
+        {"77-community.txt", {}},
         {"90-relogin.txt", {kTalk, kAccountLogin, kCharacterLogin, kWarpFinish}},
     };
     return parts;
