@@ -1,6 +1,8 @@
 #include "LocalWorldSetup.h"
 
 #include "localworld/AvatarPictures.h"
+#include "localworld/ChatWorld.h"
+#include "localworld/CommunityWindows.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
 #include "localworld/FieldMap.h"
@@ -141,6 +143,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     Files files = pictures();
     addFiles(files, questBoardWindows());
     addFiles(files, gachaProduction());
+    addFiles(files, communityWindows());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
     for (const char* layer :
          {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg", "start_a", "start_b", "logo_a", "logo_b", "logo_c"}) {
@@ -245,6 +248,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     const std::shared_ptr<PaymentPoints> pPoints = PaymentPoints::serve(world);
     ShopWorld::serve(world, pPoints);
     GachaWorld::serve(world, pPoints, GiftWorld::serve(world));
+    ChatWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setFieldWarp(kFieldAreaID, fieldMapID().toString());
     testkit::CharacterLook look;

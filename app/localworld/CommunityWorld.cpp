@@ -59,6 +59,36 @@ Json rankingSummary(int owner)
              {"rank", 1}, {"score", 100}, {"summary_type", ""}, {"score_kind", ""}, {"char", hunter}}}}};
 }
 
+// Rin's community record as the character sees it: a friend, not a favourite, in no party, clan or
+// quest, with the same job, level and power as in the friend list.
+std::string friendDetail(int owner)
+{
+    const Json status = Json::object{{"overall", 900},  {"hp", 320},      {"atk", 85},      {"def", 60},
+                                     {"hit", 40},       {"avoid", 30},    {"critical", 12}, {"magic_atk", 25},
+                                     {"magic_def", 35}, {"fire_atk", 10}, {"water_atk", 0}, {"wind_atk", 5},
+                                     {"earth_atk", 0},  {"light_atk", 0}, {"dark_atk", 0}};
+    const Json detail =
+        Json::object{{"cuid", std::to_string(CommunityWorld::kFriend)},
+                     {"level", 12},
+                     {"job", 3},
+                     {"name", CommunityWorld::kFriendName},
+                     {"hunterrank", 3},
+                     {"rank", 0},
+                     {"profile", "Out hunting wolves."},
+                     {"system_number", 1},
+                     {"playercode", 303303303},
+                     {"party", Json::object{{"skill", ""}, {"leader_cuid", "0"}, {"uid", "0"}, {"size", 0}}},
+                     {"status", status}};
+    return Json(Json::object{
+                    {"header", Json::object{{"target", std::to_string(CommunityWorld::kFriend)},
+                                            {"owner", std::to_string(owner)}}},
+                    {"body", Json::object{{"detail", detail},
+                                          {"extra", Json::object{{"clan_name", ""},
+                                                                 {"friend", Json::object{{"favorite", 0}}},
+                                                                 {"quest", Json::array{}}}}}}})
+        .dump();
+}
+
 } // namespace
 
 void CommunityWorld::serve(testkit::LocalLoginWorld& world)
@@ -66,6 +96,16 @@ void CommunityWorld::serve(testkit::LocalLoginWorld& world)
     world.web().answerWith("/friend/list", [](const testkit::HttpRecordedRequest&) {
         return testkit::HttpAnswer::json(friendList(testkit::LocalLoginWorld::kFirstCharacter).dump());
     });
+    world.web().answerWith("/community/char_detail", [](const testkit::HttpRecordedRequest& request) {
+        const bool aboutTheFriend = testkit::formValue(request.target.substr(request.target.find('?') + 1),
+                                                       "target") == std::to_string(kFriend);
+        return testkit::HttpAnswer::json(aboutTheFriend
+                                             ? friendDetail(testkit::LocalLoginWorld::kFirstCharacter)
+                                             : testkit::LocalLoginWorld::characterDetail(request));
+    });
+    // The friend's weapon and armour: neither is equipped.
+    world.web().answer("/item/" + std::to_string(kFriend),
+                       testkit::HttpAnswer::json(R"([{"status":200,"body":[]},{"status":200,"body":[]}])"));
     world.web().answerWith("/ranking/overall/summary", [](const testkit::HttpRecordedRequest&) {
         return testkit::HttpAnswer::json(rankingSummary(testkit::LocalLoginWorld::kFirstCharacter).dump());
     });

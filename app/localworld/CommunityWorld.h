@@ -4,8 +4,9 @@
 
 namespace vardel::localworld {
 
-// The community's web answers: the character has one friend, online now, in no quest, and leads the
-// overall ranking that the home menu's character detail shows.
+// The community's web answers: the character has one friend, online now, in no quest, whose record and
+// bare equipment its character popup shows, and leads the overall ranking that the home menu's
+// character detail shows.
 class CommunityWorld {
 public:
     // The friend's character uid and name.

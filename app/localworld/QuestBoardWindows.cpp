@@ -1,5 +1,6 @@
 #include "localworld/QuestBoardWindows.h"
 
+#include "localworld/LayoutParts.h"
 #include "localworld/Pictures.h"
 
 #include "game/testing/resource/DdsFileWriter.h"
@@ -24,44 +25,6 @@ std::string plainPng(int width, int height, std::uint8_t red, std::uint8_t green
     canvas.fillRect(0, 0, width, height, {red, green, blue, 255});
     return canvas.png();
 }
-
-// The parts every layout below builds from: panels, labels, buttons of a dark band with their caption.
-constexpr const char* kLayoutParts = R"lua(local gui = jqv.gui
-local function panel(name, x, y, w, h)
-    return { guiType = gui.kGUI_Image9Slice, name = name, resource = "gui/common_base/base.png",
-             sliceSize = {w, h}, position = {x, y}, anchor = {0, 0} }
-end
-local function image(name, x, y)
-    return { guiType = gui.kGUI_Image, name = name, position = {x or 0, y or 0} }
-end
-local function group(name, x, y, more)
-    local part = { guiType = gui.kGUI_Group, name = name, position = {x or 0, y or 0} }
-    for key, value in pairs(more or {}) do part[key] = value end
-    return part
-end
-local function label(name, x, y, size)
-    return { guiType = gui.kGUI_LabelTTF, name = name, text = "", fontName = "Arial", fontSize = size or 28,
-             position = {x or 0, y or 0} }
-end
-local function number(name, x, y)
-    return { guiType = gui.kGUI_BMFontLabelNumber, name = name, position = {x or 0, y or 0} }
-end
-local function button(name, x, y, w, h, caption)
-    return { guiType = gui.kGUI_Button, name = name, position = {x, y}, anchor = {0, 0},
-             normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {30, 110, 120, 255},
-                        isEnabledContentSize = true, contentSize = {w, h}, anchor = {0, 0} },
-             normalLabel = { guiType = gui.kGUI_LabelTTF, text = caption or "", fontName = "Arial",
-                             fontSize = 28 } }
-end
-local function scroller(name, x, y, w, h)
-    return { guiType = gui.kGUI_Scroller, name = name, position = {x, y},
-             isEnabledContentSize = true, contentSize = {w, h} }
-end
-local function root(name, w, h, children)
-    return createGUIComponent({ guiType = gui.kGUI_Group, name = name, isEnabledContentSize = true,
-                                contentSize = {w, h}, anchor = {0, 0}, children = children })
-end
-)lua";
 
 // The chapter list: the board's title, its return, the three tabs and the list of chapters.
 constexpr const char* kChapterWindow = R"lua(

@@ -54,6 +54,7 @@ constexpr Procedure kGachaDraw{"C_GMCL_TW_GACHA_BUY_REQ", 0x2fba2225};
 constexpr Procedure kGiftPage{"C_GMCL_GIFT_PAGE_REQ", 0x7dbd3ec3};
 constexpr Procedure kAllGiftsReceived{"C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ", 0x5c9bec77};
 constexpr Procedure kPaymentPointUpdate{"C_GMCL_TW_PAYMENT_POINT_UPDATE", 0x86007d2b};
+constexpr Procedure kChatSend{"C_GMCL_CHAT_SEND_REQ", 0x6f355631};
 
 const std::vector<SessionPart>& sessionParts()
 {
@@ -76,6 +77,9 @@ const std::vector<SessionPart>& sessionParts()
         // The main menu under the shop reads the points; the stone shop reads its products, and after
         // the publisher's payment the points are read again.
         {"72-shop.txt", {kPaymentPointUpdate, kPaymentPointUpdate}, {"GET /in_app_purchase/get_products?"}},
+        {"75-chat.txt", {kChatSend, kChatSend}},
+        // The community list asks for the friends and the popup for the friend's record: web requests only.
+        {"77-community.txt", {}, {"GET /friend/list?", "GET /community/char_detail?"}},
         {"90-relogin.txt", {kTalk, kAccountLogin, kCharacterLogin, kWarpFinish}},
     };
     return parts;
@@ -156,7 +160,7 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
     // The gacha shows its sale period in local time; the goldens hold it in UTC.
     setenv("TZ", "UTC", 1);
     const std::string input = run.writeFile("session.txt", script.text);
-    // Dates are shown in local time; the goldens hold them in UTC.
+    // Dates and the chat log's times are shown in local time; the goldens hold them in UTC.
     setenv("TZ", "UTC", 1);
 
     const apptest::ProgramRun session = apptest::runProgram(

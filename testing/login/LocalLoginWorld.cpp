@@ -64,9 +64,9 @@ std::string queryOf(const HttpRecordedRequest& request)
     return question == std::string::npos ? std::string() : request.target.substr(question + 1);
 }
 
-// The community record of the character asked for, as the owner sees it: the hunter that logged in,
-// at level 1, with no party, clan, friend or quest.
-std::string characterDetail(const HttpRecordedRequest& request)
+} // namespace
+
+std::string LocalLoginWorld::characterDetail(const HttpRecordedRequest& request)
 {
     const std::string query = queryOf(request);
     // Character uids are digits; anything else would reach the answer's JSON unescaped.
@@ -85,8 +85,6 @@ std::string characterDetail(const HttpRecordedRequest& request)
            R"(,"party":{"skill":"","leader_cuid":"0","uid":"0","size":0},"status":{"overall":100}},)" +
            R"("extra":{"clan_name":"","friend":null,"quest":[]}}})";
 }
-
-} // namespace
 
 LocalLoginWorld::LocalLoginWorld()
 {

@@ -33,6 +33,10 @@ public:
 
     LocalLoginWorld();
 
+    // The community's answer of the character asked for, as the owner sees it: the hunter that logged
+    // in, at level 1, with no party, clan, friend or quest.
+    static std::string characterDetail(const HttpRecordedRequest& request);
+
     // The service host file's document naming this world's host entry.
     std::string serviceHostDocument() const;
     std::string hostEntryDocument() const;

@@ -784,14 +784,6 @@ TEST_F(CommunityJoinTest, ThePopupOfAFriendIsDrawnOnTheSoftwareDevice)
     const auto pPopup = open(kTarget);
     ASSERT_NE(pPopup, nullptr);
     ASSERT_TRUE(pPopup->isDetailLoaded());
-    // The layout's root sits centred on the window's corner: centre it on the screen.
-    pPopup->getRoot()->setPosition(engine::Vec2(360.0F, 552.0F));
-    // Its full-size groups too: their parts are placed from the window's corner.
-    for (const char* pName : {"groupContents", "groupInfo"}) {
-        auto* pGroup = pPopup->getRoot()->findChildComponentByName<jqv::gui::Group>(pName);
-        pGroup->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
-        pGroup->setPosition(engine::Vec2(0.0F, 0.0F));
-    }
     harness().runFor(1.0);
     // The dark background frame at the middle of the screen.
     const engine::Color4B middle = harness().pixels()->screenPixel(360, 640);
