@@ -44,7 +44,17 @@ private:
 };
 
 // The hash-combine of the id's value and then the step from a zero seed, in wrapping 32-bit
-// arithmetic; both garages hash their keys with it.
-std::uint32_t hashItemKey(std::uint32_t itemID, std::uint32_t levelCapStep);
+// arithmetic; both garages hash their keys with it. Inline: the board lists hash a key per board.
+inline std::uint32_t hashItemKey(std::uint32_t itemID, std::uint32_t levelCapStep)
+{
+    constexpr std::uint32_t kGolden = 0x9E3779B9U;
+    const std::uint32_t seed = itemID + kGolden;
+    return seed ^ (levelCapStep + kGolden + (seed << 6U) + (seed >> 2U));
+}
+
+inline std::size_t GarageItemID::Hash::operator()(const GarageItemID& id) const
+{
+    return hashItemKey(id.getItemID().getValue(), id.getLevelCapStep());
+}
 
 } // namespace jqv::garage

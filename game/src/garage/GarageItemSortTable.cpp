@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace jqv::garage {
@@ -105,39 +106,32 @@ GarageItemSortTable::SortFunc orderBy(int (*compare)(const GarageListValues&, co
 }
 
 // An item's place in an order, read once before sorting. The values compare ascending whatever the
-// direction (a descending order keeps them negated); items the order puts last in both directions
-// take the largest first value. The tie break follows the direction.
-template <class Tie> struct OrderKey {
+// direction (a descending order keeps them negated, its tie break complemented); items the order
+// puts last in both directions take the largest first value.
+struct OrderKey {
     std::int64_t first = 0;
     std::int64_t second = 0;
-    Tie tie{};
+    std::uint64_t tie = 0;
     std::uint32_t index = 0;
-};
 
-template <class Tie> bool keyBefore(const OrderKey<Tie>& a, const OrderKey<Tie>& b, bool ascending)
-{
-    if (a.first != b.first) {
-        return a.first < b.first;
+    bool operator<(const OrderKey& other) const
+    {
+        return std::tie(first, second, tie) < std::tie(other.first, other.second, other.tie);
     }
-    if (a.second != b.second) {
-        return a.second < b.second;
-    }
-    return ascending ? std::less<Tie>()(a.tie, b.tie) : std::less<Tie>()(b.tie, a.tie);
-}
+};
 
 std::uint64_t tieOf(const std::shared_ptr<WorkingGarageItemOne>& pItem)
 {
     return (std::uint64_t{pItem->id.getItemID().getValue()} << 32U) | pItem->id.getLevelCapStep();
 }
 
-const void* tieOf(const AccomplishedPtr& pItem)
+std::uint64_t tieOf(const AccomplishedPtr& pItem)
 {
-    return pItem.get();
+    return reinterpret_cast<std::uintptr_t>(pItem.get());
 }
 
-template <class Tie>
 void readValues(GarageItemSortTable::SortType type, bool ascending, const GarageListValues& values,
-                OrderKey<Tie>& key)
+                OrderKey& key)
 {
     const std::int64_t sign = ascending ? 1 : -1;
     switch (type) {
@@ -162,22 +156,20 @@ void readValues(GarageItemSortTable::SortType type, bool ascending, const Garage
 template <class Item>
 void sortByKeys(GarageItemSortTable::SortType type, std::vector<std::shared_ptr<Item>>& items)
 {
-    using Tie = decltype(tieOf(items.front()));
     // Outside the table the default order is ascending.
     const bool ascending =
         type != GarageItemSortTable::kRarityGreater && type != GarageItemSortTable::kSkillIDGreater;
-    std::vector<OrderKey<Tie>> keys(items.size());
+    std::vector<OrderKey> keys(items.size());
     for (std::size_t at = 0; at < items.size(); ++at) {
         readValues(type, ascending, GarageListValues::of(*items[at]), keys[at]);
-        keys[at].tie = tieOf(items[at]);
+        const std::uint64_t tie = tieOf(items[at]);
+        keys[at].tie = ascending ? tie : ~tie;
         keys[at].index = static_cast<std::uint32_t>(at);
     }
-    std::sort(keys.begin(), keys.end(), [ascending](const OrderKey<Tie>& a, const OrderKey<Tie>& b) {
-        return keyBefore(a, b, ascending);
-    });
+    std::sort(keys.begin(), keys.end());
     std::vector<std::shared_ptr<Item>> sorted;
     sorted.reserve(items.size());
-    for (const OrderKey<Tie>& key : keys) {
+    for (const OrderKey& key : keys) {
         sorted.push_back(std::move(items[key.index]));
     }
     items.swap(sorted);

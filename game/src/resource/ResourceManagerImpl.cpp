@@ -32,6 +32,13 @@ void logLoaderException(const std::string& path, const char* what)
     log::push(log::Resource, log::Error, "load : failed to prepare. : %s : %s", path.c_str(), what);
 }
 
+bool readFrom(IStorage& storage, std::vector<unsigned char>& bytes, const std::string& path)
+{
+    bytes.clear();
+    storage.loadData(bytes, path);
+    return !bytes.empty();
+}
+
 } // namespace
 
 void ResourceManager::Impl::LoadingCallback::execute(const std::shared_ptr<Resource>& pResource)
@@ -202,8 +209,9 @@ std::shared_ptr<Resource> ResourceManager::Impl::loadBlocking(const std::string&
     std::shared_ptr<Resource> pResource = createResource(factory, pStorage->getType(), name, file);
     std::shared_ptr<Resource> pResult;
     try {
+        // The storage just found still holds the file: nothing runs in between.
         std::vector<unsigned char> bytes;
-        if ((pResource->isDummy() || loadData(bytes, file)) && pResource->loading(bytes)) {
+        if ((pResource->isDummy() || readFrom(*pStorage, bytes, file)) && pResource->loading(bytes)) {
             pResource->loadComplete();
             pResult = pResource;
         }
@@ -236,11 +244,7 @@ bool ResourceManager::Impl::loadData(std::vector<unsigned char>& bytes, const st
 {
     bytes.clear();
     IStorage* pStorage = findStorage(path);
-    if (!pStorage) {
-        return false;
-    }
-    pStorage->loadData(bytes, path);
-    return !bytes.empty();
+    return pStorage && readFrom(*pStorage, bytes, path);
 }
 
 bool ResourceManager::Impl::preloadMicroBin(const std::string& path)

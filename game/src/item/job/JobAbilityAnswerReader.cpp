@@ -7,24 +7,20 @@
 
 #include "corelib/json/NumberText.h"
 
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
+#include <rapidjson/stream.h>
 
-#include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace jqv {
 
 namespace {
 
-// The reader settings of the json11 tree: no recursion, and numbers as their text.
-constexpr unsigned kReaderFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
-
-bool sameKey(const char* key, std::size_t length, const char* name)
-{
-    return std::strlen(name) == length && std::memcmp(key, name, length) == 0;
-}
+// Numbers as their text, as the json11 tree reads them. The reader recurses, which the handler
+// bounds: it refuses to open a value deeper than the tree's depth limit.
+constexpr unsigned kReaderFlags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
 
 JobAbilityAnswerReader::Value valueOf(const json11::Json& json)
 {
@@ -170,7 +166,10 @@ bool JobAbilityAnswerReader::read(const std::string& body, const char* prefix)
 
 bool JobAbilityAnswerReader::readText(const std::string& body)
 {
-    rapidjson::MemoryStream stream(body.data(), body.size());
+    // Read in place from a copy: texts and numbers come as pieces of it rather than each copied
+    // onto the reader's own stack.
+    std::string text = body;
+    rapidjson::InsituStringStream stream(text.data());
     rapidjson::Reader reader;
     TextHandler handler(*this);
     const rapidjson::ParseResult result = reader.Parse<kReaderFlags>(stream, handler);
@@ -217,17 +216,19 @@ JobAbilityAnswerReader::Value* JobAbilityAnswerReader::fieldOfLastElement(const 
     if (m_elements.size() < m_count) {
         return nullptr;
     }
-    Element& element = m_elements.back();
-    for (const auto& [name, pField] : {std::pair<const char*, Value*>{"abilityid", &element.abilityID},
-                                       {"job", &element.job},
-                                       {"typename", &element.typeName},
-                                       {"name", &element.name},
-                                       {"level", &element.level},
-                                       {"explain", &element.explain},
-                                       {"inbattle", &element.inBattle},
-                                       {"typeiconid", &element.typeIconID}}) {
-        if (sameKey(key, length, name)) {
-            return pField;
+    struct Field {
+        std::string_view name;
+        Value Element::*pValue;
+    };
+    static constexpr Field kFields[] = {
+        {"abilityid", &Element::abilityID}, {"job", &Element::job},
+        {"typename", &Element::typeName},   {"name", &Element::name},
+        {"level", &Element::level},         {"explain", &Element::explain},
+        {"inbattle", &Element::inBattle},   {"typeiconid", &Element::typeIconID}};
+    const std::string_view wanted(key, length);
+    for (const Field& field : kFields) {
+        if (field.name == wanted) {
+            return &(m_elements.back().*field.pValue);
         }
     }
     return nullptr;

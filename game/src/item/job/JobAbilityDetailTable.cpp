@@ -138,21 +138,31 @@ void JobAbilityDetailTable::answer(std::uint64_t serial, int status, const std::
 
 void JobAbilityDetailTable::store(std::vector<JobAbilityDetailOne> details)
 {
-    // Each job's elements, the jobs in the order they first came.
+    // Each job's elements, the jobs in the order they first came, each batch allocated once.
     std::vector<std::pair<int, std::vector<JobAbilityDetailOne>>> byJob;
-    for (JobAbilityDetailOne& detail : details) {
-        if (detail.src.job == -1) {
-            continue;
-        }
-        const int job = detail.src.job;
-        auto batch =
+    std::vector<std::size_t> batchOf(details.size());
+    std::vector<std::size_t> sizes;
+    for (std::size_t at = 0; at < details.size(); ++at) {
+        const int job = details[at].src.job;
+        const auto batch =
             std::find_if(byJob.begin(), byJob.end(), [job](const auto& entry) { return entry.first == job; });
+        batchOf[at] = static_cast<std::size_t>(batch - byJob.begin());
         if (batch == byJob.end()) {
-            batch = byJob.insert(byJob.end(), {job, {}});
+            byJob.emplace_back(job, std::vector<JobAbilityDetailOne>());
+            sizes.push_back(0);
         }
-        batch->second.push_back(std::move(detail));
+        ++sizes[batchOf[at]];
+    }
+    for (std::size_t batch = 0; batch < byJob.size(); ++batch) {
+        byJob[batch].second.reserve(sizes[batch]);
+    }
+    for (std::size_t at = 0; at < details.size(); ++at) {
+        byJob[batchOf[at]].second.push_back(std::move(details[at]));
     }
     for (auto& [job, batch] : byJob) {
+        if (job == -1) {
+            continue;
+        }
         auto found =
             std::find_if(m_lists.begin(), m_lists.end(),
                          [job = job](const JobAbilityDetailList& list) { return list.getJob() == job; });

@@ -17,6 +17,8 @@ public:
 
     // Before the first entry of a greater level, or of the same level and a greater id.
     void insert(const std::shared_ptr<JobAbilitySrcOne>& pAbility);
+    // Each in turn as `insert` places it; the list is rebuilt once for them all.
+    void insertAll(std::vector<std::shared_ptr<JobAbilitySrcOne>> abilities);
 
 private:
     int m_job;

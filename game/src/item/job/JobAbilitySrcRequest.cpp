@@ -6,6 +6,7 @@
 #include "network/webapi/WebApi.h"
 #include "system/logging/Log.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,21 +65,26 @@ void JobAbilitySrcRequest::callbackWebAPI(int status, const std::string& body)
         callbackFailure();
         return;
     }
-    std::vector<std::shared_ptr<JobAbilitySrcList>> lists;
+    // Each job's abilities, the jobs in the order they first came.
+    std::vector<int> jobs;
+    std::vector<std::vector<std::shared_ptr<JobAbilitySrcOne>>> batches;
     const std::size_t count = job_ability_answer::readableCount(answer.count(), "JobAbilitySrcRequest");
     for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<JobAbilitySrcOne> pAbility = readAbility(answer.elements()[i]);
+        std::shared_ptr<JobAbilitySrcOne> pAbility = readAbility(answer.elements()[i]);
         if (pAbility->job == -1) {
             continue;
         }
-        auto pList = std::find_if(lists.begin(), lists.end(),
-                                  [&](const auto& pEntry) { return pEntry->getJob() == pAbility->job; });
-        if (pList == lists.end()) {
-            pList = lists.insert(lists.end(), std::make_shared<JobAbilitySrcList>(pAbility->job));
+        const auto job = std::find(jobs.begin(), jobs.end(), pAbility->job);
+        const auto batch = static_cast<std::size_t>(job - jobs.begin());
+        if (job == jobs.end()) {
+            jobs.push_back(pAbility->job);
+            batches.emplace_back();
         }
-        (*pList)->insert(pAbility);
+        batches[batch].push_back(std::move(pAbility));
     }
-    for (const auto& pList : lists) {
+    for (std::size_t batch = 0; batch < jobs.size(); ++batch) {
+        auto pList = std::make_shared<JobAbilitySrcList>(jobs[batch]);
+        pList->insertAll(std::move(batches[batch]));
         JobAbilitySrcTable::add(pList);
     }
     if (m_onDone) {

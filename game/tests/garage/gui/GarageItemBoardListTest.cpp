@@ -166,6 +166,25 @@ TEST_F(GarageItemBoardListTest, FindsEachBoardByItsKeyAfterTheRowsChange)
     EXPECT_TRUE(m_pList->getBoards().front()->selected);
 }
 
+TEST_F(GarageItemBoardListTest, AKindDroppedForOneRefreshComesBackOnAFreshBoard)
+{
+    bindKinds(3);
+    m_pList->setSelectedItem({keyOf(11), true, 2});
+    const auto pDropped = m_pList->findModelByID(keyOf(11));
+    m_pList->setDisplayItems({m_kinds[0], m_kinds[2]});
+    m_pList->refresh();
+    m_pList->setDisplayItems({m_kinds[0], m_kinds[1], m_kinds[2]});
+    m_pList->refresh();
+
+    const auto pBack = m_pList->findModelByID(keyOf(11));
+    ASSERT_NE(pBack, nullptr);
+    EXPECT_NE(pBack, pDropped);
+    EXPECT_FALSE(pBack->selected);
+    EXPECT_EQ(pBack->selectedCount, 0u);
+    EXPECT_EQ(m_pList->getBoards()[1], pBack);
+    EXPECT_EQ(m_pList->findModelByID(keyOf(12)), m_pList->getBoards()[2]);
+}
+
 TEST_F(GarageItemBoardListTest, AKindListedTwiceSharesItsKeptBoardAndANewOneGetsTwoBoards)
 {
     bindKinds(2);

@@ -201,6 +201,27 @@ std::vector<std::tuple<int, unsigned, std::string>> srcEntries(int job)
     return entries;
 }
 
+TEST_F(JobAbilityTablesTest, MasterAbilitiesEqualInLevelAndIdKeepTheirArrivalOrderAmongOtherJobs)
+{
+    const auto named = [](int job, int level, unsigned id, const std::string& name) {
+        return R"({"abilityid":)" + std::to_string(id) + R"(,"job":)" + std::to_string(job) + R"(,"name":")" +
+               name + R"(","level":)" + std::to_string(level) + "}";
+    };
+    const std::string body = array({named(5, 2, 7, "first"), named(6, 2, 7, "other"), named(5, 1, 9, "low"),
+                                    named(5, 2, 7, "second"), named(5, 3, 1, "high"), named(5, 2, 7, "third"),
+                                    named(5, 2, 6, "lower id")});
+    ASSERT_TRUE(fetchSrc(reply(200, body)));
+
+    using Entries = std::vector<std::tuple<int, unsigned, std::string>>;
+    EXPECT_EQ(srcEntries(5), (Entries{{1, 9, "low"},
+                                      {2, 6, "lower id"},
+                                      {2, 7, "first"},
+                                      {2, 7, "second"},
+                                      {2, 7, "third"},
+                                      {3, 1, "high"}}));
+    EXPECT_EQ(srcEntries(6), (Entries{{2, 7, "other"}}));
+}
+
 TEST_F(JobAbilityTablesTest, TheMasterListReadsEachValueAsTheJsonTreeDoes)
 {
     using Entries = std::vector<std::tuple<int, unsigned, std::string>>;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace jqv::gui {
@@ -49,6 +50,7 @@ public:
 
     // Replaces the rows shown; nothing is redrawn until `refresh`.
     void setDisplayItems(const std::vector<std::shared_ptr<Item>>& items) { m_displayItems = items; }
+    void setDisplayItems(std::vector<std::shared_ptr<Item>>&& items) { m_displayItems = std::move(items); }
     std::vector<std::shared_ptr<Item>>& getDisplayItems() { return m_displayItems; }
     const std::vector<std::shared_ptr<Item>>& getDisplayItems() const { return m_displayItems; }
 
@@ -87,10 +89,17 @@ private:
     void setupModels();
     bool isGray(const std::shared_ptr<Item>& pItem) const;
 
+    // Where the first board of a key is in the data container, and in which rebuild it was placed.
+    struct BoardPlace {
+        std::size_t index;
+        bool placedInOddRebuild;
+    };
+
     std::shared_ptr<gui::Scroller> m_pScroller;
     std::shared_ptr<DataContainer> m_pDataContainer;
-    // The first board of each key, by its place in the data container; rebuilt with the boards.
-    std::unordered_map<Key, std::size_t, typename Key::Hash> m_boardIndexByKey;
+    // The first board of each key; its entries are updated in place at each rebuild.
+    std::unordered_map<Key, BoardPlace, typename Key::Hash> m_boardIndexByKey;
+    bool m_oddRebuild = false;
     std::vector<std::shared_ptr<Item>> m_displayItems;
     Callback m_selectedCallback;
     Callback m_holdCallback;

@@ -116,44 +116,50 @@ template <class Traits> bool ItemBoardListBase<Traits>::isGray(const std::shared
 
 template <class Traits> void ItemBoardListBase<Traits>::setupModels()
 {
-    // A board keeps its selection across refreshes while its key is shown. The entries of the keys
-    // still shown move from the old index to the new one, so that a refresh of the same rows
-    // allocates no index entries.
+    // A board keeps its selection across refreshes while its key is shown. An index entry placed in
+    // the last rebuild points into the old boards; updated in place, it is marked with this
+    // rebuild, and the entries of keys no longer shown are dropped at the end.
+    m_oddRebuild = !m_oddRebuild;
     const std::vector<BoardPtr>& kept = m_pDataContainer->data;
     std::vector<BoardPtr> boards;
     boards.reserve(m_displayItems.size());
     // Whether each board is one kept from before.
     std::vector<bool> keptBoards;
     keptBoards.reserve(m_displayItems.size());
-    std::unordered_map<Key, std::size_t, typename Key::Hash> indexByKey;
-    indexByKey.reserve(m_displayItems.size());
+    std::size_t placedKeys = 0;
     for (const std::shared_ptr<Item>& pItem : m_displayItems) {
         if (!pItem) {
             continue;
         }
-        const Key key = Traits::keyOf(*pItem);
+        const auto [place, added] =
+            m_boardIndexByKey.try_emplace(Traits::keyOf(*pItem), BoardPlace{boards.size(), m_oddRebuild});
         BoardPtr pBoard;
-        const auto found = m_boardIndexByKey.find(key);
-        const bool fromBefore = found != m_boardIndexByKey.end();
-        if (fromBefore) {
-            pBoard = kept[found->second];
-            auto entry = m_boardIndexByKey.extract(found);
-            entry.mapped() = boards.size();
-            indexByKey.insert(std::move(entry));
+        bool fromBefore = false;
+        if (added) {
+            ++placedKeys;
+            pBoard = std::make_shared<Board>();
+        } else if (place->second.placedInOddRebuild != m_oddRebuild) {
+            ++placedKeys;
+            fromBefore = true;
+            pBoard = kept[place->second.index];
+            place->second = BoardPlace{boards.size(), m_oddRebuild};
         } else {
             // A key shown twice shares its kept board, as the old index gave it to both.
-            const auto again = indexByKey.find(key);
-            const bool keptBefore = again != indexByKey.end() && keptBoards[again->second];
-            pBoard = keptBefore ? boards[again->second] : std::make_shared<Board>();
-            indexByKey.emplace(key, boards.size());
+            const std::size_t first = place->second.index;
+            pBoard = keptBoards[first] ? boards[first] : std::make_shared<Board>();
         }
         pBoard->pItem = pItem;
         pBoard->gray = isGray(pItem);
         keptBoards.push_back(fromBefore);
         boards.push_back(std::move(pBoard));
     }
+    if (placedKeys != m_boardIndexByKey.size()) {
+        for (auto entry = m_boardIndexByKey.begin(); entry != m_boardIndexByKey.end();) {
+            entry = entry->second.placedInOddRebuild == m_oddRebuild ? std::next(entry)
+                                                                     : m_boardIndexByKey.erase(entry);
+        }
+    }
     m_pDataContainer->data = std::move(boards);
-    m_boardIndexByKey = std::move(indexByKey);
 }
 
 template <class Traits> void ItemBoardListBase<Traits>::refresh()
@@ -235,7 +241,7 @@ template <class Traits> void ItemBoardListBase<Traits>::setGraySceledItems(const
     for (const Key& id : ids) {
         const auto found = m_boardIndexByKey.find(id);
         if (found != m_boardIndexByKey.end()) {
-            Board& board = *m_pDataContainer->data[found->second];
+            Board& board = *m_pDataContainer->data[found->second.index];
             board.gray = isGray(board.pItem);
         }
     }
@@ -252,7 +258,7 @@ template <class Traits>
 typename ItemBoardListBase<Traits>::BoardPtr ItemBoardListBase<Traits>::findModelByID(const Key& id) const
 {
     const auto found = m_boardIndexByKey.find(id);
-    return found != m_boardIndexByKey.end() ? m_pDataContainer->data[found->second] : nullptr;
+    return found != m_boardIndexByKey.end() ? m_pDataContainer->data[found->second.index] : nullptr;
 }
 
 } // namespace jqv::garage
