@@ -26,10 +26,11 @@ namespace {
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-// The login of a character that exists: the title's tap, the publisher login's consent and button and
-// the account login's start; the world logs the first character in and warps it to the field.
+// The login of a character that exists: the world's host chosen, the title's tap, the publisher
+// login's consent and button and the account login's start; the world logs the first character in
+// and warps it to the field.
 constexpr const char* kLogin =
-    "wait-scene Title\nwait 4s\ntap 360,640\n"
+    "wait-scene HostSelector\ntap \"Meadow\"\nwait-scene Title\nwait 4s\ntap 360,640\n"
     "wait-scene QueldaPlatform\nwait 2s\ntap \"checkBoxOff\"\ntap \"queldaButton\"\n"
     "wait-scene AccountLogIn\ntap \"StartButton\"\nwait-scene GameField\n";
 
