@@ -103,7 +103,8 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
         waitForNextFrame();
     }
     const bool inputFailed = reportInputFailure();
-    return reportScreenshotsNotTaken() || m_screenshotFailed || inputFailed ? 1 : 0;
+    const bool hostEntryFailed = reportHostEntryFailure();
+    return reportScreenshotsNotTaken() || m_screenshotFailed || inputFailed || hostEntryFailed ? 1 : 0;
 }
 
 void DesktopActivity::prepareFrame(std::uint64_t frame)
@@ -125,6 +126,7 @@ void DesktopActivity::finishFrame()
 {
     takeScreenshots();
     m_popUpEcho.look(std::cerr);
+    m_hostEntry.look();
     if (m_pInput) {
         m_pInput->afterFrame(m_framesRun, m_pPixels);
     }
@@ -145,6 +147,17 @@ bool DesktopActivity::reportInputFailure()
         std::cerr << "vardel: " << m_pInput->failure() << "\n";
     }
     return m_pInput->hasFailed();
+}
+
+bool DesktopActivity::reportHostEntryFailure() const
+{
+    const std::string told = m_hostEntry.failure();
+    if (told.empty()) {
+        return false;
+    }
+    const std::string where = m_options.hostEntryUrl.empty() ? std::string() : " " + m_options.hostEntryUrl;
+    std::cerr << "vardel: the game was never reached: the host entry" << where << " failed: " << told << "\n";
+    return true;
 }
 
 void DesktopActivity::installFont()

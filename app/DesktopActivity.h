@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesktopTextEntry.h"
+#include "HostEntryOutcome.h"
 #include "InputPlayer.h"
 #include "PopUpEcho.h"
 #include "ProgramOptions.h"
@@ -34,8 +35,8 @@ public:
     // be made, a screenshot's file cannot be written (told before the first frame when it can be seen
     // then), the text input file or the input script cannot be read, the host entry is no http or
     // https URL, a screenshot's frame was never drawn, a script step failed or did not end before the
-    // frames ran out, and 1 when the launch failed. Every pop-up the game shows is also told on
-    // standard error.
+    // frames ran out, the run ended with the host entry failed and the player never let on past it,
+    // and 1 when the launch failed. Every pop-up the game shows is also told on standard error.
     int run(const std::atomic<bool>& stopRequested);
 
     // Any thread.
@@ -50,6 +51,7 @@ private:
     void prepareFrame(std::uint64_t frame);
     void finishFrame();
     bool reportInputFailure();
+    bool reportHostEntryFailure() const;
     void prepareEngine();
     void installJavaSide();
     void start();
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<DesktopTextEntry> m_pTextEntry;
     std::unique_ptr<InputPlayer> m_pInput;
     PopUpEcho m_popUpEcho;
+    HostEntryOutcome m_hostEntry;
 };
 
 } // namespace vardel

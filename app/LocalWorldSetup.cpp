@@ -19,6 +19,7 @@
 #include "localworld/ServerAnswers.h"
 #include "localworld/ShopWorld.h"
 #include "localworld/TextTables.h"
+#include "localworld/TitleAnimations.h"
 
 #include "common/json11/Json.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
@@ -125,17 +126,18 @@ std::string tapMarkerAnimation()
     return std::string(bytes.begin(), bytes.end());
 }
 
-// The one service host, which the host selector chooses by itself: the world's host entry, under
-// the name of the host entry's own host.
+// The service hosts, both at the world's host entry: the host entry's own host, which the host
+// selector leaves out of its list, and the world's host, which it lists.
 std::string serviceHosts(const std::string& hostEntryUrl)
 {
     using json11::Json;
     return Json(Json::object{
-                    {"service", Json::array{Json::object{{"name", "default"}, {"url", hostEntryUrl}}}}})
+                    {"service", Json::array{Json::object{{"name", "default"}, {"url", hostEntryUrl}},
+                                            Json::object{{"name", kWorldHostName}, {"url", hostEntryUrl}}}}})
         .dump();
 }
 
-// What the program has packaged before any patch: the service host, the pictures, the text tables,
+// What the program has packaged before any patch: the service hosts, the pictures, the text tables,
 // the data tables, the layouts, the character's parts and motions, and the title's and the patch
 // indicator's animations.
 Files packageFiles(const std::string& hostEntryUrl)
@@ -145,8 +147,9 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, gachaProduction());
     addFiles(files, communityWindows());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
-    for (const char* layer :
-         {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg", "start_a", "start_b", "logo_a", "logo_b", "logo_c"}) {
+    addFiles(files, titleAnimations());
+    // The title background's moving layers show nothing over its still picture.
+    for (const char* layer : {"bg_b", "bg_c", "bg_d", "bg_e"}) {
         files[std::string("gui/title/effect/") + layer + ".qxan"] = animation(30);
     }
     for (const auto& [path, bytes] : indicatorpictures::files()) {
@@ -250,6 +253,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     GachaWorld::serve(world, pPoints, GiftWorld::serve(world));
     ChatWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);
+    world.setWorldHostName(kWorldHostName);
     world.setFieldWarp(kFieldAreaID, fieldMapID().toString());
     testkit::CharacterLook look;
     look.motionObject = kCharacterMotionObject;

@@ -9,6 +9,8 @@ namespace vardel::localworld {
 
 // The field the character logs in to.
 constexpr int kFieldAreaID = 7;
+// The world's host, which the host selector lists beside "Skip" and the host entry names.
+constexpr const char* kWorldHostName = "Meadow";
 // The deferred files, which the loading scene downloads on first use: the field's map.
 constexpr const char* kDeferredDirectory = "map/001_002_00003/";
 

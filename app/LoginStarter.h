@@ -4,12 +4,12 @@
 
 namespace vardel {
 
-// Puts the host entry given on the command line in place of the packaged service host: each time
-// the host selector has entered (it reads the packaged hosts then), the command line's URL becomes
-// the one service host and the current one, so the title's host entry scene asks it. When the
-// selector shows its list, because the package names no host or several, the command line's host is
-// chosen for the player and the entrance goes on to the splash. Its one world is the player's on a
-// first start. The rest of the entrance is the game's own.
+// Puts the host entry given on the command line in place of the packaged service hosts' URLs: each
+// time the host selector has read the packaged hosts, every host keeps its name and answers at the
+// command line's URL, so whichever the player chooses, the title's host entry scene asks it. A package
+// that names no host gets the host entry's own host; with no host current, that one becomes current,
+// so that the selector's "Skip" without a saved host keeps it. Its one world is the player's on a
+// first start. The rest of the entrance, the host choice included, is the game's own.
 class LoginStarter {
 public:
     // False, starting nothing, for a URL that is not http or https.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "hud/NotifyWindow.h"
+
 #include <ostream>
 #include <set>
+#include <vector>
 
 namespace engine {
 class Ref;
@@ -16,6 +19,9 @@ public:
     // Writes "vardel: notice: TEXT" once for each pop-up that came up since the last look, its line
     // breaks as blanks.
     void look(std::ostream& out);
+
+    // The pop-ups up now, normal ones first.
+    static std::vector<const jqv::NotifyWindow::PopUpWindow*> popUpsUp();
 
 private:
     // The pop-ups up at the last look.

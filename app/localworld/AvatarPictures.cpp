@@ -362,10 +362,11 @@ const std::vector<Pose> kRunning = {{1, -5, 0, -3, 3}, {0, 0, 0, 0, 0}, {1, 0, -
 const std::vector<CharacterMotion>& characterMotions()
 {
     static const std::vector<CharacterMotion> s_motions = {
-        {"F_STAND_FRONT", "pc_hunter_stand_front", 60},
-        {"F_STAND_REAR", "pc_hunter_stand_rear", 60},
-        {"F_RUN_FRONT", "pc_hunter_run_front", 20},
-        {"F_RUN_REAR", "pc_hunter_run_rear", 20},
+        {"F_STAND_FRONT", "pc_hunter_stand_front", 60, false, false},
+        {"F_STAND_REAR", "pc_hunter_stand_rear", 60, false, true},
+        {"F_RUN_FRONT", "pc_hunter_run_front", 20, true, false},
+        {"F_RUN_REAR", "pc_hunter_run_rear", 20, true, true},
+        {"B_STANDBY_RUN", "pc_hunter_standby_run", 20, true, false},
     };
     return s_motions;
 }
@@ -379,12 +380,9 @@ Files avatarFiles()
             addPartFiles(files, part, kRearSuffix, true);
         }
     }
-    const std::vector<CharacterMotion>& motions = characterMotions();
-    for (std::size_t i = 0; i < motions.size(); ++i) {
-        const bool running = i >= 2;
-        const bool rear = i % 2 == 1;
-        files[std::string("motion/") + motions[i].file + ".qxan"] = motionDocument(
-            running ? kRunning : kStanding, motions[i].ticks, rear ? kRearSuffix : kFrontSuffix);
+    for (const CharacterMotion& motion : characterMotions()) {
+        files[std::string("motion/") + motion.file + ".qxan"] = motionDocument(
+            motion.running ? kRunning : kStanding, motion.ticks, motion.rear ? kRearSuffix : kFrontSuffix);
     }
     files[std::string("motion/") + kBlankImage] = Canvas(1, 1).png();
     files["avatar/scale.json"] = Json(Json::object{{"end", Json::object{}}}).dump();

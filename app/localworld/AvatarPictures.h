@@ -12,15 +12,18 @@ namespace vardel::localworld {
 constexpr const char* kCharacterMotionObject = "pc_hunter";
 constexpr int kCharacterPartNumber = 1;
 
-// One motion of the character: its motion type in the motion table, its document's name and its
-// length in ticks at 30 a second.
+// One motion of the character: its motion type in the motion table, its document's name, its
+// length in ticks at 30 a second, and whether it runs and is seen from behind.
 struct CharacterMotion {
     const char* type;
     const char* file;
     int ticks;
+    bool running;
+    bool rear;
 };
 
-// Standing and running, each facing the viewer and facing away, in that order.
+// Standing and running on the field, each facing the viewer and facing away, in that order, then the
+// run the loading screen shows.
 const std::vector<CharacterMotion>& characterMotions();
 
 // The character's motion documents, whose clips carry the avatar's linkage names, and its part

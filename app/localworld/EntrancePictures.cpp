@@ -43,57 +43,6 @@ std::string buttonPng(int width, int height, const Rgba& colour, const std::stri
     return canvas.png();
 }
 
-// The title picture: the game's name in gold over a dark outline, on a transparent ground.
-std::string titlePng()
-{
-    constexpr int kScale = 8;
-    const std::string name = "VARDEL";
-    const int width = textWidth(name, kScale) + 4 * kScale;
-    const int height = textHeight(kScale) + 4 * kScale;
-    Canvas canvas(width, height);
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            paintText(canvas, name, 2 * kScale + dx * 3, 2 * kScale + dy * 3, kScale, kShadow);
-        }
-    }
-    paintText(canvas, name, 2 * kScale, 2 * kScale, kScale, kGold);
-    // A lighter top half of each letter, as on a struck metal plate.
-    for (int y = 2 * kScale; y < 2 * kScale + textHeight(kScale) / 2; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (canvas.at(x, y) == kGold) {
-                canvas.set(x, y, shaded(kGold, 30));
-            }
-        }
-    }
-    return canvas.png();
-}
-
-// The banner the title picture rests on: a ribbon with cut ends.
-std::string bannerPng()
-{
-    constexpr int kWidth = 420;
-    constexpr int kHeight = 110;
-    Canvas canvas(kWidth, kHeight);
-    const Rgba ribbon{150, 30, 40, 255};
-    for (int y = 0; y < kHeight; ++y) {
-        const int notch = std::abs(y - kHeight / 2) * 30 / (kHeight / 2);
-        for (int x = 30 - notch; x < kWidth - 30 + notch; ++x) {
-            const bool edge = y < 5 || y >= kHeight - 5;
-            canvas.set(x, y, edge ? kGold : shaded(ribbon, (kHeight / 2 - y) / 3));
-        }
-    }
-    return canvas.png();
-}
-
-// A word on a transparent ground, as the patch download's state pictures show it.
-std::string wordPng(const std::string& word)
-{
-    constexpr int kScale = 4;
-    Canvas canvas(textWidth(word, kScale) + 2 * kScale, textHeight(kScale) + 2 * kScale);
-    paintText(canvas, word, 0, 0, kScale, kCream, kShadow);
-    return canvas.png();
-}
-
 // The gauge's rim, drawn over its bar: a gold border around a clear middle.
 std::string gaugeRimPng()
 {
@@ -152,6 +101,57 @@ void addCharacterCreation(Files& files)
 }
 
 } // namespace
+
+// The title picture: the game's name in gold over a dark outline, on a transparent ground.
+std::string titlePng()
+{
+    constexpr int kScale = 8;
+    const std::string name = "VARDEL";
+    const int width = textWidth(name, kScale) + 4 * kScale;
+    const int height = textHeight(kScale) + 4 * kScale;
+    Canvas canvas(width, height);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            paintText(canvas, name, 2 * kScale + dx * 3, 2 * kScale + dy * 3, kScale, kShadow);
+        }
+    }
+    paintText(canvas, name, 2 * kScale, 2 * kScale, kScale, kGold);
+    // A lighter top half of each letter, as on a struck metal plate.
+    for (int y = 2 * kScale; y < 2 * kScale + textHeight(kScale) / 2; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (canvas.at(x, y) == kGold) {
+                canvas.set(x, y, shaded(kGold, 30));
+            }
+        }
+    }
+    return canvas.png();
+}
+
+// The banner the title picture rests on: a ribbon with cut ends.
+std::string bannerPng()
+{
+    constexpr int kWidth = 420;
+    constexpr int kHeight = 110;
+    Canvas canvas(kWidth, kHeight);
+    const Rgba ribbon{150, 30, 40, 255};
+    for (int y = 0; y < kHeight; ++y) {
+        const int notch = std::abs(y - kHeight / 2) * 30 / (kHeight / 2);
+        for (int x = 30 - notch; x < kWidth - 30 + notch; ++x) {
+            const bool edge = y < 5 || y >= kHeight - 5;
+            canvas.set(x, y, edge ? kGold : shaded(ribbon, (kHeight / 2 - y) / 3));
+        }
+    }
+    return canvas.png();
+}
+
+// A word on a transparent ground, as the patch download's state pictures show it.
+std::string wordPng(const std::string& word)
+{
+    constexpr int kScale = 4;
+    Canvas canvas(textWidth(word, kScale) + 2 * kScale, textHeight(kScale) + 2 * kScale);
+    paintText(canvas, word, 0, 0, kScale, kCream, kShadow);
+    return canvas.png();
+}
 
 Files entrancePictures()
 {

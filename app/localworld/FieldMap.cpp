@@ -22,6 +22,9 @@ constexpr std::uint8_t kChipGroup = 1;
 constexpr std::uint8_t kTreeGroup = 2;
 constexpr float kHalfWidth = 44.0f;
 constexpr float kHalfHeight = 22.0f;
+constexpr float kSideHeight = 22.0f;
+// Every chip is one level high.
+constexpr float kBlockTop = kSideHeight;
 
 struct Lake {
     float column;
@@ -121,11 +124,12 @@ std::uint32_t treeID()
     return jqv::MultiID(kTreeGroup, 0, 1).getValue();
 }
 
-// The tile's diamond centre in the terrain's pixels, one level up.
+// The centre of a one-level tile's top diamond in the terrain's pixels: where the field stands its
+// actors, the tile's ground point raised by its block's top and a side's height.
 void tileCentre(int column, int row, float& x, float& y)
 {
     x = kHalfWidth * static_cast<float>(column - row);
-    y = -kHalfHeight * static_cast<float>(column + row);
+    y = -kHalfHeight * static_cast<float>(column + row + 1) + kBlockTop + kSideHeight;
 }
 
 // The block: its top diamond and its two front sides, a convex hexagon textured by the chip's box.

@@ -12,6 +12,7 @@
 #include "game/testing/resource/NumberSheetFiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -19,17 +20,56 @@ namespace vardel::localworld {
 
 namespace {
 
-// The loading screen's sky: a vertical gradient from deep blue to a hazy green at the horizon.
+// The height of a range of hills at x: two waves and a grain of rock, in pixels above `base`.
+int ridgeHeight(int x, int base, int amplitude, float period, int seed)
+{
+    const float t = static_cast<float>(x) / period;
+    const float wave = std::sin(t) * 0.6f + std::sin(t * 2.7f + static_cast<float>(seed)) * 0.4f;
+    return base - static_cast<int>(wave * static_cast<float>(amplitude)) - grain(x, 0, seed) % 3;
+}
+
+// Fills everything below the ridge with the colour, lighter at its crest.
+void paintRange(Canvas& canvas, int base, int amplitude, float period, int seed, const Rgba& colour)
+{
+    for (int x = 0; x < canvas.width(); ++x) {
+        const int top = ridgeHeight(x, base, amplitude, period, seed);
+        for (int y = std::max(top, 0); y < canvas.height(); ++y) {
+            canvas.set(x, y, y < top + 3 ? shaded(colour, 25) : colour);
+        }
+    }
+}
+
+// The loading screen's picture, as large as the screen: a dusk sky with its sun and stars over
+// three ranges of hills, the farthest palest, and a meadow in front.
 std::string backgroundPng()
 {
-    constexpr int kWidth = 256;
-    constexpr int kHeight = 256;
+    constexpr int kWidth = 720;
+    constexpr int kHeight = 1280;
     Canvas canvas(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
-        const auto shade = static_cast<std::uint8_t>(y * 100 / kHeight);
+        const int shade = y * 160 / kHeight;
         canvas.fillRect(0, y, kWidth, 1,
-                        {static_cast<std::uint8_t>(20 + shade / 2), static_cast<std::uint8_t>(40 + shade),
-                         static_cast<std::uint8_t>(110 - shade / 2), 255});
+                        {static_cast<std::uint8_t>(25 + shade), static_cast<std::uint8_t>(30 + shade / 2),
+                         static_cast<std::uint8_t>(90 + shade / 3), 255});
+    }
+    for (int star = 0; star < 90; ++star) {
+        const int x = grain(star, 1, 11) * kWidth / 256;
+        const int y = grain(star, 2, 13) * 500 / 256;
+        canvas.set(x, y, {255, 250, 220, 255});
+    }
+    for (int ring = 6; ring >= 0; --ring) {
+        canvas.fillCircle(520, 640, 60 + ring * 14,
+                          {255, 200, 120, static_cast<std::uint8_t>(30 - ring * 4)});
+    }
+    canvas.fillCircle(520, 640, 60, {255, 225, 150, 255});
+    paintRange(canvas, 700, 60, 70.0f, 3, {120, 95, 140, 255});
+    paintRange(canvas, 800, 45, 50.0f, 7, {80, 70, 110, 255});
+    paintRange(canvas, 920, 30, 90.0f, 5, {45, 85, 60, 255});
+    for (int y = 960; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const int blade = grain(x, y, 17) % 24;
+            canvas.set(x, y, shaded({55, 120, 60, 255}, blade - 12 - (kHeight - y) / 20));
+        }
     }
     return canvas.png();
 }

@@ -112,10 +112,11 @@ protected:
     }
 
     // Runs the program as scripts/run runs it: on the local world, with its own clock and HTTP transport.
-    void enterTheLocalWorld(testkit::LocalLoginWorld& world, const std::string& assets)
+    void enterTheLocalWorld(testkit::LocalLoginWorld& world, const std::string& assets,
+                            std::chrono::milliseconds deferredDelay = std::chrono::milliseconds(1000))
     {
         vardel::localworld::Settings settings;
-        settings.deferredDelay = std::chrono::milliseconds(1000);
+        settings.deferredDelay = deferredDelay;
         vardel::localworld::serve(world, settings);
         std::filesystem::create_directories(m_data.path() + "/cache");
         m_options.fast = false;
@@ -135,8 +136,10 @@ protected:
         m_options.inputFile = m_temporary.writeFile("entrance.txt", entrance + after);
     }
 
-    // The title, once its intro has played, started by a tap anywhere.
-    static constexpr const char* kTitleTap = "wait-scene Title\nwait 4s\ntap 360,640\n";
+    // The world's host chosen from the host selector's list, then the title, once its intro has
+    // played, started by a tap anywhere.
+    static constexpr const char* kTitleTap =
+        "wait-scene HostSelector\ntap \"Meadow\"\nwait-scene Title\nwait 4s\ntap 360,640\n";
 
     std::vector<std::string> linesWith(const std::string& text) const
     {
@@ -408,15 +411,15 @@ template <class SceneClass> bool isScene(const jqv::Scene* pScene)
 
 const GoldenScreen kGoldenScreens[] = {
     {"host-selector.png", &isScene<jqv::ReleaseScene_HostSelector>, 2},
-    {"title.png", &isScene<jqv::ReleaseScene_Title>, 60},
+    {"title.png", &isScene<jqv::ReleaseScene_Title>, 150},
     {"account-login.png", &isScene<jqv::ReleaseScene_AccountLogIn>, 3},
-    {"loading.png", &isScene<jqv::ReleaseScene_Loading>, 60},
-    {"field.png", &isScene<jqv::ReleaseScene_GameField>, 60},
+    {"loading.png", &isScene<jqv::ReleaseScene_Loading>, 8},
+    {"field.png", &isScene<jqv::ReleaseScene_GameField>, 30},
 };
 
 // What the program's frames showed, looked at once a frame on the main thread.
 struct SeenOnScreen {
-    // The host selector went on to the splash by itself with the one packaged service host.
+    // The host selector went on to the splash with the host chosen from its list.
     bool splashScene = false;
     bool loadingScene = false;
     // The first letter of the patch indicator's ticker, in its own shade.
@@ -436,6 +439,21 @@ struct SeenOnScreen {
     bool sawEverything() const
     {
         return characterBelowName && thumbnails.size() == std::size(kGoldenScreens);
+    }
+
+    // The frames worth drawing: the loading screen's and the field's, which are looked at, and the one
+    // before a golden screen's thumbnail; the others go undrawn, since a software frame of a picture
+    // as large as the screen takes long, and the input script's waits count frames.
+    bool wantsNextFrame(bool lookedAt) const
+    {
+        if (sawEverything()) {
+            return false;
+        }
+        return lookedAt ||
+               std::any_of(std::begin(kGoldenScreens), std::end(kGoldenScreens),
+                           [this](const GoldenScreen& golden) {
+                               return golden.isShownBy(pScene) && framesOfStay + 1 == golden.frameOfStay;
+                           });
     }
 };
 
@@ -543,25 +561,26 @@ std::string ownCharacterMotion()
     return pModel ? pModel->avatar().getCurrentMotionName() : std::string();
 }
 
-// The program as scripts/run runs it: the host selector goes on with the packaged service host to the
-// splash and the title, whose tap leads through the host entry, the publisher login (consent and its
-// button) and the maintenance check to the account login, whose start button patches from the local
-// world, logs in and is warped to the field; on the loading screen the field's deferred map downloads in the
-// background behind the patch indicator, whose ticker and flipping emblem show, and the field then shows its
-// terrain and the player's character, composed of its parts and standing below its name, facing the screen.
-// The player then taps the grass below it: the character runs there in its running motion and stands again on
-// arrival, each motion the one of the package. Every text table, layout, picture and data table asked for on
-// the way is there. The host selector, the account login, the loading screen and the field match their golden
-// thumbnails in app/tests/golden/ within a tolerance that lets small changes and the real clock's timing
-// pass; run with VARDEL_UPDATE_GOLDEN=1 in the environment to write them anew after a change of what these
-// screens show. The run ends with the input script, seconds after the tap and well after the field's
-// thumbnail; the real-time bound is only a deadline.
+// The program as scripts/run runs it: the host selector lists the packaged world's host beside "Skip"
+// and, the world's host chosen, goes on to the splash and the title, whose tap leads through the host
+// entry, the publisher login (consent and its button) and the maintenance check to the account login, whose
+// start button patches from the local world, logs in and is warped to the field; on the loading screen the
+// field's deferred map downloads in the background behind the patch indicator, whose ticker and flipping
+// emblem show, and the field then shows its terrain and the player's character, composed of its parts and
+// standing below its name, facing the screen. The player then taps the grass below it: the character runs
+// there in its running motion and stands again on arrival, each motion the one of the package. Every text
+// table, layout, picture and data table asked for on the way is there. The host selector, the account login,
+// the loading screen and the field match their golden thumbnails in app/tests/golden/ within a tolerance that
+// lets small changes and the real clock's timing pass; run with VARDEL_UPDATE_GOLDEN=1 in the environment to
+// write them anew after a change of what these screens show. The run ends with the input script, seconds
+// after the tap and well after the field's thumbnail; the real-time bound is only a deadline.
 TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndTheField)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
     testkit::LocalLoginWorld world;
     vardel::localworld::writePackage(assets.path(), world.hostEntryUrl());
-    enterTheLocalWorld(world, assets.path());
+    // The field's files take two seconds each, so that slow frames still show the ticker's words.
+    enterTheLocalWorld(world, assets.path(), std::chrono::seconds(2));
     engine::gfx::SoftwareDevice& screen = m_harness.usePixels();
 
     SeenOnScreen seen;
@@ -572,8 +591,9 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     engine::Director::getInstance().getScheduler().schedule(
         [&](float) {
             lookAt(screen, seen);
-            // Once every screen is seen, the walk's frames go undrawn, at the program's own pace.
-            screen.setDrawsScreen(!seen.sawEverything());
+            const jqv::Scene* pScene = jqv::SceneManager::getCurrentScene().get();
+            screen.setDrawsScreen(seen.wantsNextFrame(isScene<jqv::ReleaseScene_Loading>(pScene) ||
+                                                      isScene<jqv::ReleaseScene_GameField>(pScene)));
             const std::string motion = ownCharacterMotion();
             if (!motion.empty() && (motions.empty() || motions.back() != motion)) {
                 motions.push_back(motion);
@@ -633,7 +653,8 @@ class BadHostEntryTest : public DesktopActivityTest, public ::testing::WithParam
 
 // The player is told on screen, with the host entry scene's own pop-up and words, which standard error
 // tells too; the pop-up's answer leads back through the host selector to the title, whose tap asks
-// for the host entry again.
+// for the host entry again. The script ends with the game never reached: the run fails and its last
+// line says why.
 TEST_P(BadHostEntryTest, IsToldAndTheTitleTriesAgain)
 {
     const BadHostEntry& c = GetParam();
@@ -653,8 +674,8 @@ TEST_P(BadHostEntryTest, IsToldAndTheTitleTriesAgain)
     m_options.fast = false;
     m_options.assetsDirectory = assets.path();
     m_options.hostEntryUrl = url;
-    // The pop-up, once it has come and settled, answered.
-    const std::string answerThePopUp = "wait-scene GetHostEntry\nwait 5s\ntap \"BtnClose\"\n";
+    // The pop-up, once it has come and settled, answered, and gone before the host selector's tap.
+    const std::string answerThePopUp = "wait-scene GetHostEntry\nwait 5s\ntap \"BtnClose\"\nwait 1s\n";
     m_options.inputFile =
         m_temporary.writeFile("tries.txt", kTitleTap + answerThePopUp + kTitleTap + answerThePopUp);
     engine::Director::getInstance().setClock(nullptr);
@@ -681,11 +702,14 @@ TEST_P(BadHostEntryTest, IsToldAndTheTitleTriesAgain)
     vardel::DesktopActivity activity(m_options);
 
     testkit::ProcessOutputCapture output;
-    EXPECT_EQ(activity.run(stop), 0);
+    EXPECT_EQ(activity.run(stop), 1);
     const std::string printed = output.take();
     engine::Director::getInstance().getScheduler().unschedule("watch the pop-ups", &watcher);
 
     EXPECT_EQ(shown, (std::vector<std::string>{c.shown, c.shown}));
+    const std::string why =
+        "vardel: the game was never reached: the host entry " + url + " failed: " + c.shown + "\n";
+    EXPECT_EQ(printed.substr(printed.size() - std::min(printed.size(), why.size())), why) << printed;
     const std::string notice = "vardel: notice: " + c.shown + "\n";
     const std::size_t first = printed.find(notice);
     ASSERT_NE(first, std::string::npos) << printed;
@@ -704,8 +728,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "This world is no longer open."}),
     [](const ::testing::TestParamInfo<BadHostEntry>& info) { return std::string(info.param.name); });
 
-// A package without its service host leaves the host selector with its list; the command line's host
-// entry is chosen there for the player, and the title's tap asks it.
+// A package without its service host leaves the host selector with its list of only "Skip", which
+// keeps the command line's host entry, and the title's tap asks it.
 TEST_F(DesktopActivityTest, WithoutAPackagedServiceHostTheHostEntryOfTheCommandLineIsChosen)
 {
     testkit::HttpServer server;
@@ -719,14 +743,16 @@ TEST_F(DesktopActivityTest, WithoutAPackagedServiceHostTheHostEntryOfTheCommandL
     m_options.assetsDirectory = assets.path();
     m_options.hostEntryUrl = server.url("/hostentry");
     m_options.inputFile =
-        m_temporary.writeFile("ask.txt", std::string(kTitleTap) + "wait-scene GetHostEntry\nwait 2s\n");
+        m_temporary.writeFile("ask.txt", "wait-scene HostSelector\ntap \"Skip\"\nwait-scene Title\nwait 4s\n"
+                                         "tap 360,640\nwait-scene GetHostEntry\nwait 2s\n");
     engine::Director::getInstance().setClock(nullptr);
     engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
     vardel::DesktopActivity activity(m_options);
     std::atomic<bool> stop{false};
 
     testkit::ProcessOutputCapture output;
-    EXPECT_EQ(activity.run(stop), 0) << output.take();
+    // The host entry answers 404, so the run ends without the game.
+    EXPECT_EQ(activity.run(stop), 1) << output.take();
 
     EXPECT_GE(lineOf("Failed to initialize service host."), 0);
     EXPECT_GE(lineOf("To:N3jqv18ReleaseScene_TitleE"), 0);

@@ -131,6 +131,12 @@ void LocalLoginWorld::setVersionInformation(const std::string& json)
     m_versionInformation = json;
 }
 
+void LocalLoginWorld::setWorldHostName(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_worldHostName = name;
+}
+
 void LocalLoginWorld::addApiServer(const std::string& api, const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -149,10 +155,12 @@ std::string LocalLoginWorld::hostEntryDocument() const
         std::to_string(m_gameServerPort ? m_gameServerPort.load() : m_game.port()) + "}]";
     std::string versionInformation;
     std::string apiServers;
+    std::string worldHostName;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         versionInformation = m_versionInformation;
         apiServers = m_apiServers;
+        worldHostName = m_worldHostName;
     }
     return R"({"cusapi_state":"running",
         "version_information":)" +
@@ -170,8 +178,8 @@ std::string LocalLoginWorld::hostEntryDocument() const
          "patchserver":{"url":"http://127.0.0.1:${hport}/patch/"},
          "webview":[{"name":"terms","url":"http://127.0.0.1:${hport}/web/terms"},
                     {"name":"news","url":"http://127.0.0.1:${hport}/web/news"}]},
-        {"name":"w1","title":"World 1","worldnumber":[1],"gameserver":)" +
-           gameServer + "}]}";
+        {"name":")" +
+           worldHostName + R"(","title":"World 1","worldnumber":[1],"gameserver":)" + gameServer + "}]}";
 }
 
 std::string LocalLoginWorld::deviceToken() const

@@ -51,6 +51,8 @@ public:
     void setGameServerPort(int port) { m_gameServerPort = port; }
     // The "version_information" object of later host entries.
     void setVersionInformation(const std::string& json);
+    // The name later host entries give the world's host, whose world number is 1; "w1" unless set.
+    void setWorldHostName(const std::string& name);
     // The result code of every later account login reply; only success (1) lists the characters.
     void setAccountLoginResult(int code) { m_accountLoginResult = code; }
     // After every later character login the game server warps the character into the area, on the
@@ -92,12 +94,14 @@ private:
 
     HttpServer m_web;
     ScriptedPeer m_game;
-    // Guards m_deviceToken, m_versionInformation, m_apiServers, m_fieldMapFileID and m_gameAnswers.
+    // Guards m_deviceToken, m_versionInformation, m_apiServers, m_worldHostName, m_fieldMapFileID and
+    // m_gameAnswers.
     mutable std::mutex m_mutex;
     std::string m_deviceToken;
     std::string m_versionInformation = R"({"server":"100","update":false,"allow_connect_gmsv":true})";
     // The host entry's further "apiserver" items.
     std::string m_apiServers;
+    std::string m_worldHostName = "w1";
     // Zero for the real time.
     std::atomic<std::int64_t> m_serverTime{0};
     std::atomic<int> m_accountLogins{0};

@@ -3,16 +3,21 @@
 #include "game/tests/resource/ResourceManagerFixture.h"
 
 #include "field/FieldConstant.h"
+#include "field/entity/FieldBlock.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/resource/MapTerrainResource.h"
 #include "field/terrain/FieldTerrain.h"
 #include "field/terrain/FieldTile.h"
+#include "field/terrain/ITerrainActor.h"
 #include "resource/ResourceManager.h"
 
 #include "engine/pictures/Image.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <memory>
 #include <string>
 
 namespace {
@@ -72,6 +77,58 @@ TEST_F(LocalWorldFieldMapTest, TheTerrainIsWholeAndTheArrivalTileWalkable)
     EXPECT_GT(trees, 20);
     for (const Coord& walkable : {Coord(0, 0), Coord(1, 0), Coord(0, 1), Coord(10, 1), Coord(22, 30)}) {
         EXPECT_FALSE(pTerrain->tileAt(walkable)->isProhibited()) << walkable.x << ", " << walkable.y;
+    }
+}
+
+// An actor standing still at a map position, told by the terrain where it is drawn.
+class StandingFieldMapActor : public jqv::field::ITerrainActor {
+public:
+    explicit StandingFieldMapActor(const jqv::Vector3& position) : m_position(position) {}
+
+    jqv::Vector3 getPosition3() const override { return m_position; }
+    jqv::Vector3 getMoveDirection() const override { return jqv::Vector3(); }
+    bool isMoving() const override { return false; }
+    bool hasFootObject() const override { return false; }
+    void setPriority(int, float) override {}
+    void setPosition(const engine::Vec2& position) override { m_screen = position; }
+
+    const engine::Vec2& screen() const { return m_screen; }
+
+private:
+    jqv::Vector3 m_position;
+    engine::Vec2 m_screen;
+};
+
+// The centre of a block's top diamond as its picture is drawn: between its side corners, half a tile
+// below its top corner.
+engine::Vec2 drawnTopCentre(const jqv::FieldChip& chip)
+{
+    float left = std::numeric_limits<float>::max();
+    float right = -std::numeric_limits<float>::max();
+    float top = -std::numeric_limits<float>::max();
+    for (const jqv::field::FieldVertex& vertex : chip.getVertices()) {
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        top = std::max(top, vertex.position.y);
+    }
+    return engine::Vec2((left + right) / 2, top - FieldConstant::tileSizeHalf().height);
+}
+
+// A character placed on a tile by the field stands on the middle of the tile's drawn top, on the
+// arrival tile and across the map.
+TEST_F(LocalWorldFieldMapTest, ACharacterOnATileStandsOnTheMiddleOfItsDrawnTop)
+{
+    const auto pTerrain = terrain();
+    ASSERT_NE(pTerrain, nullptr);
+    for (const Coord& where : {Coord(0, 0), Coord(1, 0), Coord(10, 1), Coord(22, 30), Coord(47, 47)}) {
+        const auto* pBlock = dynamic_cast<const jqv::FieldBlock*>(pTerrain->tileAt(where)->getTopBlock());
+        ASSERT_TRUE(pBlock && pBlock->getChip()) << where.x << ", " << where.y;
+        auto pActor = std::make_shared<StandingFieldMapActor>(FieldConstant::coordToPosition3(where));
+        pTerrain->addActor(pActor);
+        const engine::Vec2 centre = drawnTopCentre(*pBlock->getChip());
+        EXPECT_NEAR(pActor->screen().x, centre.x, 0.5f) << where.x << ", " << where.y;
+        EXPECT_NEAR(pActor->screen().y, centre.y, 0.5f) << where.x << ", " << where.y;
+        pTerrain->removeActor(pActor);
     }
 }
 

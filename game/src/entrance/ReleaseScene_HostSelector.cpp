@@ -58,21 +58,25 @@ constexpr float kResetHighlightedFontSize = 60.0f;
 const engine::Color3B kSkipColor(255, 255, 0);
 const engine::Color3B kResetColor(255, 0, 255);
 
-gui::LabelTTF* createLabel(const std::string& text, float fontSize, const engine::Color3B* pColor)
+gui::LabelTTF* createLabel(const std::string& text, float fontSize, const engine::Color3B* pColor,
+                           const engine::Vec2& position)
 {
     gui::LabelTTF* pLabel = gui::LabelTTF::create(text, kFontName, fontSize);
     if (pColor) {
         pLabel->setColor(*pColor);
     }
+    pLabel->setPosition(position);
     return pLabel;
 }
 
+// The labels are centred on the button, which leaves its parts where they are put.
 gui::Button* createTextButton(const std::string& text, const engine::Size& size, float normalSize,
                               float highlightedSize, const engine::Color3B* pColor)
 {
     gui::Button* pButton = gui::Button::create();
-    pButton->setNormalLabel(createLabel(text, normalSize, pColor));
-    pButton->setHighlightedLabel(createLabel(text, highlightedSize, pColor));
+    const engine::Vec2 centre(size.width / 2, size.height / 2);
+    pButton->setNormalLabel(createLabel(text, normalSize, pColor, centre));
+    pButton->setHighlightedLabel(createLabel(text, highlightedSize, pColor, centre));
     pButton->setContentSize(size);
     pButton->setEnabledContentSize(true);
     return pButton;
@@ -141,6 +145,8 @@ void ReleaseScene_HostSelector::buildHostList(gui::Component* pBase)
         gui::Button* pButton =
             createTextButton(text, buttonSize, kNormalFontSize, kHighlightedFontSize, pColor);
         pButton->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
+        // Named by its words, so that a script of taps can find it.
+        pButton->setName(text);
         pButton->addEventHandler(
             this, static_cast<gui::Component::EventAction>(&ReleaseScene_HostSelector::callbackHostSelected),
             gui::kEvent_TouchUpInside, cc_make_capsule(info));

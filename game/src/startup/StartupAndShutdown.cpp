@@ -244,11 +244,8 @@ void initializeLocalStorage()
     LocalStorageUserAccessor::configure(withoutTrailingSlash(application::GetDataDirectory()),
                                         application::GetServiceVersion());
     LocalStorageUserAccessor::initialize();
-    // A first start stores the default device options, so that the host selector and every later
-    // start read them instead of reporting that nothing is stored.
-    if (!OptionSetting::isSystemStored()) {
-        OptionSetting().save();
-    }
+    // The host selector and every later start read the options instead of finding nothing stored.
+    OptionSetting::storeDefaultsOnFirstStart();
 }
 
 void initializeLocalizeText()

@@ -29,6 +29,7 @@
 #include "network/login/Login.h"
 #include "resource/patch/Patcher.h"
 #include "resource/patch/sha2.h"
+#include "system/option/OptionSetting.h"
 #include "system/time/GameTimer.h"
 
 #include "engine/loop/Director.h"
@@ -81,6 +82,8 @@ protected:
     {
         jqv::GameTimer::initialize();
         jqv::NetworkManager::getInstance()->initialize();
+        // As the game's start-up does on a first start, before the host selector reads them.
+        jqv::OptionSetting::storeDefaultsOnFirstStart();
         m_environment.retryPause = std::chrono::milliseconds(0);
         jqv::patcher::Patcher::setEnvironment(m_environment);
         m_world.setWithoutCharacters(true);

@@ -230,8 +230,6 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
     // The errors the walk expects: those of what the scenes' fixture leaves out. Nothing else is an
     // error, and nothing is critical.
     const std::vector<std::string> expectedErrors = {
-        // The fixture starts the scenes without the game's start-up, which stores the default options.
-        "[System][Error] [OptionSetting][loadSystem] ",
         // The package keeps no colour, loading, flash mask or skit tables and no prefix table, the
         // patched motion table is no table, and the Java side has no font method.
         "[Utility][Error] [JQVColor] not initialized.",

@@ -137,6 +137,60 @@ TEST_F(ReleaseScene_HostSelectorTest, TheHeadingFitsBetweenTheScreensEdges)
     EXPECT_EQ(buttonTexts(), (std::vector<std::string>{"Skip", "east", "west", "Reset Account"}));
 }
 
+// Where a button's words are drawn on the screen; empty when they are not shown.
+engine::Rect wordsOnScreen(const jqv::gui::Button& button)
+{
+    const jqv::gui::Label* pLabel = button.getNormalLabel();
+    if (!pLabel || !pLabel->isVisible() || !button.isVisible()) {
+        return engine::Rect();
+    }
+    const engine::Vec2 lower = pLabel->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
+    const engine::Vec2 upper = pLabel->convertToWorldSpace(
+        engine::Vec2(pLabel->getContentSize().width, pLabel->getContentSize().height));
+    return engine::Rect(lower.x, lower.y, upper.x - lower.x, upper.y - lower.y);
+}
+
+// Every button's words are drawn on it: the list's inside the list's box, 70 % by 80 % of the screen
+// and centred, with and without the host file, and "Reset Account" inside the screen.
+TEST_F(ReleaseScene_HostSelectorTest, EveryButtonsWordsShowInsideItsBox)
+{
+    const struct {
+        const char* hosts;
+        std::vector<std::string> listed;
+    } cases[] = {{R"({"service":[{"name":"east","url":"http://e/"},{"name":"Meadow","url":"http://w/"}]})",
+                  {"Skip", "east", "Meadow"}},
+                 {nullptr, {"Skip"}}};
+    const engine::Rect list(108.0f, 128.0f, 504.0f, 1024.0f);
+    const engine::Rect screen(0.0f, 0.0f, 720.0f, 1280.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hosts ? c.hosts : "no host file");
+        if (c.hosts) {
+            open(c.hosts);
+        } else {
+            omitFile("servicehost.json");
+            ServiceHost::terminate();
+            jqv::SceneManager::changeScene(ReleaseScene_HostSelector::create(), nullptr);
+            harness().runFor(0.5);
+        }
+        ASSERT_NE(current<ReleaseScene_HostSelector>(), nullptr);
+        std::vector<std::pair<std::string, engine::Rect>> boxes;
+        for (const std::string& text : c.listed) {
+            boxes.emplace_back(text, list);
+        }
+        boxes.emplace_back("Reset Account", screen);
+        for (const auto& [text, box] : boxes) {
+            const jqv::gui::Button* pButton = button(text);
+            ASSERT_NE(pButton, nullptr) << text;
+            const engine::Rect words = wordsOnScreen(*pButton);
+            EXPECT_GT(words.size.width, 0.0f) << text;
+            EXPECT_GE(words.getMinX(), box.getMinX()) << text;
+            EXPECT_LE(words.getMaxX(), box.getMaxX()) << text;
+            EXPECT_GE(words.getMinY(), box.getMinY()) << text;
+            EXPECT_LE(words.getMaxY(), box.getMaxY()) << text;
+        }
+    }
+}
+
 TEST_F(ReleaseScene_HostSelectorTest, AHostTapChoosesItAndSkipChoosesTheOneSavedLast)
 {
     const struct {

@@ -20,6 +20,9 @@
 namespace jqv::indicator {
 namespace {
 
+// The tag of a letter's switching on or off.
+constexpr int kLetterSwitchTag = 1;
+
 // The screen layouts' design width, where the ticker enters.
 constexpr float kDefaultDesignWidth = 720.0f;
 
@@ -145,6 +148,15 @@ void BackgroundPatchDisplay::runBounce(engine::Node* pLetter, float delay)
         engine::Sequence::create({engine::Delay::create(delay), engine::Call::create(startBounce)}));
 }
 
+// A switch ends the letter's earlier one, so that a file's end followed at once by the next file's
+// start leaves the letter shown rather than hidden by the late end of its fade-out; the bounce runs on.
+void BackgroundPatchDisplay::runLetterSwitch(engine::Node& letter, engine::Action* pSwitch)
+{
+    letter.stopActionByTag(kLetterSwitchTag);
+    pSwitch->setTag(kLetterSwitchTag);
+    letter.runAction(pSwitch);
+}
+
 void BackgroundPatchDisplay::terminate(std::shared_ptr<engine::Node>&)
 {
     if (m_pTickerContainer) {
@@ -178,11 +190,11 @@ void BackgroundPatchDisplay::switchOn()
         logNullPointer();
     }
     for (std::size_t index = 0; index < m_letters.size(); ++index) {
-        m_letters[index]->runAction(engine::Sequence::create({
-            engine::Delay::create(index * kSwitchLetterInterval),
-            engine::Show::create(),
-            engine::FadeIn::create(kSwitchFadeSeconds),
-        }));
+        runLetterSwitch(*m_letters[index], engine::Sequence::create({
+                                               engine::Delay::create(index * kSwitchLetterInterval),
+                                               engine::Show::create(),
+                                               engine::FadeIn::create(kSwitchFadeSeconds),
+                                           }));
     }
     if (!m_pTickerContainer) {
         logNullPointer();
@@ -214,11 +226,11 @@ void BackgroundPatchDisplay::switchOff()
         logNullPointer();
     }
     for (std::size_t index = 0; index < m_letters.size(); ++index) {
-        m_letters[index]->runAction(engine::Sequence::create({
-            engine::Delay::create(index * kSwitchLetterInterval),
-            engine::FadeOut::create(kSwitchFadeSeconds),
-            engine::Hide::create(),
-        }));
+        runLetterSwitch(*m_letters[index], engine::Sequence::create({
+                                               engine::Delay::create(index * kSwitchLetterInterval),
+                                               engine::FadeOut::create(kSwitchFadeSeconds),
+                                               engine::Hide::create(),
+                                           }));
     }
 }
 

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Action;
+} // namespace engine
+
 namespace jqv::indicator {
 
 // A ticker of letter images spelling "Now Loading..." with a spinning emblem, running across the
@@ -43,6 +47,7 @@ private:
     void createEmblem();
     void createLetters();
     void runBounce(engine::Node* pLetter, float delay);
+    static void runLetterSwitch(engine::Node& letter, engine::Action* pSwitch);
     void switchOn();
     void switchOff();
 

@@ -111,6 +111,13 @@ bool OptionSetting::isSystemStored()
     return pStore != nullptr && !pStore->getStringForKey(enumToString(kOptionTypeSystem)).empty();
 }
 
+void OptionSetting::storeDefaultsOnFirstStart()
+{
+    if (!isSystemStored()) {
+        OptionSetting().save();
+    }
+}
+
 void OptionSetting::readSystemMembers(const json11::Json& json)
 {
     m_displayNumberOfCharacters = json::tryGetJson11Value<int>(json[enumToString(kOptionKeyDrawChNumber)]);

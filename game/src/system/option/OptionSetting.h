@@ -52,6 +52,9 @@ public:
     bool save() const;
     // True when the store holds a system options text, usable or not; a first start finds none.
     static bool isSystemStored();
+    // A first start stores the default options, so that every later reader finds them; a stored text,
+    // the player's, is kept.
+    static void storeDefaultsOnFirstStart();
 
     // Append "\"key\" : value" to `json` (floats with six decimals) and return a copy of it.
     static std::string serializeToJSONObject(std::string& json, const std::string& key, int value);

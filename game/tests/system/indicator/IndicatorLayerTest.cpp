@@ -279,6 +279,30 @@ TEST_F(IndicatorLayerTest, SwitchingOffFadesOutButLeavesTheTickerMoving)
     EXPECT_GT(container().getPositionX(), 760.0f);
 }
 
+// One file's download ends and the next one's starts in the same frame, early in the fade-in and
+// once the letters are in: the letters stay, fully shown, through the rest of the download.
+TEST_F(IndicatorLayerTest, AnEndFollowedAtOnceByTheNextStartLeavesTheLettersShown)
+{
+    link();
+    for (const double intoTheDownload : {0.2, 2.0}) {
+        SCOPED_TRACE(intoTheDownload);
+        IndicatorLayer::changeDownloadPatch(true);
+        m_harness.runFor(intoTheDownload);
+
+        IndicatorLayer::changeDownloadPatch(false);
+        IndicatorLayer::changeDownloadPatch(true);
+        m_harness.runFor(2.0);
+
+        EXPECT_TRUE(m_pictures->emblem->getNode()->isVisible());
+        for (std::size_t i = 0; i < patchDisplay().getLetters().size(); ++i) {
+            EXPECT_TRUE(letter(i).isVisible()) << i;
+            EXPECT_EQ(letter(i).getOpacity(), 255) << i;
+        }
+        IndicatorLayer::changeDownloadPatch(false);
+        m_harness.runFor(2.0);
+    }
+}
+
 TEST_F(IndicatorLayerTest, WithoutPicturesTheTickerIsEmptyAndAMissingEmblemIsReported)
 {
     IndicatorLayer::setPictures(nullptr);
