@@ -372,13 +372,14 @@ INSTANTIATE_TEST_SUITE_P(
         ListTap{
             "OfAScrolledList", 300.0f, "tap \"Row_3\"\ntap \"Row_1\"\n", 0, {"Row_3 tap", "Row_1 tap"}, ""},
         // A row scrolled out of the list is not there to tap; the script swipes to it as a player would.
+        // The host selector's Skip shows below the list.
         ListTap{"ScrolledAway",
                 300.0f,
                 "wait 0.1s\ntap \"Row_0\"\n",
                 1,
                 {},
                 "play.txt:2: after 60 frames, nothing visible and touchable is named \"Row_0\" (there are: "
-                "Row_1, Row_2, Row_3)"}),
+                "Skip, Row_1, Row_2, Row_3)"}),
     [](const ::testing::TestParamInfo<ListTap>& info) { return std::string(info.param.name); });
 
 // Frames that each take `frameSeconds` of the engine's time, as a slow or a quick machine runs them.
