@@ -3,6 +3,8 @@
 #include "localworld/AvatarPictures.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
+#include "localworld/EquipmentWindows.h"
+#include "localworld/EquipmentWorld.h"
 #include "localworld/FieldMap.h"
 #include "localworld/FieldPictures.h"
 #include "localworld/Files.h"
@@ -14,6 +16,8 @@
 #include "localworld/QuestBoardWindows.h"
 #include "localworld/ServerAnswers.h"
 #include "localworld/ShopWorld.h"
+#include "localworld/SixthSenseWindows.h"
+#include "localworld/SixthSenseWorld.h"
 #include "localworld/TextTables.h"
 
 #include "common/json11/Json.h"
@@ -138,6 +142,8 @@ Files packageFiles(const std::string& hostEntryUrl)
 {
     Files files = pictures();
     addFiles(files, questBoardWindows());
+    addFiles(files, equipmentWindows());
+    addFiles(files, sixthSenseWindows());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
     for (const char* layer :
          {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg", "start_a", "start_b", "logo_a", "logo_b", "logo_c"}) {
@@ -241,6 +247,8 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     ShopWorld::serve(world);
     GachaWorld::serve(world);
     GiftWorld::serve(world);
+    EquipmentWorld::serve(world);
+    SixthSenseWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setFieldWarp(kFieldAreaID, fieldMapID().toString());
     testkit::CharacterLook look;

@@ -45,6 +45,17 @@ constexpr Procedure kTalk{"C_GMCL_CHAR_TALK_REQ", 0x53393da6};
 constexpr Procedure kDialogueAnswer{"S_GMCL_WINDOW_OPEN_Response", 0xfc68dee3};
 constexpr Procedure kQuestSources{"C_GMCL_QUEST_SRC_SET", 0x1db46367};
 constexpr Procedure kBoardOpenState{"C_GMCL_CHANGE_OBJECT_STATE_REQ", 0x1ec76ca1};
+constexpr Procedure kHomeOpenState = kBoardOpenState;
+constexpr Procedure kPaymentPoints{"C_GMCL_TW_PAYMENT_POINT_UPDATE", 0x86007d2b};
+constexpr Procedure kSixthSenseStatus{"C_GMCL_GET_SIXTH_SENSE_STATUS", 0x8d4c7d8b};
+constexpr Procedure kSixthSenseSources{"C_GMCL_GET_AVAILABLE_SIXTH_SENSES", 0x91bde2a9};
+constexpr Procedure kGarageSnapshot{"C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT", 0xfb6e718e};
+constexpr Procedure kGarageSnapshotDone{"C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT", 0xe783d9af};
+constexpr Procedure kStoreSet{"C_GMCL_STORE_SET_IN_FAVORITES", 0xbcc1b08f};
+constexpr Procedure kEquipSet{"C_GMCL_EQUIP_SET_IN_FAVORITES", 0x2edbb1a9};
+constexpr Procedure kWeaponOrder{"C_GMCL_STORE_WEAPON_ORDER", 0x1513f1d0};
+constexpr Procedure kEquipSixthSense{"C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES", 0x637f3b0a};
+constexpr Procedure kDuelSet{"C_GMCL_STORE_PVP_EQUIPMENTS", 0x8d040013};
 
 const std::vector<SessionPart>& sessionParts()
 {
@@ -52,6 +63,13 @@ const std::vector<SessionPart>& sessionParts()
         {"10-login.txt", {kAccountLogin, kCharacterCreate, kCharacterLogin, kWarpFinish}},
         {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
         {"30-quest.txt", {kQuestSources, kBoardOpenState, kBoardOpenState}},
+        // The home menu marks the character busy and asks for the payment points and its sixth senses;
+        // the detail counts its item in the garage; leaving the screen commits the change; closing the
+        // home menu clears the mark.
+        {"50-equipment.txt",
+         {kHomeOpenState, kPaymentPoints, kSixthSenseStatus, kSixthSenseSources, kGarageSnapshot,
+          kGarageSnapshotDone, kStoreSet, kEquipSet, kWeaponOrder, kEquipSixthSense, kDuelSet,
+          kHomeOpenState}},
         {"90-relogin.txt", {kTalk, kAccountLogin, kCharacterLogin, kWarpFinish}},
     };
     return parts;
