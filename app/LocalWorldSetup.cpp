@@ -5,6 +5,8 @@
 #include "localworld/CommunityWindows.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
+#include "localworld/EquipmentWindows.h"
+#include "localworld/EquipmentWorld.h"
 #include "localworld/FieldMap.h"
 #include "localworld/FieldPictures.h"
 #include "localworld/Files.h"
@@ -18,6 +20,8 @@
 #include "localworld/QuestBoardWindows.h"
 #include "localworld/ServerAnswers.h"
 #include "localworld/ShopWorld.h"
+#include "localworld/SixthSenseWindows.h"
+#include "localworld/SixthSenseWorld.h"
 #include "localworld/TextTables.h"
 #include "localworld/TitleAnimations.h"
 
@@ -146,6 +150,8 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, questBoardWindows());
     addFiles(files, gachaProduction());
     addFiles(files, communityWindows());
+    addFiles(files, equipmentWindows());
+    addFiles(files, sixthSenseWindows());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
     addFiles(files, titleAnimations());
     // The title background's moving layers show nothing over its still picture.
@@ -252,6 +258,8 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     ShopWorld::serve(world, pPoints);
     GachaWorld::serve(world, pPoints, GiftWorld::serve(world));
     ChatWorld::serve(world);
+    EquipmentWorld::serve(world);
+    SixthSenseWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setWorldHostName(kWorldHostName);
     world.setFieldWarp(kFieldAreaID, fieldMapID().toString());

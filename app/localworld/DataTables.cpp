@@ -24,9 +24,10 @@ Json colours()
     const auto colour = [](const char* name, int r, int g, int b) {
         return Json::object{{"name", name}, {"rgb", Json::array{r, g, b}}};
     };
-    return Json::array{colour("white", 255, 255, 255), colour("black", 0, 0, 0),
-                       colour("gold", 240, 200, 60),   colour("red", 220, 60, 60),
-                       colour("gray", 128, 128, 128),  colour("text_normal", 240, 240, 240)};
+    return Json::array{colour("white", 255, 255, 255),      colour("black", 0, 0, 0),
+                       colour("gold", 240, 200, 60),        colour("red", 220, 60, 60),
+                       colour("gray", 128, 128, 128),       colour("yellow", 250, 220, 60),
+                       colour("text_normal", 240, 240, 240)};
 }
 
 Json itemRarities()

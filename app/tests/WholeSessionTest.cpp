@@ -55,6 +55,16 @@ constexpr Procedure kGiftPage{"C_GMCL_GIFT_PAGE_REQ", 0x7dbd3ec3};
 constexpr Procedure kAllGiftsReceived{"C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ", 0x5c9bec77};
 constexpr Procedure kPaymentPointUpdate{"C_GMCL_TW_PAYMENT_POINT_UPDATE", 0x86007d2b};
 constexpr Procedure kChatSend{"C_GMCL_CHAT_SEND_REQ", 0x6f355631};
+constexpr Procedure kHomeOpenState = kBoardOpenState;
+constexpr Procedure kSixthSenseStatus{"C_GMCL_GET_SIXTH_SENSE_STATUS", 0x8d4c7d8b};
+constexpr Procedure kSixthSenseSources{"C_GMCL_GET_AVAILABLE_SIXTH_SENSES", 0x91bde2a9};
+constexpr Procedure kGarageSnapshot{"C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT", 0xfb6e718e};
+constexpr Procedure kGarageSnapshotDone{"C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT", 0xe783d9af};
+constexpr Procedure kStoreSet{"C_GMCL_STORE_SET_IN_FAVORITES", 0xbcc1b08f};
+constexpr Procedure kEquipSet{"C_GMCL_EQUIP_SET_IN_FAVORITES", 0x2edbb1a9};
+constexpr Procedure kWeaponOrder{"C_GMCL_STORE_WEAPON_ORDER", 0x1513f1d0};
+constexpr Procedure kEquipSixthSense{"C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES", 0x637f3b0a};
+constexpr Procedure kDuelSet{"C_GMCL_STORE_PVP_EQUIPMENTS", 0x8d040013};
 
 const std::vector<SessionPart>& sessionParts()
 {
@@ -62,6 +72,13 @@ const std::vector<SessionPart>& sessionParts()
         {"10-login.txt", {kAccountLogin, kCharacterCreate, kCharacterLogin, kWarpFinish}},
         {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
         {"30-quest.txt", {kQuestSources, kBoardOpenState, kBoardOpenState}},
+        // The home menu marks the character busy and asks for the payment points and its sixth senses;
+        // the detail counts its item in the garage; leaving the screen commits the change; closing the
+        // home menu clears the mark.
+        {"50-equipment.txt",
+         {kHomeOpenState, kPaymentPointUpdate, kSixthSenseStatus, kSixthSenseSources, kGarageSnapshot,
+          kGarageSnapshotDone, kStoreSet, kEquipSet, kWeaponOrder, kEquipSixthSense, kDuelSet,
+          kHomeOpenState}},
         // The community list asks for the friends, the home menu's character detail for the character's
         // record and its overall ranking, the stone shop past its age check for the stones on sale; the
         // gift box for its first page, and again after its gifts are received at once.

@@ -1,0 +1,283 @@
+#include "localworld/EquipmentWorld.h"
+
+#include "character/ObjectParam.h"
+#include "item/ItemBoxType.h"
+#include "item/status/BasicStatusRatio.h"
+
+#include "protocol/common.h"
+#include "protocol/item_fusion_garage.h"
+#include "protocol/login_social_field.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+
+#include "localworld/Procedure.h"
+#include "localworld/ProcedureArguments.h"
+#include "testing/peer/GameProcedureReader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace vardel::localworld {
+
+namespace {
+
+using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+
+// Every box the equipment screen waits for, in the order the server sends them.
+constexpr std::array<jqv::e_ItemBoxType, 8> kBoxes = {jqv::ITEM_BOX_TYPE_INVENTORY,
+                                                      jqv::ITEM_BOX_TYPE_WEAPON,
+                                                      jqv::ITEM_BOX_TYPE_PROTECTOR,
+                                                      jqv::ITEM_BOX_TYPE_AUXILIARY,
+                                                      jqv::ITEM_BOX_TYPE_PROTECTOR_AUXILIARY,
+                                                      jqv::ITEM_BOX_TYPE_ACCESSORY_AUXILIARY,
+                                                      jqv::ITEM_BOX_TYPE_SHAPE,
+                                                      jqv::ITEM_BOX_TYPE_UNNAMED};
+
+constexpr std::uint32_t kAllJobs = 0xFFFFFFFFU;
+// The weapon hand: region 9, bit 512 of the equipment screens' masks.
+constexpr std::uint32_t kWeaponRegion = 9;
+constexpr std::size_t kWeaponSlots = 5;
+constexpr std::uint32_t kGarageSnapshot = 1;
+
+struct Sword {
+    std::uint32_t uid;
+    const char* name;
+    int rarity;
+    std::int32_t attack;
+};
+
+const std::array<Sword, 2> kSwords = {{{EquipmentWorld::kHeldSword, "Bronze Sword", 2, 100},
+                                       {EquipmentWorld::kSpareSword, "Iron Sword", 3, 120}}};
+
+const Sword& swordOf(std::uint32_t uid)
+{
+    return uid == EquipmentWorld::kSpareSword ? kSwords[1] : kSwords[0];
+}
+
+// The item as the box holds it; a stack of 0 takes it out of the box.
+GmClProto::t_ItemInfoOne itemRecord(const Sword& sword, std::uint32_t stack)
+{
+    GmClProto::t_ItemInfoOne item;
+    item.uid = GmClProto::t_ItemUID(0, static_cast<std::int32_t>(sword.uid));
+    item.id = static_cast<std::int32_t>(sword.uid);
+    item.iIconID = static_cast<std::int32_t>(sword.uid);
+    item.strName = sword.name;
+    item.ulStack = stack;
+    item.ulMaxStack = 1;
+    item.iCategory = EquipmentWorld::kSwordCategory;
+    item.iRarelity = sword.rarity;
+    item.ulJob = kAllJobs;
+    item.ulEquipRegion = kWeaponRegion;
+    item.iPrefix = 1;
+    item.level_cap = 20;
+    item.base_status.attack = sword.attack;
+    item.status.attack = sword.attack;
+    // An item without options carries neutral multipliers.
+    const GmClProto::t_GmBasicStatusRatio neutral = common::gmcl::BasicStatusRatio().toProtocol();
+    item.passive_status_enhancement.statusRatio = neutral;
+    item.core_info.passive_status_enhancement.statusRatio = neutral;
+    item.aux_equipments_effect_ratio = neutral;
+    item.core_info.uniform_bonus = 1.0F;
+    return item;
+}
+
+GmClProto::e_ItemInfoDevideSendParam transferMark(int value)
+{
+    GmClProto::e_ItemInfoDevideSendParam mark;
+    mark.value = value;
+    return mark;
+}
+
+std::uint32_t lowWord(const GmClProto::t_ItemUID& uid)
+{
+    return static_cast<std::uint32_t>(uid.low);
+}
+
+// The hunter's job, and the job abilities' enhancements: none, for the job and for the character.
+void sendJobs(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
+{
+    GmClProto::t_JobChangeInfo hunter;
+    hunter.eJobID = EquipmentWorld::kHunterJob;
+    hunter.strName = "Hunter";
+    hunter.iLevel = 1;
+    hunter.iLevelCap = 50;
+    hunter.iNextExp = 100;
+    GmClProto::t_JobEffectiveEquipmentInfo swords;
+    swords.eItemCategory = EquipmentWorld::kSwordCategory;
+    hunter.arrEffectiveEquipmentInfo.add(swords);
+    GmClProto::t_arrJobChangeInfo jobs;
+    jobs.add(hunter);
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_JOB_CHANGE_INFO, owner, jobs));
+    // The character is a hunter.
+    GmClProto::t_ObjectParamOne param;
+    param.ulMask = jqv::ObjectParam::kMask_Job;
+    param.eJob = EquipmentWorld::kHunterJob;
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_OBJECT_PARAM, owner, param));
+    using Mark = GmClProto::e_JobAbilityStatusInfoDevideSendParam;
+    Mark start;
+    start.value = Mark::E_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_START;
+    peer.sendGameProcedure(
+        procedure(Ids::FUNCTION_ID_S_GMCL_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_PARAM, owner, start));
+    GmClProto::t_JobAbilityStatusEnhancement none;
+    none.statusRatio = common::gmcl::BasicStatusRatio().toProtocol();
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_JOB_ABILITY_STATUS_INFO, owner,
+                                     EquipmentWorld::kHunterJob,
+                                     GmClProto::t_arrJobAbilityItemStatusEnhancement(), none));
+    Mark end;
+    end.value = Mark::E_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_END;
+    peer.sendGameProcedure(
+        procedure(Ids::FUNCTION_ID_S_GMCL_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_PARAM, owner, end));
+}
+
+} // namespace
+
+EquipmentWorld::EquipmentWorld()
+    : m_boxes{{kHeldSword, jqv::ITEM_BOX_TYPE_WEAPON}, {kSpareSword, jqv::ITEM_BOX_TYPE_INVENTORY}},
+      m_weaponOrder{kHeldSword, 0, 0, 0, 0}
+{
+}
+
+void EquipmentWorld::serve(testkit::LocalLoginWorld& world)
+{
+    world.addGameAnswers(std::make_unique<EquipmentWorld>());
+    // The job web service's master list of abilities: the hunter's first one.
+    world.web().answer("/job/ability/",
+                       testkit::HttpAnswer::json(
+                           R"([{"abilityid":1,"job":1,"typename":"Passive","name":"Keen Eye","level":1}])"));
+}
+
+void EquipmentWorld::answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit)
+{
+    testkit::GameProcedureReader reader(unit.payload);
+    const std::uint32_t id = reader.procedureId();
+    if (id == Ids::FUNCTION_ID_C_GMCL_CHAR_LOGIN_REQ) {
+        m_cuidHigh = reader.i32();
+        m_cuidLow = reader.i32();
+        sendJobs(peer, GmClProto::t_CUID(m_cuidHigh, m_cuidLow));
+        sendItems(peer);
+    } else if (id == Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES) {
+        storeSet(peer, unit);
+    } else if (id == Ids::FUNCTION_ID_C_GMCL_EQUIP_SET_IN_FAVORITES) {
+        equipSet(peer, unit);
+    } else if (id == Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER) {
+        storeWeaponOrder(peer, unit);
+    } else if (id == Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT) {
+        // The detail window counts the item's kind in the garage, which holds nothing.
+        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response,
+                                         reader.u32(), GmClProto::item_result(GmClProto::item_result::OK),
+                                         kGarageSnapshot, 0U));
+    } else if (id == Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT) {
+        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response,
+                                         reader.u32(), GmClProto::item_result(GmClProto::item_result::OK)));
+    } else if (id == Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS) {
+        // The duel set is kept as it is sent.
+        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS_Response, reader.u32(),
+                                         GmClProto::item_result(GmClProto::item_result::OK)));
+    }
+}
+
+// The boxes, their capacities, each box's items between its start and end marks, and the weapon order.
+void EquipmentWorld::sendItems(testkit::ScriptedPeer& peer) const
+{
+    const GmClProto::t_CUID owner(m_cuidHigh, m_cuidLow);
+    GmClProto::t_arrItemBoxInfoOne boxes;
+    for (const jqv::e_ItemBoxType type : kBoxes) {
+        GmClProto::t_ItemBoxInfoOne box;
+        box.iBoxType = static_cast<std::uint32_t>(type);
+        boxes.add(box);
+    }
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_BOX_INFO, owner, boxes));
+    for (const jqv::e_ItemBoxType type : kBoxes) {
+        const unsigned capacity = type == jqv::ITEM_BOX_TYPE_INVENTORY   ? 100
+                                  : type == jqv::ITEM_BOX_TYPE_WEAPON    ? kWeaponSlots
+                                  : type == jqv::ITEM_BOX_TYPE_PROTECTOR ? 2
+                                                                         : 10;
+        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_BOX_CAPACITY,
+                                         static_cast<unsigned>(type), capacity, capacity));
+    }
+    for (const jqv::e_ItemBoxType type : kBoxes) {
+        const int box = static_cast<int>(type);
+        peer.sendGameProcedure(
+            procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO_DEVIDE_SEND_PARAM, owner, box, transferMark(0)));
+        GmClProto::t_arrItemInfoOne items;
+        for (const auto& [uid, held] : m_boxes) {
+            if (held == static_cast<std::uint32_t>(type)) {
+                items.add(itemRecord(swordOf(uid), 1));
+            }
+        }
+        if (!items.get().empty()) {
+            peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO, owner, box, items));
+        }
+        peer.sendGameProcedure(
+            procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO_DEVIDE_SEND_PARAM, owner, box, transferMark(1)));
+    }
+    GmClProto::weapon_order order;
+    for (const std::uint32_t uid : m_weaponOrder) {
+        order.add(GmClProto::t_ItemUID(0, static_cast<std::int32_t>(uid)));
+    }
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_LOAD_WEAPON_ORDER, order));
+}
+
+void EquipmentWorld::storeSet(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit)
+{
+    const auto [requestId, setIndex, set] =
+        argumentsOf<std::uint32_t, std::uint32_t, GmClProto::fav_set>(unit);
+    m_storedWeapons.clear();
+    for (const GmClProto::t_ItemUID& uid : set.weapons.get()) {
+        m_storedWeapons.push_back(lowWord(uid));
+    }
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES_Response, requestId,
+                                     GmClProto::fav_result(GmClProto::fav_result::OK)));
+}
+
+// The stored set's weapons go into the weapon box and the others back into the bag; the boxes' changes
+// come before the answer, as the server sends them.
+void EquipmentWorld::equipSet(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit)
+{
+    const auto [requestId, setIndex] = argumentsOf<std::uint32_t, std::uint32_t>(unit);
+    const GmClProto::t_CUID owner(m_cuidHigh, m_cuidLow);
+    GmClProto::t_arrItemInfoOne leftWeapons;
+    GmClProto::t_arrItemInfoOne enteredWeapons;
+    GmClProto::t_arrItemInfoOne leftBag;
+    GmClProto::t_arrItemInfoOne enteredBag;
+    for (auto& [uid, box] : m_boxes) {
+        const bool held =
+            std::find(m_storedWeapons.begin(), m_storedWeapons.end(), uid) != m_storedWeapons.end();
+        const std::uint32_t now = held ? jqv::ITEM_BOX_TYPE_WEAPON : jqv::ITEM_BOX_TYPE_INVENTORY;
+        if (now == box) {
+            continue;
+        }
+        (held ? enteredWeapons : enteredBag).add(itemRecord(swordOf(uid), 1));
+        (held ? leftBag : leftWeapons).add(itemRecord(swordOf(uid), 0));
+        box = now;
+    }
+    for (const auto& [type, items] : {std::make_pair(jqv::ITEM_BOX_TYPE_WEAPON, leftWeapons),
+                                      std::make_pair(jqv::ITEM_BOX_TYPE_INVENTORY, leftBag),
+                                      std::make_pair(jqv::ITEM_BOX_TYPE_WEAPON, enteredWeapons),
+                                      std::make_pair(jqv::ITEM_BOX_TYPE_INVENTORY, enteredBag)}) {
+        if (!items.get().empty()) {
+            peer.sendGameProcedure(
+                procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO, owner, static_cast<int>(type), items));
+        }
+    }
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_EQUIP_SET_IN_FAVORITES_Response, requestId,
+                                     GmClProto::fav_result(GmClProto::fav_result::OK),
+                                     GmClProto::fav_items()));
+}
+
+void EquipmentWorld::storeWeaponOrder(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit)
+{
+    const auto [order] = argumentsOf<GmClProto::weapon_order>(unit);
+    m_weaponOrder.clear();
+    for (const GmClProto::t_ItemUID& uid : order.get()) {
+        m_weaponOrder.push_back(lowWord(uid));
+    }
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER_Response,
+                                     GmClProto::weapon_order_result(GmClProto::weapon_order_result::OK)));
+}
+
+} // namespace vardel::localworld
