@@ -55,6 +55,7 @@ constexpr Procedure kStoreSet{"C_GMCL_STORE_SET_IN_FAVORITES", 0xbcc1b08f};
 constexpr Procedure kEquipSet{"C_GMCL_EQUIP_SET_IN_FAVORITES", 0x2edbb1a9};
 constexpr Procedure kWeaponOrder{"C_GMCL_STORE_WEAPON_ORDER", 0x1513f1d0};
 constexpr Procedure kEquipSixthSense{"C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES", 0x637f3b0a};
+constexpr Procedure kEquipDuelSixthSense = kEquipSixthSense;
 constexpr Procedure kDuelSet{"C_GMCL_STORE_PVP_EQUIPMENTS", 0x8d040013};
 
 const std::vector<SessionPart>& sessionParts()
@@ -68,8 +69,12 @@ const std::vector<SessionPart>& sessionParts()
         // home menu clears the mark.
         {"50-equipment.txt",
          {kHomeOpenState, kPaymentPoints, kSixthSenseStatus, kSixthSenseSources, kGarageSnapshot,
-          kGarageSnapshotDone, kStoreSet, kEquipSet, kWeaponOrder, kEquipSixthSense, kDuelSet,
-          kHomeOpenState}},
+          kGarageSnapshotDone, kStoreSet, kEquipSet, kWeaponOrder, kEquipSixthSense, kEquipDuelSixthSense,
+          kDuelSet, kHomeOpenState}},
+        // The home menu as before; the sixth senses' sources are held since the first opening, and
+        // leaving the screen sends only the sixth senses of both regions, the duel set being unchanged.
+        {"85-sixth-sense.txt",
+         {kHomeOpenState, kPaymentPoints, kEquipSixthSense, kEquipDuelSixthSense, kHomeOpenState}},
         {"90-relogin.txt", {kTalk, kAccountLogin, kCharacterLogin, kWarpFinish}},
     };
     return parts;
