@@ -419,8 +419,7 @@ void addSwordPictures(Files& files)
         canvas.fillRect(42, 8, 6, 52, {220, 220, 230, 255});
         canvas.fillRect(30, 56, 30, 6, {200, 160, 60, 255});
         paintCentredText(canvas, word, 45, 76, 2, {250, 240, 200, 255});
-        const std::string id = jqv::AvatarTrippleID::getStringFromS32(static_cast<int>(icon));
-        files["icon/item/wpn_" + id + "/wpn_" + id + "_icon.png"] = canvas.png();
+        files[weaponIconPath(icon)] = canvas.png();
     }
 }
 
@@ -505,6 +504,14 @@ void addElementIcons(Files& files)
 }
 
 } // namespace
+
+std::string weaponIconPath(std::uint32_t icon)
+{
+    const std::string stem = "wpn_" + jqv::AvatarTrippleID::getStringFromS32(static_cast<int>(icon));
+    std::string path = "icon/item/";
+    path.append(stem).append("/").append(stem).append("_icon.png");
+    return path;
+}
 
 Files equipmentWindows()
 {

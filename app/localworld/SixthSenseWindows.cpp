@@ -1,10 +1,10 @@
 #include "localworld/SixthSenseWindows.h"
 
 #include "localworld/Canvas.h"
+#include "localworld/EquipmentWindows.h"
 #include "localworld/PixelFont.h"
 #include "localworld/SixthSenseWorld.h"
 
-#include "field/avatar/AvatarTrippleID.h"
 #include "sixth_sense/ui/layout/EquippedItemLayout.h"
 #include "sixth_sense/ui/layout/page/SelectGroupPageLayout.h"
 #include "sixth_sense/ui/layout/page/SelectItemPageLayout.h"
@@ -264,9 +264,7 @@ Files sixthSenseWindows()
         charm.fillRect(0, 0, 90, 90, {60, 40, 30, 255});
         charm.fillCircle(45, 38, 22, {230, 120, 50, 255});
         paintCentredText(charm, word, 45, 76, 2, {250, 240, 200, 255});
-        const std::string id =
-            jqv::AvatarTrippleID::getStringFromS32(static_cast<int>(SixthSenseWorld::itemOf(sense)));
-        files["icon/item/wpn_" + id + "/wpn_" + id + "_icon.png"] = charm.png();
+        files[weaponIconPath(SixthSenseWorld::itemOf(sense))] = charm.png();
     }
     Canvas none(300, 40);
     paintCentredText(none, "NO SIXTH SENSE", 150, 20, 3, {200, 200, 200, 255});
