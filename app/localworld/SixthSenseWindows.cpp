@@ -103,7 +103,7 @@ Json sortLabels()
                         {"default", Json::object{{"name", "level"}, {"mode", "greater"}}}};
 }
 
-// The equipment screen's panel of the equipped sixth sense: its icon, its name and its meter.
+// The equipment screen's panel of the equipped sixth sense: its icon and its name.
 constexpr const char* kEquippedPanel = R"lua(local gui = jqv.gui
 function createRootWindow()
     return createGUIComponent({ guiType = gui.kGUI_Group, name = "root", isEnabledContentSize = true,
@@ -119,8 +119,6 @@ function createRootWindow()
             { guiType = gui.kGUI_Group, name = "icon_frame", position = {55, 55} },
             { guiType = gui.kGUI_LabelTTF, name = "label", text = "", fontName = "Arial", fontSize = 26,
               position = {250, 70} },
-            { guiType = gui.kGUI_TiledImage, name = "meter", resource = "gui/sixth_sense/meter.png",
-              isEnabledContentSize = true, contentSize = {260, 12}, position = {120, 30}, anchor = {0, 0.5} },
             { guiType = gui.kGUI_Image, name = "element_icon_0", position = {380, 90} },
         } },
     } })
@@ -278,7 +276,6 @@ Files sixthSenseWindows()
     files["gui/sixth_sense/sealed.png"] = plainPng(400, 110, {40, 40, 40, 255});
     files["gui/sixth_sense/panel.png"] = plainPng(400, 110, navy);
     files["gui/sixth_sense/panel_lit.png"] = plainPng(400, 110, {50, 70, 140, 255});
-    files["gui/sixth_sense/meter.png"] = plainPng(8, 12, {240, 200, 60, 255});
     files[kLevelDigits] = numbersheets::sheetFile(numbersheets::digits());
     files["gui/sixth_sense/level/digits.dds"] = numbersheets::textureFile();
     return files;
