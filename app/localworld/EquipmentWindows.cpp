@@ -198,12 +198,12 @@ function createRootWindow()
         row("Accessorys", 40, 180),
         group("item_box_count", 560, 540, 140, 40, { label("text", 70, 20, 22) }),
         group("group_equip_cost", 560, 480, 140, 40),
-        button("sixth_sense_select_button", 300, 70, 400, 110, ""),
+        label("sixthSenseTitle", 500, 195, 22, "SIXTH SENSE"),
         group("sixth_sense_equipped_item_frame", 300, 70, 400, 110),
+        button("sixth_sense_select_button", 440, 10, 240, 50, "Choose"),
         button("EquipmentListButton", 40, 10, 120, 50, "List"),
         button("FavoriteListButton", 170, 10, 120, 50, "Sets"),
         button("PvPFavoriteListButton", 170, 10, 120, 50, "Duel sets"),
-        label("sixthSenseTitle", 500, 30, 22, "SIXTH SENSE"),
     })
 end
 )lua";
@@ -419,8 +419,7 @@ void addSwordPictures(Files& files)
         canvas.fillRect(42, 8, 6, 52, {220, 220, 230, 255});
         canvas.fillRect(30, 56, 30, 6, {200, 160, 60, 255});
         paintCentredText(canvas, word, 45, 76, 2, {250, 240, 200, 255});
-        const std::string id = jqv::AvatarTrippleID::getStringFromS32(static_cast<int>(icon));
-        files["icon/item/wpn_" + id + "/wpn_" + id + "_icon.png"] = canvas.png();
+        files[weaponIconPath(icon)] = canvas.png();
     }
 }
 
@@ -506,6 +505,14 @@ void addElementIcons(Files& files)
 
 } // namespace
 
+std::string weaponIconPath(std::uint32_t icon)
+{
+    const std::string stem = "wpn_" + jqv::AvatarTrippleID::getStringFromS32(static_cast<int>(icon));
+    std::string path = "icon/item/";
+    path.append(stem).append("/").append(stem).append("_icon.png");
+    return path;
+}
+
 Files equipmentWindows()
 {
     Files files;
@@ -516,8 +523,6 @@ Files equipmentWindows()
     files["gui/Equipment/equipment_exp_gauge.lua"] = selecttest::gaugeLayout();
     files["gui/Equipment/equipment_list.lua"] = changetest::listLayout();
     files["gui/Equipment/equipment_change.lua"] = withParts(kChangeScreen);
-    files["gui/common_base/dropdown/DropDownList.lua"] =
-        changetest::Layout::script(changetest::Layout().sized("kGUI_Group", "root", 640, 900));
     files["gui/Equipment/item_autoselect_window.lua"] = changetest::autoSelectLayout();
     files["gui/Equipment/equipment_sell_confirm.lua"] = changetest::sellConfirmLayout();
     files["gui/Equipment/equipment_detail.lua"] = detailtest::detailLayout();

@@ -1,14 +1,21 @@
 #include "localworld/SixthSenseWindows.h"
 
 #include "localworld/Canvas.h"
+#include "localworld/EquipmentWindows.h"
+#include "localworld/PixelFont.h"
+#include "localworld/SixthSenseWorld.h"
 
 #include "sixth_sense/ui/layout/EquippedItemLayout.h"
+#include "sixth_sense/ui/layout/page/SelectGroupPageLayout.h"
+#include "sixth_sense/ui/layout/page/SelectItemPageLayout.h"
+#include "sixth_sense/ui/layout/window/ItemDetailWindowLayout.h"
 
 #include "common/json11/Json.h"
 #include "game/testing/resource/NumberSheetFiles.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace vardel::localworld {
 
@@ -96,7 +103,7 @@ Json sortLabels()
                         {"default", Json::object{{"name", "level"}, {"mode", "greater"}}}};
 }
 
-// The equipment screen's panel of the equipped sixth sense: its icon, its name and its meter.
+// The equipment screen's panel of the equipped sixth sense: its icon and its name.
 constexpr const char* kEquippedPanel = R"lua(local gui = jqv.gui
 function createRootWindow()
     return createGUIComponent({ guiType = gui.kGUI_Group, name = "root", isEnabledContentSize = true,
@@ -112,13 +119,123 @@ function createRootWindow()
             { guiType = gui.kGUI_Group, name = "icon_frame", position = {55, 55} },
             { guiType = gui.kGUI_LabelTTF, name = "label", text = "", fontName = "Arial", fontSize = 26,
               position = {250, 70} },
-            { guiType = gui.kGUI_TiledImage, name = "meter", resource = "gui/sixth_sense/meter.png",
-              isEnabledContentSize = true, contentSize = {260, 12}, position = {120, 30}, anchor = {0, 0.5} },
             { guiType = gui.kGUI_Image, name = "element_icon_0", position = {380, 90} },
         } },
     } })
 end
 )lua";
+
+// The parts the pages are built from.
+constexpr const char* kPageParts = R"lua(local gui = jqv.gui
+local function label(name, x, y, size, text)
+    return { guiType = gui.kGUI_LabelTTF, name = name, text = text or "", fontName = "Arial",
+             fontSize = size or 24, position = {x, y} }
+end
+local function button(name, x, y, w, h, caption, captionName)
+    return { guiType = gui.kGUI_Button, name = name, position = {x, y}, anchor = {0, 0},
+             normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {30, 110, 120, 255},
+                        isEnabledContentSize = true, contentSize = {w, h}, anchor = {0, 0} },
+             normalLabel = { guiType = gui.kGUI_LabelTTF, name = captionName, text = caption or "",
+                             fontName = "Arial", fontSize = 24, position = {w / 2, h / 2} } }
+end
+local function group(name, x, y, w, h, children)
+    return { guiType = gui.kGUI_Group, name = name, position = {x, y}, anchor = {0, 0},
+             isEnabledContentSize = true, contentSize = {w, h}, children = children or {} }
+end
+local function page(name, children)
+    table.insert(children, 1, { guiType = gui.kGUI_Image9Slice, name = "board",
+        resource = "gui/common_base/base.png", sliceSize = {680, 1064}, position = {20, 20}, anchor = {0, 0} })
+    return createGUIComponent({ guiType = gui.kGUI_Group, name = name, isEnabledContentSize = true,
+                                contentSize = {720, 1104}, anchor = {0, 0}, children = children })
+end
+)lua";
+
+// The first page: the groups' banners under the title.
+constexpr const char* kGroupPage = R"lua(
+function createRootWindow()
+    return page("root", {
+        group("group_title", 20, 1000, 680, 80, { label("title", 340, 40, 32, "SIXTH SENSE") }),
+        button("button_back", 40, 1010, 140, 60, "Back"),
+        { guiType = gui.kGUI_Scroller, name = "list_view", position = {360, 500},
+          isEnabledContentSize = true, contentSize = {600, 860} },
+    })
+end
+)lua";
+
+// The second page: the group's banner, the sixth senses in a grid, the list's filter and sort.
+constexpr const char* kItemPage = R"lua(
+function createRootWindow()
+    return page("root", {
+        group("group_title", 20, 1000, 680, 80, { label("title", 340, 40, 32, "CHOOSE A SIXTH SENSE") }),
+        button("button_back", 40, 1010, 140, 60, "Back"),
+        group("group_banner_frame", 60, 60, 600, 120),
+        { guiType = gui.kGUI_Image, name = "image_empty_text", resource = "gui/sixth_sense/none.png",
+          position = {360, 500} },
+        { guiType = gui.kGUI_GridView, name = "list_view", position = {90, 200}, anchor = {0, 0},
+          isEnabledContentSize = true, contentSize = {540, 520}, columnMax = 5 },
+        group("list_setting", 60, 920, 600, 60, {
+            button("button_filter", 0, 0, 240, 60, "", "filter_text"),
+            button("button_sort", 260, 0, 240, 60, "", "sort_text"),
+            group("button_sort_change", 520, 0, 60, 60) }),
+    })
+end
+)lua";
+
+// A sixth sense's detail: its name, its item, its abilities by level and its status, with its buttons.
+constexpr const char* kDetailWindow = R"lua(
+function createRootWindow()
+    local icons, labels, frames = {}, {}, {}
+    for row = 0, 2 do
+        icons[#icons + 1] = group("group_ability_icon_" .. row, 40, 200 - row * 60, 60, 50, {
+            { guiType = gui.kGUI_Image, name = "image_base", position = {30, 25} },
+            { guiType = gui.kGUI_Image, name = "image_ability", position = {30, 25} } })
+        labels[#labels + 1] = label("ability_label_" .. row, 300, 225 - row * 60, 22)
+        frames[#frames + 1] = group("ability_level_icon_frame_" .. row, 500, 200 - row * 60, 60, 50)
+    end
+    return createGUIComponent({ guiType = gui.kGUI_Group, name = "root", isEnabledContentSize = true,
+        contentSize = {640, 960}, anchor = {0, 0}, children = {
+        group("group_all_layout", 0, 0, 640, 960, {
+            { guiType = gui.kGUI_Image9Slice, name = "frame", resource = "gui/common_base/base.png",
+              sliceSize = {600, 900}, position = {20, 30}, anchor = {0, 0} },
+            group("window_content_size_0", 20, 30, 600, 900),
+            group("window_content_size_1", 20, 230, 600, 500),
+            group("group_content_layout", 20, 200, 600, 700, {
+                label("label_item_name", 300, 660, 30),
+                group("group_ability", 0, 300, 600, 300, {
+                    group("group_item_icon", 250, 250, 100, 100),
+                    group("group_ability_icon", 0, 0, 600, 260, icons),
+                    group("group_ability_label", 0, 0, 600, 260, labels),
+                    group("group_ability_level_icon_frame", 0, 0, 600, 260, frames) }),
+                group("group_status", 20, 120, 560, 160),
+                group("group_skill_names", 20, 20, 560, 90) }),
+            group("group_buttons", 20, 50, 600, 80, {
+                button("button_skill_detail", 10, 0, 130, 60, "Skills"),
+                button("button_close", 150, 0, 130, 60, "Close"),
+                button("button_detach", 290, 0, 130, 60, "Remove"),
+                button("button_change", 430, 0, 160, 60, "Equip") }),
+        }) } })
+end
+)lua";
+
+// The list of a filter's or a sort's choices.
+constexpr const char* kDropDownList = R"lua(local gui = jqv.gui
+function createRootWindow()
+    return createGUIComponent({ guiType = gui.kGUI_Window, name = "list", children = {
+        { guiType = gui.kGUI_Scroller, name = "scrollerList", isEnabledContentSize = true,
+          contentSize = {604, 188} },
+    } })
+end
+)lua";
+
+// A group's banner: its name on its colour.
+std::string banner(const std::string& name, const Rgba& colour)
+{
+    Canvas canvas(600, 120);
+    canvas.fillRect(0, 0, 600, 120, colour);
+    canvas.fillRect(0, 0, 600, 6, shaded(colour, 60));
+    paintCentredText(canvas, name, 300, 60, 6, {250, 240, 220, 255}, {40, 20, 10, 255});
+    return canvas.png();
+}
 
 } // namespace
 
@@ -132,7 +249,24 @@ Files sixthSenseWindows()
     const Rgba navy{30, 40, 90, 255};
     const Rgba ember{200, 90, 40, 255};
     files["gui/sixth_sense/background.png"] = plainPng(256, 128, navy);
-    files["gui/sixth_sense/banner/001_002_00003.png"] = plainPng(600, 120, ember);
+    files["gui/sixth_sense/banner/001_002_00003.png"] = banner("EMBERS", ember);
+    files[jqv::sixth_sense::SelectGroupPageLayout::kLayoutFile] = std::string(kPageParts) + kGroupPage;
+    files[jqv::sixth_sense::SelectItemPageLayout::kLayoutFile] = std::string(kPageParts) + kItemPage;
+    files[jqv::sixth_sense::SelectItemPageLayout::kDropDownLayoutFile] = kDropDownList;
+    files[jqv::sixth_sense::ItemDetailWindowLayout::kLayoutFile] = std::string(kPageParts) + kDetailWindow;
+    files["gui/sixth_sense/coin/000_000_007.png"] = plainPng(20, 20, {240, 200, 40, 255});
+    const std::pair<std::uint32_t, const char*> charms[] = {{SixthSenseWorld::kEmberSense, "EMBER"},
+                                                            {SixthSenseWorld::kTideSense, "TIDE"}};
+    for (const auto& [sense, word] : charms) {
+        Canvas charm(90, 90);
+        charm.fillRect(0, 0, 90, 90, {60, 40, 30, 255});
+        charm.fillCircle(45, 38, 22, {230, 120, 50, 255});
+        paintCentredText(charm, word, 45, 76, 2, {250, 240, 200, 255});
+        files[weaponIconPath(SixthSenseWorld::itemOf(sense))] = charm.png();
+    }
+    Canvas none(300, 40);
+    paintCentredText(none, "NO SIXTH SENSE", 150, 20, 3, {200, 200, 200, 255});
+    files["gui/sixth_sense/none.png"] = none.png();
     files["gui/sixth_sense/icon_bg.png"] = plainPng(100, 100, {60, 60, 60, 255});
     files["gui/sixth_sense/icon_base.png"] = plainPng(90, 90, {140, 120, 80, 255});
     files["gui/sixth_sense/material/000_000_00009.png"] = plainPng(90, 90, {0, 90, 90, 255});
@@ -142,7 +276,6 @@ Files sixthSenseWindows()
     files["gui/sixth_sense/sealed.png"] = plainPng(400, 110, {40, 40, 40, 255});
     files["gui/sixth_sense/panel.png"] = plainPng(400, 110, navy);
     files["gui/sixth_sense/panel_lit.png"] = plainPng(400, 110, {50, 70, 140, 255});
-    files["gui/sixth_sense/meter.png"] = plainPng(8, 12, {240, 200, 60, 255});
     files[kLevelDigits] = numbersheets::sheetFile(numbersheets::digits());
     files["gui/sixth_sense/level/digits.dds"] = numbersheets::textureFile();
     return files;

@@ -6,6 +6,7 @@
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 
+#include "localworld/EquipmentWorld.h"
 #include "localworld/Procedure.h"
 #include "localworld/ProcedureArguments.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -47,8 +48,9 @@ const Sense* senseOf(std::uint32_t id)
 void sendNotices(testkit::ScriptedPeer& peer, std::uint32_t equipped)
 {
     GmClProto::sixth_sense_group_list groups;
-    groups.add(GmClProto::sixth_sense_group_t(SixthSenseWorld::kGroup, 1, jqv::MultiID(1, 2, 3).getValue(),
-                                              jqv::MultiID(3, 1, 1).getValue()));
+    // The group plays no music of its own.
+    groups.add(
+        GmClProto::sixth_sense_group_t(SixthSenseWorld::kGroup, 1, jqv::MultiID(1, 2, 3).getValue(), 0));
     GmClProto::sixth_sense_hand_bonus_table hands;
     for (std::uint32_t hand = 0; hand <= 5; ++hand) {
         hands.add(GmClProto::sixth_sense_hand_bonus_t(hand, 1, hand >= 2 ? 1 : 0));
@@ -72,28 +74,35 @@ GmClProto::sixth_sense_status_list statusOf(const Sense& sense)
 {
     GmClProto::sixth_sense_status_t item;
     item.sixth_sense_id = sense.id;
-    item.id = static_cast<std::int32_t>(sense.id * 10);
+    item.id = static_cast<std::int32_t>(SixthSenseWorld::itemOf(sense.id));
     item.strName = (std::string(sense.name) + " Charm").c_str();
     item.status.attack = sense.itemAttack;
+    item.iRarelity = 3;
+    // Each sixth sense's item is a blade, drawn with the swords.
+    item.iCategory = EquipmentWorld::kSwordCategory;
+    item.iIconID = static_cast<std::int32_t>(item.id);
     GmClProto::sixth_sense_status_list list;
     list.add(item);
     return list;
 }
 
-// The source of a sixth sense: a neutral item of rarity 3 and one ability from level 1.
+// The source of a sixth sense: its item and one ability from level 1.
 GmClProto::sixth_sense_t sourceOf(const Sense& sense)
 {
     GmClProto::sixth_sense_t record;
     record.id = sense.id;
     record.name = sense.name;
     record.group_id = SixthSenseWorld::kGroup;
-    GmClProto::sixth_sense_associated_item_t item;
-    item.id = sense.id * 10;
-    item.rality = 3;
-    item.element.value = GmClProto::element_type::NEUTRAL;
-    item.is_default_item = true;
-    item.background_id = 9;
-    record.items.add(item);
+    // Its item comes with a sword of rarity 2 or 3, of no element.
+    for (const std::uint32_t rarity : {2U, 3U}) {
+        GmClProto::sixth_sense_associated_item_t item;
+        item.id = SixthSenseWorld::itemOf(sense.id);
+        item.rality = rarity;
+        item.element.value = GmClProto::element_type::NEUTRAL;
+        item.is_default_item = rarity == 2;
+        item.background_id = 9;
+        record.items.add(item);
+    }
     GmClProto::sixth_sense_ability_t ability;
     ability.name = "Keen Strike";
     ability.level = 1;

@@ -16,6 +16,8 @@ public:
     static constexpr std::uint32_t kGroup = 1;
     static constexpr std::uint32_t kEmberSense = 11;
     static constexpr std::uint32_t kTideSense = 12;
+    // Each sixth sense's item: its id and its icon.
+    static constexpr std::uint32_t itemOf(std::uint32_t sense) { return sense * 10; }
 
     static void serve(testkit::LocalLoginWorld& world);
 

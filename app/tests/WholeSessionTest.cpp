@@ -64,6 +64,7 @@ constexpr Procedure kStoreSet{"C_GMCL_STORE_SET_IN_FAVORITES", 0xbcc1b08f};
 constexpr Procedure kEquipSet{"C_GMCL_EQUIP_SET_IN_FAVORITES", 0x2edbb1a9};
 constexpr Procedure kWeaponOrder{"C_GMCL_STORE_WEAPON_ORDER", 0x1513f1d0};
 constexpr Procedure kEquipSixthSense{"C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES", 0x637f3b0a};
+constexpr Procedure kEquipDuelSixthSense = kEquipSixthSense;
 constexpr Procedure kDuelSet{"C_GMCL_STORE_PVP_EQUIPMENTS", 0x8d040013};
 
 const std::vector<SessionPart>& sessionParts()
@@ -77,8 +78,8 @@ const std::vector<SessionPart>& sessionParts()
         // home menu clears the mark.
         {"50-equipment.txt",
          {kHomeOpenState, kPaymentPointUpdate, kSixthSenseStatus, kSixthSenseSources, kGarageSnapshot,
-          kGarageSnapshotDone, kStoreSet, kEquipSet, kWeaponOrder, kEquipSixthSense, kDuelSet,
-          kHomeOpenState}},
+          kGarageSnapshotDone, kStoreSet, kEquipSet, kWeaponOrder, kEquipSixthSense, kEquipDuelSixthSense,
+          kDuelSet, kHomeOpenState}},
         // The community list asks for the friends, the home menu's character detail for the character's
         // record and its overall ranking, the stone shop past its age check for the stones on sale; the
         // gift box for its first page, and again after its gifts are received at once.
@@ -97,6 +98,10 @@ const std::vector<SessionPart>& sessionParts()
         {"75-chat.txt", {kChatSend, kChatSend}},
         // The community list asks for the friends and the popup for the friend's record: web requests only.
         {"77-community.txt", {}, {"GET /friend/list?", "GET /community/char_detail?"}},
+        // The home menu as before; the sixth senses' sources are held since the first opening, and
+        // leaving the screen sends only the sixth senses of both regions, the duel set being unchanged.
+        {"85-sixth-sense.txt",
+         {kHomeOpenState, kPaymentPointUpdate, kEquipSixthSense, kEquipDuelSixthSense, kHomeOpenState}},
         {"90-relogin.txt", {kTalk, kAccountLogin, kCharacterLogin, kWarpFinish}},
     };
     return parts;

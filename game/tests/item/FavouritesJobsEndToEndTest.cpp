@@ -45,6 +45,8 @@
 #include "item/status/BasicStatusRatio.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "sixth_sense/SixthSense.h"
+#include "sixth_sense/Workbench.h"
+#include "sixth_sense/ui/layout/page/SelectGroupPageLayout.h"
 #include "startup/CharacterJobStatus.h"
 #include "startup/EquipmentFavoriteList.h"
 #include "startup/EquipmentJobs.h"
@@ -324,6 +326,32 @@ TEST_F(FavouritesJobsEndToEndTest, AnotherJobChosenOnThePageIsCommittedToSlotZer
     }
     EXPECT_EQ(FavoriteEquipments::getSet(0).job, 1);
     EXPECT_EQ(notWired(), "");
+}
+
+TEST_F(FavouritesJobsEndToEndTest, AGroupChosenOnTheSixthSensePagesLeavesThemInFrontUntilTheChoiceEnds)
+{
+    const auto pScreen = open();
+    ASSERT_TRUE(pScreen);
+    settle(120);
+    touch(pScreen->getArmorPage()->getSixthSenseButton());
+    settle();
+    const auto pGroups = stacked<sixth_sense::SelectGroupPageLayout>();
+    ASSERT_TRUE(pGroups);
+    ASSERT_EQ(pScreen->getState(), SelectEquipment::State::SelectSixthSense);
+    ASSERT_EQ(gui::WindowManager::getFrontWindow(), pGroups);
+
+    // Choosing a group changes the screen's workbench while the pages stay up: the screen only redraws.
+    pScreen->getNormalDataSet()->workbench->setSelectedGroupID(MultiID(1, 2, 3));
+    settle();
+    EXPECT_EQ(pScreen->getState(), SelectEquipment::State::SelectSixthSense);
+    EXPECT_EQ(gui::WindowManager::getFrontWindow(), pGroups);
+
+    // The pages' back ends the choice, and the screen comes back to the front.
+    KeypadEventDispatcher::EventInfo back{KeypadEventDispatcher::kKeyBack};
+    pGroups->onKeypadClicked(&back);
+    settle();
+    EXPECT_EQ(pScreen->getState(), SelectEquipment::State::Select);
+    EXPECT_EQ(gui::WindowManager::getFrontWindow(), pScreen);
 }
 
 TEST_F(FavouritesJobsWebEndToEndTest, TheAbilityDetailOfTheShownJobComesFromTheWebApiOnce)

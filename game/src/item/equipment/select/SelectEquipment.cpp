@@ -381,7 +381,7 @@ bool SelectEquipment::initDataSets()
     m_hasWeaponOrder = pWeapons && !pWeapons->getOrder().empty();
     if (pWorkbench) {
         m_workbenchConnection =
-            sixthSense.connectWorkbenchChanged(pWorkbench, [this] { onUpdateWorkbench(); });
+            sixthSense.connectWorkbenchChanged(pWorkbench, [this] { needsRefresh(false); });
     }
     return true;
 }
