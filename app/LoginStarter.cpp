@@ -43,8 +43,10 @@ bool makeTheOneServiceHost(const std::string& hostEntryUrl)
 }
 
 // Once a frame: the packaged hosts are read by the host selector when it enters, so the command
-// line's host replaces them after that; a selector that shows its list is answered with it.
-void keepTheCommandLineHost(const std::string& hostEntryUrl)
+// line's host replaces them after that; a selector that shows its list is answered with it. The host
+// is made once per entry of the selector: `madeUrl` is its URL as the service host expands it (the
+// command line's may hold placeholders), so an unchanged current host is left alone.
+void keepTheCommandLineHost(const std::string& hostEntryUrl, std::string& madeUrl)
 {
     const std::shared_ptr<jqv::Scene> pScene = jqv::SceneManager::getCurrentScene();
     auto* pSelector = dynamic_cast<jqv::ReleaseScene_HostSelector*>(pScene.get());
@@ -52,10 +54,14 @@ void keepTheCommandLineHost(const std::string& hostEntryUrl)
         return;
     }
     const bool showsTheList = pSelector && jqv::ServiceHost::getHosts().size() != 1;
-    if (jqv::ServiceHost::getCurrentHostUrl() == hostEntryUrl && !showsTheList) {
+    if (!madeUrl.empty() && jqv::ServiceHost::getCurrentHostUrl() == madeUrl && !showsTheList) {
         return;
     }
-    if (makeTheOneServiceHost(hostEntryUrl) && showsTheList) {
+    if (!makeTheOneServiceHost(hostEntryUrl)) {
+        return;
+    }
+    madeUrl = jqv::ServiceHost::getCurrentHostUrl();
+    if (showsTheList) {
         jqv::ReleaseScene_HostSelector::chooseHost(kHostName);
         jqv::ReleaseScene_HostSelector::changeToTitleScene();
     }
@@ -80,8 +86,9 @@ bool LoginStarter::start(const std::string& hostEntryUrl)
     if (s_pDriver) {
         scheduler.unscheduleUpdate(s_pDriver.get());
     }
-    s_pDriver =
-        jqv::schedule::Injector::create([hostEntryUrl](float) { keepTheCommandLineHost(hostEntryUrl); });
+    s_pDriver = jqv::schedule::Injector::create([hostEntryUrl, madeUrl = std::string()](float) mutable {
+        keepTheCommandLineHost(hostEntryUrl, madeUrl);
+    });
     scheduler.scheduleUpdate(s_pDriver.get(), 0, false);
     return true;
 }
