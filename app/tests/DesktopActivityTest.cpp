@@ -761,6 +761,42 @@ TEST_F(DesktopActivityTest, WithoutAPackagedServiceHostTheHostEntryOfTheCommandL
     EXPECT_EQ(asked.front().rfind("GET /hostentry", 0), 0u) << asked.front();
 }
 
+// The command line's host entry holds the version placeholder, as the local world's does: it is made
+// the service host once, when the host selector has entered, not again each frame, and the title's tap
+// asks it with the version filled in.
+TEST_F(DesktopActivityTest, AHostEntryWithThePlaceholderIsMadeTheServiceHostOnce)
+{
+    testkit::HttpServer server;
+    testkit::HttpAnswer missing;
+    missing.status = 404;
+    server.answer("/hostentry", missing);
+    const std::string url = server.url("/hostentry?v=${version}");
+    testkit::TemporaryDirectory assets{"vardel-assets"};
+    vardel::localworld::writePackage(assets.path(), url);
+    m_options.fast = false;
+    m_options.assetsDirectory = assets.path();
+    m_options.hostEntryUrl = url;
+    m_options.inputFile =
+        m_temporary.writeFile("ask.txt", std::string(kTitleTap) + "wait-scene GetHostEntry\nwait 2s\n");
+    ASSERT_TRUE(jqv::GameInformation::setCommandLine({"--filter_log_level", "console"}));
+    engine::Director::getInstance().setClock(nullptr);
+    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+    {
+        testkit::ProcessOutputCapture output;
+        const int status = activity.run(stop);
+        const std::string printed = output.take();
+        EXPECT_EQ(status, 0) << printed;
+    }
+
+    EXPECT_EQ(linesWith("Entering with the host entry").size(), 1u);
+    const std::vector<std::string> asked = server.requestLines();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().rfind("GET /hostentry?v=", 0), 0u) << asked.front();
+    EXPECT_EQ(asked.front().find("${version}"), std::string::npos) << asked.front();
+}
+
 // The server goes away while the player is on the field: the disconnection pop-up comes up with its
 // words, standard error tells them too, and the player answers it.
 TEST_F(DesktopActivityTest, ALostServerInTheFieldShowsTheDisconnectionPopUpAndTellsIt)

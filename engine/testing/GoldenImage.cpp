@@ -23,6 +23,13 @@ std::vector<std::uint8_t> readFile(const std::string& path)
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A mismatching frame goes to the test's temporary directory: a run from the source tree must not
+// write into it or remove anything from it.
+std::string rejectedPathFor(const std::string& goldenPath)
+{
+    return ::testing::TempDir() + "rejected-" + std::filesystem::path(goldenPath).filename().string();
+}
+
 } // namespace
 
 ::testing::AssertionResult matchesGolden(const engine::gfx::SoftwareDevice& device,
@@ -37,7 +44,7 @@ std::vector<std::uint8_t> readFile(const std::string& path)
         }
         return ::testing::AssertionSuccess() << "wrote " << goldenPath;
     }
-    const std::string rejected = "rejected-" + std::filesystem::path(goldenPath).filename().string();
+    const std::string rejected = rejectedPathFor(goldenPath);
     engine::gfx::PngWriter::write(rejected, width, height, actual);
     const std::vector<std::uint8_t> file = readFile(goldenPath);
     engine::Image expected;
@@ -109,7 +116,7 @@ Thumbnail thumbnailOf(const engine::gfx::SoftwareDevice& device, int factor)
         }
         return ::testing::AssertionSuccess() << "wrote " << goldenPath;
     }
-    const std::string rejected = "rejected-" + std::filesystem::path(goldenPath).filename().string();
+    const std::string rejected = rejectedPathFor(goldenPath);
     engine::gfx::PngWriter::write(rejected, thumbnail.width, thumbnail.height, thumbnail.pixels);
     const std::vector<std::uint8_t> file = readFile(goldenPath);
     engine::Image expected;

@@ -3,7 +3,9 @@
 #include "standin/java/JObject.h"
 #include "standin/java/NativeEntries.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 namespace standin {
@@ -17,6 +19,8 @@ constexpr const char* kPlatform = "com/zamvoly/sdk/QZPlatform";
 constexpr const char* kHelper = "com/tornav/jqv/quelda/Helper";
 constexpr const char* kResultPackage = "com/zamvoly/sdk/ndk/";
 constexpr std::int64_t kTokenLifetimeSeconds = 7 * 24 * 60 * 60;
+// The purchase flag of a payment the payment screen cannot make.
+constexpr int kParameterError = 7007;
 
 std::shared_ptr<JObject> result(const std::string& name)
 {
@@ -160,13 +164,21 @@ void DesktopPublisherSdk::defineSharing()
 
 void DesktopPublisherSdk::definePaymentPlatform()
 {
-    m_java.define(kPaymentPlatform, "initArgs", "()V", [](const auto&) { return JValue(); });
+    m_java.define(kPaymentPlatform, "initArgs", "()V", [this](const auto&) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_paymentArguments.clear();
+        return JValue();
+    });
     m_java.define(kPaymentPlatform, "addToMap", "(Ljava/lang/String;Ljava/lang/String;)V",
-                  [](const auto&) { return JValue(); });
+                  [this](const auto& arguments) {
+                      std::lock_guard<std::mutex> lock(m_mutex);
+                      m_paymentArguments.emplace_back(arguments[0].asString(), arguments[1].asString());
+                      return JValue();
+                  });
     m_java.define(kPaymentPlatform, "processPayment",
                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
                   [this](const auto& arguments) {
-                      answerPurchase(arguments[0].asString());
+                      answerPurchase(arguments[0].asString(), arguments[3].asString());
                       return JValue();
                   });
     m_java.define(kPaymentPlatform, "getRebateIdList", "(Ljava/lang/String;II)V", [this](const auto&) {
@@ -372,12 +384,40 @@ void DesktopPublisherSdk::answerLogin(PublisherCallback callback, int platform)
     queue(callback, loginObject(login));
 }
 
-void DesktopPublisherSdk::answerPurchase(const std::string& openId)
+DesktopPublisherSdk::Purchase DesktopPublisherSdk::sell(const std::string& itemName) const
+{
+    Purchase purchase;
+    const auto rebate = std::find_if(m_paymentArguments.begin(), m_paymentArguments.end(),
+                                     [](const auto& argument) { return argument.first == "rebateId"; });
+    if (rebate != m_paymentArguments.end()) {
+        char* pEnd = nullptr;
+        purchase.rebateCardId = std::strtoll(rebate->second.c_str(), &pEnd, 10);
+        if (rebate->second.empty() || *pEnd != '\0' || purchase.rebateCardId <= 0) {
+            purchase.flag = kParameterError;
+            purchase.rebateCardId = 0;
+            purchase.exceptionMessage = "no rebate card " + rebate->second;
+        }
+        return purchase;
+    }
+    const auto product =
+        std::find_if(m_settings.products.begin(), m_settings.products.end(),
+                     [&itemName](const Product& candidate) { return candidate.itemName == itemName; });
+    if (product == m_settings.products.end()) {
+        purchase.flag = kParameterError;
+        purchase.exceptionMessage = "no product " + itemName;
+        return purchase;
+    }
+    purchase.name = product->itemName;
+    purchase.appPoints = product->appPoints;
+    return purchase;
+}
+
+void DesktopPublisherSdk::answerPurchase(const std::string& openId, const std::string& itemName)
 {
     auto pPurchase = std::make_shared<JObject>("com/quelda/pay/android/ndk/PurchaseRet");
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const Purchase& p = m_purchase;
+        const Purchase p = m_purchase ? *m_purchase : sell(itemName);
         const std::string transaction = p.transactionId.empty()
                                             ? "desktop-transaction-" + std::to_string(++m_transactions)
                                             : p.transactionId;

@@ -23,6 +23,12 @@ namespace standin {
 // asked. Held answers wait for deliverPending(). Any thread.
 class DesktopPublisherSdk {
 public:
+    // A product the payment screen sells under the item name the game asks to buy.
+    struct Product {
+        std::string itemName;
+        int appPoints = 0;
+    };
+
     struct Settings {
         std::string openId = "desktop-open-id";
         std::string accessToken = "desktop-access-token";
@@ -33,6 +39,8 @@ public:
         int paymentChannel = 2;
         // Answers wait for deliverPending() instead of going out at once.
         bool holdAnswers = false;
+        // What an unscripted payment buys: the stone pack, under both names the game asks for it by.
+        std::vector<Product> products = {{"魔晶石", 300}, {"Diamonds", 300}};
     };
 
     struct Purchase {
@@ -75,6 +83,7 @@ public:
 
     // The flag of the logins, binds and sessions from now on (0 success, -1 and 2002 failures).
     void setLoginFlag(int flag);
+    // Every payment from now on answers with this instead of selling the product asked for.
     void setPurchase(const Purchase& purchase);
     void setRedeem(int flag, std::vector<RedeemItem> items);
     void setRebateIds(int flag, std::vector<std::int64_t> ids);
@@ -114,7 +123,10 @@ private:
     void defineHelper();
 
     void answerLogin(PublisherCallback callback, int platform);
-    void answerPurchase(const std::string& openId);
+    void answerPurchase(const std::string& openId, const std::string& itemName);
+    // The payment screen's own answer: the rebate card named by the payment's arguments, else the
+    // product of the item name, else a parameter error. Called with m_mutex held.
+    Purchase sell(const std::string& itemName) const;
     static JValue loginObject(const Login& login);
     void queue(PublisherCallback callback, JValue result);
     void post(Answer answer);
@@ -125,7 +137,10 @@ private:
     mutable std::mutex m_mutex; // Guards every member below it but the thread.
     std::optional<Login> m_lastLogin;
     int m_loginFlag = 0;
-    Purchase m_purchase;
+    // Nothing: the payment screen sells what it is asked for.
+    std::optional<Purchase> m_purchase;
+    // The key and value pairs of the payment being set up.
+    std::vector<std::pair<std::string, std::string>> m_paymentArguments;
     int m_transactions = 0;
     int m_redeemFlag = 0;
     std::vector<RedeemItem> m_redeemItems;

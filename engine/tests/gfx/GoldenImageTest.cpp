@@ -14,6 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -204,8 +208,37 @@ TEST(GoldenImageTest, AThumbnailToleratesSmallChangesAndCatchesLargeOnes)
                   c.matches)
             << c.name;
     }
-    // The cases that stray leave their thumbnail beside the test for a reader; these are expected.
-    std::remove("rejected-thumbnail-golden.png");
+    std::remove((::testing::TempDir() + "rejected-thumbnail-golden.png").c_str());
+}
+
+// A check run from a source tree leaves the tree alone: a mismatching frame goes to the temporary
+// directory, and neither a mismatch nor a match touches a like-named file in the working directory.
+TEST(GoldenImageTest, ARejectedFrameGoesToTheTemporaryDirectoryNotTheWorkingOne)
+{
+    const std::filesystem::path tree = std::filesystem::path(::testing::TempDir()) / "golden-tree";
+    std::filesystem::create_directories(tree);
+    const std::filesystem::path kept = tree / "rejected-square.png";
+    std::ofstream(kept) << "committed";
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(tree);
+    Harness harness(Size(8, 8));
+    engine::gfx::SoftwareDevice& device = harness.usePixels();
+    harness.scene().addChild(engine::ColorLayer::create(Color4B(0, 0, 255, 255), 8, 8));
+    harness.step();
+    const std::string golden = (tree / "square.png").string();
+    const ::testing::AssertionResult missing = engine::testing::matchesGolden(device, golden);
+    ASSERT_TRUE(engine::gfx::PngWriter::write(golden, 8, 8, device.screenRowsFromTop()));
+    const ::testing::AssertionResult matching = engine::testing::matchesGolden(device, golden);
+    std::filesystem::current_path(previous);
+    const std::string rejected = ::testing::TempDir() + "rejected-square.png";
+    EXPECT_FALSE(missing);
+    EXPECT_NE(std::string(missing.message()).find(rejected), std::string::npos) << missing.message();
+    EXPECT_TRUE(matching);
+    EXPECT_FALSE(std::filesystem::exists(rejected));
+    std::ifstream in(kept);
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "committed");
+    std::filesystem::remove_all(tree);
 }
 
 } // namespace

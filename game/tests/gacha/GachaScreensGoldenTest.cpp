@@ -1,9 +1,12 @@
-// The gacha detail window with five pickup prizes and the box gacha screen with an all-acquired
-// category on the software device, checked against their committed pictures
+// The gacha list, the gacha detail window with five pickup prizes and the box gacha screen with an
+// all-acquired category on the software device, checked against their committed pictures
 // (VARDEL_UPDATE_GOLDEN=1 rewrites them).
 #include "BoxGachaFixture.h"
+#include "GachaWalk.h"
 
 #include "gacha/gui/GachaDetailWindow.h"
+#include "gacha/gui/GachaInfoView.h"
+#include "gacha/gui/GachaListWindow.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
 
@@ -80,6 +83,27 @@ TEST_F(GachaScreensGoldenTest, TheBoxScreenGreysAnAllAcquiredCategory)
     ASSERT_NE(pWindow->getItemGroupList(), nullptr);
     EXPECT_TRUE(engine::testing::matchesGolden(
         *m_pPixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/box_gacha_all_acquired_category.png")));
+}
+
+// The list of three gachas, its cells stacked from the top of the scroll area: each shows its banner,
+// caption and explanation, the back button below them.
+TEST_F(GachaScreensGoldenTest, TheListShowsEveryGachasRowWithItsBannerAndWords)
+{
+    addListFiles(package(), [](int width, int height, const engine::Color4B& color) {
+        return png(width, height, color);
+    });
+    startCached();
+    logIn();
+    std::shared_ptr<jqv::GachaListWindow> pWindow;
+    jqv::gui::WindowManager::createWindow<jqv::GachaListWindow>(
+        [&](const std::shared_ptr<jqv::GachaListWindow>& pMade) { pWindow = pMade; },
+        engine::Rect(0.0f, 0.0f, 720.0f, 1104.0f));
+    ASSERT_TRUE(harness().runUntil([&] { return pWindow != nullptr; }));
+    m_peer.sendGameProcedure(listAnswer(0));
+    ASSERT_TRUE(harness().runUntil([&] { return pWindow->getInfoViews().size() == 3; }));
+    harness().runFor(2.0);
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/gacha_list_three.png")));
 }
 
 } // namespace

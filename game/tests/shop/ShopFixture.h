@@ -248,6 +248,8 @@ protected:
         settings.openId = kOpenId;
         settings.accessToken = kAccessToken;
         settings.holdAnswers = true;
+        // The publisher's payment screen sells the smaller pack, so that its stones tell it apart.
+        settings.products = {{"魔晶石", 100}};
         return settings;
     }
 

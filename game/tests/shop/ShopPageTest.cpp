@@ -212,6 +212,21 @@ TEST_F(ShopPageTest, EveryPublisherOutcomeShowsItsNoticeOnTheNextFrameAndItsButt
     EXPECT_TRUE(log().contains("Quelda Shop RemoveEventListener "));
 }
 
+// Unscripted, the publisher's payment screen sells the product the page asks for: its notice and the
+// bought points are that product's stones.
+TEST_F(ShopPageTest, APaymentTheStoreMakesTellsTheStonesOfTheProductSold)
+{
+    startShop();
+    logInToGameServer();
+    const std::shared_ptr<ShopPage> pPage = openToPayment();
+    ASSERT_NE(pPage, nullptr);
+    deliver();
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_System), ElementsAre("You got 100 stones."));
+    EXPECT_EQ(pPage->getBoughtPoints(), 100);
+    EXPECT_TRUE(log().contains("purchaseRet.name:魔晶石"));
+    pressOk(NotifyWindow::kNotifyWindowType_System);
+}
+
 TEST_F(ShopPageTest, ASuccessReportsThePriceOfTheProductOfItsPointsToTheAnalytics)
 {
     startShop();

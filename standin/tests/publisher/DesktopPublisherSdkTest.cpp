@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -112,6 +114,49 @@ TEST_F(DesktopPublisherSdkTest, APurchaseAnswersAsScriptedWithTheBuyersOpenId)
     EXPECT_EQ(pPurchase->field("buyerId"), JValue::string("buyer"));
     EXPECT_EQ(pPurchase->field("transactionId"), JValue::string("desktop-transaction-1"));
     EXPECT_EQ(pPurchase->field("rebateCardId"), JValue::longInteger((std::int64_t{1} << 32) + 5));
+}
+
+// Unscripted, the payment screen sells what it was asked for: the product of the item name with its
+// points, or the rebate card of the payment's arguments; anything else is a parameter error. The
+// arguments of one payment do not carry over to the next.
+TEST_F(DesktopPublisherSdkTest, AnUnscriptedPaymentSellsTheProductAskedFor)
+{
+    struct Case {
+        const char* itemName;
+        const char* rebateId;
+        int flag;
+        int appPoints;
+        std::int64_t rebateCardId;
+    };
+    const Case cases[] = {
+        {"魔晶石", nullptr, 0, 300, 0}, {"Diamonds", nullptr, 0, 300, 0}, {"", "12", 0, 0, 12},
+        {"", "twelve", 7007, 0, 0},     {"", nullptr, 7007, 0, 0},        {"Gold", nullptr, 7007, 0, 0},
+    };
+    const char* payment = "com/quelda/pay/android/ndk/QZMobilePaymentPlatform";
+    for (const Case& c : cases) {
+        m_java.callStatic(payment, "initArgs", "()V", {});
+        m_java.callStatic(payment, "addToMap", "(Ljava/lang/String;Ljava/lang/String;)V",
+                          {JValue::string("serverId"), JValue::string("0")});
+        if (c.rebateId) {
+            m_java.callStatic(payment, "addToMap", "(Ljava/lang/String;Ljava/lang/String;)V",
+                              {JValue::string("rebateId"), JValue::string(c.rebateId)});
+        }
+        m_java.callStatic(payment, "processPayment",
+                          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+                          {JValue::string("buyer"), JValue::string("t"), JValue::string("zh_TW"),
+                           JValue::string(c.itemName), JValue::integer(4658)});
+    }
+    m_sdk.deliverPending();
+    const auto delivered = reports();
+    ASSERT_EQ(delivered.size(), std::size(cases));
+    for (std::size_t i = 0; i < delivered.size(); ++i) {
+        const Case& c = cases[i];
+        const auto pPurchase = delivered[i].result.asObject();
+        EXPECT_EQ(pPurchase->field("flag"), JValue::integer(c.flag)) << c.itemName;
+        EXPECT_EQ(pPurchase->field("appPoints"), JValue::integer(c.appPoints)) << c.itemName;
+        EXPECT_EQ(pPurchase->field("rebateCardId"), JValue::longInteger(c.rebateCardId)) << c.itemName;
+        EXPECT_EQ(pPurchase->field("name"), JValue::string(c.flag == 0 ? c.itemName : "")) << c.itemName;
+    }
 }
 
 TEST_F(DesktopPublisherSdkTest, TheEnvironmentIsKeptPerPlatform)
