@@ -61,7 +61,10 @@ const std::vector<SessionPart>& sessionParts()
     static const std::vector<SessionPart> parts = {
         {"10-login.txt", {kAccountLogin, kCharacterCreate, kCharacterLogin, kWarpFinish}},
         {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
-        {"30-quest.txt", {kQuestSources, kBoardOpenState, kBoardOpenState}},
+        // The chapter list asks which quests the character's friends have accepted.
+        {"30-quest.txt",
+         {kQuestSources, kBoardOpenState, kBoardOpenState},
+         {"GET /community/accepted_quest_list/101/"}},
         // The community list asks for the friends, the home menu's character detail for the character's
         // record and its overall ranking, the stone shop past its age check for the stones on sale; the
         // gift box for its first page, and again after its gifts are received at once.
