@@ -1,4 +1,5 @@
 #include "InputPlayer.h"
+#include "ClassName.h"
 #include "ScreenPicture.h"
 #include "TouchableComponents.h"
 
@@ -12,11 +13,8 @@
 #include "engine/platform/TextInputDialog.h"
 #include "engine/scene/Scene.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -79,13 +77,7 @@ std::string runningSceneName()
     if (!pScene) {
         return "none";
     }
-    int status = 0;
-    const std::string mangled = jqv::Scene::getClassName(pScene.get());
-    const std::unique_ptr<char, decltype(&std::free)> pDemangled(
-        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
-    std::string className = status == 0 && pDemangled ? std::string(pDemangled.get()) : mangled;
-    const std::size_t colon = className.rfind(':');
-    return colon == std::string::npos ? className : className.substr(colon + 1);
+    return unqualifiedClassName(jqv::Scene::getClassName(pScene.get()));
 }
 
 // "ReleaseScene_GameField" answers to its whole class name and to "GameField".
@@ -307,9 +299,15 @@ std::string InputPlayer::waitingFor(const Step& step) const
     case Kind::WaitScene:
         return "the scene " + step.text + " has not run (" + runningSceneName() + " runs)";
     default:
-        return "nothing visible and touchable is named \"" + step.component +
-               "\" (there are: " + touchableNames() + ")";
+        break;
     }
+    const std::optional<std::string> cover =
+        TouchableComponents(engine::Director::getInstance().getRunningScene()).coverOf(step.component);
+    if (cover) {
+        return "\"" + step.component + "\" is covered: its touch goes to " + *cover;
+    }
+    return "nothing visible and touchable is named \"" + step.component +
+           "\" (there are: " + touchableNames() + ")";
 }
 
 } // namespace vardel

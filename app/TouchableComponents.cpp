@@ -1,4 +1,5 @@
 #include "TouchableComponents.h"
+#include "ClassName.h"
 
 #include "gui/Component.h"
 #include "gui/Scroll.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 namespace vardel {
 
@@ -72,6 +74,35 @@ bool takesTouchAt(const jqv::gui::Component& component, const engine::Vec2& poin
     return component.isTouchInside(pTouch.get());
 }
 
+// The names of the named components inside `component`, at most `most` of them.
+void collectNamesInside(const jqv::gui::Component& component, std::size_t most,
+                        std::vector<std::string>& names)
+{
+    const jqv::gui::Component::ComponentList* pChildren = component.getChildComponents();
+    for (std::size_t i = 0; pChildren && i < pChildren->size() && names.size() < most; ++i) {
+        const jqv::gui::Component& child = *(*pChildren)[i];
+        if (!child.getName().empty()) {
+            names.push_back(child.getName());
+        }
+        collectNamesInside(child, most, names);
+    }
+}
+
+std::string describe(const jqv::gui::Component& component)
+{
+    if (!component.getName().empty()) {
+        return "\"" + component.getName() + "\"";
+    }
+    constexpr std::size_t kMostNames = 4;
+    std::vector<std::string> names;
+    collectNamesInside(component, kMostNames, names);
+    std::string text = "an unnamed " + unqualifiedClassName(typeid(component).name());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? " holding \"" : ", \"") + names[i] + "\"";
+    }
+    return text;
+}
+
 } // namespace
 
 TouchableComponents::TouchableComponents(engine::Node* pRoot)
@@ -87,32 +118,69 @@ void TouchableComponents::collect(engine::Node* pNode, const engine::Rect& clip)
     if (!pNode->isVisible()) {
         return;
     }
-    auto* pComponent = dynamic_cast<jqv::gui::Component*>(pNode);
-    if (pComponent && !pComponent->getName().empty() && pComponent->isTouchEnabled() &&
-        pComponent->isEnabled()) {
-        const engine::Rect visible = intersection(drawnOnScreen(*pComponent), clip);
-        if (!isEmpty(visible)) {
-            m_found.push_back({pComponent, visible});
-        }
-    }
     // A scroll area draws its children only inside its rectangle on screen.
     const auto* pScroll = dynamic_cast<jqv::gui::Scroll*>(pNode);
     const engine::Rect inner = pScroll ? intersection(clip, pScroll->calcScreenViewRect()) : clip;
+    // In drawing order: the children below the node, the node, the children above it.
     pNode->sortAllChildren();
-    for (engine::Node* pChild : pNode->getChildren()) {
-        collect(pChild, inner);
+    const std::vector<engine::Node*>& children = pNode->getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) {
+        collect(*child, inner);
     }
+    if (auto* pComponent = dynamic_cast<jqv::gui::Component*>(pNode)) {
+        noteTaker(*pComponent, clip);
+    }
+    for (; child != children.end(); ++child) {
+        collect(*child, inner);
+    }
+}
+
+void TouchableComponents::noteTaker(jqv::gui::Component& component, const engine::Rect& clip)
+{
+    if (!component.isTouchEnabled()) {
+        return;
+    }
+    const engine::Rect visible = intersection(drawnOnScreen(component), clip);
+    if (!isEmpty(visible)) {
+        m_found.push_back({&component, visible, !component.getName().empty() && component.isEnabled()});
+    }
+}
+
+const TouchableComponents::Found* TouchableComponents::takerAt(const engine::Vec2& point) const
+{
+    for (auto found = m_found.rbegin(); found != m_found.rend(); ++found) {
+        if (found->visible.containsPoint(point) && takesTouchAt(*found->pComponent, point)) {
+            return &*found;
+        }
+    }
+    return nullptr;
+}
+
+engine::Vec2 TouchableComponents::centreOf(const Found& found)
+{
+    return {found.visible.getMidX(), found.visible.getMidY()};
 }
 
 std::optional<engine::Vec2> TouchableComponents::touchPoint(const std::string& name) const
 {
     for (auto found = m_found.rbegin(); found != m_found.rend(); ++found) {
-        if (found->pComponent->getName() != name) {
-            continue;
+        if (found->tappable && found->pComponent->getName() == name && takerAt(centreOf(*found)) == &*found) {
+            return centreOf(*found);
         }
-        const engine::Vec2 centre(found->visible.getMidX(), found->visible.getMidY());
-        if (takesTouchAt(*found->pComponent, centre)) {
-            return centre;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> TouchableComponents::coverOf(const std::string& name) const
+{
+    for (auto found = m_found.rbegin(); found != m_found.rend(); ++found) {
+        if (found->tappable && found->pComponent->getName() == name) {
+            const Found* pTaker = takerAt(centreOf(*found));
+            if (pTaker && pTaker != &*found) {
+                return describe(*pTaker->pComponent);
+            }
+            return std::nullopt;
         }
     }
     return std::nullopt;
@@ -122,7 +190,9 @@ std::vector<std::string> TouchableComponents::names() const
 {
     std::vector<std::string> names;
     for (const Found& found : m_found) {
-        names.push_back(found.pComponent->getName());
+        if (found.tappable) {
+            names.push_back(found.pComponent->getName());
+        }
     }
     return names;
 }

@@ -106,6 +106,11 @@ void CommunityWorld::serve(testkit::LocalLoginWorld& world)
     // The friend's weapon and armour: neither is equipped.
     world.web().answer("/item/" + std::to_string(kFriend),
                        testkit::HttpAnswer::json(R"([{"status":200,"body":[]},{"status":200,"body":[]}])"));
+    // The quests the character's friends have accepted, asked for by the quest chapter list: the friend
+    // is in no quest.
+    world.web().answer("/community/accepted_quest_list/" +
+                           std::to_string(testkit::LocalLoginWorld::kFirstCharacter) + "/",
+                       testkit::HttpAnswer::json("[]"));
     world.web().answerWith("/ranking/overall/summary", [](const testkit::HttpRecordedRequest&) {
         return testkit::HttpAnswer::json(rankingSummary(testkit::LocalLoginWorld::kFirstCharacter).dump());
     });

@@ -382,6 +382,65 @@ INSTANTIATE_TEST_SUITE_P(
                 "Skip, Row_1, Row_2, Row_3)"}),
     [](const ::testing::TestParamInfo<ListTap>& info) { return std::string(info.param.name); });
 
+// A button "Gacha" 200 x 100 at (100, 300) in world points, and above it a screen-wide button as a
+// pop-up's blocker, holding its own button "OK" far from "Gacha"; the blocker is shown or hidden.
+struct CoveredTap {
+    const char* name;
+    bool blockerShown;
+    const char* script;
+    int exitCode;
+    std::vector<std::string> taps;
+    const char* message;
+};
+
+class InputScriptCoveredTapTest : public InputScriptRunTest,
+                                  public ::testing::WithParamInterface<CoveredTap> {
+protected:
+    void putButtonUnderAPopUp(bool blockerShown)
+    {
+        engine::Scene* pScene = engine::Director::getInstance().getRunningScene();
+        m_pGacha = bandButton("Gacha", {200.0f, 100.0f});
+        m_pGacha->setPosition(100.0f, 300.0f);
+        m_pTaps->watch(*m_pGacha);
+        pScene->addChild(m_pGacha.get(), 1000);
+        m_pBlocker = bandButton("", {720.0f, 1280.0f});
+        jqv::gui::Button* pOk = bandButton("OK", {200.0f, 100.0f});
+        pOk->setPosition(260.0f, 900.0f);
+        m_pTaps->watch(*pOk);
+        m_pBlocker->addChildComponent(pOk);
+        m_pBlocker->setVisible(blockerShown);
+        pScene->addChild(m_pBlocker.get(), 1001);
+    }
+
+    engine::RefPtr<TapRecorder> m_pTaps{TapRecorder::create()};
+    engine::RefPtr<jqv::gui::Button> m_pGacha;
+    engine::RefPtr<jqv::gui::Button> m_pBlocker;
+};
+
+TEST_P(InputScriptCoveredTapTest, TapsANamedComponentOnlyWhereATouchWouldReachIt)
+{
+    const CoveredTap& c = GetParam();
+    atFrame(30, [&] { putButtonUnderAPopUp(c.blockerShown); });
+
+    EXPECT_EQ(run(c.script), c.exitCode) << m_printed;
+
+    EXPECT_EQ(m_pTaps->events(), c.taps);
+    EXPECT_NE(m_printed.find(c.message), std::string::npos) << m_printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, InputScriptCoveredTapTest,
+    ::testing::Values(
+        CoveredTap{"UnderABlocker",
+                   true,
+                   "tap \"Gacha\"\n",
+                   1,
+                   {},
+                   "play.txt:1: after 60 frames, \"Gacha\" is covered: its touch goes to an unnamed Button "
+                   "holding \"OK\""},
+        CoveredTap{"UnderAHiddenBlocker", false, "tap \"Gacha\"\n", 0, {"Gacha tap"}, ""}),
+    [](const ::testing::TestParamInfo<CoveredTap>& info) { return std::string(info.param.name); });
+
 // Frames that each take `frameSeconds` of the engine's time, as a slow or a quick machine runs them.
 class FrameTimeClock : public engine::ManualClock {
 public:

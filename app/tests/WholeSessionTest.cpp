@@ -72,7 +72,10 @@ const std::vector<SessionPart>& sessionParts()
     static const std::vector<SessionPart> parts = {
         {"10-login.txt", {kAccountLogin, kCharacterCreate, kCharacterLogin, kWarpFinish}},
         {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
-        {"30-quest.txt", {kQuestSources, kBoardOpenState, kBoardOpenState}},
+        // The chapter list asks which quests the character's friends have accepted.
+        {"30-quest.txt",
+         {kQuestSources, kBoardOpenState, kBoardOpenState},
+         {"GET /community/accepted_quest_list/101/"}},
         // The home menu marks the character busy and asks for the payment points and its sixth senses;
         // the detail counts its item in the garage; leaving the screen commits the change; closing the
         // home menu clears the mark.
