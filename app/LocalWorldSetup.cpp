@@ -247,8 +247,8 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     look.motionObject = kCharacterMotionObject;
     look.body = look.hair = look.eye = kCharacterPartNumber;
     world.setCharacterLook(look);
-    // Talking to the keeper a second time finds the world gone, so that a session meets a relogin.
-    world.addGameAnswers(std::make_unique<testkit::ConnectionDrop>(testkit::FieldNpc::kTalkRequest, 2));
+    // Talking to the warden finds the world gone, so that a session meets a relogin.
+    world.addGameAnswers(std::make_unique<testkit::ConnectionDrop>(world));
     world.addGameAnswers(std::make_unique<testkit::FieldNpc>(world));
     // The keeper's greeting ends at the quest board.
     world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>());
