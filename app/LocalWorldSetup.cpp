@@ -251,7 +251,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     world.addGameAnswers(std::make_unique<testkit::ConnectionDrop>(world));
     world.addGameAnswers(std::make_unique<testkit::FieldNpc>(world));
     // The keeper's greeting ends at the quest board.
-    world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>());
+    world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>(world));
 }
 
 } // namespace vardel::localworld

@@ -45,13 +45,17 @@ constexpr Procedure kTalk{"C_GMCL_CHAR_TALK_REQ", 0x53393da6};
 constexpr Procedure kDialogueAnswer{"S_GMCL_WINDOW_OPEN_Response", 0xfc68dee3};
 constexpr Procedure kQuestSources{"C_GMCL_QUEST_SRC_SET", 0x1db46367};
 constexpr Procedure kBoardOpenState{"C_GMCL_CHANGE_OBJECT_STATE_REQ", 0x1ec76ca1};
+constexpr Procedure kQuestAccept{"C_GMCL_TW_QUEST_ACCEPT_REQ", 0x1d2b029c};
+constexpr Procedure kQuestReady{"C_GMCL_QUEST_READY", 0x1acb9ad4};
 
 const std::vector<SessionPart>& sessionParts()
 {
     static const std::vector<SessionPart> parts = {
         {"10-login.txt", {kAccountLogin, kCharacterCreate, kCharacterLogin, kWarpFinish}},
         {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
-        {"30-quest.txt", {kQuestSources, kBoardOpenState, kBoardOpenState}},
+        {"30-quest.txt",
+         {kQuestSources, kBoardOpenState, kQuestAccept, kBoardOpenState, kWarpFinish, kQuestReady,
+          kCharacterMove, kTalk, kDialogueAnswer}},
         {"90-relogin.txt", {kTalk, kAccountLogin, kCharacterLogin, kWarpFinish}},
     };
     return parts;
