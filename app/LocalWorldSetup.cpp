@@ -1,6 +1,7 @@
 #include "LocalWorldSetup.h"
 
 #include "localworld/AvatarPictures.h"
+#include "localworld/BattleFiles.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
 #include "localworld/FieldMap.h"
@@ -17,6 +18,7 @@
 #include "localworld/TextTables.h"
 
 #include "common/json11/Json.h"
+#include "game/testing/battle/QuestBattleAnswers.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/quest/QuestBoardAnswers.h"
 #include "game/testing/resource/IndicatorPictureFiles.h"
@@ -138,6 +140,7 @@ Files packageFiles(const std::string& hostEntryUrl)
 {
     Files files = pictures();
     addFiles(files, questBoardWindows());
+    addFiles(files, battleFiles());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
     for (const char* layer :
          {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg", "start_a", "start_b", "logo_a", "logo_b", "logo_c"}) {
@@ -165,8 +168,8 @@ Files packageFiles(const std::string& hostEntryUrl)
     // The NPC's talk bubble.
     files["gui/field/fuki00.qxan"] = animation(30);
     // The buttons' click, the title's tap and the title's music (kept as Ogg), all silent.
-    for (const char* sound :
-         {"sound/se/000_000_00000.wav", "sound/se/100_000_00001.wav", "sound/bgm/000_000_00001.ogg"}) {
+    for (const char* sound : {"sound/se/000_000_00000.wav", "sound/se/100_000_00001.wav",
+                              "sound/bgm/000_000_00001.ogg", "sound/bgm/000_000_00000.ogg"}) {
         files[sound] = silentWave();
     }
     return files;
@@ -252,6 +255,10 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     world.addGameAnswers(std::make_unique<testkit::FieldNpc>(world));
     // The keeper's greeting ends at the quest board.
     world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>(world));
+    // The accepted quest's field holds its battle, fought with the gacha's sword.
+    world.addGameAnswers(std::make_unique<testkit::QuestBattleAnswers>(
+        world, testkit::LocalLoginWorld::kFirstCharacter, testkit::QuestBoardAnswers::kQuestUidLow,
+        testkit::QuestBattleAnswers::Sword{GachaWorld::kPickupIcon, GachaWorld::kPickupCategory, 1}));
 }
 
 } // namespace vardel::localworld

@@ -47,6 +47,9 @@ constexpr Procedure kQuestSources{"C_GMCL_QUEST_SRC_SET", 0x1db46367};
 constexpr Procedure kBoardOpenState{"C_GMCL_CHANGE_OBJECT_STATE_REQ", 0x1ec76ca1};
 constexpr Procedure kQuestAccept{"C_GMCL_TW_QUEST_ACCEPT_REQ", 0x1d2b029c};
 constexpr Procedure kQuestReady{"C_GMCL_QUEST_READY", 0x1acb9ad4};
+constexpr Procedure kBoutLoaded{"C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE", 0x6992ea37};
+constexpr Procedure kUseSkill{"C_GMCL_BATTLE_USE_SKILL_REQ", 0xd6d29a83};
+constexpr Procedure kBoutPlayedOut{"C_GMCL_BATTLE_PLAY_EVENT_END", 0xcc669dab};
 
 const std::vector<SessionPart>& sessionParts()
 {
@@ -54,8 +57,10 @@ const std::vector<SessionPart>& sessionParts()
         {"10-login.txt", {kAccountLogin, kCharacterCreate, kCharacterLogin, kWarpFinish}},
         {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
         {"30-quest.txt",
-         {kQuestSources, kBoardOpenState, kQuestAccept, kBoardOpenState, kWarpFinish, kQuestReady,
-          kCharacterMove, kTalk, kDialogueAnswer}},
+         {kQuestSources, kBoardOpenState, kQuestAccept, kBoardOpenState, kWarpFinish, kQuestReady}},
+        {"40-battle.txt",
+         {kBoutLoaded, kWarpFinish, kUseSkill, kBoutPlayedOut, kWarpFinish, kCharacterMove, kTalk,
+          kDialogueAnswer}},
         {"90-relogin.txt", {kTalk, kAccountLogin, kCharacterLogin, kWarpFinish}},
     };
     return parts;

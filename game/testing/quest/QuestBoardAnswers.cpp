@@ -50,8 +50,6 @@ void QuestBoardAnswers::answer(ScriptedPeer& peer, const PeerUnit& unit)
         sendMasterData(peer);
     } else if (id == Ids::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ) {
         accept(peer);
-    } else if (id == Ids::FUNCTION_ID_C_GMCL_QUEST_READY && m_isQuestStarted) {
-        endQuest(peer);
     }
 }
 
@@ -60,16 +58,7 @@ void QuestBoardAnswers::accept(ScriptedPeer& peer)
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ_Response, kOwnAccept,
                                      GmClProto::t_QuestIssueUID(0, kIssueLow), kAccepted,
                                      GmClProto::t_QuestStringArray()));
-    m_isQuestStarted = true;
     m_world.startQuest(peer, kQuestUidLow, kQuest);
-}
-
-void QuestBoardAnswers::endQuest(ScriptedPeer& peer)
-{
-    m_isQuestStarted = false;
-    const GmClProto::t_QuestUID uid(0, kQuestUidLow);
-    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_RETURN, uid));
-    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_END, uid));
 }
 
 void QuestBoardAnswers::sendMasterData(ScriptedPeer& peer)

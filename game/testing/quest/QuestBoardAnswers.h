@@ -9,8 +9,8 @@ class LocalLoginWorld;
 // The quest board of the local world: the keeper's greeting ends with the board opened, and the
 // board's master data (one scenario chapter with one quest, no history) and its issue answer the
 // client's request for them. The quest's accept is granted and the quest starts at once in a room of
-// the world's choosing: its Init state and a warp into the field for it. The client's first ready
-// notice in the quest's field brings the quest back and to its end.
+// the world's choosing: its Init state and a warp into the field for it, where the quest's battle
+// awaits the client's ready notice.
 class QuestBoardAnswers : public GameAnswers {
 public:
     static constexpr int kBoard = 1;
@@ -29,11 +29,8 @@ public:
 private:
     static void sendMasterData(ScriptedPeer& peer);
     void accept(ScriptedPeer& peer);
-    void endQuest(ScriptedPeer& peer);
 
     LocalLoginWorld& m_world;
-    // Set from the accept until the quest's end; network thread only.
-    bool m_isQuestStarted = false;
 };
 
 } // namespace testkit
