@@ -1,6 +1,7 @@
 #include "LocalWorldSetup.h"
 
 #include "localworld/AvatarPictures.h"
+#include "localworld/BattleFiles.h"
 #include "localworld/ChatWorld.h"
 #include "localworld/CommunityWindows.h"
 #include "localworld/CommunityWorld.h"
@@ -26,6 +27,7 @@
 #include "localworld/TitleAnimations.h"
 
 #include "common/json11/Json.h"
+#include "game/testing/battle/QuestBattleAnswers.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/quest/QuestBoardAnswers.h"
 #include "game/testing/resource/IndicatorPictureFiles.h"
@@ -152,6 +154,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, communityWindows());
     addFiles(files, equipmentWindows());
     addFiles(files, sixthSenseWindows());
+    addFiles(files, battleFiles());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
     addFiles(files, titleAnimations());
     // The title background's moving layers show nothing over its still picture.
@@ -179,10 +182,11 @@ Files packageFiles(const std::string& hostEntryUrl)
     files["gui/menu/top/status/zokusei_Parameter.qxan"] = animation(60, "[loopFrame]", 15);
     // The NPC's talk bubble.
     files["gui/field/fuki00.qxan"] = animation(30);
-    // The buttons' click, the title's tap, the gacha's production and the title's music (kept as Ogg),
-    // all silent.
-    for (const char* sound : {"sound/se/000_000_00000.wav", "sound/se/100_000_00001.wav",
-                              "sound/se/100_000_00006.wav", "sound/bgm/000_000_00001.ogg"}) {
+    // The buttons' click, the title's tap, the gacha's production, the title's and the battle's music
+    // (kept as Ogg), all silent.
+    for (const char* sound :
+         {"sound/se/000_000_00000.wav", "sound/se/100_000_00001.wav", "sound/se/100_000_00006.wav",
+          "sound/bgm/000_000_00001.ogg", "sound/bgm/000_000_00000.ogg"}) {
         files[sound] = silentWave();
     }
     return files;
@@ -267,11 +271,15 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     look.motionObject = kCharacterMotionObject;
     look.body = look.hair = look.eye = kCharacterPartNumber;
     world.setCharacterLook(look);
-    // Talking to the keeper a second time finds the world gone, so that a session meets a relogin.
-    world.addGameAnswers(std::make_unique<testkit::ConnectionDrop>(testkit::FieldNpc::kTalkRequest, 2));
+    // Talking to the warden finds the world gone, so that a session meets a relogin.
+    world.addGameAnswers(std::make_unique<testkit::ConnectionDrop>(world));
     world.addGameAnswers(std::make_unique<testkit::FieldNpc>(world));
     // The keeper's greeting ends at the quest board.
-    world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>());
+    world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>(world));
+    // The accepted quest's field holds its battle, fought with the gacha's sword.
+    world.addGameAnswers(std::make_unique<testkit::QuestBattleAnswers>(
+        world, testkit::LocalLoginWorld::kFirstCharacter, testkit::QuestBoardAnswers::kQuestUidLow,
+        testkit::QuestBattleAnswers::Sword{GachaWorld::kPickupIcon, GachaWorld::kPickupCategory, 1}));
 }
 
 } // namespace vardel::localworld

@@ -3,7 +3,7 @@
 namespace vardel::localworld {
 
 // The parts the local world's layouts build from: panels, labels, buttons of a dark band with their
-// caption, scrollers and the root; a layout's script follows them.
+// caption, scrollers, scroll areas, grids and the root; a layout's script follows them.
 inline constexpr const char* kLayoutParts = R"lua(local gui = jqv.gui
 local function panel(name, x, y, w, h)
     return { guiType = gui.kGUI_Image9Slice, name = name, resource = "gui/common_base/base.png",
@@ -33,6 +33,15 @@ local function button(name, x, y, w, h, caption)
 end
 local function scroller(name, x, y, w, h)
     return { guiType = gui.kGUI_Scroller, name = name, position = {x, y},
+             isEnabledContentSize = true, contentSize = {w, h} }
+end
+local function scrollArea(name, x, y, w, h)
+    return { guiType = gui.kGUI_ScrollArea, name = name, position = {x, y}, anchor = {0, 0},
+             isEnabledContentSize = true, contentSize = {w, h},
+             scrollDirection = gui.ScrollArea.kScrollVertical }
+end
+local function grid(name, x, y, w, h)
+    return { guiType = gui.kGUI_GridView, name = name, position = {x, y}, anchor = {0, 0},
              isEnabledContentSize = true, contentSize = {w, h} }
 end
 local function root(name, w, h, children)

@@ -108,6 +108,98 @@ function createRootWindow()
 end
 )lua";
 
+// The accept window: the quest's row, its difficulty and clears, its purpose, its rewards, its
+// conditions, and the buttons that accept it, show its detail or go back to the board.
+constexpr const char* kAcceptWindow = R"lua(
+function createRootWindow()
+    return root("questAccept", 720, 1104, {
+        group("groupAccept", 20, 40, { isEnabledContentSize = true, contentSize = {680, 1020}, anchor = {0, 0},
+                                       children = {
+            panel("image9BG", 0, 0, 680, 1020),
+            group("groupQuest", 340, 930),
+            group("groupDifficulty", 80, 840),
+            label("labelClearNum", 300, 840, 24),
+            group("groupDetail", 500, 810, { children = { button("btnDetailNew", 0, 0, 140, 60, "Detail") } }),
+            scrollArea("scrollareaTopArea", 40, 600, 600, 180),
+            group("groupScenario", 340, 740, { children = { label("labelScenario", 0, 0, 26) } }),
+            group("groupSummary", 40, 660, { children = { group("groupSummaryText") } }),
+            group("groupReward", 40, 380, { isEnabledContentSize = true, contentSize = {600, 192}, anchor = {0, 0},
+                                            children = {
+                button("btnRewardArea", 0, 0, 600, 192, ""),
+                grid("gridViewRewardItem", 8, 50, 585, 92),
+                image("imageStampRewardComplete", 540, 150),
+            } }),
+            panel("imageConditionse", 40, 160, 600, 180),
+            scrollArea("scrollAreaList", 60, 170, 560, 160),
+            group("groupEnchantBonus", 40, 160),
+            group("groupNextStampRewardNoticeBase", 340, 360),
+            button("btnRoom", 40, 30, 180, 90, "Room"),
+            button("btnGo", 250, 30, 180, 90, "Go"),
+            button("btnNo", 460, 30, 180, 90, "Back"),
+        } }),
+    })
+end
+)lua";
+
+// The quest's detail: its row, its difficulty and clears, what clears it and what fails it, its tips,
+// and the button that closes it.
+constexpr const char* kDetailWindow = R"lua(
+local function caption(text, x, y)
+    return { guiType = gui.kGUI_LabelTTF, text = text, fontName = "Arial", fontSize = 26, position = {x, y} }
+end
+function createRootWindow()
+    return root("questDetail", 720, 1104, {
+        { guiType = gui.kGUI_Button, name = "btnBG", position = {0, 0}, anchor = {0, 0},
+          normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {0, 0, 0, 110},
+                     isEnabledContentSize = true, contentSize = {720, 1104}, anchor = {0, 0} } },
+        group("groupDetail", 20, 140, { isEnabledContentSize = true, contentSize = {680, 880}, anchor = {0, 0},
+                                       children = {
+            panel("image9Detail", 0, 0, 680, 880),
+            group("groupQuestBanner", 340, 790),
+            group("groupDifficulty", 80, 700),
+            label("labelClearNum", 340, 700, 24),
+            group("groupContents", 40, 200, { children = {
+                caption("To clear it", 300, 440),
+                group("groupClearText", 300, 400, { groupAlign = gui.Group.kAlignVertical }),
+                caption("It fails if", 300, 300),
+                group("groupFailure", 300, 260, { groupAlign = gui.Group.kAlignVertical }),
+            } }),
+            label("labelTips", 340, 160, 24),
+            button("btnRewardDetail", 40, 30, 280, 90, "Rewards"),
+            button("btnNo", 360, 30, 280, 90, "Close"),
+        } }),
+    })
+end
+)lua";
+
+// The free enchants' panel of the accept window, shown only for a quest that offers enchants.
+constexpr const char* kEnchantPanel = R"lua(
+function createRootWindow()
+    return root("questEnchant", 600, 160, {
+        group("groupBufEnchantNoticeRoot"),
+        group("groupBufEnchantRoot"),
+        panel("image9BufEnchant", 0, 0, 600, 160),
+        group("groupBufEnchant"),
+        panel("image9BufEnchantNotice", 0, 0, 600, 60),
+        image("imageBufBalloon"),
+        image("imageBufBonusBalloon"),
+        number("numBonusCount"),
+        button("btnGPS", 480, 20, 100, 60, "GPS"),
+    })
+end
+)lua";
+
+// The next stamp reward's notice of the accept window.
+constexpr const char* kNextStampRewardNotice = R"lua(
+function createRootWindow()
+    return root("questNextStampRewardNotice", 300, 120, {
+        group("groupIconBase"),
+        number("labelNumberCount"),
+        image("imageStamp"),
+    })
+end
+)lua";
+
 // A small picture of the given colour, as the board's DDS parts are.
 std::string ddsPicture(std::uint32_t width, std::uint32_t height, std::uint8_t grey)
 {
@@ -122,7 +214,11 @@ std::string ddsPicture(std::uint32_t width, std::uint32_t height, std::uint8_t g
 Json questTexts()
 {
     const Json::object noWords{{"01", ""}, {"02", ""}, {"03", ""}};
-    return Json::object{{"quest_record_accept_num_offrightside_head", noWords},
+    return Json::object{{"quest_accept_clear_cnt", "Cleared %d times"},
+                        {"quest_accept_clear_cnt_upperlimit", "Cleared %d of %d times"},
+                        {"quest_accept_not_condition", "Anyone may go."},
+                        {"quest_summary_line_head", "-"},
+                        {"quest_record_accept_num_offrightside_head", noWords},
                         {"quest_record_accept_num_offrightside_unit", noWords},
                         {"quest_record_accept_num_offcover_head", noWords},
                         {"quest_record_accept_num_offcover_unit", noWords},
@@ -146,6 +242,10 @@ Files questBoardWindows()
     files["gui/quest/board/guiQuestChapterRecordNormal.lua"] = parts + kChapterRow;
     files["gui/quest/board/guiQuestBoard.lua"] = parts + kBoardWindow;
     files["gui/quest/board/guiQuestBoardListItem.lua"] = parts + kBoardRow;
+    files["gui/quest/board/guiQuestAccept.lua"] = parts + kAcceptWindow;
+    files["gui/quest/board/guiQuestDetail.lua"] = parts + kDetailWindow;
+    files["gui/quest/board/guiQuestEnchant.lua"] = parts + kEnchantPanel;
+    files["gui/quest/board/guiQuestAcceptNextStampRewardNotice.lua"] = parts + kNextStampRewardNotice;
     for (const char* picture :
          {"gui/quest/board/questboard_02_parts08.dds", "gui/quest/board/questboard_02_parts09.dds",
           "gui/quest/board/questboard_03_shitaji.dds", "gui/quest/board/questboard_04_shitaji.dds"}) {

@@ -66,16 +66,27 @@ constexpr Procedure kWeaponOrder{"C_GMCL_STORE_WEAPON_ORDER", 0x1513f1d0};
 constexpr Procedure kEquipSixthSense{"C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES", 0x637f3b0a};
 constexpr Procedure kEquipDuelSixthSense = kEquipSixthSense;
 constexpr Procedure kDuelSet{"C_GMCL_STORE_PVP_EQUIPMENTS", 0x8d040013};
+constexpr Procedure kQuestAccept{"C_GMCL_TW_QUEST_ACCEPT_REQ", 0x1d2b029c};
+constexpr Procedure kQuestReady{"C_GMCL_QUEST_READY", 0x1acb9ad4};
+constexpr Procedure kBoutLoaded{"C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE", 0x6992ea37};
+constexpr Procedure kUseSkill{"C_GMCL_BATTLE_USE_SKILL_REQ", 0xd6d29a83};
+constexpr Procedure kBoutPlayedOut{"C_GMCL_BATTLE_PLAY_EVENT_END", 0xcc669dab};
 
 const std::vector<SessionPart>& sessionParts()
 {
     static const std::vector<SessionPart> parts = {
         {"10-login.txt", {kAccountLogin, kCharacterCreate, kCharacterLogin, kWarpFinish}},
         {"20-field.txt", {kCharacterMove, kTalk, kDialogueAnswer}},
-        // The chapter list asks which quests the character's friends have accepted.
+        // The chapter list asks which quests the character's friends have accepted; the accept, the
+        // quest's field and its ready notice follow.
         {"30-quest.txt",
-         {kQuestSources, kBoardOpenState, kBoardOpenState},
+         {kQuestSources, kBoardOpenState, kQuestAccept, kBoardOpenState, kWarpFinish, kQuestReady},
          {"GET /community/accepted_quest_list/101/"}},
+        {"30-quest.txt",
+         {kQuestSources, kBoardOpenState, kQuestAccept, kBoardOpenState, kWarpFinish, kQuestReady}},
+        {"40-battle.txt",
+         {kBoutLoaded, kWarpFinish, kUseSkill, kBoutPlayedOut, kWarpFinish, kCharacterMove, kTalk,
+          kDialogueAnswer}},
         // The home menu marks the character busy and asks for the payment points and its sixth senses;
         // the detail counts its item in the garage; leaving the screen commits the change; closing the
         // home menu clears the mark.

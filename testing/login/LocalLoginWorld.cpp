@@ -223,8 +223,15 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
             startQuest(peer, m_questOnArrivalLow, questID);
         }
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const std::unique_ptr<GameAnswers>& pAnswers : m_gameAnswers) {
+    // Answered outside the lock, so that a feature's answer may ask the world to warp.
+    std::vector<GameAnswers*> answers;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const std::unique_ptr<GameAnswers>& pAnswers : m_gameAnswers) {
+            answers.push_back(pAnswers.get());
+        }
+    }
+    for (GameAnswers* pAnswers : answers) {
         pAnswers->answer(peer, unit);
     }
 }

@@ -73,9 +73,16 @@ public:
     // `questUidLow`) in its Init state right behind the character's appearance, and warps the character
     // into the field area for it with the quest-start reason, as it does for a quest accepted before.
     void startQuestOnArrival(int questUidLow, int questID);
+    // Starts quest `questID` (the uid's low word `questUidLow`) now: sends it in its Init state and warps
+    // the character into the field area for it with the quest-start reason, as the server does for a
+    // quest it has just accepted.
+    void startQuest(ScriptedPeer& peer, int questUidLow, int questID);
     // Sends what the game server sends for a quest it starts: quest `questID` (the uid's low word
     // `questUidLow`) with its three telops and no marker or target, then its Init state.
     static void sendQuestInItsInitState(ScriptedPeer& peer, int questUidLow, int questID);
+    // Warps the character into the field area with the warp reason `reason`, on this game server: the
+    // warp, the area's entry and the warp's finish.
+    void warpToField(ScriptedPeer& peer, int reason);
     // Later procedures of the client also go to the feature's answers, after the login's own and in
     // the order the features were added.
     void addGameAnswers(std::unique_ptr<GameAnswers> pAnswers);
@@ -86,11 +93,9 @@ private:
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
     void answerAccountLogin(ScriptedPeer& peer);
     void answerCharacterLogin(ScriptedPeer& peer, int high, int low);
-    void warpToField(ScriptedPeer& peer, int reason);
     // Puts the character that logged in on the field's first tile, as the server does once the client
     // has finished its warp.
     void appearOnField(ScriptedPeer& peer, int high, int low);
-    void startQuest(ScriptedPeer& peer, int questUidLow, int questID);
 
     HttpServer m_web;
     ScriptedPeer m_game;

@@ -64,23 +64,28 @@ std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape,
                      GmClProto::t_BoutCharSkillParameter(), appearStatus);
 }
 
-std::string itemSkillList()
+GmClProto::t_BattleItemInfo sword()
 {
     GmClProto::t_BattleItemInfo item;
     item.strItemName = tavol::string("sword");
     item.iconID = 7;
     item.tBattleItemOrder.uOrderIndex = 0;
     item.tBattleItemOrder.uMaxCount = 2;
+    return item;
+}
+
+std::string itemSkillList(std::uint64_t player, const GmClProto::t_BattleItemInfo& item)
+{
     GmClProto::t_arrBattleSkillDetailInfo skills;
     skills.get().push_back(skill(kExclusive, 1, 2000));
     skills.get().push_back(skill(kCommand, 2, 5000, 2, 3, 3));
-    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ITEM_SKILL_LIST, uid<GmClProto::t_BoutCharUID>(kPlayer),
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ITEM_SKILL_LIST, uid<GmClProto::t_BoutCharUID>(player),
                      uid<GmClProto::t_ItemUID>(kSword), item, skills);
 }
 
-std::string escapeSkill()
+std::string escapeSkill(std::uint64_t player)
 {
-    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ESCAPE_SKILL, uid<GmClProto::t_BoutCharUID>(kPlayer),
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ESCAPE_SKILL, uid<GmClProto::t_BoutCharUID>(player),
                      skill(kEscape, 0, 0, 1));
 }
 
@@ -111,7 +116,7 @@ std::string entryEffect(std::uint64_t sequence, std::uint64_t event, std::uint64
                      GmClProto::e_BattleDirection(1));
 }
 
-std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t result)
+std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t result, std::uint64_t player)
 {
     GmClProto::t_BattleDropResultInfo drop;
     drop.iExp = 50;
@@ -128,7 +133,7 @@ std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t resul
     return {procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DEAD, eventHeader(kDeathSequence, 20, death),
                       uid<GmClProto::t_BoutCharUID>(kEnemy), kDeathProduction),
             procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DROP,
-                      eventHeader(kDeathSequence, 21, death, 20), uid<GmClProto::t_BoutCharUID>(kPlayer),
+                      eventHeader(kDeathSequence, 21, death, 20), uid<GmClProto::t_BoutCharUID>(player),
                       drop),
             procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT,
                       eventHeader(kDeathSequence, 22, result), won)};

@@ -59,9 +59,11 @@ std::string boutInitialize(std::uint64_t bout, unsigned startProduction, int dea
 // right, both on the line y = 250.
 std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape, bool enemy, int x, int hp,
                    int maxHp);
+// The player's sword, first of two, with the icon 7.
+GmClProto::t_BattleItemInfo sword();
 // The player's sword with its exclusive skill, castable at 2 s, and its command skill at 5 s.
-std::string itemSkillList();
-std::string escapeSkill();
+std::string itemSkillList(std::uint64_t player = kPlayer, const GmClProto::t_BattleItemInfo& item = sword());
+std::string escapeSkill(std::uint64_t player = kPlayer);
 std::string sequencerInitialize(std::uint64_t serverTime);
 std::string sequenceBegin(std::uint64_t sequence);
 std::string sequenceEnd(std::uint64_t sequence);
@@ -69,7 +71,8 @@ std::string sequenceEnd(std::uint64_t sequence);
 std::string entryEffect(std::uint64_t sequence, std::uint64_t event, std::uint64_t who);
 // In the death sequence: the enemy's death (event 20) at `death`, the player's drop of two herbs with
 // it, and the won bout's result at `result`.
-std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t result);
+std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t result,
+                                        std::uint64_t player = kPlayer);
 std::string wonBattleResult();
 
 } // namespace onebattle

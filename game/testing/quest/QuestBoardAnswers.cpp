@@ -1,5 +1,6 @@
 #include "game/testing/quest/QuestBoardAnswers.h"
 
+#include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureReader.h"
 
 #include "protocol/battle_quest.h"
@@ -20,6 +21,9 @@ constexpr std::uint32_t kDialogueAnswer = 0xfc68dee3;
 constexpr int kWholeList = 7;
 // Long after any run: the issue never expires.
 constexpr int kNeverExpires = 2000000000;
+// The accept of the player's own quest, and its result: accepted, no message to show.
+constexpr int kOwnAccept = 1;
+constexpr int kAccepted = 2;
 
 template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
 {
@@ -44,7 +48,17 @@ void QuestBoardAnswers::answer(ScriptedPeer& peer, const PeerUnit& unit)
         peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_BOARD_OPEN, boards, false));
     } else if (id == Ids::FUNCTION_ID_C_GMCL_QUEST_SRC_SET) {
         sendMasterData(peer);
+    } else if (id == Ids::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ) {
+        accept(peer);
     }
+}
+
+void QuestBoardAnswers::accept(ScriptedPeer& peer)
+{
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ_Response, kOwnAccept,
+                                     GmClProto::t_QuestIssueUID(0, kIssueLow), kAccepted,
+                                     GmClProto::t_QuestStringArray()));
+    m_world.startQuest(peer, kQuestUidLow, kQuest);
 }
 
 void QuestBoardAnswers::sendMasterData(ScriptedPeer& peer)
@@ -66,6 +80,9 @@ void QuestBoardAnswers::sendMasterData(ScriptedPeer& peer)
     quest.category_id = kChapter;
     quest.difficulty = 1;
     quest.purpose = text("Drive the wolves from the gate.");
+    quest.achieve_condition.add(GmClProto::t_QuestString(text("Defeat the wolf pack.")));
+    quest.failure_condition.add(GmClProto::t_QuestString(text("Every hunter falls.")));
+    quest.detail_str = text("Wolves fear a raised shield.");
     quest.skip_mercenary_select = true;
     quest.disable_room_select = true;
     GmClProto::t_QuestSrcDataArray quests;

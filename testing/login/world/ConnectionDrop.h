@@ -1,24 +1,27 @@
 #pragma once
 
+#include "testing/login/world/FieldFigure.h"
 #include "testing/login/world/GameAnswers.h"
-
-#include <atomic>
-#include <cstdint>
 
 namespace testkit {
 
-// The world going down under the player: the game server drops the client's connection when it has
-// received one procedure a given number of times, as a server that stops may at any moment.
+class LocalLoginWorld;
+
+// The world going down under the player: a warden stands on the field near the character's arrival
+// (it appears after every warp), and a talk to it finds the game server gone, which drops the client's
+// connection as a server that stops may at any moment.
 class ConnectionDrop : public GameAnswers {
 public:
-    ConnectionDrop(std::uint32_t procedureId, int count) : m_procedureId(procedureId), m_count(count) {}
+    // On the grass below and to the left of the first tile's centre, within talking range of it and
+    // of the keeper.
+    static constexpr FieldFigure kWarden{901, "Warden Hale", 60.0f, -200.0f};
+
+    explicit ConnectionDrop(const LocalLoginWorld& world) : m_world(world) {}
 
     void answer(ScriptedPeer& peer, const PeerUnit& unit) override;
 
 private:
-    const std::uint32_t m_procedureId;
-    const int m_count;
-    std::atomic<int> m_received{0};
+    const LocalLoginWorld& m_world;
 };
 
 } // namespace testkit

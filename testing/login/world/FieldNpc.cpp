@@ -8,11 +8,12 @@ namespace testkit {
 namespace {
 
 constexpr std::uint32_t kWarpFinishResponse = 0x217e2502;
-constexpr std::uint32_t kNpcAppear = 0x1b1ec5ec;
 constexpr std::uint32_t kTalkResponse = 0xd75a0bdf;
 constexpr std::uint32_t kWindowOpen = 0x8cefd84b;
 constexpr std::uint32_t kWindowOpenResponse = 0xfc68dee3;
 constexpr std::uint32_t kWindowClose = 0x18f2c1be;
+// The dialogue's script and window.
+constexpr int kScriptUidLow = 7;
 constexpr int kDialogueWindow = 1;
 // The dialogue's controls: the talk frame shown, the name plate hidden, the text and the button that
 // goes on past the last page.
@@ -20,12 +21,6 @@ constexpr int kShowTalkControl = 1000;
 constexpr int kHideNameControl = 100;
 constexpr int kTextControl = 200;
 constexpr int kNextControl = 400;
-constexpr int kAppearReasonSpawn = 2;
-// The talk range's width and height.
-constexpr int kTalkRange = 250;
-// A little to the right of the first tile's centre, where the character stands, within talking range.
-constexpr float kMapX = 111.1127f;
-constexpr float kMapY = -31.1127f;
 
 } // namespace
 
@@ -33,8 +28,8 @@ void FieldNpc::answer(ScriptedPeer& peer, const PeerUnit& unit)
 {
     GameProcedureReader reader(unit.payload);
     if (reader.procedureId() == kWarpFinishResponse) {
-        appear(peer);
-    } else if (reader.procedureId() == FieldNpc::kTalkRequest) {
+        peer.sendGameProcedure(kKeeper.appearance(m_world.areaUidLow()));
+    } else if (kKeeper.isTalkedToBy(unit.payload)) {
         peer.sendGameProcedure(GameProcedureWriter(kTalkResponse).i32(0).bytes());
         // The script's uid, the window, one page of text with its button.
         peer.sendGameProcedure(GameProcedureWriter(kWindowOpen)
@@ -59,33 +54,6 @@ void FieldNpc::answer(ScriptedPeer& peer, const PeerUnit& unit)
     } else if (reader.procedureId() == kWindowOpenResponse) {
         peer.sendGameProcedure(GameProcedureWriter(kWindowClose).i32(0).i32(kScriptUidLow).bytes());
     }
-}
-
-void FieldNpc::appear(ScriptedPeer& peer) const
-{
-    // CUID, name, name prefix (category, text), prefix icon, model volume, area UID, map position,
-    // angle, no icons, reason, talk range, no metamorphosis, sex.
-    peer.sendGameProcedure(GameProcedureWriter(kNpcAppear)
-                               .i32(kCuidHigh)
-                               .i32(kCuidLow)
-                               .text(kName)
-                               .i32(0)
-                               .text("")
-                               .i32(0)
-                               .u32(1)
-                               .u32(1)
-                               .i32(0)
-                               .i32(m_world.areaUidLow())
-                               .f32(kMapX)
-                               .f32(kMapY)
-                               .i32(0)
-                               .u32(0)
-                               .i32(kAppearReasonSpawn)
-                               .i32(kTalkRange)
-                               .i32(kTalkRange)
-                               .i32(0)
-                               .i32(0)
-                               .bytes());
 }
 
 } // namespace testkit

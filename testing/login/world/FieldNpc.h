@@ -1,24 +1,19 @@
 #pragma once
 
+#include "testing/login/world/FieldFigure.h"
 #include "testing/login/world/GameAnswers.h"
-
-#include <cstdint>
 
 namespace testkit {
 
 class LocalLoginWorld;
 
 // An NPC that stands beside the character on the field and greets it: it appears in the area each time
-// the client has finished a warp, a talk request opens its dialogue window with one page of greeting,
-// and the dialogue's answer closes the window.
+// the client has finished a warp, a talk to it opens its dialogue window with one page of greeting,
+// and the dialogue's answer closes the window. It may be talked to any number of times.
 class FieldNpc : public GameAnswers {
 public:
-    // The client's talk request.
-    static constexpr std::uint32_t kTalkRequest = 0x53393da6;
-    static constexpr int kCuidHigh = 0;
-    static constexpr int kCuidLow = 900;
-    static constexpr int kScriptUidLow = 7;
-    static constexpr const char* kName = "Keeper Ardo";
+    // A little to the right of the first tile's centre, where the character stands, within talking range.
+    static constexpr FieldFigure kKeeper{900, "Keeper Ardo", 111.1127f, -31.1127f};
     static constexpr const char* kGreeting = "Welcome to Vardel, hunter.";
 
     explicit FieldNpc(const LocalLoginWorld& world) : m_world(world) {}
@@ -26,8 +21,6 @@ public:
     void answer(ScriptedPeer& peer, const PeerUnit& unit) override;
 
 private:
-    void appear(ScriptedPeer& peer) const;
-
     const LocalLoginWorld& m_world;
 };
 

@@ -117,6 +117,10 @@ void QuestEnchantBonus::updateInfo(const CreateParam& param)
 
 void QuestEnchantBonus::setupBufEnchant()
 {
+    // A panel made before its window knows the quest has nothing to look up.
+    if (m_questID == 0) {
+        return;
+    }
     const std::shared_ptr<QuestSrcOne> pSrc = QuestSrcManager::getInstance().getSrcOne(m_questID);
     if (!pSrc) {
         return;

@@ -1,3 +1,4 @@
+#include "../../../system/LogCapture.h"
 #include "../QuestEnchantFixture.h"
 
 #include "gui/Button.h"
@@ -66,6 +67,15 @@ protected:
     int m_closed = 0;
     std::vector<Room> m_rooms;
 };
+
+TEST_F(QuestAcceptTest, TheFirstOpeningLooksUpNoQuestButItsOwn)
+{
+    LogCapture log;
+    const auto pWindow = open(param());
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_EQ(pWindow->getEnchantBonus()->getQuestID(), kAcceptQuest);
+    EXPECT_FALSE(log.contains("can't find questsrc"));
+}
 
 TEST_F(QuestAcceptTest, TheRewardGridGrowsByRowsOfSix)
 {
