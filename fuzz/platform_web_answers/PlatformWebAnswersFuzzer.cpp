@@ -201,6 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     checkDownloadSettings(fuzzsupport::answerStatus(pData[0] >> 2), body);
     checkTokenCheck(fuzzsupport::answerStatus(pData[1]), body);
     fuzzsupport::answerEveryRequest(404, std::string());
+    process().pPublisherJava->forgetCalls();
     engine::AutoreleasePool::getInstance().clear();
     return 0;
 }
