@@ -1,9 +1,11 @@
 // Answers one web request of the authentication or the hand-over code with arbitrary bytes, or gives
 // the game server's answer to the account login those bytes as its arguments through the real
-// session: the first byte picks the request, the second the HTTP status, the rest is the body. Every
-// web answer ends in exactly one outcome (an event or a callback), the login answer in at most one,
-// every failure carries its detail, a used code never leaves the account without a token, and the
-// body's URL decoding reads back what URL encoding wrote.
+// session, on its own or to the login executor's authentication: the first byte picks the request,
+// the second the HTTP status, the rest is the body. Every web answer ends in exactly one outcome (an
+// event or a callback), the login answer in at most one, every failure carries its detail and ends
+// the executor's run (a refused or suspended account through its warning, any other through a
+// pop-up), a used code never leaves the account without a token, and the body's URL decoding reads
+// back what URL encoding wrote.
 #include "network/LoginServices.h"
 #include "network/NetworkSession.h"
 #include "network/authentication/AuthErrorInfo.h"
@@ -11,6 +13,9 @@
 #include "network/authentication/StoredValues.h"
 #include "network/authentication/revcode/RevCode.h"
 #include "network/hostentry/HostEntry.h"
+#include "network/login/AuthenticationBehavior.h"
+#include "network/login/Login.h"
+#include "network/port/WarningReceiveInfo.h"
 #include "network/webapi/WebApi.h"
 #include "system/object/CCCapsule.h"
 
@@ -23,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +38,8 @@ namespace {
 namespace auth = jqv::authentication;
 using auth::revcode::RequestResult;
 
-// Keeps the web requests for the run to answer; nothing leaves the process.
+// Keeps the web requests for the run to answer and records the screens a login run shows, each
+// closed at once; nothing leaves the process.
 class PendingWeb : public jqv::LoginServices {
 public:
     bool callWebApi(jqv::webapi::ApiType, jqv::webapi::RequestType, const std::string&,
@@ -41,14 +48,26 @@ public:
         pending.push_back(std::move(callback));
         return true;
     }
-    void popUpMessage(const std::string&, int, PopUpClosed) override {}
+    void popUpMessage(const std::string&, int, PopUpClosed onClosed) override
+    {
+        ++popUps;
+        onClosed(kOkButton);
+    }
+    void openWarningWindow(const jqv::WarningReceiveInfo& info, std::function<void()> onClosed) override
+    {
+        warnings.push_back(info);
+        onClosed();
+    }
     void sendAnalyticsEvent(const std::string&, const AnalyticsValues&) override {}
 
     std::deque<jqv::webapi::Callback> pending;
+    int popUps = 0;
+    std::vector<jqv::WarningReceiveInfo> warnings;
 };
 
-// What every input shares: the frames and the web that keeps the requests. Made once and never
-// destroyed, so no port outlives what it points to at the process's end.
+// What every input shares: the frames, the web that keeps the requests, and a host that
+// authenticates through the web. Made once and never destroyed, so no port outlives what it points
+// to at the process's end.
 struct Process {
     fuzzsupport::QuietHarness harness;
     PendingWeb* pWeb = nullptr;
@@ -58,16 +77,27 @@ struct Process {
         auto installed = std::make_unique<PendingWeb>();
         pWeb = installed.get();
         jqv::FeaturePorts::install<jqv::LoginServices>(std::move(installed));
+        if (!jqv::HostEntry::loadHostEntryFromText(
+                R"({"world":[{"name":"w1","worldnumber":[1],"authentication":true}]})", "w1")) {
+            std::abort();
+        }
     }
 };
 
-PendingWeb& web()
+Process& process()
 {
     static Process* const s_pProcess = new Process();
-    return *s_pProcess->pWeb;
+    return *s_pProcess;
+}
+
+PendingWeb& web()
+{
+    return *process().pWeb;
 }
 
 int s_outcomes = 0;
+int s_failures = 0;
+auth::AuthErrorInfo s_lastFailure;
 
 void countOutcome(engine::Ref*)
 {
@@ -77,9 +107,12 @@ void countOutcome(engine::Ref*)
 // A failure says why: its detail comes with it.
 void countFailure(engine::Ref* pDetail)
 {
-    if (!dynamic_cast<jqv::CCCapsule<auth::AuthErrorInfo>*>(pDetail)) {
+    const auto* pError = dynamic_cast<jqv::CCCapsule<auth::AuthErrorInfo>*>(pDetail);
+    if (!pError) {
         std::abort();
     }
+    s_lastFailure = pError->getValue();
+    ++s_failures;
     ++s_outcomes;
 }
 
@@ -106,8 +139,11 @@ struct Login {
         for (const auth::EventType type : kOutcomeEvents) {
             auth::RemoveEventListener(type, &s_outcomes);
         }
+        jqv::login::terminate();
         auth::Terminate();
         web().pending.clear();
+        web().popUps = 0;
+        web().warnings.clear();
         engine::AutoreleasePool::getInstance().clear();
     }
     Login(const Login&) = delete;
@@ -115,8 +151,13 @@ struct Login {
 };
 
 const int kStatuses[] = {200, 400, 403, 404, 500, 503, 0, -1};
-constexpr std::uint8_t kRequests = 9;
+constexpr std::uint8_t kRequests = 10;
 constexpr std::uint8_t kLoginAnswer = 8;
+constexpr std::uint8_t kExecutorLoginAnswer = 9;
+// The run's end takes a frame for the failure's screen and one for the exit's.
+constexpr int kRunFrames = 8;
+constexpr int kRefusedAccount = 3;
+constexpr int kSuspendedAccount = 4;
 
 // The game server's answer to the account login, with the bytes as its result, session token and
 // expiry, through the session the game receives it on.
@@ -129,6 +170,39 @@ void receiveLoginAnswer(const std::string& arguments)
     std::memcpy(message.data(), &id, sizeof id);
     std::memcpy(message.data() + sizeof id, arguments.data(), arguments.size());
     fuzzsupport::dispatch(s_session, message.data(), message.size());
+}
+
+void require(bool holds)
+{
+    if (!holds) {
+        std::abort();
+    }
+}
+
+// The login executor's authentication, waiting on its account's registration, hears the game
+// server's login answer. A failure ends the run with its screen and the exit's pop-up: a refused or
+// suspended account's warning with the server's message, any other failure's pop-up.
+void receiveLoginAnswerInRun(const std::string& arguments)
+{
+    PendingWeb& screens = web();
+    require(jqv::login::getExecutor().start<jqv::login::AuthenticationBehavior>(jqv::login::Context()));
+    process().harness.step();
+    require(screens.pending.size() == 1);
+    receiveLoginAnswer(arguments);
+    for (int frame = 0; frame < kRunFrames && jqv::login::isExecuting(); ++frame) {
+        process().harness.step();
+    }
+    if (s_failures == 0) {
+        require(screens.warnings.empty());
+        return;
+    }
+    require(!jqv::login::isExecuting());
+    const bool warned = s_lastFailure.code == kRefusedAccount || s_lastFailure.code == kSuspendedAccount;
+    require(screens.warnings.size() == (warned ? 1u : 0u) && screens.popUps == (warned ? 1 : 2));
+    if (warned) {
+        require(screens.warnings.front().kind == static_cast<std::uint32_t>(s_lastFailure.code));
+        require(screens.warnings.front().message == s_lastFailure.message);
+    }
 }
 
 void ask(std::uint8_t request)
@@ -190,7 +264,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PendingWeb& requests = web();
     const Login login;
     s_outcomes = 0;
+    s_failures = 0;
     const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
+    if (data[0] % kRequests == kExecutorLoginAnswer) {
+        receiveLoginAnswerInRun(body);
+        return 0;
+    }
     if (data[0] % kRequests == kLoginAnswer) {
         receiveLoginAnswer(body);
         // A refused session token asks for a new one; the client version's refusal ends nothing.

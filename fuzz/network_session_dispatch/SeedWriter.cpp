@@ -108,6 +108,28 @@ std::vector<unsigned char> warpSeed(GmClProto::testing::RandomValues& values)
     return script.bytes();
 }
 
+// The server's commands with arguments the game acts on: a web page to open, an application to open
+// through a resource script and a skit to play.
+std::vector<unsigned char> actedCommandsSeed()
+{
+    dispatchsteps::Script script;
+    script
+        .message(encoded(factoryOf("S_GMCL_SEND_URL"),
+                         std::any(std::make_tuple(tavol::string("https://example.test/news?id=7")))))
+        .frames(2);
+    script
+        .message(
+            encoded(factoryOf("S_GMCL_OPEN_APPLICATION"),
+                    std::any(std::make_tuple(tavol::string("intent/open_store.lua"), tavol::string("id=7")))))
+        .frames(2);
+    script
+        .message(
+            encoded(factoryOf("S_GMCL_EXEC_SKIT_EVENT"),
+                    std::any(std::make_tuple(GmClProto::t_ScriptUID(), tavol::string("skit/event_001.lua")))))
+        .frames(4);
+    return script.bytes();
+}
+
 Samples samples()
 {
     GmClProto::testing::RandomValues values(41);
@@ -125,6 +147,7 @@ Samples samples()
         all.emplace_back(std::string("family_") + family.name, script.bytes());
     }
     all.emplace_back("family_warp", warpSeed(values));
+    all.emplace_back("family_acted_server_commands", actedCommandsSeed());
     return all;
 }
 

@@ -1,24 +1,36 @@
-// Arbitrary bytes as three web answers of the platform side: the push configuration, the character
-// detail the support page takes the player code from (read by the start-up's community adapter), and
-// the patch service's download settings the account login scene reads. The first byte picks the
-// statuses, the rest is the body of all three. The configuration arrives once and is off unless the
-// answer is a 200 that reads; the support form opens once, on the inquiry address with an encoded
-// player code; every download setting is there and not negative.
+// Arbitrary bytes as four web answers of the platform side: the push configuration, the character
+// detail the support page takes the player code from (read by the start-up's community adapter), the
+// patch service's download settings the account login scene reads, and the publisher platform's
+// token check the publisher login scene asks for. The first byte picks the statuses, the second the
+// token check's, the rest is the body of all four. The configuration arrives once and is off unless
+// the answer is a 200 that reads; the support form opens once, on the inquiry address with an encoded
+// player code; every download setting is there and not negative; the token check ends, and the scene
+// shows its error exactly when the answer is not a success or has a body that is not JSON.
 #include "../../game/tests/hud/LocalBaseUrls.h"
 
 #include "character/OwnManager.h"
 #include "entrance/ReleaseScene_AccountLogIn.h"
+#include "entrance/ReleaseScene_QueldaPlatform.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/webapi/WebApi.h"
+#include "platform/android/publisher_sdk/QZPlatformSupport.h"
+#include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "platform/android/push_notification/Config.h"
 #include "platform/android/user_support/UserSupport.h"
 #include "platform/android/user_support/port/PlayerCodePort.h"
 #include "startup/CommunityPlayerCode.h"
+#include "system/schedule/Synchronizer.h"
 
+#include "common/json11/Json.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "fuzz/support/AnsweredWeb.h"
 #include "fuzz/support/QuietHarness.h"
 #include "game/testing/platform/ScopedApplication.h"
+#include "standin/java/FakeJavaCaller.h"
+#include "standin/java/JavaCallers.h"
+#include "standin/java/NativeEntries.h"
+#include "standin/publisher/DesktopPublisherSdk.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +43,7 @@ namespace {
 
 constexpr const char* kInquiry = "https://support.example/form";
 constexpr const char* kBrowser = "com/tornav/jqv/nativebrowser/NativeBrowser";
+constexpr int kLoginFrames = 60;
 
 void require(bool holds)
 {
@@ -40,9 +53,12 @@ void require(bool holds)
 }
 
 // What every input shares: the frames, the host entry with the inquiry address, the logged-in own
-// character and the adapters.
+// character, the adapters, and the publisher SDK's stand-in on a Java side of its own with the player
+// logged in to the publisher platform.
 struct Process {
     fuzzsupport::QuietHarness harness;
+    std::shared_ptr<standin::FakeJavaCaller> pPublisherJava = std::make_shared<standin::FakeJavaCaller>();
+    standin::DesktopPublisherSdk publisher{*pPublisherJava, standin::DesktopPublisherSdk::Settings()};
 
     Process()
     {
@@ -59,6 +75,25 @@ struct Process {
             std::make_unique<LocalBaseUrls>("http://web.test/"));
         jqv::FeaturePorts::install<jqv::user_support::PlayerCodePort>(
             std::make_unique<jqv::CommunityPlayerCode>());
+        logInToThePublisher();
+    }
+
+    void logInToThePublisher()
+    {
+        standin::JavaCallers::install(pPublisherJava);
+        auto pEntries = std::make_unique<standin::NativeEntries>();
+        pEntries->publisher = [](standin::PublisherCallback callback, const standin::JValue& result) {
+            QZ::QZPlatformSupport::dispatch(callback, result);
+        };
+        standin::NativeEntries::install(std::move(pEntries));
+        jqv::schedule::Synchronizer::initialize();
+        queldaWrapper::Init();
+        queldaWrapper::Login(QZ::kPlatformQuelda);
+        for (int frame = 0; frame < kLoginFrames && queldaWrapper::IsLogin() != QZ::kPlatformQuelda;
+             ++frame) {
+            harness.step();
+        }
+        require(queldaWrapper::IsLogin() == QZ::kPlatformQuelda);
     }
 };
 
@@ -131,19 +166,42 @@ void checkDownloadSettings(long status, const std::string& body)
     }
 }
 
+// The body reads as the token check's answer: empty, or JSON.
+bool readsAsTokenAnswer(const std::string& body)
+{
+    std::string error;
+    json11::Json::parse(body, error);
+    return body.empty() || error.empty();
+}
+
+void checkTokenCheck(long status, const std::string& body)
+{
+    fuzzsupport::answerEveryRequest(status, body);
+    const engine::RefPtr<jqv::ReleaseScene_QueldaPlatform> pScene(jqv::ReleaseScene_QueldaPlatform::create());
+    require(pScene != nullptr);
+    pScene->reqQueldaLoginTokenValid();
+    process().harness.step(4);
+    require(queldaWrapper::IsLoginTokenValidReceiveEnd());
+    const bool success = status >= 200 && status <= 299;
+    require((pScene->getState() == jqv::ReleaseScene_QueldaPlatform::kStateError) ==
+            !(success && readsAsTokenAnswer(body)));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size)
 {
-    if (size == 0) {
+    if (size < 2) {
         return 0;
     }
     process();
-    const std::string body(reinterpret_cast<const char*>(pData) + 1, size - 1);
+    const std::string body(reinterpret_cast<const char*>(pData) + 2, size - 2);
     checkConfig(fuzzsupport::answerStatus(pData[0] & 0x0F), body);
     checkSupportPage(fuzzsupport::answerStatus(pData[0] >> 4), body);
     checkDownloadSettings(fuzzsupport::answerStatus(pData[0] >> 2), body);
+    checkTokenCheck(fuzzsupport::answerStatus(pData[1]), body);
     fuzzsupport::answerEveryRequest(404, std::string());
+    process().pPublisherJava->forgetCalls();
     engine::AutoreleasePool::getInstance().clear();
     return 0;
 }

@@ -1,5 +1,5 @@
 // Writes the seed corpus of the platform web answers fuzz target: a push configuration, a character
-// detail and download settings of the tests, and refusals.
+// detail, download settings and token check answers of the tests, and refusals.
 //   platform_web_answers_seeds fuzz/platform_web_answers/corpus
 #include "game/testing/SeedCorpus.h"
 
@@ -10,12 +10,13 @@
 
 namespace {
 
-// The status byte: the configuration's status in the low half, the character detail's in the high
-// half and the download settings' in bits 2 to 5, indexes into the target's table (0: 200, 5: 404,
-// 9: a failed exchange).
-std::vector<unsigned char> answer(std::uint8_t statuses, const std::string& body)
+// The status bytes, indexes into the target's table (0: 200, 2: 204, 5: 404, 7: 500, 9: a failed
+// exchange): the first holds the configuration's status in its low half, the character detail's in
+// its high half and the download settings' in bits 2 to 5; the second is the token check's.
+std::vector<unsigned char> answer(std::uint8_t statuses, const std::string& body,
+                                  std::uint8_t tokenStatus = 0)
 {
-    std::vector<unsigned char> bytes{statuses};
+    std::vector<unsigned char> bytes{statuses, tokenStatus};
     bytes.insert(bytes.end(), body.begin(), body.end());
     return bytes;
 }
@@ -40,5 +41,10 @@ int main(int argc, char** argv)
                        R"("lowSpeedTime":"60"}})")},
          {"refused", answer(0x55, R"({"enabled":true,"project_no":"1"})")},
          {"failed_exchange", answer(0x99, "")},
-         {"cut_off", answer(0x00, R"({"enabled":tr)")}});
+         {"cut_off", answer(0x00, R"({"enabled":tr)")},
+         {"token_valid", answer(0x00, R"({"success":1})")},
+         {"token_not_valid", answer(0x00, R"({"success":0,"message":"expired"})")},
+         {"token_no_content", answer(0x00, "", 2)},
+         {"token_refused", answer(0x00, R"({"success":1})", 7)},
+         {"token_failed_exchange", answer(0x00, R"({"success":1})", 9)}});
 }

@@ -125,6 +125,12 @@ std::vector<FakeJavaCaller::Call> FakeJavaCaller::calls() const
     return m_calls;
 }
 
+void FakeJavaCaller::forgetCalls()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.clear();
+}
+
 std::vector<FakeJavaCaller::Call> FakeJavaCaller::callsOf(const std::string& method) const
 {
     std::vector<Call> found;

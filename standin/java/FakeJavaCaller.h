@@ -52,6 +52,8 @@ public:
     void throwRuntimeException(const std::string& message) override;
 
     std::vector<Call> calls() const;
+    // Forgets the calls recorded so far, so that a long run's record stays small.
+    void forgetCalls();
     // The calls of one method, in order.
     std::vector<Call> callsOf(const std::string& method) const;
     // One line for each call that did not fit its signature.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using jqv::ReleaseScene_QueldaPlatform;
@@ -159,6 +161,50 @@ TEST_F(ReleaseScene_QueldaPlatformTest, ACancelledSdkLoginReturnsToTheTitle)
     consentAndLogIn(pScene);
     EXPECT_TRUE(runUntilScene<jqv::ReleaseScene_Title>(3.0));
     EXPECT_EQ(m_server.requestCount(), 0u);
+}
+
+TEST_F(ReleaseScene_QueldaPlatformTest, TheTokenCheckShowsTheErrorOnlyForARefusalOrAnAnswerThatIsNotJson)
+{
+    const struct {
+        const char* name;
+        int status;
+        const char* body;
+        bool error;
+    } cases[] = {
+        {"valid", 200, R"({"success":1})", false},
+        {"not valid", 200, R"({"success":0})", false},
+        {"no content", 204, "", false},
+        {"wrong type", 299, R"({"success":"1"})", false},
+        {"refused", 500, R"({"success":1})", true},
+        {"redirected", 300, R"({"success":1})", true},
+        {"cut off", 200, R"({"success":)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_sdk.forgetLogin();
+        ReleaseScene_QueldaPlatform* pScene = open();
+        ASSERT_NE(pScene, nullptr);
+        ASSERT_TRUE(waitForButtons(pScene));
+        queldaWrapper::Login(QZ::kPlatformQuelda);
+        ASSERT_TRUE(runUntil([] { return queldaWrapper::IsLogin() == QZ::kPlatformQuelda; }, 2.0));
+        m_server.answer("/16/quelda", answerOf(c.body, c.status));
+
+        pScene->reqQueldaLoginTokenValid();
+        ASSERT_TRUE(runUntil([] { return queldaWrapper::IsLoginTokenValidReceiveEnd(); }, 3.0));
+        harness().step(3);
+        EXPECT_TRUE(log().contains("QueldaLoginTokenValid: response: " + std::to_string(c.status) +
+                                   ", json:" + c.body));
+        ASSERT_EQ(popUp(NotifyWindow::kNotifyWindowType_System) != nullptr, c.error);
+        // Every case ends on the title, so that the next one opens a scene of its own.
+        if (c.error) {
+            EXPECT_EQ(popUpText(NotifyWindow::kNotifyWindowType_System), "TIMED OUT");
+            ASSERT_TRUE(answerPopUp(NotifyWindow::kNotifyWindowType_System, NotifyWindow::kButtonAction_OK));
+        } else {
+            EXPECT_EQ(current<ReleaseScene_QueldaPlatform>(), pScene);
+            jqv::SceneManager::changeScene(jqv::ReleaseScene_Title::create(), nullptr);
+        }
+        ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_Title>(3.0));
+    }
 }
 
 } // namespace

@@ -40,6 +40,18 @@ TEST(FakeJavaCaller, AnswersWhatItsHandlersAnswerAndRecordsTheCall)
     EXPECT_TRUE(java.mismatches().empty());
 }
 
+TEST(FakeJavaCaller, ForgottenCallsAreNoLongerListedButLaterOnesAre)
+{
+    FakeJavaCaller java;
+    java.define("a/B", "m", "(I)V", [](const auto&) { return JValue(); });
+    java.callStatic("a/B", "m", "(I)V", {JValue::integer(1)});
+    java.forgetCalls();
+    java.callStatic("a/B", "m", "(I)V", {JValue::integer(2)});
+    ASSERT_EQ(java.calls().size(), 1u);
+    EXPECT_EQ(java.calls()[0].arguments[0].asInt(), 2);
+    EXPECT_EQ(java.callsOf("m").size(), 1u);
+}
+
 TEST(FakeJavaCaller, MissingClassesAndMethodsAndThrowingMethodsGiveTheirStatus)
 {
     FakeJavaCaller java;

@@ -1,157 +1,17 @@
-#include "../FrontHudFiles.h"
-#include "../GameServerFixture.h"
-#include "../HudLayoutFiles.h"
-#include "../HudResourceFixture.h"
-#include "../LocalBaseUrls.h"
-
-#include "gui/Button.h"
-#include "gui/Group.h"
-#include "gui/Label.h"
-#include "gui/ScrollArea.h"
-#include "gui/WindowFactory.h"
-#include "hud/DefaultFrontHUD.h"
-#include "hud/HudServerCommands.h"
-#include "hud/InformationBar.h"
-#include "hud/LayoutLayerFrontHUD.h"
-#include "hud/port/OwnCharacterPort.h"
-#include "hud/task/FieldEffectController.h"
-#include "hud/warning/AccountBanWarningContentsWindow.h"
-#include "hud/warning/AllowedLoginWarningContentsWindow.h"
-#include "hud/warning/BaseWarningContentsWindow.h"
-#include "hud/warning/CharacterWarningContentsWindow.h"
-#include "hud/warning/ChatWarningContentsWindow.h"
-#include "hud/warning/WarningNotifyEvent.h"
-#include "hud/warning/WarningWindow.h"
-#include "network/authentication/Authentication.h"
-#include "network/authentication/StoredValues.h"
-#include "network/hostentry/HostEntry.h"
-#include "network/port/ServerCommandPort.h"
-
-#include "engine/loop/Director.h"
-#include "engine/net/CurlTransport.h"
-#include "engine/net/HttpClient.h"
-#include "engine/settings/UserDefaults.h"
-#include "engine/testing/PictureFiles.h"
-#include "testing/http/HttpServer.h"
-#include "testing/peer/GameProcedureWriter.h"
+#include "WarningStages.h"
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
 using jqv::gui::WindowManager;
 using testkit::GameProcedureWriter;
 
-constexpr std::uint32_t kSendWarning = 0xb6ef3dfd;
-constexpr std::uint32_t kConfirmWarning = 0x29c652fd;
-constexpr std::uint32_t kConfirmWarningResponse = 0x161902f4;
-constexpr const char* kLayouts[] = {
-    jqv::CharacterWarningContentsWindow::kLayoutFile, jqv::ChatWarningContentsWindow::kLayoutFile,
-    jqv::AccountBanWarningContentsWindow::kLayoutFile, jqv::AllowedLoginWarningContentsWindow::kLayoutFile};
-
-class NamedOwner : public jqv::OwnCharacterPort {
-public:
-    std::string getName() const override { return "Ariadne"; }
-};
-
-std::string warning(std::uint32_t id, int kind, const std::string& message, const std::string& auxiliary = "")
-{
-    return GameProcedureWriter(kSendWarning).u32(id).i32(kind).text(message).text(auxiliary).i32(3).bytes();
-}
-
-// The presentation queue running on the field's frames, the warning layouts loaded, the server's
-// commands reaching the HUD, and the game server on a scripted peer.
-class WarningNotifyEventTest : public HudResourceFixture {
-protected:
-    explicit WarningNotifyEventTest(bool withCharacterLayout = true)
-    {
-        resourcetest::StorageContents package;
-        package.file(jqv::gui::ScrollArea::kDefaultBarImagePath, png(6, 30))
-            .file(jqv::gui::ScrollArea::kDefaultBaseImagePath, png(6, 30));
-        for (const char* pPath : kLayouts) {
-            if (withCharacterLayout ||
-                std::string(pPath) != jqv::CharacterWarningContentsWindow::kLayoutFile) {
-                package.file(pPath, hudlayouts::text("warningWindow.lua"));
-            }
-        }
-        startWith(hudfiles::addFrontHud(package));
-        hudlayouts::openLua();
-        m_pWindows = jqv::cc_make_shared(addRoot());
-        WindowManager::linkToRender(m_pWindows);
-        jqv::FieldEffectController::initialize();
-        jqv::FieldEffectController::setStateFlg(jqv::FieldEffectController::kState_Running);
-        engine::Director::getInstance().getScheduler().scheduleUpdate(
-            m_pWindows.get(), 0, false, [](float dt) { jqv::FieldEffectController::update(dt); });
-        m_server.logIn();
-    }
-
-    ~WarningNotifyEventTest() override
-    {
-        engine::Director::getInstance().getScheduler().unscheduleUpdate(m_pWindows.get());
-        WindowManager::terminateAllWindowSync();
-        jqv::FieldEffectController::terminate();
-        WindowManager::unlinkToRender();
-        m_pWindows->removeFromParent();
-        jqv::gui::WindowFactory::terminate();
-        engine::lua::LuaEngine::destroyInstance();
-        for (std::uint32_t id : m_ids) {
-            jqv::WarningNotifyEvent::getInstance()->deleteEvent(id);
-        }
-    }
-
-    static std::string png(int width, int height)
-    {
-        const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4), 128);
-        const std::vector<std::uint8_t> bytes = engine::testing::encodePng(width, height, pixels);
-        return std::string(bytes.begin(), bytes.end());
-    }
-
-    std::shared_ptr<jqv::WarningWindow> receive(std::uint32_t id, int kind, const std::string& message,
-                                                const std::string& auxiliary = "")
-    {
-        m_server.peer().sendGameProcedure(warning(id, kind, message, auxiliary));
-        harness().runUntil([] { return WindowManager::searchWindow<jqv::WarningWindow>() != nullptr; }, 600);
-        return WindowManager::searchWindow<jqv::WarningWindow>();
-    }
-
-    void answer(std::uint32_t id, int result)
-    {
-        m_server.peer().sendGameProcedure(
-            GameProcedureWriter(kConfirmWarningResponse).u32(id).i32(result).bytes());
-    }
-
-    void tapClose(const jqv::WarningWindow& window)
-    {
-        jqv::gui::Button* pButton = window.getContents()->getCloseButton();
-        harness().tap(pButton->convertToWorldSpace(
-            engine::Vec2(pButton->getContentSize().width / 2.0f, pButton->getContentSize().height / 2.0f)));
-    }
-
-    int countOf(const std::string& text) const
-    {
-        const std::vector<std::string> lines = const_cast<WarningNotifyEventTest*>(this)->log().lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
-    }
-
-    template <class T> T* part(const jqv::WarningWindow& window, const char* name)
-    {
-        return window.getContents()->getRoot()->findChildComponentByName<T>(name);
-    }
-
-    testkit::ScopedPort<jqv::ServerCommandPort> m_commands{std::make_unique<jqv::HudServerCommands>()};
-    testkit::ScopedPort<jqv::OwnCharacterPort> m_owner{std::make_unique<NamedOwner>()};
-    GameServerFixture m_server{harness()};
-    std::shared_ptr<jqv::gui::Component> m_pWindows;
-    // Every warning a test sent; the pending list is process-wide.
-    std::vector<std::uint32_t> m_ids{3, 5, 6, 7, 8, 9, 12, 21, 41, 42};
-};
+using WarningNotifyEventTest = WarningStage;
 
 TEST_F(WarningNotifyEventTest, TheCloseButtonConfirmsOnlyAfterTwoSecondsAndResultOneCloses)
 {
@@ -271,9 +131,9 @@ TEST_F(WarningNotifyEventTest, ALongTextScrollsInAnAreaOfAtMost154WithItsBarShow
     EXPECT_EQ(pScroll->getScrollBarType(), jqv::gui::ScrollArea::kScrollBar_Visible);
 }
 
-class WarningWithoutLayoutTest : public WarningNotifyEventTest {
+class WarningWithoutLayoutTest : public WarningStage {
 protected:
-    WarningWithoutLayoutTest() : WarningNotifyEventTest(false) {}
+    WarningWithoutLayoutTest() : WarningStage(false) {}
 };
 
 TEST_F(WarningWithoutLayoutTest, AWarningWhoseWindowCannotBeBuiltEndsItsTask)
@@ -308,53 +168,7 @@ TEST_F(WarningNotifyEventTest, AnAccountBanClosesAtOnceOnItsCloseButtonAndReport
     EXPECT_TRUE(m_server.received(kConfirmWarning).empty());
 }
 
-// The same over the front HUD, with the account API on the local HTTP server and a host that
-// authenticates with this device's saved account token.
-class WarningOverFrontHudTest : public WarningNotifyEventTest {
-protected:
-    static constexpr const char* kHostEntry =
-        R"({"world":[{"name":"w1","worldnumber":[1],"authentication":true}]})";
-
-    WarningOverFrontHudTest()
-    {
-        engine::UserDefaults::destroyInstance();
-        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
-        EXPECT_TRUE(jqv::HostEntry::loadHostEntryFromText(kHostEntry, "w1"));
-        jqv::authentication::Initialize();
-        jqv::authentication::storeString(jqv::authentication::kAccountTokenKey, "ACCOUNT/7");
-        hudfiles::startFrontHud();
-        harness().runFor(0.2);
-    }
-
-    ~WarningOverFrontHudTest() override
-    {
-        WindowManager::terminateAllWindowSync();
-        jqv::LayoutLayerFrontHUD::getInstance().terminate();
-        jqv::authentication::Terminate();
-        jqv::HostEntry::clear();
-        engine::UserDefaults::destroyInstance();
-    }
-
-    // The bar's community and shop buttons both shown (true), both hidden (false), or neither.
-    static std::optional<bool> barButtonsShown()
-    {
-        const jqv::InformationBar& bar = *jqv::DefaultFrontHUD::getInstance()->getInformationBar();
-        const bool community =
-            bar.getBtnCommunity()->isTouchEnabled() && bar.getBtnCommunity()->getOpacity() == 255;
-        const bool shop = bar.getBtnShop()->isTouchEnabled() && bar.getBtnShop()->getOpacity() == 255;
-        const bool hidden = !bar.getBtnCommunity()->isTouchEnabled() &&
-                            bar.getBtnCommunity()->getOpacity() == 0 && !bar.getBtnShop()->isTouchEnabled() &&
-                            bar.getBtnShop()->getOpacity() == 0;
-        if (community && shop) {
-            return true;
-        }
-        return hidden ? std::optional<bool>(false) : std::nullopt;
-    }
-
-    testkit::HttpServer m_web;
-    testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{
-        std::make_unique<LocalBaseUrls>(m_web.url("/api/"))};
-};
+using WarningOverFrontHudTest = WarningOverFrontHudStage;
 
 TEST_F(WarningOverFrontHudTest, AViolationOrChatWarningHidesTheBarsCommunityAndShopButtonsWhileItShows)
 {
