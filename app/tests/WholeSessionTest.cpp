@@ -82,8 +82,6 @@ const std::vector<SessionPart>& sessionParts()
         {"30-quest.txt",
          {kQuestSources, kBoardOpenState, kQuestAccept, kBoardOpenState, kWarpFinish, kQuestReady},
          {"GET /community/accepted_quest_list/101/"}},
-        {"30-quest.txt",
-         {kQuestSources, kBoardOpenState, kQuestAccept, kBoardOpenState, kWarpFinish, kQuestReady}},
         {"40-battle.txt",
          {kBoutLoaded, kWarpFinish, kUseSkill, kBoutPlayedOut, kWarpFinish, kCharacterMove, kTalk,
           kDialogueAnswer}},
