@@ -129,6 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
 
     // A frame delivers the picture loads the script asked for, which hold their nodes until then.
     w.harness.step();
+    // Nothing cached outlives the input: the manager's cache would otherwise free its last pictures at
+    // exit, after the texture registry they report to is gone.
+    jqv::ResourceManager::unloadAllResources();
     engine::AutoreleasePool::getInstance().clear();
     fuzzsupport::collectScriptGarbage();
     return 0;
