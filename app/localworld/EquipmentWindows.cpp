@@ -32,13 +32,6 @@ namespace {
 
 using json11::Json;
 
-std::string plainPng(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
-{
-    Canvas canvas(width, height);
-    canvas.fillRect(0, 0, width, height, {red, green, blue, 255});
-    return canvas.png();
-}
-
 // Every sort the equipment lists offer, each with its words.
 Json sortLabels()
 {
@@ -442,7 +435,7 @@ void addSelectScreen(Files& files)
     paintCentredText(hunter, "HUNTER", 40, 40, 2, {250, 240, 200, 255});
     files["gui/common_base/icon/icon_job/jobicon001.png"] = hunter.png();
     // The field's status panel marks the hunter's job with its colour and its name.
-    files["gui/HUD/jobcolor/field_parameter_parts_001.png"] = plainPng(12, 12, 120, 60, 40);
+    files["gui/HUD/jobcolor/field_parameter_parts_001.png"] = plainPng(12, 12, {120, 60, 40, 255});
     Canvas jobName(60, 14);
     paintText(jobName, "HUNTER", 0, 0, 2, {240, 230, 200, 255});
     files["gui/HUD/jobname/field_parameter_job_001.png"] = jobName.png();
@@ -536,10 +529,10 @@ Files equipmentWindows()
     files[jqv::garage::GarageStockCountView::kLayoutFile] = garagetest::stockCountLayout(true);
     files["gui/garage/stock_loading/loading02.qxan"] = loadingMark();
     for (const std::string& picture : detailtest::codePictures()) {
-        files[picture] = plainPng(8, 8, 90, 90, 90);
+        files[picture] = plainPng(8, 8, {90, 90, 90, 255});
     }
     for (const std::string& picture : changetest::codePictures()) {
-        files[picture] = plainPng(8, 8, 120, 120, 120);
+        files[picture] = plainPng(8, 8, {120, 120, 120, 255});
     }
     files["gui/job/job_ability_row.lua"] = kJobAbilityRow;
     addElementIcons(files);

@@ -280,6 +280,13 @@ void addNumberSheets(Files& files)
 
 } // namespace
 
+std::string plainPng(int width, int height, const Rgba& colour)
+{
+    Canvas canvas(width, height);
+    canvas.fillRect(0, 0, width, height, colour);
+    return canvas.png();
+}
+
 std::string framePng(int width, int height, const Rgba& fill, const Rgba& border)
 {
     constexpr int kBorder = 4;

@@ -16,4 +16,7 @@ Files pictures();
 // studs at its corners, so that the frame keeps its edge at any size. Both colours are made opaque.
 std::string framePng(int width, int height, const Rgba& fill, const Rgba& border);
 
+// A picture of one colour.
+std::string plainPng(int width, int height, const Rgba& colour);
+
 } // namespace vardel::localworld

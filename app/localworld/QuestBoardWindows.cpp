@@ -18,14 +18,6 @@ namespace {
 
 using json11::Json;
 
-// A picture of one colour.
-std::string plainPng(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
-{
-    Canvas canvas(width, height);
-    canvas.fillRect(0, 0, width, height, {red, green, blue, 255});
-    return canvas.png();
-}
-
 // The chapter list: the board's title, its return, the three tabs and the list of chapters.
 constexpr const char* kChapterWindow = R"lua(
 local function tab(name, x)
@@ -252,10 +244,10 @@ Files questBoardWindows()
         files[picture] = ddsPicture(16, 16, 200);
     }
     // The chapter list's message switch, the scenario board's title and background, and its digits.
-    files["gui/quest/board/questinfo_button02.png"] = plainPng(80, 40, 30, 110, 120);
-    files["gui/quest/board/questinfo_button03.png"] = plainPng(80, 40, 50, 70, 110);
-    files["gui/quest/board/questboard_scenario.png"] = plainPng(400, 60, 210, 170, 60);
-    files["gui/quest/board/bg/quest_bg_01"] = plainPng(64, 64, 24, 36, 80);
+    files["gui/quest/board/questinfo_button02.png"] = plainPng(80, 40, {30, 110, 120, 255});
+    files["gui/quest/board/questinfo_button03.png"] = plainPng(80, 40, {50, 70, 110, 255});
+    files["gui/quest/board/questboard_scenario.png"] = plainPng(400, 60, {210, 170, 60, 255});
+    files["gui/quest/board/bg/quest_bg_01"] = plainPng(64, 64, {24, 36, 80, 255});
     files["gui/quest/board/board_number/board_number.bss"] = numbersheets::sheetFile(numbersheets::digits());
     files["gui/quest/board/board_number/digits.dds"] = numbersheets::textureFile();
     // The quest rows' count digits and the quest's picture.
@@ -264,7 +256,7 @@ Files questBoardWindows()
         files[directory + sheet + ".bss"] = numbersheets::sheetFile(numbersheets::digits());
         files[directory + "digits.dds"] = numbersheets::textureFile();
     }
-    files["icon/quest/enm_000_000_000.png"] = plainPng(60, 60, 120, 20, 30);
+    files["icon/quest/enm_000_000_000.png"] = plainPng(60, 60, {120, 20, 30, 255});
     files["json_resource/quest_texts.json"] = questTexts().dump();
     return files;
 }

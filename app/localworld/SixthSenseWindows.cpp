@@ -2,6 +2,7 @@
 
 #include "localworld/Canvas.h"
 #include "localworld/EquipmentWindows.h"
+#include "localworld/Pictures.h"
 #include "localworld/PixelFont.h"
 #include "localworld/SixthSenseWorld.h"
 
@@ -22,13 +23,6 @@ namespace vardel::localworld {
 namespace {
 
 using json11::Json;
-
-std::string plainPng(int width, int height, const Rgba& colour)
-{
-    Canvas canvas(width, height);
-    canvas.fillRect(0, 0, width, height, colour);
-    return canvas.png();
-}
 
 constexpr const char* kLevelDigits = "gui/sixth_sense/level/digits.bss";
 
