@@ -317,7 +317,7 @@ struct ListTap {
     const char* script;
     int exitCode;
     std::vector<std::string> taps;
-    const char* message;
+    std::vector<std::string> printed;
 };
 
 class InputScriptListTest : public InputScriptRunTest, public ::testing::WithParamInterface<ListTap> {
@@ -360,26 +360,28 @@ TEST_P(InputScriptListTest, TapsARowWhereTheListShowsIt)
     EXPECT_EQ(run(c.script), c.exitCode) << m_printed;
 
     EXPECT_EQ(m_pTaps->events(), c.taps);
-    EXPECT_NE(m_printed.find(c.message), std::string::npos) << m_printed;
+    for (const std::string& part : c.printed) {
+        EXPECT_NE(m_printed.find(part), std::string::npos) << part << "\n" << m_printed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, InputScriptListTest,
     ::testing::Values(
-        ListTap{"InView", 0.0f, "tap \"Row_1\"\n", 0, {"Row_1 tap"}, ""},
+        ListTap{"InView", 0.0f, "tap \"Row_1\"\n", 0, {"Row_1 tap"}, {}},
         // Half of the third row shows at the list's foot: the tap goes to that half.
-        ListTap{"PartlyInView", 0.0f, "tap \"Row_2\"\n", 0, {"Row_2 tap"}, ""},
+        ListTap{"PartlyInView", 0.0f, "tap \"Row_2\"\n", 0, {"Row_2 tap"}, {}},
         ListTap{
-            "OfAScrolledList", 300.0f, "tap \"Row_3\"\ntap \"Row_1\"\n", 0, {"Row_3 tap", "Row_1 tap"}, ""},
+            "OfAScrolledList", 300.0f, "tap \"Row_3\"\ntap \"Row_1\"\n", 0, {"Row_3 tap", "Row_1 tap"}, {}},
         // A row scrolled out of the list is not there to tap; the script swipes to it as a player would.
-        // The host selector's Skip shows below the list.
+        // The host selector's buttons show below the list, its hosts once their file is read.
         ListTap{"ScrolledAway",
                 300.0f,
                 "wait 0.1s\ntap \"Row_0\"\n",
                 1,
                 {},
-                "play.txt:2: after 60 frames, nothing visible and touchable is named \"Row_0\" (there are: "
-                "Skip, Row_1, Row_2, Row_3)"}),
+                {"play.txt:2: after 60 frames, nothing visible and touchable is named \"Row_0\" (there are: ",
+                 "Skip, ", ", Row_1, Row_2, Row_3)"}}),
     [](const ::testing::TestParamInfo<ListTap>& info) { return std::string(info.param.name); });
 
 // A button "Gacha" 200 x 100 at (100, 300) in world points, and above it a screen-wide button as a
