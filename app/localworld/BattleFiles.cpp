@@ -4,14 +4,10 @@
 #include "localworld/Pictures.h"
 
 #include "common/json11/Json.h"
-#include "game/testing/battle/OneBattleMessages.h"
-#include "game/testing/battle/ProductionFixtures.h"
+#include "game/testing/battle/OneBattleProductions.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/resource/DdsFileWriter.h"
 #include "game/testing/resource/NumberSheetFiles.h"
-
-#include "battle/BoutEventEntryEffect.h"
-#include "system/utility/MultiID.h"
 
 #include <cstdint>
 #include <string>
@@ -44,19 +40,6 @@ std::string stillEffect()
                       qxan::data::FRAME_TYPE_STATIC, 0, kTimeScale, kTimeScale);
     const std::vector<unsigned char> bytes = testkit::serialize(document);
     return std::string(bytes.begin(), bytes.end());
-}
-
-// The entry, the skill and the death the world's battle plays, and the entry the client falls back to.
-std::string productions()
-{
-    battleProduction::data::Root root = testkit::productionRoot(100, 60);
-    testkit::addProduction(root, onebattle::kEntryProduction, 30);
-    testkit::addProductionTrigger(testkit::addProduction(root, onebattle::kSkillProduction, 60), "hitFrame",
-                                  12);
-    testkit::addProduction(root, onebattle::kDeathProduction, 90);
-    testkit::addProduction(
-        root, jqv::MultiID(std::string(jqv::BoutEventEntryEffect::kFallbackProduction)).getValue(), 30);
-    return root.SerializeAsString();
 }
 
 } // namespace
@@ -103,7 +86,7 @@ Files battleFiles()
             json11::Json::object{{"battle_character_info_titles",
                                   json11::Json::object{{"rank", "Rank"}, {"overAllPower", "Power"}}}})
             .dump();
-    files["system/battleproduction.bin"] = productions();
+    files["system/battleproduction.bin"] = onebattle::productions().SerializeAsString();
     return files;
 }
 
