@@ -6,6 +6,7 @@
 #include "localworld/CommunityWindows.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
+#include "localworld/EnemyPictures.h"
 #include "localworld/EquipmentWindows.h"
 #include "localworld/EquipmentWorld.h"
 #include "localworld/FieldMap.h"
@@ -168,6 +169,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, dataTables());
     addFiles(files, layouts());
     addFiles(files, avatarFiles());
+    addFiles(files, enemyFiles());
     for (const char* character : {"kpo", "mdr"}) {
         const std::string base = std::string("gui/title/patchCharacter/") + character + "_000_000_00";
         files[base + "0_m.qxan"] = animation(60, "[loopFrame]", 15);
@@ -277,9 +279,13 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     // The keeper's greeting ends at the quest board.
     world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>(world));
     // The accepted quest's field holds its battle, fought with the gacha's sword.
+    const testkit::QuestBattleAnswers::Figures figures{
+        look, static_cast<unsigned>(motionObjectNumber(kCharacterMotionObject)),
+        static_cast<unsigned>(motionObjectNumber(kEnemyMotionObject))};
     world.addGameAnswers(std::make_unique<testkit::QuestBattleAnswers>(
         world, testkit::LocalLoginWorld::kFirstCharacter, testkit::QuestBoardAnswers::kQuestUidLow,
-        testkit::QuestBattleAnswers::Sword{GachaWorld::kPickupIcon, GachaWorld::kPickupCategory, 1}));
+        testkit::QuestBattleAnswers::Sword{GachaWorld::kPickupIcon, GachaWorld::kPickupCategory, 1},
+        figures));
 }
 
 } // namespace vardel::localworld

@@ -48,15 +48,20 @@ std::string boutInitialize(std::uint64_t bout, unsigned startProduction, int dea
                      0u, 0u, startProduction, deadCount, deadCountLimit);
 }
 
-std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape, bool enemy, int x, int hp,
-                   int maxHp)
+GmClProto::t_CharShape plainLook()
 {
-    GmClProto::t_CharShape charShape;
-    charShape.fScale = 1.0f;
+    GmClProto::t_CharShape look;
+    look.fScale = 1.0f;
+    return look;
+}
+
+std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape, bool enemy, int x, int hp,
+                   int maxHp, const GmClProto::t_CharShape& look)
+{
     GmClProto::t_BattleAppearStatus appearStatus;
     appearStatus.eBattleAppearKind.value = GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_NEW_ENTRY;
     return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUTCHAR_APPEAR, uid<GmClProto::t_BoutSystemUID>(kBout),
-                     uid<GmClProto::t_BoutCharUID>(character), charShape, shape,
+                     uid<GmClProto::t_BoutCharUID>(character), look, shape,
                      tavol::string(enemy ? "foe" : "hero"), GmClProto::name_prefix_t(),
                      GmClProto::e_BattleCharElemental(0), status(hp, maxHp),
                      GmClProto::t_BoutCharAdditionalInfo(), GmClProto::t_BattlePosition(x, 250),

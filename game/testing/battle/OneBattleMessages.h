@@ -55,10 +55,12 @@ GmClProto::t_BoutEventHeader eventHeader(std::uint64_t sequence, std::uint64_t e
 
 std::string battleInitialize();
 std::string boutInitialize(std::uint64_t bout, unsigned startProduction, int deadCount, int deadCountLimit);
-// A character of the avatar shape given: the enemy named "foe" facing left, the player "hero" facing
-// right, both on the line y = 250.
+// A look of scale 1 that names no parts.
+GmClProto::t_CharShape plainLook();
+// A character of the avatar shape given, dressed in `look`: the enemy named "foe" facing left, the
+// player "hero" facing right, both on the line y = 250.
 std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape, bool enemy, int x, int hp,
-                   int maxHp);
+                   int maxHp, const GmClProto::t_CharShape& look = plainLook());
 // The player's sword, first of two, with the icon 7.
 GmClProto::t_BattleItemInfo sword();
 // The player's sword with its exclusive skill, castable at 2 s, and its command skill at 5 s.

@@ -14,9 +14,8 @@ namespace {
 
 using namespace onebattle;
 
-// The human's and the enemy's avatar shapes, as the package's motion table numbers them.
-constexpr unsigned kHumanShape = 1;
-constexpr unsigned kEnemyShape = 1;
+// The sites a shown look reads, each holding no item.
+constexpr int kLookSites = 12;
 // The granted skill request's index and result.
 constexpr int kFirstRequest = 1;
 constexpr int kGranted = 0;
@@ -32,6 +31,21 @@ std::uint64_t nowMilliseconds()
 }
 
 } // namespace
+
+GmClProto::t_CharShape QuestBattleAnswers::shapeOf(const CharacterLook& look)
+{
+    GmClProto::t_CharShape shape = plainLook();
+    shape.iSex = look.sex;
+    shape.strMotionObjectName = look.motionObject;
+    shape.fScale = look.scale;
+    shape.iBody = look.body;
+    shape.iHair = look.hair;
+    shape.iEye = look.eye;
+    for (int site = 0; site < kLookSites; ++site) {
+        shape.arrData.add(0);
+    }
+    return shape;
+}
 
 void QuestBattleAnswers::answer(ScriptedPeer& peer, const PeerUnit& unit)
 {
@@ -57,8 +71,9 @@ void QuestBattleAnswers::startBattle(ScriptedPeer& peer)
     m_isBoutWon = false;
     peer.sendGameProcedure(battleInitialize());
     peer.sendGameProcedure(boutInitialize(kBout, 0, 0, 0));
-    peer.sendGameProcedure(appear(m_player, kPlayerGroup, kHumanShape, false, 250, 100, 100));
-    peer.sendGameProcedure(appear(kEnemy, kEnemyGroup, kEnemyShape, true, 700, 1000, 1000));
+    peer.sendGameProcedure(appear(m_player, kPlayerGroup, m_figures.playerMotionObject, false, 250, 100, 100,
+                                  shapeOf(m_figures.playerLook)));
+    peer.sendGameProcedure(appear(kEnemy, kEnemyGroup, m_figures.enemyMotionObject, true, 700, 1000, 1000));
     GmClProto::t_BattleItemInfo item = sword();
     item.iconID = m_sword.icon;
     item.iCategory = m_sword.category;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "testing/login/CharacterLook.h"
 #include "testing/login/world/GameAnswers.h"
+
+#include "protocol/battle_quest.h"
 
 #include <cstdint>
 
@@ -23,13 +26,26 @@ public:
         int rarity;
     };
 
+    // The battle's figures: the player's look, and the player's and the enemy's motion objects as the
+    // package's motion table numbers them.
+    struct Figures {
+        CharacterLook playerLook;
+        unsigned playerMotionObject;
+        unsigned enemyMotionObject;
+    };
+
     // `player` is the own character's uid, `questUidLow` the low word of the quest's uid.
-    QuestBattleAnswers(LocalLoginWorld& world, std::uint64_t player, int questUidLow, const Sword& sword)
-        : m_world(world), m_player(player), m_questUidLow(questUidLow), m_sword(sword)
+    QuestBattleAnswers(LocalLoginWorld& world, std::uint64_t player, int questUidLow, const Sword& sword,
+                       const Figures& figures)
+        : m_world(world), m_player(player), m_questUidLow(questUidLow), m_sword(sword), m_figures(figures)
     {
     }
 
     void answer(ScriptedPeer& peer, const PeerUnit& unit) override;
+
+    // The player's shape in the battle's announcement: the look, with every site a shown look reads
+    // holding no item.
+    static GmClProto::t_CharShape shapeOf(const CharacterLook& look);
 
 private:
     void startBattle(ScriptedPeer& peer);
@@ -41,6 +57,7 @@ private:
     const std::uint64_t m_player;
     const int m_questUidLow;
     const Sword m_sword;
+    const Figures m_figures;
     // Network thread only: a quest accepted and waiting for its ready notice; the battle's bout won.
     bool m_isQuestAccepted = false;
     bool m_isBoutWon = false;
