@@ -1,5 +1,6 @@
 #include "LocalWorldSetup.h"
 
+#include "localworld/AreaListWindows.h"
 #include "localworld/AvatarPictures.h"
 #include "localworld/BattleFiles.h"
 #include "localworld/ChatWorld.h"
@@ -11,6 +12,7 @@
 #include "localworld/EquipmentWorld.h"
 #include "localworld/FieldMap.h"
 #include "localworld/FieldPictures.h"
+#include "localworld/FieldPlayers.h"
 #include "localworld/Files.h"
 #include "localworld/FinishedTutorialsWorld.h"
 #include "localworld/GachaProduction.h"
@@ -153,6 +155,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, questBoardWindows());
     addFiles(files, gachaProduction());
     addFiles(files, communityWindows());
+    addFiles(files, areaListWindows());
     addFiles(files, equipmentWindows());
     addFiles(files, sixthSenseWindows());
     addFiles(files, battleFiles());
@@ -260,6 +263,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     serveWebServices(world);
     FinishedTutorialsWorld::serve(world);
     CommunityWorld::serve(world);
+    FieldPlayers::serve(world);
     const std::shared_ptr<PaymentPoints> pPoints = PaymentPoints::serve(world);
     ShopWorld::serve(world, pPoints);
     GachaWorld::serve(world, pPoints, GiftWorld::serve(world));

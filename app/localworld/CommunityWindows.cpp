@@ -21,6 +21,7 @@ constexpr const char* kBoard = R"lua(
 local function tab(name, x, caption)
     return { guiType = gui.kGUI_Tab, name = name, position = {x, 990},
              normal = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_off.png" },
+             highlighted = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_on.png" },
              selected = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_on.png" },
              children = { label("label" .. name, 0, 0, 22) } }
 end
@@ -49,7 +50,7 @@ function createRootWindow()
         group("groupViewState", 600, 920),
         button("btnChange", 540, 900, 140, 48, "View"),
         { guiType = gui.kGUI_ScrollArea, name = "scrollAreaList", position = {360, 470},
-          isEnabledContentSize = true, contentSize = {640, 800} },
+          anchor = {0.5, 0.5}, isEnabledContentSize = true, contentSize = {640, 800} },
         image("imageViewState", 600, 920),
         scroller("scrollerList", 360, 470, 600, 800),
     })

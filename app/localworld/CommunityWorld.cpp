@@ -91,18 +91,20 @@ std::string friendDetail(int owner)
 
 } // namespace
 
+testkit::HttpAnswer CommunityWorld::characterDetail(const testkit::HttpRecordedRequest& request)
+{
+    const bool aboutTheFriend = testkit::formValue(request.target.substr(request.target.find('?') + 1),
+                                                   "target") == std::to_string(kFriend);
+    return testkit::HttpAnswer::json(aboutTheFriend ? friendDetail(testkit::LocalLoginWorld::kFirstCharacter)
+                                                    : testkit::LocalLoginWorld::characterDetail(request));
+}
+
 void CommunityWorld::serve(testkit::LocalLoginWorld& world)
 {
     world.web().answerWith("/friend/list", [](const testkit::HttpRecordedRequest&) {
         return testkit::HttpAnswer::json(friendList(testkit::LocalLoginWorld::kFirstCharacter).dump());
     });
-    world.web().answerWith("/community/char_detail", [](const testkit::HttpRecordedRequest& request) {
-        const bool aboutTheFriend = testkit::formValue(request.target.substr(request.target.find('?') + 1),
-                                                       "target") == std::to_string(kFriend);
-        return testkit::HttpAnswer::json(aboutTheFriend
-                                             ? friendDetail(testkit::LocalLoginWorld::kFirstCharacter)
-                                             : testkit::LocalLoginWorld::characterDetail(request));
-    });
+    world.web().answerWith("/community/char_detail", characterDetail);
     // The friend's weapon and armour: neither is equipped.
     world.web().answer("/item/" + std::to_string(kFriend),
                        testkit::HttpAnswer::json(R"([{"status":200,"body":[]},{"status":200,"body":[]}])"));

@@ -14,6 +14,8 @@ public:
     static constexpr const char* kFriendName = "Rin";
 
     static void serve(testkit::LocalLoginWorld& world);
+    // The community's record of the character the request targets: the friend's, else the world's own.
+    static testkit::HttpAnswer characterDetail(const testkit::HttpRecordedRequest& request);
 };
 
 } // namespace vardel::localworld

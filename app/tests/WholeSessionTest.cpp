@@ -71,6 +71,9 @@ constexpr Procedure kQuestReady{"C_GMCL_QUEST_READY", 0x1acb9ad4};
 constexpr Procedure kBoutLoaded{"C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE", 0x6992ea37};
 constexpr Procedure kUseSkill{"C_GMCL_BATTLE_USE_SKILL_REQ", 0xd6d29a83};
 constexpr Procedure kBoutPlayedOut{"C_GMCL_BATTLE_PLAY_EVENT_END", 0xcc669dab};
+constexpr Procedure kCommunityOpenState = kBoardOpenState;
+constexpr Procedure kFriendAdd{"C_GMCL_FRIEND_ADD_REQ", 0x3533fc6d};
+constexpr Procedure kFriendDelete{"C_GMCL_FRIEND_DELETE_REQ", 0x9152fd13};
 
 const std::vector<SessionPart>& sessionParts()
 {
@@ -110,6 +113,13 @@ const std::vector<SessionPart>& sessionParts()
         {"75-chat.txt", {kChatSend, kChatSend}},
         // The community list asks for the friends and the popup for the friend's record: web requests only.
         {"77-community.txt", {}, {"GET /friend/list?", "GET /community/char_detail?"}},
+        // The community list marks the character busy while it is open and asks for the friends, then
+        // for the area's characters; the popup asks for Sora's record and equipment, and sends the
+        // friend request and then the friendship's removal.
+        {"78-field-popup.txt",
+         {kCommunityOpenState, kFriendAdd, kFriendDelete, kCommunityOpenState},
+         {"GET /friend/list?", "GET /community/area/char_list?", "GET /community/char_detail?",
+          "POST /item/404"}},
         // The home menu as before; the sixth senses' sources are held since the first opening, and
         // leaving the screen sends only the sixth senses of both regions, the duel set being unchanged.
         {"85-sixth-sense.txt",
