@@ -15,6 +15,8 @@
 #include "localworld/FieldPlayers.h"
 #include "localworld/Files.h"
 #include "localworld/FinishedTutorialsWorld.h"
+#include "localworld/FusionWindows.h"
+#include "localworld/FusionWorld.h"
 #include "localworld/GachaProduction.h"
 #include "localworld/GachaWorld.h"
 #include "localworld/GiftWorld.h"
@@ -152,6 +154,8 @@ std::string serviceHosts(const std::string& hostEntryUrl)
 Files packageFiles(const std::string& hostEntryUrl)
 {
     Files files = pictures();
+    // The fusion's pictures of the equipment detail's grow button come before the detail's own.
+    addFiles(files, fusionWindows());
     addFiles(files, questBoardWindows());
     addFiles(files, gachaProduction());
     addFiles(files, communityWindows());
@@ -191,7 +195,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     // (kept as Ogg), all silent.
     for (const char* sound :
          {"sound/se/000_000_00000.wav", "sound/se/100_000_00001.wav", "sound/se/100_000_00006.wav",
-          "sound/bgm/000_000_00001.ogg", "sound/bgm/000_000_00000.ogg"}) {
+          "sound/se/100_000_00010.wav", "sound/bgm/000_000_00001.ogg", "sound/bgm/000_000_00000.ogg"}) {
         files[sound] = silentWave();
     }
     return files;
@@ -268,7 +272,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     ShopWorld::serve(world, pPoints);
     GachaWorld::serve(world, pPoints, GiftWorld::serve(world));
     ChatWorld::serve(world);
-    EquipmentWorld::serve(world);
+    FusionWorld::serve(world, EquipmentWorld::serve(world));
     SixthSenseWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setWorldHostName(kWorldHostName);

@@ -66,6 +66,9 @@ constexpr Procedure kWeaponOrder{"C_GMCL_STORE_WEAPON_ORDER", 0x1513f1d0};
 constexpr Procedure kEquipSixthSense{"C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES", 0x637f3b0a};
 constexpr Procedure kEquipDuelSixthSense = kEquipSixthSense;
 constexpr Procedure kDuelSet{"C_GMCL_STORE_PVP_EQUIPMENTS", 0x8d040013};
+constexpr Procedure kFusionEstimate{"C_GMCL_ESTIMATE_FUSION_RESULT", 0x1fc586eb};
+constexpr Procedure kFusion{"C_GMCL_FUSION", 0xef8e3043};
+constexpr Procedure kFusionWriteBack{"C_GMCL_WRITEBACK_FUSION_RESULT", 0xb6e0a907};
 constexpr Procedure kQuestAccept{"C_GMCL_TW_QUEST_ACCEPT_REQ", 0x1d2b029c};
 constexpr Procedure kQuestReady{"C_GMCL_QUEST_READY", 0x1acb9ad4};
 constexpr Procedure kBoutLoaded{"C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE", 0x6992ea37};
@@ -95,6 +98,11 @@ const std::vector<SessionPart>& sessionParts()
          {kHomeOpenState, kPaymentPointUpdate, kSixthSenseStatus, kSixthSenseSources, kGarageSnapshot,
           kGarageSnapshotDone, kStoreSet, kEquipSet, kWeaponOrder, kEquipSixthSense, kEquipDuelSixthSense,
           kDuelSet, kHomeOpenState}},
+        // The home menu as before (the garage's count of the sword is held since the first detail); the
+        // grow fusion's estimate, the fusion and its write-back; leaving the screen with nothing changed
+        // sends nothing.
+        {"55-fusion.txt",
+         {kHomeOpenState, kPaymentPointUpdate, kFusionEstimate, kFusion, kFusionWriteBack, kHomeOpenState}},
         // The community list asks for the friends, the home menu's character detail for the character's
         // record and its overall ranking, the stone shop past its age check for the stones on sale; the
         // gift box for its first page, and again after its gifts are received at once.
