@@ -14,6 +14,8 @@
 #include "localworld/FinishedTutorialsWorld.h"
 #include "localworld/GachaProduction.h"
 #include "localworld/GachaWorld.h"
+#include "localworld/GarageWindows.h"
+#include "localworld/GarageWorld.h"
 #include "localworld/GiftWorld.h"
 #include "localworld/Layouts.h"
 #include "localworld/PaymentPoints.h"
@@ -153,6 +155,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, gachaProduction());
     addFiles(files, communityWindows());
     addFiles(files, equipmentWindows());
+    addFiles(files, garageWindows());
     addFiles(files, sixthSenseWindows());
     addFiles(files, battleFiles());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
@@ -262,7 +265,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     ShopWorld::serve(world, pPoints);
     GachaWorld::serve(world, pPoints, GiftWorld::serve(world));
     ChatWorld::serve(world);
-    EquipmentWorld::serve(world);
+    GarageWorld::serve(world, EquipmentWorld::serve(world));
     SixthSenseWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setWorldHostName(kWorldHostName);

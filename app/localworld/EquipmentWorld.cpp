@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -41,7 +42,6 @@ constexpr std::uint32_t kAllJobs = 0xFFFFFFFFU;
 // The weapon hand: region 9, bit 512 of the equipment screens' masks.
 constexpr std::uint32_t kWeaponRegion = 9;
 constexpr std::size_t kWeaponSlots = 5;
-constexpr std::uint32_t kGarageSnapshot = 1;
 
 struct Sword {
     std::uint32_t uid;
@@ -141,13 +141,18 @@ EquipmentWorld::EquipmentWorld()
 {
 }
 
-void EquipmentWorld::serve(testkit::LocalLoginWorld& world)
+std::shared_ptr<EquipmentWorld> EquipmentWorld::serve(testkit::LocalLoginWorld& world)
 {
-    world.addGameAnswers(std::make_unique<EquipmentWorld>());
+    auto pEquipment = std::make_shared<EquipmentWorld>();
+    world.addGameAnswers(
+        testkit::answersOf([pEquipment](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
+            pEquipment->answer(peer, unit);
+        }));
     // The job web service's master list of abilities: the hunter's first one.
     world.web().answer("/job/ability/",
                        testkit::HttpAnswer::json(
                            R"([{"abilityid":1,"job":1,"typename":"Passive","name":"Keen Eye","level":1}])"));
+    return pEquipment;
 }
 
 void EquipmentWorld::answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit)
@@ -165,14 +170,6 @@ void EquipmentWorld::answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit
         equipSet(peer, unit);
     } else if (id == Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER) {
         storeWeaponOrder(peer, unit);
-    } else if (id == Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT) {
-        // The detail window counts the item's kind in the garage, which holds nothing.
-        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response,
-                                         reader.u32(), GmClProto::item_result(GmClProto::item_result::OK),
-                                         kGarageSnapshot, 0U));
-    } else if (id == Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT) {
-        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response,
-                                         reader.u32(), GmClProto::item_result(GmClProto::item_result::OK)));
     } else if (id == Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS) {
         // The duel set is kept as it is sent.
         peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS_Response, reader.u32(),
@@ -220,6 +217,45 @@ void EquipmentWorld::sendItems(testkit::ScriptedPeer& peer) const
         order.add(GmClProto::t_ItemUID(0, static_cast<std::int32_t>(uid)));
     }
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_LOAD_WEAPON_ORDER, order));
+}
+
+std::optional<GmClProto::t_ItemInfoOne> EquipmentWorld::bagItem(std::uint32_t uid) const
+{
+    const auto held = m_boxes.find(uid);
+    if (held == m_boxes.end() || held->second != jqv::ITEM_BOX_TYPE_INVENTORY) {
+        return std::nullopt;
+    }
+    return itemRecord(swordOf(uid), 1);
+}
+
+void EquipmentWorld::takeFromBag(testkit::ScriptedPeer& peer, std::uint32_t uid)
+{
+    if (bagItem(uid)) {
+        m_boxes.erase(uid);
+        sendBagChange(peer, uid, 0);
+    }
+}
+
+bool EquipmentWorld::putInBag(testkit::ScriptedPeer& peer, std::uint32_t uid)
+{
+    const bool known =
+        std::any_of(kSwords.begin(), kSwords.end(), [uid](const Sword& sword) { return sword.uid == uid; });
+    if (!known || m_boxes.count(uid) != 0) {
+        return false;
+    }
+    m_boxes[uid] = jqv::ITEM_BOX_TYPE_INVENTORY;
+    sendBagChange(peer, uid, 1);
+    return true;
+}
+
+// The bag's item as it now is; a stack of 0 takes it out.
+void EquipmentWorld::sendBagChange(testkit::ScriptedPeer& peer, std::uint32_t uid, std::uint32_t stack) const
+{
+    GmClProto::t_arrItemInfoOne items;
+    items.add(itemRecord(swordOf(uid), stack));
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO,
+                                     GmClProto::t_CUID(m_cuidHigh, m_cuidLow),
+                                     static_cast<int>(jqv::ITEM_BOX_TYPE_INVENTORY), items));
 }
 
 void EquipmentWorld::storeSet(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit)

@@ -3,8 +3,12 @@
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/login/world/GameAnswers.h"
 
+#include "protocol/common.h"
+
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace vardel::localworld {
@@ -12,7 +16,7 @@ namespace vardel::localworld {
 // The character's items and job as the game server keeps them: a sword held in the first weapon slot,
 // a second sword in the bag, every other equipment box empty, the hunter's job table. They are sent at
 // every character login; the equipment screen's commit (the set stored and equipped, the weapon order)
-// moves them as the server does and sends the boxes' changes.
+// moves them as the server does and sends the boxes' changes, as do the garage's deposits and take-outs.
 class EquipmentWorld : public testkit::GameAnswers {
 public:
     static constexpr std::uint32_t kHeldSword = 1001;
@@ -23,12 +27,21 @@ public:
 
     EquipmentWorld();
 
-    static void serve(testkit::LocalLoginWorld& world);
+    static std::shared_ptr<EquipmentWorld> serve(testkit::LocalLoginWorld& world);
 
     void answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) override;
 
+    // The item as the bag holds it, or none when the bag does not hold it.
+    std::optional<GmClProto::t_ItemInfoOne> bagItem(std::uint32_t uid) const;
+    // Takes an item the bag holds out of it and tells the client.
+    void takeFromBag(testkit::ScriptedPeer& peer, std::uint32_t uid);
+    // Puts an item taken out before back into the bag and tells the client; false for an item the
+    // world does not know or still holds.
+    bool putInBag(testkit::ScriptedPeer& peer, std::uint32_t uid);
+
 private:
     void sendItems(testkit::ScriptedPeer& peer) const;
+    void sendBagChange(testkit::ScriptedPeer& peer, std::uint32_t uid, std::uint32_t stack) const;
     void storeSet(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit);
     void equipSet(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit);
     void storeWeaponOrder(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit);
