@@ -19,6 +19,8 @@
 #include "localworld/FusionWorld.h"
 #include "localworld/GachaProduction.h"
 #include "localworld/GachaWorld.h"
+#include "localworld/GarageWindows.h"
+#include "localworld/GarageWorld.h"
 #include "localworld/GiftWorld.h"
 #include "localworld/Layouts.h"
 #include "localworld/PaymentPoints.h"
@@ -161,6 +163,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, communityWindows());
     addFiles(files, areaListWindows());
     addFiles(files, equipmentWindows());
+    addFiles(files, garageWindows());
     addFiles(files, sixthSenseWindows());
     addFiles(files, battleFiles());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
@@ -272,7 +275,9 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     ShopWorld::serve(world, pPoints);
     GachaWorld::serve(world, pPoints, GiftWorld::serve(world));
     ChatWorld::serve(world);
-    FusionWorld::serve(world, EquipmentWorld::serve(world));
+    const std::shared_ptr<EquipmentWorld> pEquipment = EquipmentWorld::serve(world);
+    FusionWorld::serve(world, *pEquipment);
+    GarageWorld::serve(world, pEquipment);
     SixthSenseWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setWorldHostName(kWorldHostName);

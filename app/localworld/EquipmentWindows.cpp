@@ -514,7 +514,6 @@ Files equipmentWindows()
     files["gui/Equipment/equipment_select_job.lua"] = selecttest::jobLayout();
     files["gui/Equipment/equipment_select_shape.lua"] = selecttest::shapeLayout();
     files["gui/Equipment/equipment_exp_gauge.lua"] = selecttest::gaugeLayout();
-    files["gui/Equipment/equipment_list.lua"] = changetest::listLayout();
     files["gui/Equipment/equipment_change.lua"] = withParts(kChangeScreen);
     files["gui/Equipment/item_autoselect_window.lua"] = changetest::autoSelectLayout();
     files["gui/Equipment/equipment_sell_confirm.lua"] = changetest::sellConfirmLayout();

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -41,7 +42,6 @@ constexpr std::uint32_t kAllJobs = 0xFFFFFFFFU;
 // The weapon hand: region 9, bit 512 of the equipment screens' masks.
 constexpr std::uint32_t kWeaponRegion = 9;
 constexpr std::size_t kWeaponSlots = 5;
-constexpr std::uint32_t kGarageSnapshot = 1;
 
 struct Item {
     std::uint32_t uid;
@@ -158,16 +158,18 @@ EquipmentWorld::EquipmentWorld()
     }
 }
 
-EquipmentWorld& EquipmentWorld::serve(testkit::LocalLoginWorld& world)
+std::shared_ptr<EquipmentWorld> EquipmentWorld::serve(testkit::LocalLoginWorld& world)
 {
-    auto pWorld = std::make_unique<EquipmentWorld>();
-    EquipmentWorld& kept = *pWorld;
-    world.addGameAnswers(std::move(pWorld));
+    auto pEquipment = std::make_shared<EquipmentWorld>();
+    world.addGameAnswers(
+        testkit::answersOf([pEquipment](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
+            pEquipment->answer(peer, unit);
+        }));
     // The job web service's master list of abilities: the hunter's first one.
     world.web().answer("/job/ability/",
                        testkit::HttpAnswer::json(
                            R"([{"abilityid":1,"job":1,"typename":"Passive","name":"Keen Eye","level":1}])"));
-    return kept;
+    return pEquipment;
 }
 
 const GmClProto::t_ItemInfoOne* EquipmentWorld::record(std::uint32_t uid) const
@@ -188,6 +190,33 @@ void EquipmentWorld::remove(testkit::ScriptedPeer& peer, std::uint32_t uid)
     sendBoxChange(peer, m_boxes.at(uid), stacked(m_records.at(uid), 0));
     m_records.erase(uid);
     m_boxes.erase(uid);
+}
+
+std::optional<GmClProto::t_ItemInfoOne> EquipmentWorld::bagItem(std::uint32_t uid) const
+{
+    const auto held = m_boxes.find(uid);
+    if (held == m_boxes.end() || held->second != jqv::ITEM_BOX_TYPE_INVENTORY) {
+        return std::nullopt;
+    }
+    return m_records.at(uid);
+}
+
+void EquipmentWorld::takeFromBag(testkit::ScriptedPeer& peer, std::uint32_t uid)
+{
+    if (bagItem(uid)) {
+        sendBoxChange(peer, jqv::ITEM_BOX_TYPE_INVENTORY, stacked(m_records.at(uid), 0));
+        m_boxes.erase(uid);
+    }
+}
+
+bool EquipmentWorld::putInBag(testkit::ScriptedPeer& peer, std::uint32_t uid)
+{
+    if (m_records.count(uid) == 0 || m_boxes.count(uid) != 0) {
+        return false;
+    }
+    m_boxes[uid] = jqv::ITEM_BOX_TYPE_INVENTORY;
+    sendBoxChange(peer, jqv::ITEM_BOX_TYPE_INVENTORY, m_records.at(uid));
+    return true;
 }
 
 void EquipmentWorld::sendBoxChange(testkit::ScriptedPeer& peer, std::uint32_t box,
@@ -214,14 +243,6 @@ void EquipmentWorld::answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit
         equipSet(peer, unit);
     } else if (id == Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER) {
         storeWeaponOrder(peer, unit);
-    } else if (id == Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT) {
-        // The detail window counts the item's kind in the garage, which holds nothing.
-        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response,
-                                         reader.u32(), GmClProto::item_result(GmClProto::item_result::OK),
-                                         kGarageSnapshot, 0U));
-    } else if (id == Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT) {
-        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response,
-                                         reader.u32(), GmClProto::item_result(GmClProto::item_result::OK)));
     } else if (id == Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS) {
         // The duel set is kept as it is sent.
         peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS_Response, reader.u32(),

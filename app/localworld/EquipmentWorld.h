@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace vardel::localworld {
@@ -14,7 +16,8 @@ namespace vardel::localworld {
 // The character's items and job as the game server keeps them: a sword held in the first weapon slot,
 // a second sword and a grow stone in the bag, every other equipment box empty, the hunter's job table. They
 // are sent at every character login; the equipment screen's commit (the set stored and equipped, the weapon
-// order) moves them as the server does and sends the boxes' changes.
+// order) moves them as the server does and sends the boxes' changes, as do fusion, the garage's deposits
+// and take-outs.
 class EquipmentWorld : public testkit::GameAnswers {
 public:
     static constexpr std::uint32_t kHeldSword = 1001;
@@ -29,8 +32,7 @@ public:
 
     EquipmentWorld();
 
-    // The world keeps the items; the reference lives as long as the world.
-    static EquipmentWorld& serve(testkit::LocalLoginWorld& world);
+    static std::shared_ptr<EquipmentWorld> serve(testkit::LocalLoginWorld& world);
 
     void answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) override;
 
@@ -40,6 +42,14 @@ public:
     void replace(testkit::ScriptedPeer& peer, const GmClProto::t_ItemInfoOne& item);
     // The item used up and taken out of its box.
     void remove(testkit::ScriptedPeer& peer, std::uint32_t uid);
+
+    // The item as the bag holds it, or none when the bag does not hold it.
+    std::optional<GmClProto::t_ItemInfoOne> bagItem(std::uint32_t uid) const;
+    // Takes an item the bag holds out of it and tells the client; the world keeps its record.
+    void takeFromBag(testkit::ScriptedPeer& peer, std::uint32_t uid);
+    // Puts an item taken out before back into the bag and tells the client; false for an item the
+    // world does not know or still holds.
+    bool putInBag(testkit::ScriptedPeer& peer, std::uint32_t uid);
 
 private:
     void sendItems(testkit::ScriptedPeer& peer) const;

@@ -60,6 +60,8 @@ constexpr Procedure kSixthSenseStatus{"C_GMCL_GET_SIXTH_SENSE_STATUS", 0x8d4c7d8
 constexpr Procedure kSixthSenseSources{"C_GMCL_GET_AVAILABLE_SIXTH_SENSES", 0x91bde2a9};
 constexpr Procedure kGarageSnapshot{"C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT", 0xfb6e718e};
 constexpr Procedure kGarageSnapshotDone{"C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT", 0xe783d9af};
+constexpr Procedure kDeposit{"C_GMCL_MOVE_TO_GARAGE", 0x52c88363};
+constexpr Procedure kTakeOut{"C_GMCL_MOVE_FROM_GARAGE", 0xdfc89435};
 constexpr Procedure kStoreSet{"C_GMCL_STORE_SET_IN_FAVORITES", 0xbcc1b08f};
 constexpr Procedure kEquipSet{"C_GMCL_EQUIP_SET_IN_FAVORITES", 0x2edbb1a9};
 constexpr Procedure kWeaponOrder{"C_GMCL_STORE_WEAPON_ORDER", 0x1513f1d0};
@@ -128,6 +130,10 @@ const std::vector<SessionPart>& sessionParts()
          {kCommunityOpenState, kFriendAdd, kFriendDelete, kCommunityOpenState},
          {"GET /friend/list?", "GET /community/area/char_list?", "GET /community/char_detail?",
           "POST /item/404"}},
+        // The home menu as before; in the whole session the garage's copy is in step since the equipment
+        // part's detail counted in it, so the garage's menu opens the deposit and the take-out at once,
+        // each sending its move.
+        {"80-garage.txt", {kHomeOpenState, kPaymentPointUpdate, kDeposit, kTakeOut, kHomeOpenState}},
         // The home menu as before; the sixth senses' sources are held since the first opening, and
         // leaving the screen sends only the sixth senses of both regions, the duel set being unchanged.
         {"85-sixth-sense.txt",
