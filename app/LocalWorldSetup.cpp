@@ -2,6 +2,7 @@
 
 #include "localworld/AvatarPictures.h"
 #include "localworld/BattleFiles.h"
+#include "localworld/CharacterDetailWindows.h"
 #include "localworld/ChatWorld.h"
 #include "localworld/CommunityWindows.h"
 #include "localworld/CommunityWorld.h"
@@ -152,6 +153,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, questBoardWindows());
     addFiles(files, gachaProduction());
     addFiles(files, communityWindows());
+    addFiles(files, characterDetailWindows());
     addFiles(files, equipmentWindows());
     addFiles(files, sixthSenseWindows());
     addFiles(files, battleFiles());
