@@ -41,7 +41,7 @@ tavol::string text(const std::string& value)
 }
 
 // A chapter of the board holding one quest.
-GmClProto::t_QuestCategorySrcData chapter(int id, const char* pName, int kind, int quest)
+GmClProto::t_QuestCategorySrcData chapterOf(int id, const char* pName, int kind, int quest)
 {
     GmClProto::t_QuestCategorySrcData chapter;
     chapter.id = id;
@@ -106,8 +106,8 @@ void QuestBoardAnswers::accept(ScriptedPeer& peer)
 void QuestBoardAnswers::sendMasterData(ScriptedPeer& peer)
 {
     GmClProto::t_QuestCategorySrcDataArray chapters;
-    chapters.add(chapter(kChapter, kChapterName, kScenarioKind, kQuest));
-    chapters.add(chapter(kHunterChapter, kHunterChapterName, kHunterKind, kHunterQuest));
+    chapters.add(chapterOf(kChapter, kChapterName, kScenarioKind, kQuest));
+    chapters.add(chapterOf(kHunterChapter, kHunterChapterName, kHunterKind, kHunterQuest));
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_CATEGORY_SRC_DATA, kWholeList, chapters));
 
     GmClProto::t_QuestSrcData quest = questOf(kQuest, kQuestName, kChapter);
