@@ -3,6 +3,7 @@
 #include "localworld/AreaListWindows.h"
 #include "localworld/AvatarPictures.h"
 #include "localworld/BattleFiles.h"
+#include "localworld/CharacterDetailWindows.h"
 #include "localworld/ChatWorld.h"
 #include "localworld/CommunityWindows.h"
 #include "localworld/CommunityWorld.h"
@@ -162,6 +163,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, gachaProduction());
     addFiles(files, communityWindows());
     addFiles(files, areaListWindows());
+    addFiles(files, characterDetailWindows());
     addFiles(files, equipmentWindows());
     addFiles(files, garageWindows());
     addFiles(files, sixthSenseWindows());

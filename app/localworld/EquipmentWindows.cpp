@@ -391,16 +391,6 @@ std::string avatarStatus(const std::string& rootName)
     return std::string(kLayoutParts) + "local ROOT_NAME = \"" + rootName + "\"\n" + kAvatarStatus;
 }
 
-// A tab's picture: its word on a dark band, lit when chosen.
-std::string tabPicture(const std::string& word, bool selected)
-{
-    Canvas canvas(150, 56);
-    const Rgba fill = selected ? Rgba{40, 130, 140, 255} : Rgba{25, 40, 70, 255};
-    canvas.fillRect(0, 0, 150, 56, fill);
-    paintCentredText(canvas, word, 75, 28, 3, {240, 240, 240, 255});
-    return canvas.png();
-}
-
 // The swords' pictures, each its blade with its name under it.
 void addSwordPictures(Files& files)
 {
@@ -460,8 +450,8 @@ void addSelectScreen(Files& files)
     const std::pair<const char*, const char*> tabs[] = {
         {"job", "JOB"}, {"armour", "ARMOUR"}, {"aux", "AUX"}, {"shape", "SHAPE"}};
     for (const auto& [name, word] : tabs) {
-        files[std::string("gui/Equipment/tab_") + name + "_off.png"] = tabPicture(word, false);
-        files[std::string("gui/Equipment/tab_") + name + "_on.png"] = tabPicture(word, true);
+        files[std::string("gui/Equipment/tab_") + name + "_off.png"] = tabPng(word, false);
+        files[std::string("gui/Equipment/tab_") + name + "_on.png"] = tabPng(word, true);
     }
 }
 

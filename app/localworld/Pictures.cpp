@@ -6,6 +6,7 @@
 #include "localworld/GachaWorld.h"
 #include "localworld/HudPictures.h"
 #include "localworld/Layouts.h"
+#include "localworld/PixelFont.h"
 
 #include "field/avatar/AvatarTrippleID.h"
 
@@ -284,6 +285,17 @@ std::string plainPng(int width, int height, const Rgba& colour)
 {
     Canvas canvas(width, height);
     canvas.fillRect(0, 0, width, height, colour);
+    return canvas.png();
+}
+
+std::string tabPng(const std::string& word, bool selected)
+{
+    constexpr int kWidth = 150;
+    constexpr int kHeight = 56;
+    Canvas canvas(kWidth, kHeight);
+    const Rgba fill = selected ? Rgba{40, 130, 140, 255} : Rgba{25, 40, 70, 255};
+    canvas.fillRect(0, 0, kWidth, kHeight, fill);
+    paintCentredText(canvas, word, kWidth / 2, kHeight / 2, 3, {240, 240, 240, 255});
     return canvas.png();
 }
 

@@ -9,6 +9,8 @@
 #include "gui/Scroller.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/StlScrollDataContainer.h"
+#include "gui/Tab.h"
+#include "gui/TabBar.h"
 #include "gui/TextInput.h"
 #include "hud/handover/HandOverPageParts.h"
 #include "startup/StartupAndShutdown.h"
@@ -442,6 +444,36 @@ INSTANTIATE_TEST_SUITE_P(
                    "holding \"OK\""},
         CoveredTap{"UnderAHiddenBlocker", false, "tap \"Gacha\"\n", 0, {"Gacha tap"}, ""}),
     [](const ::testing::TestParamInfo<CoveredTap>& info) { return std::string(info.param.name); });
+
+// A tab bar 600 x 60 at (60, 900) in world points holding the tabs "Story" and "Hunter", each with a
+// pressed look, so that a tab switches and tells of its tap when let go. The bar is a scroll area, and
+// a part of its own lies over the tabs, as its hidden scroll bar's drag button does under the bar's
+// pictures; the bar hands a touch to its tabs only.
+TEST_F(InputScriptRunTest, TapsATabWhereItsBarHandsItTheTouch)
+{
+    const engine::RefPtr<TapRecorder> pTaps(TapRecorder::create());
+    engine::RefPtr<jqv::gui::TabBar> pBar;
+    atFrame(30, [&] {
+        pBar = jqv::gui::TabBar::create(engine::Vec2(60.0f, 900.0f), engine::Size(600.0f, 60.0f));
+        for (const char* name : {"Story", "Hunter"}) {
+            const auto look = [] {
+                return jqv::gui::SolidColorRectangle::create(30, 110, 120, 255, engine::Size(150.0f, 56.0f));
+            };
+            jqv::gui::Tab* pTab = jqv::gui::Tab::create(look(), look(), look());
+            pTab->setName(name);
+            pTaps->watch(*pTab);
+            pBar->addChildComponent(pTab);
+        }
+        pBar->jqv::gui::Component::addChildComponent(bandButton("", {600.0f, 60.0f}), 1);
+        engine::Director::getInstance().getRunningScene()->addChild(pBar.get(), 1000);
+    });
+
+    EXPECT_EQ(run("tap \"Hunter\"\n"), 0) << m_printed;
+
+    EXPECT_EQ(pTaps->events(), std::vector<std::string>{"Hunter tap"});
+    ASSERT_TRUE(pBar && pBar->getActivateTab());
+    EXPECT_EQ(pBar->getActivateTab()->getName(), "Hunter");
+}
 
 // Frames that each take `frameSeconds` of the engine's time, as a slow or a quick machine runs them.
 class FrameTimeClock : public engine::ManualClock {
