@@ -2,6 +2,7 @@
 
 #include "localworld/AvatarPictures.h"
 #include "localworld/BattleFiles.h"
+#include "localworld/BattleItemFiles.h"
 #include "localworld/ChatWorld.h"
 #include "localworld/CommunityWindows.h"
 #include "localworld/CommunityWorld.h"
@@ -155,6 +156,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, equipmentWindows());
     addFiles(files, sixthSenseWindows());
     addFiles(files, battleFiles());
+    addFiles(files, battleItemFiles());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
     addFiles(files, titleAnimations());
     // The title background's moving layers show nothing over its still picture.

@@ -71,6 +71,7 @@ constexpr Procedure kQuestReady{"C_GMCL_QUEST_READY", 0x1acb9ad4};
 constexpr Procedure kBoutLoaded{"C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE", 0x6992ea37};
 constexpr Procedure kUseSkill{"C_GMCL_BATTLE_USE_SKILL_REQ", 0xd6d29a83};
 constexpr Procedure kBoutPlayedOut{"C_GMCL_BATTLE_PLAY_EVENT_END", 0xcc669dab};
+constexpr Procedure kSkillDetail{"C_GMCL_SKILL_DETAIL_REQ", 0x67681e3b};
 
 const std::vector<SessionPart>& sessionParts()
 {
@@ -82,9 +83,12 @@ const std::vector<SessionPart>& sessionParts()
         {"30-quest.txt",
          {kQuestSources, kBoardOpenState, kQuestAccept, kBoardOpenState, kWarpFinish, kQuestReady},
          {"GET /community/accepted_quest_list/101/"}},
+        // The first bout: loaded, the sword's exclusive skill, played out. The second bout: loaded, the
+        // herb flask's and then the sword's command skill, each plate asking for its skill's detail,
+        // played out; then the warp back to the field and the keeper again.
         {"40-battle.txt",
-         {kBoutLoaded, kWarpFinish, kUseSkill, kBoutPlayedOut, kWarpFinish, kCharacterMove, kTalk,
-          kDialogueAnswer}},
+         {kBoutLoaded, kWarpFinish, kUseSkill, kBoutPlayedOut, kBoutLoaded, kSkillDetail, kUseSkill,
+          kSkillDetail, kUseSkill, kBoutPlayedOut, kWarpFinish, kCharacterMove, kTalk, kDialogueAnswer}},
         // The home menu marks the character busy and asks for the payment points and its sixth senses;
         // the detail counts its item in the garage; leaving the screen commits the change; closing the
         // home menu clears the mark.
