@@ -3,6 +3,7 @@
 #include "localworld/AreaListWindows.h"
 #include "localworld/AvatarPictures.h"
 #include "localworld/BattleFiles.h"
+#include "localworld/BattleItemFiles.h"
 #include "localworld/CharacterDetailWindows.h"
 #include "localworld/ChatWorld.h"
 #include "localworld/CommunityWindows.h"
@@ -168,6 +169,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, garageWindows());
     addFiles(files, sixthSenseWindows());
     addFiles(files, battleFiles());
+    addFiles(files, battleItemFiles());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
     addFiles(files, titleAnimations());
     // The title background's moving layers show nothing over its still picture.

@@ -79,6 +79,7 @@ constexpr Procedure kBoutPlayedOut{"C_GMCL_BATTLE_PLAY_EVENT_END", 0xcc669dab};
 constexpr Procedure kCommunityOpenState = kBoardOpenState;
 constexpr Procedure kFriendAdd{"C_GMCL_FRIEND_ADD_REQ", 0x3533fc6d};
 constexpr Procedure kFriendDelete{"C_GMCL_FRIEND_DELETE_REQ", 0x9152fd13};
+constexpr Procedure kSkillDetail{"C_GMCL_SKILL_DETAIL_REQ", 0x67681e3b};
 
 const std::vector<SessionPart>& sessionParts()
 {
@@ -90,9 +91,12 @@ const std::vector<SessionPart>& sessionParts()
         {"30-quest.txt",
          {kQuestSources, kBoardOpenState, kQuestAccept, kBoardOpenState, kWarpFinish, kQuestReady},
          {"GET /community/accepted_quest_list/101/"}},
+        // The first bout: loaded, the sword's exclusive skill, played out. The second bout: loaded, the
+        // herb flask's and then the sword's command skill, each plate asking for its skill's detail,
+        // played out; then the warp back to the field and the keeper again.
         {"40-battle.txt",
-         {kBoutLoaded, kWarpFinish, kUseSkill, kBoutPlayedOut, kWarpFinish, kCharacterMove, kTalk,
-          kDialogueAnswer}},
+         {kBoutLoaded, kWarpFinish, kUseSkill, kBoutPlayedOut, kBoutLoaded, kSkillDetail, kUseSkill,
+          kSkillDetail, kUseSkill, kBoutPlayedOut, kWarpFinish, kCharacterMove, kTalk, kDialogueAnswer}},
         // The home menu marks the character busy and asks for the payment points and its sixth senses;
         // the detail counts its item in the garage; leaving the screen commits the change; closing the
         // home menu clears the mark.
