@@ -501,7 +501,8 @@ TEST_F(SelectEquipmentCommitTest, AHeldSlotsDetailClosedByItsButtonDecidesWhethe
         ASSERT_TRUE(pDetail);
         ASSERT_TRUE(pDetail->getLayout()->isVisible());
         EXPECT_EQ(pDetail->getBeforeItemUID(), kWeapon);
-        gui::Button* pClose = row.pressesOK ? pDetail->getOKCommandButton() : pDetail->getCancelCommandButton();
+        gui::Button* pClose =
+            row.pressesOK ? pDetail->getOKCommandButton() : pDetail->getCancelCommandButton();
         ASSERT_NE(pClose, nullptr);
         harness().tap(centreOf(*pClose));
         harness().runFor(0.5);
