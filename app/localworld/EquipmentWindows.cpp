@@ -1,5 +1,8 @@
 #include "localworld/EquipmentWindows.h"
 
+#include "localworld/EquipmentWindowsDetail.h"
+#include "localworld/EquipmentWindowsPages.h"
+
 #include "localworld/Canvas.h"
 #include "localworld/EquipmentWorld.h"
 #include "localworld/Pictures.h"
@@ -500,14 +503,10 @@ Files equipmentWindows()
 {
     Files files;
     addSelectScreen(files);
-    files["gui/Equipment/equipment_select_auxiliary.lua"] = selecttest::auxiliaryLayout();
-    files["gui/Equipment/equipment_select_job.lua"] = selecttest::jobLayout();
-    files["gui/Equipment/equipment_select_shape.lua"] = selecttest::shapeLayout();
-    files["gui/Equipment/equipment_exp_gauge.lua"] = selecttest::gaugeLayout();
+    addFiles(files, equipmentPages());
     files["gui/Equipment/equipment_change.lua"] = withParts(kChangeScreen);
     files["gui/Equipment/item_autoselect_window.lua"] = changetest::autoSelectLayout();
     files["gui/Equipment/equipment_sell_confirm.lua"] = changetest::sellConfirmLayout();
-    files["gui/Equipment/equipment_detail.lua"] = detailtest::detailLayout();
     files["gui/Equipment/equipment_skill_detail.lua"] = detailtest::skillDetailLayout();
     files["gui/Equipment/equipment_skill_detail_row.lua"] = detailtest::skillDetailRowLayout();
     files["gui/Equipment/equipment_cost.lua"] = detailtest::costLayout();
@@ -517,8 +516,10 @@ Files equipmentWindows()
     files["gui/Equipment/mark_equipped.png"] = framePng(30, 20, {200, 60, 60, 255}, {240, 200, 60, 255});
     files[jqv::garage::GarageStockCountView::kLayoutFile] = garagetest::stockCountLayout(true);
     files["gui/garage/stock_loading/loading02.qxan"] = loadingMark();
+    addFiles(files, equipmentDetailWindows());
+    // The pictures made in code that no window of ours draws words on.
     for (const std::string& picture : detailtest::codePictures()) {
-        files[picture] = plainPng(8, 8, {90, 90, 90, 255});
+        files.emplace(picture, plainPng(8, 8, {90, 90, 90, 255}));
     }
     for (const std::string& picture : changetest::codePictures()) {
         files[picture] = plainPng(8, 8, {120, 120, 120, 255});

@@ -98,8 +98,8 @@ const std::vector<SessionPart>& sessionParts()
          {kBoutLoaded, kWarpFinish, kUseSkill, kBoutPlayedOut, kBoutLoaded, kSkillDetail, kUseSkill,
           kSkillDetail, kUseSkill, kBoutPlayedOut, kWarpFinish, kCharacterMove, kTalk, kDialogueAnswer}},
         // The home menu marks the character busy and asks for the payment points and its sixth senses;
-        // the detail counts its item in the garage; leaving the screen commits the change; closing the
-        // home menu clears the mark.
+        // the first detail (the held slot's) counts its item in the garage, the later one finds the
+        // garage counted; leaving the screen commits the change; closing the home menu clears the mark.
         {"50-equipment.txt",
          {kHomeOpenState, kPaymentPointUpdate, kSixthSenseStatus, kSixthSenseSources, kGarageSnapshot,
           kGarageSnapshotDone, kStoreSet, kEquipSet, kWeaponOrder, kEquipSixthSense, kEquipDuelSixthSense,
