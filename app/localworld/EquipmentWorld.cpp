@@ -3,6 +3,7 @@
 #include "character/ObjectParam.h"
 #include "item/ItemBoxType.h"
 #include "item/status/BasicStatusRatio.h"
+#include "item/status/PassiveSkillStatusEnhancement.h"
 
 #include "protocol/common.h"
 #include "protocol/item_fusion_garage.h"
@@ -85,6 +86,11 @@ GmClProto::t_ItemInfoOne firstRecord(const Item& kept)
     const GmClProto::t_GmBasicStatusRatio neutral = common::gmcl::BasicStatusRatio().toProtocol();
     item.passive_status_enhancement.statusRatio = neutral;
     item.core_info.passive_status_enhancement.statusRatio = neutral;
+    // A transform of 0 would fix each value at 0; the marker leaves them as they are.
+    const GmClProto::t_GmBasicStatus untransformed =
+        common::gmcl::PassiveSkillStatusEnhancement().transformStatus.toProtocol();
+    item.passive_status_enhancement.transformStatus = untransformed;
+    item.core_info.passive_status_enhancement.transformStatus = untransformed;
     item.aux_equipments_effect_ratio = neutral;
     item.core_info.uniform_bonus = 1.0F;
     return item;
