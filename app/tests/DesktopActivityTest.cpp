@@ -24,6 +24,7 @@
 #include "hud/PopUpWindow.h"
 #include "hud/handover/HandOverPageParts.h"
 #include "network/hostentry/HostEntry.h"
+#include "network/hostentry/ServiceHost.h"
 #include "scene/ReleaseScene/LoadingWindow.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
@@ -95,6 +96,8 @@ protected:
         jqv::GameInformation::setCommandLine({});
         // A program starts with no host entry; an unreadable one keeps the one loaded before it.
         jqv::HostEntry::clear();
+        // Nor with hosts listed: a package without its service host file keeps the last list.
+        jqv::ServiceHost::terminate();
         engine::setLogSink(nullptr);
     }
 
