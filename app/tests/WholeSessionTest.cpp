@@ -136,7 +136,7 @@ const std::vector<SessionPart>& sessionParts()
           "POST /item/404"}},
         // The home menu as before; in the whole session the garage's copy is in step since the equipment
         // part's detail counted in it, so the garage's menu opens the deposit and the take-out at once,
-        // each sending its move.
+        // each sending its move (the grown sword's second question sends nothing).
         {"80-garage.txt", {kHomeOpenState, kPaymentPointUpdate, kDeposit, kTakeOut, kHomeOpenState}},
         // The home menu as before; the sixth senses' sources are held since the first opening, and
         // leaving the screen sends only the sixth senses of both regions, the duel set being unchanged.
