@@ -10,9 +10,9 @@
 namespace vardel::localworld {
 
 // The character's items and job as the game server keeps them: a sword held in the first weapon slot,
-// a second sword in the bag, every other equipment box empty, the hunter's job table. They are sent at
-// every character login; the equipment screen's commit (the set stored and equipped, the weapon order)
-// moves them as the server does and sends the boxes' changes.
+// a second sword in the bag, every other equipment box empty, the job table of the hunter and the
+// fighter. They are sent at every character login; the equipment screen's commit (the set stored and
+// equipped, the weapon order) moves them as the server does and sends the boxes' changes.
 class EquipmentWorld : public testkit::GameAnswers {
 public:
     static constexpr std::uint32_t kHeldSword = 1001;
@@ -20,6 +20,8 @@ public:
     // The category the local world's item category table names "Swords".
     static constexpr int kSwordCategory = 10001;
     static constexpr int kHunterJob = 1;
+    // The job of the other characters of the world, which the job table names for their rows.
+    static constexpr int kFighterJob = 3;
 
     EquipmentWorld();
 
