@@ -3,10 +3,13 @@
 #include "localworld/AreaListWindows.h"
 #include "localworld/AvatarPictures.h"
 #include "localworld/BattleFiles.h"
+#include "localworld/BattleItemFiles.h"
+#include "localworld/CharacterDetailWindows.h"
 #include "localworld/ChatWorld.h"
 #include "localworld/CommunityWindows.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
+#include "localworld/EnemyPictures.h"
 #include "localworld/EquipmentWindows.h"
 #include "localworld/EquipmentWorld.h"
 #include "localworld/FieldMap.h"
@@ -14,8 +17,12 @@
 #include "localworld/FieldPlayers.h"
 #include "localworld/Files.h"
 #include "localworld/FinishedTutorialsWorld.h"
+#include "localworld/FusionWindows.h"
+#include "localworld/FusionWorld.h"
 #include "localworld/GachaProduction.h"
 #include "localworld/GachaWorld.h"
+#include "localworld/GarageWindows.h"
+#include "localworld/GarageWorld.h"
 #include "localworld/GiftWorld.h"
 #include "localworld/Layouts.h"
 #include "localworld/PaymentPoints.h"
@@ -151,13 +158,17 @@ std::string serviceHosts(const std::string& hostEntryUrl)
 Files packageFiles(const std::string& hostEntryUrl)
 {
     Files files = pictures();
+    addFiles(files, fusionWindows());
     addFiles(files, questBoardWindows());
     addFiles(files, gachaProduction());
     addFiles(files, communityWindows());
     addFiles(files, areaListWindows());
+    addFiles(files, characterDetailWindows());
     addFiles(files, equipmentWindows());
+    addFiles(files, garageWindows());
     addFiles(files, sixthSenseWindows());
     addFiles(files, battleFiles());
+    addFiles(files, battleItemFiles());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
     addFiles(files, titleAnimations());
     // The title background's moving layers show nothing over its still picture.
@@ -171,6 +182,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, dataTables());
     addFiles(files, layouts());
     addFiles(files, avatarFiles());
+    addFiles(files, enemyFiles());
     for (const char* character : {"kpo", "mdr"}) {
         const std::string base = std::string("gui/title/patchCharacter/") + character + "_000_000_00";
         files[base + "0_m.qxan"] = animation(60, "[loopFrame]", 15);
@@ -189,7 +201,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     // (kept as Ogg), all silent.
     for (const char* sound :
          {"sound/se/000_000_00000.wav", "sound/se/100_000_00001.wav", "sound/se/100_000_00006.wav",
-          "sound/bgm/000_000_00001.ogg", "sound/bgm/000_000_00000.ogg"}) {
+          "sound/se/100_000_00010.wav", "sound/bgm/000_000_00001.ogg", "sound/bgm/000_000_00000.ogg"}) {
         files[sound] = silentWave();
     }
     return files;
@@ -266,7 +278,9 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     ShopWorld::serve(world, pPoints);
     GachaWorld::serve(world, pPoints, GiftWorld::serve(world));
     ChatWorld::serve(world);
-    EquipmentWorld::serve(world);
+    const std::shared_ptr<EquipmentWorld> pEquipment = EquipmentWorld::serve(world);
+    FusionWorld::serve(world, *pEquipment);
+    GarageWorld::serve(world, pEquipment);
     SixthSenseWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setWorldHostName(kWorldHostName);
@@ -281,9 +295,13 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     // The keeper's greeting ends at the quest board.
     world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>(world));
     // The accepted quest's field holds its battle, fought with the gacha's sword.
+    const testkit::QuestBattleAnswers::Figures figures{
+        look, static_cast<unsigned>(motionObjectNumber(kCharacterMotionObject)),
+        static_cast<unsigned>(motionObjectNumber(kEnemyMotionObject))};
     world.addGameAnswers(std::make_unique<testkit::QuestBattleAnswers>(
         world, testkit::LocalLoginWorld::kFirstCharacter, testkit::QuestBoardAnswers::kQuestUidLow,
-        testkit::QuestBattleAnswers::Sword{GachaWorld::kPickupIcon, GachaWorld::kPickupCategory, 1}));
+        testkit::QuestBattleAnswers::Sword{GachaWorld::kPickupIcon, GachaWorld::kPickupCategory, 1},
+        figures));
 }
 
 } // namespace vardel::localworld

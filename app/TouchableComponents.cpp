@@ -2,7 +2,9 @@
 #include "ClassName.h"
 
 #include "gui/Component.h"
+#include "gui/Group.h"
 #include "gui/Scroll.h"
+#include "gui/ScrollArea.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/Touch.h"
@@ -66,6 +68,14 @@ engine::Rect drawnOnScreen(const engine::Node& node)
     return drawn.value_or(own);
 }
 
+// Whether a touch on `parent` can reach `child`: a scroll area hands touches to the components of its
+// group only, so its bars and their drag button take none of their own.
+bool routesTouchesTo(const engine::Node& parent, const engine::Node& child)
+{
+    const auto* pArea = dynamic_cast<const jqv::gui::ScrollArea*>(&parent);
+    return !pArea || &child == pArea->getGroup();
+}
+
 // Whether the component itself takes a touch at that point, as its own hit test decides.
 bool takesTouchAt(const jqv::gui::Component& component, const engine::Vec2& point)
 {
@@ -126,13 +136,21 @@ void TouchableComponents::collect(engine::Node* pNode, const engine::Rect& clip)
     const std::vector<engine::Node*>& children = pNode->getChildren();
     auto child = children.begin();
     for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) {
-        collect(*child, inner);
+        collectRoutedChild(*pNode, *child, inner);
     }
     if (auto* pComponent = dynamic_cast<jqv::gui::Component*>(pNode)) {
         noteTaker(*pComponent, clip);
     }
     for (; child != children.end(); ++child) {
-        collect(*child, inner);
+        collectRoutedChild(*pNode, *child, inner);
+    }
+}
+
+void TouchableComponents::collectRoutedChild(const engine::Node& parent, engine::Node* pChild,
+                                             const engine::Rect& clip)
+{
+    if (routesTouchesTo(parent, *pChild)) {
+        collect(pChild, clip);
     }
 }
 

@@ -22,7 +22,8 @@ namespace vardel {
 // out of its list is not there to touch). Where a component is drawn is its own rectangle through its
 // parents, or, for one without a size of its own, what its visible parts draw. A touch goes to the
 // topmost component that takes it there, named or not, enabled or not, as the touch dispatch routes
-// it: a pop-up's full-screen blocker takes the touches of everything below it.
+// it: a pop-up's full-screen blocker takes the touches of everything below it, and a scroll area's
+// bars take none.
 class TouchableComponents {
 public:
     explicit TouchableComponents(engine::Node* pRoot);
@@ -46,6 +47,7 @@ private:
     };
 
     void collect(engine::Node* pNode, const engine::Rect& clip);
+    void collectRoutedChild(const engine::Node& parent, engine::Node* pChild, const engine::Rect& clip);
     void noteTaker(jqv::gui::Component& component, const engine::Rect& clip);
     // The topmost component that takes a touch at that point.
     const Found* takerAt(const engine::Vec2& point) const;

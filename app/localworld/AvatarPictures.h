@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localworld/FigureMotions.h"
 #include "localworld/Files.h"
 
 #include <string>
@@ -12,18 +13,9 @@ namespace vardel::localworld {
 constexpr const char* kCharacterMotionObject = "pc_hunter";
 constexpr int kCharacterPartNumber = 1;
 
-// One motion of the character: its motion type in the motion table, its document's name, its
-// length in ticks at 30 a second, and whether it runs and is seen from behind.
-struct CharacterMotion {
-    const char* type;
-    const char* file;
-    int ticks;
-    bool running;
-    bool rear;
-};
-
 // Standing and running on the field, each facing the viewer and facing away, in that order, then the
-// run the loading screen shows.
+// run the loading screen and the battle's entries show, and what the battle plays: standing on guard,
+// a skill's charge and its loop, the strike, a hit taken and the fall.
 const std::vector<CharacterMotion>& characterMotions();
 
 // The character's motion documents, whose clips carry the avatar's linkage names, and its part

@@ -5,13 +5,11 @@
 
 #include "common/json11/Json.h"
 #include "game/testing/battle/OneBattleMessages.h"
+#include "game/testing/battle/OneBattleProductions.h"
 #include "game/testing/battle/ProductionFixtures.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/resource/DdsFileWriter.h"
 #include "game/testing/resource/NumberSheetFiles.h"
-
-#include "battle/BoutEventEntryEffect.h"
-#include "system/utility/MultiID.h"
 
 #include <cstdint>
 #include <string>
@@ -46,16 +44,77 @@ std::string stillEffect()
     return std::string(bytes.begin(), bytes.end());
 }
 
-// The entry, the skill and the death the world's battle plays, and the entry the client falls back to.
+namespace production = battleProduction::data;
+
+// Positions of the productions are in hundredths.
+constexpr int kUnit = 100;
+
+// The figure runs in from behind its place, facing the foe.
+void runIn(production::BattleProductionSrc& entry)
+{
+    production::MoveSection& section = *entry.mutable_movesection();
+    production::InitializePhase& start = *section.mutable_initializephase();
+    start.set_postype(production::POS_TYPE_0);
+    testkit::setVec2(start.mutable_pos(), -150 * kUnit, 0);
+    testkit::setMotion(start.mutable_motion(), "B_STANDBY_RUN", 0, true);
+    production::ApproachPhase& approach = *section.mutable_approachphase();
+    approach.set_frame(24);
+    approach.set_postype(production::POS_TYPE_5);
+    testkit::setVec2(approach.mutable_pos(), 0, 0);
+    testkit::setMotion(approach.mutable_motion(), "B_STANDBY_RUN", 0, true);
+    // Already in its place: the return takes a frame and keeps the figure facing the foe.
+    production::ReturnPhase& back = *section.mutable_returnphase();
+    back.set_frame(1);
+    back.set_isreverse(false);
+    testkit::setMotion(back.mutable_motion(), "B_STANDBY", 0, true);
+}
+
+// The caster runs up to its target, strikes and runs back.
+void strike(production::BattleProductionSrc& skill)
+{
+    production::MoveSection& section = *skill.mutable_movesection();
+    production::ApproachPhase& approach = *section.mutable_approachphase();
+    approach.set_frame(8);
+    approach.set_postype(production::POS_TYPE_1);
+    testkit::setVec2(approach.mutable_pos(), 90 * kUnit, 0);
+    testkit::setMotion(approach.mutable_motion(), "B_STANDBY_RUN", 0, true);
+    testkit::setMotion(testkit::addMotionTransform(skill, 8).mutable_motion(), "B_ATTACK", 0, false);
+    production::ReturnPhase& back = *section.mutable_returnphase();
+    back.set_frame(16);
+    testkit::setMotion(back.mutable_motion(), "B_STANDBY_RUN", 0, true);
+}
+
+// The hit throws the figure back, it falls and fades; once it is gone it goes back to its place.
+void fall(production::BattleProductionSrc& death)
+{
+    production::MotionTransform& thrown = testkit::addMotionTransform(death, 0);
+    testkit::setMotion(thrown.mutable_motion(), "B_DAMAGE", 0, false);
+    testkit::setVec2(thrown.mutable_veloc(), -4 * kUnit, 0);
+    testkit::setVec2(thrown.mutable_decel(), 85, kUnit);
+    testkit::setVec2(thrown.mutable_velocmin(), 0, 0);
+    testkit::setMotion(testkit::addMotionTransform(death, 18).mutable_motion(), "B_DEAD", 0, false);
+    testkit::addMotionTransform(death, 86);
+    production::ReturnPhase& back = *death.mutable_movesection()->mutable_returnphase();
+    back.set_frame(1);
+    back.set_isreverse(false);
+    production::ColorElement& fade = *death.mutable_colorsection()->add_alpha();
+    fade.set_frame(50);
+    fade.set_delta(-3);
+}
+
+// The one battle's productions with the figures' moves and motions.
 std::string productions()
 {
-    battleProduction::data::Root root = testkit::productionRoot(100, 60);
-    testkit::addProduction(root, onebattle::kEntryProduction, 30);
-    testkit::addProductionTrigger(testkit::addProduction(root, onebattle::kSkillProduction, 60), "hitFrame",
-                                  12);
-    testkit::addProduction(root, onebattle::kDeathProduction, 90);
-    testkit::addProduction(
-        root, jqv::MultiID(std::string(jqv::BoutEventEntryEffect::kFallbackProduction)).getValue(), 30);
+    production::Root root = onebattle::productions();
+    for (production::BattleProductionSrc& one : *root.mutable_src()) {
+        if (one.id() == onebattle::kEntryProduction) {
+            runIn(one);
+        } else if (one.id() == onebattle::kSkillProduction) {
+            strike(one);
+        } else if (one.id() == onebattle::kDeathProduction) {
+            fall(one);
+        }
+    }
     return root.SerializeAsString();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/testing/PictureFiles.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vardel::localworld {
 
@@ -64,6 +65,40 @@ void Canvas::fillCircle(int centreX, int centreY, int radius, const Rgba& colour
                 blend(x, y, colour);
             }
         }
+    }
+}
+
+void Canvas::fillEllipse(int centreX, int centreY, int radiusX, int radiusY, const Rgba& colour)
+{
+    for (int y = centreY - radiusY; y <= centreY + radiusY; ++y) {
+        for (int x = centreX - radiusX; x <= centreX + radiusX; ++x) {
+            const float dx = static_cast<float>(x - centreX) / static_cast<float>(radiusX);
+            const float dy = static_cast<float>(y - centreY) / static_cast<float>(radiusY);
+            if (dx * dx + dy * dy <= 1.0f) {
+                set(x, y, colour);
+            }
+        }
+    }
+}
+
+bool Canvas::isOpaque(int x, int y) const
+{
+    return x >= 0 && y >= 0 && x < m_width && y < m_height && at(x, y)[3] != 0;
+}
+
+void Canvas::outline(int amount)
+{
+    std::vector<std::pair<int, int>> rim;
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            if (isOpaque(x, y) &&
+                (!isOpaque(x - 1, y) || !isOpaque(x + 1, y) || !isOpaque(x, y - 1) || !isOpaque(x, y + 1))) {
+                rim.emplace_back(x, y);
+            }
+        }
+    }
+    for (const auto& [x, y] : rim) {
+        set(x, y, shaded(at(x, y), amount));
     }
 }
 

@@ -24,10 +24,16 @@ public:
     Rgba at(int x, int y) const;
     void fillRect(int left, int top, int width, int height, const Rgba& colour);
     void fillCircle(int centreX, int centreY, int radius, const Rgba& colour);
+    // Sets the pixels inside the ellipse to the colour, without blending.
+    void fillEllipse(int centreX, int centreY, int radiusX, int radiusY, const Rgba& colour);
+    // Shades the pixels at the shape's rim by `amount`, so that each part keeps its line over others.
+    void outline(int amount);
 
     std::string png() const;
 
 private:
+    bool isOpaque(int x, int y) const;
+
     int m_width;
     int m_height;
     std::vector<std::uint8_t> m_pixels;

@@ -1,11 +1,15 @@
 #include "localworld/DataTables.h"
 
 #include "localworld/AvatarPictures.h"
+#include "localworld/EnemyPictures.h"
 
 #include "common/json11/Json.h"
+#include "flash/table/MotionTbl.h"
 #include "game/testing/flash/TableFixtures.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vardel::localworld {
@@ -62,30 +66,66 @@ Json nameColours()
                                                                         colour(1, 255, 220, 90)}}}}};
 }
 
-// The character's own motions, standing and running each way it faces, and the animations they play.
+// The motion objects in the table's order: every other figure (the NPCs), the character, the foe.
+const std::vector<std::string>& motionObjects()
+{
+    static const std::vector<std::string> s_objects = {"figure", kCharacterMotionObject, kEnemyMotionObject};
+    return s_objects;
+}
+
+// The motion type's index, added the first time it is named; battle motion types, whose names begin
+// with "B_", are among those a battle character loads when it is set up.
+int motionType(motionTbl::data::Root& motions, const std::string& name)
+{
+    for (int i = 0; i < motions.types_size(); ++i) {
+        if (motions.types(i).name() == name) {
+            return i;
+        }
+    }
+    testkit::addMotionType(motions, name,
+                           name.rfind("B_", 0) == 0 ? jqv::MotionTbl::kAttributeBattleSetup : 0);
+    return motions.types_size() - 1;
+}
+
+// The figure's motions with their documents' paths, in the order of their types, and the animations
+// the documents play.
+void addMotions(motionTbl::data::Root& motions, qxan::table::Table& animations,
+                motionTbl::data::MotionObject& object, const std::vector<CharacterMotion>& list)
+{
+    std::vector<std::pair<int, int>> elements;
+    for (const CharacterMotion& motion : list) {
+        const int type = motionType(motions, motion.type);
+        motions.add_paths(motion.file);
+        elements.emplace_back(type, motions.paths_size() - 1);
+        testkit::addAnimationFrame(testkit::addAnimation(animations, motion.file, motion.ticks, 30), 0,
+                                   motion.ticks, "");
+    }
+    std::sort(elements.begin(), elements.end());
+    for (const auto& [type, path] : elements) {
+        testkit::addMotionElement(object, type, path);
+    }
+}
+
+// The character's own motions, standing and running each way it faces, and what it and the foe play
+// in battle, with the animations they play.
 Files motionTables()
 {
     motionTbl::data::Root motions;
     motions.set_version(1);
-    // Every other figure (the NPCs) is touched in a box 80 wide and 160 high above its feet.
-    testkit::setMotionRect(testkit::addMotionObject(motions, "figure", 0, 0).mutable_fieldtouchrange(), -40,
-                           -160, 80, 160);
     qxan::table::Table animations;
     animations.set_version(1);
-    motionTbl::data::MotionObject& hunter =
-        testkit::addMotionObject(motions, kCharacterMotionObject, 0, 0, 1);
-    const std::vector<CharacterMotion>& characterMotionList = characterMotions();
-    for (std::size_t i = 0; i < characterMotionList.size(); ++i) {
-        const CharacterMotion& motion = characterMotionList[i];
-        testkit::addMotionType(motions, motion.type, 0);
-        motions.add_paths(motion.file);
-        testkit::addMotionElement(hunter, static_cast<int>(i), static_cast<int>(i));
-        testkit::addAnimationFrame(testkit::addAnimation(animations, motion.file, motion.ticks, 30), 0,
-                                   motion.ticks, "");
-    }
+    // Every other figure (the NPCs) is touched in a box 80 wide and 160 high above its feet.
+    testkit::setMotionRect(
+        testkit::addMotionObject(motions, motionObjects()[0], 0, 0).mutable_fieldtouchrange(), -40, -160, 80,
+        160);
+    motionTbl::data::MotionObject& hunter = testkit::addMotionObject(motions, motionObjects()[1], 0, 0, 1);
+    addMotions(motions, animations, hunter, characterMotions());
     // The character's whole figure is drawn and answers a touch.
     testkit::setMotionRect(hunter.mutable_drawingrange(), 0, -120, 80, 120);
     testkit::setMotionRect(hunter.mutable_fieldtouchrange(), 0, -120, 80, 120);
+    motionTbl::data::MotionObject& enemy =
+        testkit::addMotionObject(motions, motionObjects()[2], 0, 0, jqv::MotionTbl::kEnemyCategory);
+    addMotions(motions, animations, enemy, enemyMotions());
     prefix_matchtbl::data::Table prefixes = testkit::prefixTable("_", {"of", "the"});
     return {{"system/motion.tbl", text(testkit::serializeMessage(motions))},
             {"motion/motionList.tbl", text(testkit::serializeMessage(animations))},
@@ -93,6 +133,13 @@ Files motionTables()
 }
 
 } // namespace
+
+int motionObjectNumber(const std::string& name)
+{
+    const std::vector<std::string>& objects = motionObjects();
+    const auto found = std::find(objects.begin(), objects.end(), name);
+    return found == objects.end() ? -1 : static_cast<int>(found - objects.begin());
+}
 
 Files dataTables()
 {

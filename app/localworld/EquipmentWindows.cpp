@@ -1,5 +1,8 @@
 #include "localworld/EquipmentWindows.h"
 
+#include "localworld/EquipmentWindowsDetail.h"
+#include "localworld/EquipmentWindowsPages.h"
+
 #include "localworld/Canvas.h"
 #include "localworld/EquipmentWorld.h"
 #include "localworld/Pictures.h"
@@ -391,16 +394,6 @@ std::string avatarStatus(const std::string& rootName)
     return std::string(kLayoutParts) + "local ROOT_NAME = \"" + rootName + "\"\n" + kAvatarStatus;
 }
 
-// A tab's picture: its word on a dark band, lit when chosen.
-std::string tabPicture(const std::string& word, bool selected)
-{
-    Canvas canvas(150, 56);
-    const Rgba fill = selected ? Rgba{40, 130, 140, 255} : Rgba{25, 40, 70, 255};
-    canvas.fillRect(0, 0, 150, 56, fill);
-    paintCentredText(canvas, word, 75, 28, 3, {240, 240, 240, 255});
-    return canvas.png();
-}
-
 // The swords' pictures, each its blade with its name under it.
 void addSwordPictures(Files& files)
 {
@@ -460,8 +453,8 @@ void addSelectScreen(Files& files)
     const std::pair<const char*, const char*> tabs[] = {
         {"job", "JOB"}, {"armour", "ARMOUR"}, {"aux", "AUX"}, {"shape", "SHAPE"}};
     for (const auto& [name, word] : tabs) {
-        files[std::string("gui/Equipment/tab_") + name + "_off.png"] = tabPicture(word, false);
-        files[std::string("gui/Equipment/tab_") + name + "_on.png"] = tabPicture(word, true);
+        files[std::string("gui/Equipment/tab_") + name + "_off.png"] = tabPng(word, false);
+        files[std::string("gui/Equipment/tab_") + name + "_on.png"] = tabPng(word, true);
     }
 }
 
@@ -510,15 +503,10 @@ Files equipmentWindows()
 {
     Files files;
     addSelectScreen(files);
-    files["gui/Equipment/equipment_select_auxiliary.lua"] = selecttest::auxiliaryLayout();
-    files["gui/Equipment/equipment_select_job.lua"] = selecttest::jobLayout();
-    files["gui/Equipment/equipment_select_shape.lua"] = selecttest::shapeLayout();
-    files["gui/Equipment/equipment_exp_gauge.lua"] = selecttest::gaugeLayout();
-    files["gui/Equipment/equipment_list.lua"] = changetest::listLayout();
+    addFiles(files, equipmentPages());
     files["gui/Equipment/equipment_change.lua"] = withParts(kChangeScreen);
     files["gui/Equipment/item_autoselect_window.lua"] = changetest::autoSelectLayout();
     files["gui/Equipment/equipment_sell_confirm.lua"] = changetest::sellConfirmLayout();
-    files["gui/Equipment/equipment_detail.lua"] = detailtest::detailLayout();
     files["gui/Equipment/equipment_skill_detail.lua"] = detailtest::skillDetailLayout();
     files["gui/Equipment/equipment_skill_detail_row.lua"] = detailtest::skillDetailRowLayout();
     files["gui/Equipment/equipment_cost.lua"] = detailtest::costLayout();
@@ -528,8 +516,10 @@ Files equipmentWindows()
     files["gui/Equipment/mark_equipped.png"] = framePng(30, 20, {200, 60, 60, 255}, {240, 200, 60, 255});
     files[jqv::garage::GarageStockCountView::kLayoutFile] = garagetest::stockCountLayout(true);
     files["gui/garage/stock_loading/loading02.qxan"] = loadingMark();
+    addFiles(files, equipmentDetailWindows());
+    // The pictures made in code that no window of ours draws words on.
     for (const std::string& picture : detailtest::codePictures()) {
-        files[picture] = plainPng(8, 8, {90, 90, 90, 255});
+        files.emplace(picture, plainPng(8, 8, {90, 90, 90, 255}));
     }
     for (const std::string& picture : changetest::codePictures()) {
         files[picture] = plainPng(8, 8, {120, 120, 120, 255});

@@ -3,6 +3,7 @@
 #include "character/ObjectParam.h"
 #include "item/ItemBoxType.h"
 #include "item/status/BasicStatusRatio.h"
+#include "item/status/PassiveSkillStatusEnhancement.h"
 
 #include "protocol/common.h"
 #include "protocol/item_fusion_garage.h"
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -41,47 +43,63 @@ constexpr std::uint32_t kAllJobs = 0xFFFFFFFFU;
 // The weapon hand: region 9, bit 512 of the equipment screens' masks.
 constexpr std::uint32_t kWeaponRegion = 9;
 constexpr std::size_t kWeaponSlots = 5;
-constexpr std::uint32_t kGarageSnapshot = 1;
 
-struct Sword {
+struct Item {
     std::uint32_t uid;
     const char* name;
+    int category;
     int rarity;
+    std::uint32_t region;
     std::int32_t attack;
+    // The experience the item gives the item it grows by fusion.
+    std::uint32_t fusedExp;
 };
 
-const std::array<Sword, 2> kSwords = {{{EquipmentWorld::kHeldSword, "Bronze Sword", 2, 100},
-                                       {EquipmentWorld::kSpareSword, "Iron Sword", 3, 120}}};
+const std::array<Item, 3> kItems = {
+    {{EquipmentWorld::kHeldSword, "Bronze Sword", EquipmentWorld::kSwordCategory, 2, kWeaponRegion, 100, 20},
+     {EquipmentWorld::kSpareSword, "Iron Sword", EquipmentWorld::kSwordCategory, 3, kWeaponRegion, 120, 30},
+     {EquipmentWorld::kGrowStone, "Grow Stone", EquipmentWorld::kGrowStoneCategory, 1, 0, 0, 150}}};
 
-const Sword& swordOf(std::uint32_t uid)
-{
-    return uid == EquipmentWorld::kSpareSword ? kSwords[1] : kSwords[0];
-}
-
-// The item as the box holds it; a stack of 0 takes it out of the box.
-GmClProto::t_ItemInfoOne itemRecord(const Sword& sword, std::uint32_t stack)
+// The item as the server first gives it: at level 1 with no experience.
+GmClProto::t_ItemInfoOne firstRecord(const Item& kept)
 {
     GmClProto::t_ItemInfoOne item;
-    item.uid = GmClProto::t_ItemUID(0, static_cast<std::int32_t>(sword.uid));
-    item.id = static_cast<std::int32_t>(sword.uid);
-    item.iIconID = static_cast<std::int32_t>(sword.uid);
-    item.strName = sword.name;
-    item.ulStack = stack;
+    item.uid = GmClProto::t_ItemUID(0, static_cast<std::int32_t>(kept.uid));
+    item.id = static_cast<std::int32_t>(kept.uid);
+    item.iIconID = static_cast<std::int32_t>(kept.uid);
+    item.strName = kept.name;
+    item.ulStack = 1;
     item.ulMaxStack = 1;
-    item.iCategory = EquipmentWorld::kSwordCategory;
-    item.iRarelity = sword.rarity;
+    item.iCategory = kept.category;
+    item.iRarelity = kept.rarity;
     item.ulJob = kAllJobs;
-    item.ulEquipRegion = kWeaponRegion;
+    item.ulEquipRegion = kept.region;
     item.iPrefix = 1;
     item.level_cap = 20;
-    item.base_status.attack = sword.attack;
-    item.status.attack = sword.attack;
+    item.required_exp_to_level = EquipmentWorld::kExpToLevelTwo;
+    item.item_exp_to_earn_when_fused = kept.fusedExp;
+    // Weapons can be grown; the grow stone only feeds them.
+    item.available_for_fusion_target = kept.region == kWeaponRegion;
+    item.base_status.attack = kept.attack;
+    item.status.attack = kept.attack;
     // An item without options carries neutral multipliers.
     const GmClProto::t_GmBasicStatusRatio neutral = common::gmcl::BasicStatusRatio().toProtocol();
     item.passive_status_enhancement.statusRatio = neutral;
     item.core_info.passive_status_enhancement.statusRatio = neutral;
+    // A transform of 0 would fix each value at 0; the marker leaves them as they are.
+    const GmClProto::t_GmBasicStatus untransformed =
+        common::gmcl::PassiveSkillStatusEnhancement().transformStatus.toProtocol();
+    item.passive_status_enhancement.transformStatus = untransformed;
+    item.core_info.passive_status_enhancement.transformStatus = untransformed;
     item.aux_equipments_effect_ratio = neutral;
     item.core_info.uniform_bonus = 1.0F;
+    return item;
+}
+
+// The item as a box change sends it; a stack of 0 takes it out of the box.
+GmClProto::t_ItemInfoOne stacked(GmClProto::t_ItemInfoOne item, std::uint32_t stack)
+{
+    item.ulStack = stack;
     return item;
 }
 
@@ -142,18 +160,84 @@ void sendJobs(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
 } // namespace
 
 EquipmentWorld::EquipmentWorld()
-    : m_boxes{{kHeldSword, jqv::ITEM_BOX_TYPE_WEAPON}, {kSpareSword, jqv::ITEM_BOX_TYPE_INVENTORY}},
+    : m_boxes{{kHeldSword, jqv::ITEM_BOX_TYPE_WEAPON},
+              {kSpareSword, jqv::ITEM_BOX_TYPE_INVENTORY},
+              {kGrowStone, jqv::ITEM_BOX_TYPE_INVENTORY}},
       m_weaponOrder{kHeldSword, 0, 0, 0, 0}
 {
+    for (const Item& item : kItems) {
+        m_records[item.uid] = firstRecord(item);
+    }
 }
 
-void EquipmentWorld::serve(testkit::LocalLoginWorld& world)
+std::shared_ptr<EquipmentWorld> EquipmentWorld::serve(testkit::LocalLoginWorld& world)
 {
-    world.addGameAnswers(std::make_unique<EquipmentWorld>());
+    auto pEquipment = std::make_shared<EquipmentWorld>();
+    world.addGameAnswers(
+        testkit::answersOf([pEquipment](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
+            pEquipment->answer(peer, unit);
+        }));
     // The job web service's master list of abilities: the hunter's first one.
     world.web().answer("/job/ability/",
                        testkit::HttpAnswer::json(
                            R"([{"abilityid":1,"job":1,"typename":"Passive","name":"Keen Eye","level":1}])"));
+    return pEquipment;
+}
+
+const GmClProto::t_ItemInfoOne* EquipmentWorld::record(std::uint32_t uid) const
+{
+    const auto found = m_records.find(uid);
+    return found == m_records.end() ? nullptr : &found->second;
+}
+
+void EquipmentWorld::replace(testkit::ScriptedPeer& peer, const GmClProto::t_ItemInfoOne& item)
+{
+    const std::uint32_t uid = lowWord(item.uid);
+    m_records[uid] = item;
+    sendBoxChange(peer, m_boxes.at(uid), item);
+}
+
+void EquipmentWorld::remove(testkit::ScriptedPeer& peer, std::uint32_t uid)
+{
+    sendBoxChange(peer, m_boxes.at(uid), stacked(m_records.at(uid), 0));
+    m_records.erase(uid);
+    m_boxes.erase(uid);
+}
+
+std::optional<GmClProto::t_ItemInfoOne> EquipmentWorld::bagItem(std::uint32_t uid) const
+{
+    const auto held = m_boxes.find(uid);
+    if (held == m_boxes.end() || held->second != jqv::ITEM_BOX_TYPE_INVENTORY) {
+        return std::nullopt;
+    }
+    return m_records.at(uid);
+}
+
+void EquipmentWorld::takeFromBag(testkit::ScriptedPeer& peer, std::uint32_t uid)
+{
+    if (bagItem(uid)) {
+        sendBoxChange(peer, jqv::ITEM_BOX_TYPE_INVENTORY, stacked(m_records.at(uid), 0));
+        m_boxes.erase(uid);
+    }
+}
+
+bool EquipmentWorld::putInBag(testkit::ScriptedPeer& peer, std::uint32_t uid)
+{
+    if (m_records.count(uid) == 0 || m_boxes.count(uid) != 0) {
+        return false;
+    }
+    m_boxes[uid] = jqv::ITEM_BOX_TYPE_INVENTORY;
+    sendBoxChange(peer, jqv::ITEM_BOX_TYPE_INVENTORY, m_records.at(uid));
+    return true;
+}
+
+void EquipmentWorld::sendBoxChange(testkit::ScriptedPeer& peer, std::uint32_t box,
+                                   const GmClProto::t_ItemInfoOne& item) const
+{
+    GmClProto::t_arrItemInfoOne items;
+    items.add(item);
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO,
+                                     GmClProto::t_CUID(m_cuidHigh, m_cuidLow), static_cast<int>(box), items));
 }
 
 void EquipmentWorld::answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit)
@@ -171,14 +255,6 @@ void EquipmentWorld::answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit
         equipSet(peer, unit);
     } else if (id == Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER) {
         storeWeaponOrder(peer, unit);
-    } else if (id == Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT) {
-        // The detail window counts the item's kind in the garage, which holds nothing.
-        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response,
-                                         reader.u32(), GmClProto::item_result(GmClProto::item_result::OK),
-                                         kGarageSnapshot, 0U));
-    } else if (id == Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT) {
-        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response,
-                                         reader.u32(), GmClProto::item_result(GmClProto::item_result::OK)));
     } else if (id == Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS) {
         // The duel set is kept as it is sent.
         peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS_Response, reader.u32(),
@@ -212,7 +288,7 @@ void EquipmentWorld::sendItems(testkit::ScriptedPeer& peer) const
         GmClProto::t_arrItemInfoOne items;
         for (const auto& [uid, held] : m_boxes) {
             if (held == static_cast<std::uint32_t>(type)) {
-                items.add(itemRecord(swordOf(uid), 1));
+                items.add(m_records.at(uid));
             }
         }
         if (!items.get().empty()) {
@@ -257,8 +333,8 @@ void EquipmentWorld::equipSet(testkit::ScriptedPeer& peer, const testkit::PeerUn
         if (now == box) {
             continue;
         }
-        (held ? enteredWeapons : enteredBag).add(itemRecord(swordOf(uid), 1));
-        (held ? leftBag : leftWeapons).add(itemRecord(swordOf(uid), 0));
+        (held ? enteredWeapons : enteredBag).add(m_records.at(uid));
+        (held ? leftBag : leftWeapons).add(stacked(m_records.at(uid), 0));
         box = now;
     }
     for (const auto& [type, items] : {std::make_pair(jqv::ITEM_BOX_TYPE_WEAPON, leftWeapons),

@@ -9,9 +9,6 @@
 #include "community/FriendListItem.h"
 #include "community/PartyList.h"
 #include "community/PartyRecord.h"
-#include "community/character/detail/CharacterDetail.h"
-#include "community/character/detail/CharacterDetailAvatarView.h"
-#include "community/character/detail/CharacterDetailMainPage.h"
 #include "community/character/detail/CharacterDetailStatusElementView.h"
 #include "community/character/detail/CharacterDetailStatusPage.h"
 #include "community/character/detail/CharacterDetailStatusParamView.h"
@@ -278,14 +275,11 @@ std::string iconLayoutWithGiftMark()
     return layout;
 }
 
-// The character detail, which the home menu opens over the field: its main, status and avatar pages, as
-// the character detail's own tests lay them out, and the equipment icon it shows the equipment with.
+// The parts of the character detail the home menu's first page does not show: its status page, as the
+// character detail's own tests lay it out, and the equipment icon it shows the equipment with.
 void addCharacterDetailLayouts(Files& files)
 {
-    files[jqv::CharacterDetail::kLayoutPath] = chardetailtest::detailLayout();
-    files[jqv::CharacterDetailMainPage::kLayoutPath] = chardetailtest::mainLayout();
     files[jqv::CharacterDetailStatusPage::kLayoutPath] = chardetailtest::statusLayout();
-    files[jqv::CharacterDetailAvatarView::kLayoutPath] = chardetailtest::avatarLayout();
     files[jqv::CharacterDetailStatusParamView::kLayoutPath] = detailviewstest::statusBaseLayout();
     files[jqv::CharacterDetailStatusElementView::kLayoutPath] = detailviewstest::statusElementLayout();
     files["gui/Equipment/equipment_icon.lua"] = iconLayoutWithGiftMark();

@@ -6,6 +6,7 @@
 #include "localworld/GachaWorld.h"
 #include "localworld/HudPictures.h"
 #include "localworld/Layouts.h"
+#include "localworld/PixelFont.h"
 
 #include "field/avatar/AvatarTrippleID.h"
 
@@ -19,6 +20,9 @@
 namespace vardel::localworld {
 
 namespace {
+
+// The lists' scroll bars are ten points wide.
+constexpr int kScrollBarWidth = 10;
 
 // The height of a range of hills at x: two waves and a grain of rock, in pixels above `base`.
 int ridgeHeight(int x, int base, int amplitude, float period, int seed)
@@ -137,8 +141,6 @@ void addPanels(Files& files)
         {"gui/common_base/chat_tab_on.png", {teal, gold}},
         {"gui/common_base/chat_tab_off.png", {slate, navy}},
         {"gui/common_base/chat_group_parts01.png", {slate, gold}},
-        {"gui/common_base/scrollbar_parts01.png", {slate, navy}},
-        {"gui/common_base/scrollbar_parts02.png", {gold, navy}},
         {"gui/Chat/chat_baseparts01.png", {navy, slate}},
         {"gui/Chat/field_chatparts05_1.png", {slate, gold}},
         {"gui/Chat/field_chatparts05_2.png", {slate, gold}},
@@ -179,6 +181,9 @@ void addPanels(Files& files)
     for (const auto& [path, colours] : panels) {
         files[path] = framePng(40, 40, colours.first, colours.second);
     }
+    // A scroll area's bar is as thick as its picture is wide: slim, as the lists' bars are drawn.
+    files["gui/common_base/scrollbar_parts01.png"] = plainPng(kScrollBarWidth, 40, {50, 70, 110, 255});
+    files["gui/common_base/scrollbar_parts02.png"] = plainPng(kScrollBarWidth, 40, {210, 170, 60, 255});
     for (const char* path : kPlainPanels) {
         files[path] = framePng(40, 40, slate, gold);
     }
@@ -284,6 +289,17 @@ std::string plainPng(int width, int height, const Rgba& colour)
 {
     Canvas canvas(width, height);
     canvas.fillRect(0, 0, width, height, colour);
+    return canvas.png();
+}
+
+std::string tabPng(const std::string& word, bool selected)
+{
+    constexpr int kWidth = 150;
+    constexpr int kHeight = 56;
+    Canvas canvas(kWidth, kHeight);
+    const Rgba fill = selected ? Rgba{40, 130, 140, 255} : Rgba{25, 40, 70, 255};
+    canvas.fillRect(0, 0, kWidth, kHeight, fill);
+    paintCentredText(canvas, word, kWidth / 2, kHeight / 2, 3, {240, 240, 240, 255});
     return canvas.png();
 }
 

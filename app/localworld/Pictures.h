@@ -19,4 +19,7 @@ std::string framePng(int width, int height, const Rgba& fill, const Rgba& border
 // A picture of one colour.
 std::string plainPng(int width, int height, const Rgba& colour);
 
+// A tab's picture: its word on a dark band, lit when chosen.
+std::string tabPng(const std::string& word, bool selected);
+
 } // namespace vardel::localworld

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vardel::localworld {
@@ -18,12 +19,15 @@ namespace {
 
 using json11::Json;
 
-// The chapter list: the board's title, its return, the three tabs and the list of chapters.
+// The chapter list: the board's title, its return, the three tabs and the list of chapters. A tab
+// shows its pressed look while held and switches when let go, as the list's handlers expect.
 constexpr const char* kChapterWindow = R"lua(
 local function tab(name, x)
+    local look = function(state)
+        return { guiType = gui.kGUI_Image, resource = "gui/quest/board/" .. name .. "_" .. state .. ".png" }
+    end
     return { guiType = gui.kGUI_Tab, name = name, position = {x, 0},
-             normal = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_off.png" },
-             selected = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_on.png" } }
+             normal = look("off"), highlighted = look("on"), selected = look("on") }
 end
 function createRootWindow()
     return root("questChapter", 720, 1104, {
@@ -224,6 +228,10 @@ Json questTexts()
                                                                     {"recordAttachLineHeight2", 50}}}};
 }
 
+// The chapter list's tabs and their words.
+const std::pair<const char*, const char*> kChapterTabs[] = {
+    {"tabScenario", "STORY"}, {"tabHunter", "HUNTER"}, {"tabSpecial", "SPECIAL"}};
+
 } // namespace
 
 Files questBoardWindows()
@@ -247,6 +255,11 @@ Files questBoardWindows()
     files["gui/quest/board/questinfo_button02.png"] = plainPng(80, 40, {30, 110, 120, 255});
     files["gui/quest/board/questinfo_button03.png"] = plainPng(80, 40, {50, 70, 110, 255});
     files["gui/quest/board/questboard_scenario.png"] = plainPng(400, 60, {210, 170, 60, 255});
+    files["gui/quest/board/questboard_hunter.png"] = plainPng(400, 60, {40, 130, 140, 255});
+    for (const auto& [name, word] : kChapterTabs) {
+        files[std::string("gui/quest/board/") + name + "_off.png"] = tabPng(word, false);
+        files[std::string("gui/quest/board/") + name + "_on.png"] = tabPng(word, true);
+    }
     files["gui/quest/board/bg/quest_bg_01"] = plainPng(64, 64, {24, 36, 80, 255});
     files["gui/quest/board/board_number/board_number.bss"] = numbersheets::sheetFile(numbersheets::digits());
     files["gui/quest/board/board_number/digits.dds"] = numbersheets::textureFile();

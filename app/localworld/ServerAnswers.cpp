@@ -58,9 +58,11 @@ void serveWebServices(testkit::LocalLoginWorld& world)
     }
     world.web().answer(
         "/item/category",
-        testkit::HttpAnswer::json(R"([{"id":10001,"attributes":["weapon","equipable"],"caption":"Swords"},)"
-                                  R"({"id":10002,"attributes":[],"caption":"Shields"},)"
-                                  R"({"id":20001,"attributes":[],"caption":"Potions"}])"));
+        testkit::HttpAnswer::json(
+            R"([{"id":10001,"attributes":["weapon","equipable"],"caption":"Swords"},)"
+            R"({"id":10002,"attributes":[],"caption":"Shields"},)"
+            R"({"id":10003,"attributes":["weapon","fusion_material_grow"],"caption":"Grow stones"},)"
+            R"({"id":20001,"attributes":[],"caption":"Potions"}])"));
     // The desktop has no push notices.
     world.web().answer("/push_notification/get_config/android",
                        testkit::HttpAnswer::json(R"({"enabled":false,"project_no":""})"));

@@ -9,6 +9,8 @@
 #include "gui/Scroller.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/StlScrollDataContainer.h"
+#include "gui/Tab.h"
+#include "gui/TabBar.h"
 #include "gui/TextInput.h"
 #include "hud/handover/HandOverPageParts.h"
 #include "startup/StartupAndShutdown.h"
@@ -317,7 +319,7 @@ struct ListTap {
     const char* script;
     int exitCode;
     std::vector<std::string> taps;
-    const char* message;
+    std::vector<std::string> printed;
 };
 
 class InputScriptListTest : public InputScriptRunTest, public ::testing::WithParamInterface<ListTap> {
@@ -360,26 +362,28 @@ TEST_P(InputScriptListTest, TapsARowWhereTheListShowsIt)
     EXPECT_EQ(run(c.script), c.exitCode) << m_printed;
 
     EXPECT_EQ(m_pTaps->events(), c.taps);
-    EXPECT_NE(m_printed.find(c.message), std::string::npos) << m_printed;
+    for (const std::string& part : c.printed) {
+        EXPECT_NE(m_printed.find(part), std::string::npos) << part << "\n" << m_printed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, InputScriptListTest,
     ::testing::Values(
-        ListTap{"InView", 0.0f, "tap \"Row_1\"\n", 0, {"Row_1 tap"}, ""},
+        ListTap{"InView", 0.0f, "tap \"Row_1\"\n", 0, {"Row_1 tap"}, {}},
         // Half of the third row shows at the list's foot: the tap goes to that half.
-        ListTap{"PartlyInView", 0.0f, "tap \"Row_2\"\n", 0, {"Row_2 tap"}, ""},
+        ListTap{"PartlyInView", 0.0f, "tap \"Row_2\"\n", 0, {"Row_2 tap"}, {}},
         ListTap{
-            "OfAScrolledList", 300.0f, "tap \"Row_3\"\ntap \"Row_1\"\n", 0, {"Row_3 tap", "Row_1 tap"}, ""},
+            "OfAScrolledList", 300.0f, "tap \"Row_3\"\ntap \"Row_1\"\n", 0, {"Row_3 tap", "Row_1 tap"}, {}},
         // A row scrolled out of the list is not there to tap; the script swipes to it as a player would.
-        // The host selector's Skip shows below the list.
+        // The host selector's buttons show below the list, its hosts once their file is read.
         ListTap{"ScrolledAway",
                 300.0f,
                 "wait 0.1s\ntap \"Row_0\"\n",
                 1,
                 {},
-                "play.txt:2: after 60 frames, nothing visible and touchable is named \"Row_0\" (there are: "
-                "Skip, Row_1, Row_2, Row_3)"}),
+                {"play.txt:2: after 60 frames, nothing visible and touchable is named \"Row_0\" (there are: ",
+                 "Skip, ", ", Row_1, Row_2, Row_3)"}}),
     [](const ::testing::TestParamInfo<ListTap>& info) { return std::string(info.param.name); });
 
 // A button "Gacha" 200 x 100 at (100, 300) in world points, and above it a screen-wide button as a
@@ -440,6 +444,36 @@ INSTANTIATE_TEST_SUITE_P(
                    "holding \"OK\""},
         CoveredTap{"UnderAHiddenBlocker", false, "tap \"Gacha\"\n", 0, {"Gacha tap"}, ""}),
     [](const ::testing::TestParamInfo<CoveredTap>& info) { return std::string(info.param.name); });
+
+// A tab bar 600 x 60 at (60, 900) in world points holding the tabs "Story" and "Hunter", each with a
+// pressed look, so that a tab switches and tells of its tap when let go. The bar is a scroll area, and
+// a part of its own lies over the tabs, as its hidden scroll bar's drag button does under the bar's
+// pictures; the bar hands a touch to its tabs only.
+TEST_F(InputScriptRunTest, TapsATabWhereItsBarHandsItTheTouch)
+{
+    const engine::RefPtr<TapRecorder> pTaps(TapRecorder::create());
+    engine::RefPtr<jqv::gui::TabBar> pBar;
+    atFrame(30, [&] {
+        pBar = jqv::gui::TabBar::create(engine::Vec2(60.0f, 900.0f), engine::Size(600.0f, 60.0f));
+        for (const char* name : {"Story", "Hunter"}) {
+            const auto look = [] {
+                return jqv::gui::SolidColorRectangle::create(30, 110, 120, 255, engine::Size(150.0f, 56.0f));
+            };
+            jqv::gui::Tab* pTab = jqv::gui::Tab::create(look(), look(), look());
+            pTab->setName(name);
+            pTaps->watch(*pTab);
+            pBar->addChildComponent(pTab);
+        }
+        pBar->jqv::gui::Component::addChildComponent(bandButton("", {600.0f, 60.0f}), 1);
+        engine::Director::getInstance().getRunningScene()->addChild(pBar.get(), 1000);
+    });
+
+    EXPECT_EQ(run("tap \"Hunter\"\n"), 0) << m_printed;
+
+    EXPECT_EQ(pTaps->events(), std::vector<std::string>{"Hunter tap"});
+    ASSERT_TRUE(pBar && pBar->getActivateTab());
+    EXPECT_EQ(pBar->getActivateTab()->getName(), "Hunter");
+}
 
 // Frames that each take `frameSeconds` of the engine's time, as a slow or a quick machine runs them.
 class FrameTimeClock : public engine::ManualClock {

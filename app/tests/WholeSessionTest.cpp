@@ -60,12 +60,17 @@ constexpr Procedure kSixthSenseStatus{"C_GMCL_GET_SIXTH_SENSE_STATUS", 0x8d4c7d8
 constexpr Procedure kSixthSenseSources{"C_GMCL_GET_AVAILABLE_SIXTH_SENSES", 0x91bde2a9};
 constexpr Procedure kGarageSnapshot{"C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT", 0xfb6e718e};
 constexpr Procedure kGarageSnapshotDone{"C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT", 0xe783d9af};
+constexpr Procedure kDeposit{"C_GMCL_MOVE_TO_GARAGE", 0x52c88363};
+constexpr Procedure kTakeOut{"C_GMCL_MOVE_FROM_GARAGE", 0xdfc89435};
 constexpr Procedure kStoreSet{"C_GMCL_STORE_SET_IN_FAVORITES", 0xbcc1b08f};
 constexpr Procedure kEquipSet{"C_GMCL_EQUIP_SET_IN_FAVORITES", 0x2edbb1a9};
 constexpr Procedure kWeaponOrder{"C_GMCL_STORE_WEAPON_ORDER", 0x1513f1d0};
 constexpr Procedure kEquipSixthSense{"C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES", 0x637f3b0a};
 constexpr Procedure kEquipDuelSixthSense = kEquipSixthSense;
 constexpr Procedure kDuelSet{"C_GMCL_STORE_PVP_EQUIPMENTS", 0x8d040013};
+constexpr Procedure kFusionEstimate{"C_GMCL_ESTIMATE_FUSION_RESULT", 0x1fc586eb};
+constexpr Procedure kFusion{"C_GMCL_FUSION", 0xef8e3043};
+constexpr Procedure kFusionWriteBack{"C_GMCL_WRITEBACK_FUSION_RESULT", 0xb6e0a907};
 constexpr Procedure kQuestAccept{"C_GMCL_TW_QUEST_ACCEPT_REQ", 0x1d2b029c};
 constexpr Procedure kQuestReady{"C_GMCL_QUEST_READY", 0x1acb9ad4};
 constexpr Procedure kBoutLoaded{"C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE", 0x6992ea37};
@@ -74,6 +79,7 @@ constexpr Procedure kBoutPlayedOut{"C_GMCL_BATTLE_PLAY_EVENT_END", 0xcc669dab};
 constexpr Procedure kCommunityOpenState = kBoardOpenState;
 constexpr Procedure kFriendAdd{"C_GMCL_FRIEND_ADD_REQ", 0x3533fc6d};
 constexpr Procedure kFriendDelete{"C_GMCL_FRIEND_DELETE_REQ", 0x9152fd13};
+constexpr Procedure kSkillDetail{"C_GMCL_SKILL_DETAIL_REQ", 0x67681e3b};
 
 const std::vector<SessionPart>& sessionParts()
 {
@@ -85,16 +91,24 @@ const std::vector<SessionPart>& sessionParts()
         {"30-quest.txt",
          {kQuestSources, kBoardOpenState, kQuestAccept, kBoardOpenState, kWarpFinish, kQuestReady},
          {"GET /community/accepted_quest_list/101/"}},
+        // The first bout: loaded, the sword's exclusive skill, played out. The second bout: loaded, the
+        // herb flask's and then the sword's command skill, each plate asking for its skill's detail,
+        // played out; then the warp back to the field and the keeper again.
         {"40-battle.txt",
-         {kBoutLoaded, kWarpFinish, kUseSkill, kBoutPlayedOut, kWarpFinish, kCharacterMove, kTalk,
-          kDialogueAnswer}},
+         {kBoutLoaded, kWarpFinish, kUseSkill, kBoutPlayedOut, kBoutLoaded, kSkillDetail, kUseSkill,
+          kSkillDetail, kUseSkill, kBoutPlayedOut, kWarpFinish, kCharacterMove, kTalk, kDialogueAnswer}},
         // The home menu marks the character busy and asks for the payment points and its sixth senses;
-        // the detail counts its item in the garage; leaving the screen commits the change; closing the
-        // home menu clears the mark.
+        // the first detail (the held slot's) counts its item in the garage, the later one finds the
+        // garage counted; leaving the screen commits the change; closing the home menu clears the mark.
         {"50-equipment.txt",
          {kHomeOpenState, kPaymentPointUpdate, kSixthSenseStatus, kSixthSenseSources, kGarageSnapshot,
           kGarageSnapshotDone, kStoreSet, kEquipSet, kWeaponOrder, kEquipSixthSense, kEquipDuelSixthSense,
           kDuelSet, kHomeOpenState}},
+        // The home menu as before (the garage's count of the sword is held since the first detail); the
+        // grow fusion's estimate, the fusion and its write-back; leaving the screen with nothing changed
+        // sends nothing.
+        {"55-fusion.txt",
+         {kHomeOpenState, kPaymentPointUpdate, kFusionEstimate, kFusion, kFusionWriteBack, kHomeOpenState}},
         // The community list asks for the friends, the home menu's character detail for the character's
         // record and its overall ranking, the stone shop past its age check for the stones on sale; the
         // gift box for its first page, and again after its gifts are received at once.
@@ -123,6 +137,10 @@ const std::vector<SessionPart>& sessionParts()
          {kCommunityOpenState, kFriendAdd, kFriendDelete, kCommunityOpenState},
          {"GET /friend/list?", "GET /community/area/char_list?", "GET /community/char_detail?",
           "POST /item/404"}},
+        // The home menu as before; in the whole session the garage's copy is in step since the equipment
+        // part's detail counted in it, so the garage's menu opens the deposit and the take-out at once,
+        // each sending its move.
+        {"80-garage.txt", {kHomeOpenState, kPaymentPointUpdate, kDeposit, kTakeOut, kHomeOpenState}},
         // The home menu as before; the sixth senses' sources are held since the first opening, and
         // leaving the screen sends only the sixth senses of both regions, the duel set being unchanged.
         {"85-sixth-sense.txt",

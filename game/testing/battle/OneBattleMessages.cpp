@@ -48,15 +48,21 @@ std::string boutInitialize(std::uint64_t bout, unsigned startProduction, int dea
                      0u, 0u, startProduction, deadCount, deadCountLimit);
 }
 
-std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape, bool enemy, int x, int hp,
-                   int maxHp)
+GmClProto::t_CharShape plainLook()
 {
-    GmClProto::t_CharShape charShape;
-    charShape.fScale = 1.0f;
+    GmClProto::t_CharShape look;
+    look.fScale = 1.0f;
+    return look;
+}
+
+std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape, bool enemy, int x, int hp,
+                   int maxHp, const GmClProto::t_CharShape& look,
+                   std::uint64_t bout)
+{
     GmClProto::t_BattleAppearStatus appearStatus;
     appearStatus.eBattleAppearKind.value = GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_NEW_ENTRY;
-    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUTCHAR_APPEAR, uid<GmClProto::t_BoutSystemUID>(kBout),
-                     uid<GmClProto::t_BoutCharUID>(character), charShape, shape,
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUTCHAR_APPEAR, uid<GmClProto::t_BoutSystemUID>(bout),
+                     uid<GmClProto::t_BoutCharUID>(character), look, shape,
                      tavol::string(enemy ? "foe" : "hero"), GmClProto::name_prefix_t(),
                      GmClProto::e_BattleCharElemental(0), status(hp, maxHp),
                      GmClProto::t_BoutCharAdditionalInfo(), GmClProto::t_BattlePosition(x, 250),
@@ -83,24 +89,33 @@ std::string itemSkillList(std::uint64_t player, const GmClProto::t_BattleItemInf
                      uid<GmClProto::t_ItemUID>(kSword), item, skills);
 }
 
+std::string commandSkillList(std::uint64_t player, std::uint64_t itemUid,
+                             const GmClProto::t_BattleItemInfo& item,
+                             const GmClProto::t_BattleSkillDetailInfo& command)
+{
+    GmClProto::t_arrBattleSkillDetailInfo skills;
+    skills.get().push_back(command);
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ITEM_SKILL_LIST, uid<GmClProto::t_BoutCharUID>(player),
+                     uid<GmClProto::t_ItemUID>(itemUid), item, skills);
+}
+
 std::string escapeSkill(std::uint64_t player)
 {
     return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ESCAPE_SKILL, uid<GmClProto::t_BoutCharUID>(player),
                      skill(kEscape, 0, 0, 1));
 }
 
-std::string sequencerInitialize(std::uint64_t serverTime)
+std::string sequencerInitialize(std::uint64_t serverTime, std::uint64_t bout)
 {
     return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE,
-                     uid<GmClProto::t_BoutSystemUID>(kBout), uid<GmClProto::t_SequenceTime>(serverTime),
+                     uid<GmClProto::t_BoutSystemUID>(bout), uid<GmClProto::t_SequenceTime>(serverTime),
                      uid<GmClProto::t_SequenceTime>(0), 1);
 }
 
-std::string sequenceBegin(std::uint64_t sequence)
+std::string sequenceBegin(std::uint64_t sequence, std::uint64_t bout)
 {
     return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN,
-                     uid<GmClProto::t_BoutEventSequenceUID>(sequence),
-                     uid<GmClProto::t_BoutSystemUID>(kBout));
+                     uid<GmClProto::t_BoutEventSequenceUID>(sequence), uid<GmClProto::t_BoutSystemUID>(bout));
 }
 
 std::string sequenceEnd(std::uint64_t sequence)
@@ -116,7 +131,8 @@ std::string entryEffect(std::uint64_t sequence, std::uint64_t event, std::uint64
                      GmClProto::e_BattleDirection(1));
 }
 
-std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t result, std::uint64_t player)
+std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t result, std::uint64_t player,
+                                        std::uint64_t enemy)
 {
     GmClProto::t_BattleDropResultInfo drop;
     drop.iExp = 50;
@@ -131,12 +147,47 @@ std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t resul
     GmClProto::t_BattleResultInfo won;
     won.eBattleResultType = GmClProto::e_BattleResultType(0);
     return {procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DEAD, eventHeader(kDeathSequence, 20, death),
-                      uid<GmClProto::t_BoutCharUID>(kEnemy), kDeathProduction),
+                      uid<GmClProto::t_BoutCharUID>(enemy), kDeathProduction),
             procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DROP,
                       eventHeader(kDeathSequence, 21, death, 20), uid<GmClProto::t_BoutCharUID>(player),
                       drop),
             procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT,
                       eventHeader(kDeathSequence, 22, result), won)};
+}
+
+std::vector<std::string> selfHealing(std::uint64_t sequence, std::uint64_t charge, std::uint64_t start,
+                                     std::uint64_t player, const GmClProto::t_BattleSkillDetailInfo& skill,
+                                     const Healing& healing)
+{
+    constexpr std::uint64_t kChargeTime = 300;
+    const std::uint64_t execute = start + kChargeTime;
+    GmClProto::t_arrBoutCharUID user;
+    user.get().push_back(uid<GmClProto::t_BoutCharUID>(player));
+    GmClProto::t_BattleSkillExecuteInfo executed;
+    executed.strSkillName = skill.tBattleSkillSrcInfo.strSkillName;
+    executed.tSkillUID = skill.tBattleSkillInfo.tSkillUID;
+    executed.uSkillLevel = skill.tBattleSkillInfo.uSkillLevel;
+    executed.iSkillSlotType = skill.tBattleSkillSrcInfo.iSlotType;
+    executed.tUsableCountInfo.iRemaining = healing.usesLeft;
+    executed.tUsableCountInfo.iMax = healing.maxUses;
+    GmClProto::t_BattleSkillEffectInfo recovery;
+    recovery.effectType.value = GmClProto::e_BattleSkillEffectType::RECOVERY;
+    recovery.effectValue = healing.healed;
+    GmClProto::t_BattleSkillTargetEffectInfo healed;
+    healed.tTargetCUID = uid<GmClProto::t_BoutCharUID>(player);
+    healed.tBoutCharStatus = status(healing.hpAfter, healing.maxHp);
+    healed.tBattleSkillEffectInfo.get().push_back(recovery);
+    GmClProto::t_arrBattleSkillTargetEffectInfo targets;
+    targets.get().push_back(healed);
+    return {
+        procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL,
+                  eventHeader(sequence, charge, start), 0u, uid<GmClProto::t_BoutCharUID>(player),
+                  status(healing.hpAfter - healing.healed, healing.maxHp), GmClProto::arrCharShape(), 0u, 0u,
+                  user, uid<GmClProto::t_SequenceTime>(start), uid<GmClProto::t_SequenceTime>(execute)),
+        procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL,
+                  eventHeader(sequence, charge + 1, execute, charge), uid<GmClProto::t_BoutEventUID>(charge),
+                  kSkillProduction, executed, uid<GmClProto::t_BoutCharUID>(player),
+                  status(healing.hpAfter, healing.maxHp), targets)};
 }
 
 std::string wonBattleResult()

@@ -14,7 +14,9 @@
 
 // The game server's messages of one battle of a player against one enemy, as the one-battle tests
 // and the battle fuzz target's seeds send them: the battle, its bout with both characters, the
-// player's sword with its skills, the clock, the entries and the enemy's death with the won result.
+// player's sword with its skills, the clock, the entries and the enemy's death with the won result;
+// and for the local world's battle of two bouts, a later bout's characters and clock, an item with its
+// command skill only and a healing.
 namespace onebattle {
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
@@ -55,24 +57,44 @@ GmClProto::t_BoutEventHeader eventHeader(std::uint64_t sequence, std::uint64_t e
 
 std::string battleInitialize();
 std::string boutInitialize(std::uint64_t bout, unsigned startProduction, int deadCount, int deadCountLimit);
-// A character of the avatar shape given: the enemy named "foe" facing left, the player "hero" facing
-// right, both on the line y = 250.
+// A look of scale 1 that names no parts.
+GmClProto::t_CharShape plainLook();
+// A character of the avatar shape given, dressed in `look`: the enemy named "foe" facing left, the
+// player "hero" facing right, both on the line y = 250.
 std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape, bool enemy, int x, int hp,
-                   int maxHp);
+                   int maxHp, const GmClProto::t_CharShape& look = plainLook(), std::uint64_t bout = kBout);
 // The player's sword, first of two, with the icon 7.
 GmClProto::t_BattleItemInfo sword();
 // The player's sword with its exclusive skill, castable at 2 s, and its command skill at 5 s.
 std::string itemSkillList(std::uint64_t player = kPlayer, const GmClProto::t_BattleItemInfo& item = sword());
+// An item with its command skill only, which goes out on the player's tap on its icon.
+std::string commandSkillList(std::uint64_t player, std::uint64_t itemUid,
+                             const GmClProto::t_BattleItemInfo& item,
+                             const GmClProto::t_BattleSkillDetailInfo& command);
 std::string escapeSkill(std::uint64_t player = kPlayer);
-std::string sequencerInitialize(std::uint64_t serverTime);
-std::string sequenceBegin(std::uint64_t sequence);
+std::string sequencerInitialize(std::uint64_t serverTime, std::uint64_t bout = kBout);
+std::string sequenceBegin(std::uint64_t sequence, std::uint64_t bout = kBout);
 std::string sequenceEnd(std::uint64_t sequence);
 // The character's entry with the entry production, at 0.
 std::string entryEffect(std::uint64_t sequence, std::uint64_t event, std::uint64_t who);
 // In the death sequence: the enemy's death (event 20) at `death`, the player's drop of two herbs with
 // it, and the won bout's result at `result`.
 std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t result,
-                                        std::uint64_t player = kPlayer);
+                                        std::uint64_t player = kPlayer, std::uint64_t enemy = kEnemy);
+// What a healing skill does to its user: the hit points healed and those it ends with, and the uses of
+// the skill left after it.
+struct Healing {
+    int healed;
+    int hpAfter;
+    int maxHp;
+    int usesLeft;
+    int maxUses;
+};
+// In `sequence`: the player's charge of `skill` on itself at `start` (event `charge`) and its execution
+// at `start` + 300 ms (event `charge` + 1), which heals it as `healing` gives.
+std::vector<std::string> selfHealing(std::uint64_t sequence, std::uint64_t charge, std::uint64_t start,
+                                     std::uint64_t player, const GmClProto::t_BattleSkillDetailInfo& skill,
+                                     const Healing& healing);
 std::string wonBattleResult();
 
 } // namespace onebattle

@@ -4,6 +4,7 @@
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureReader.h"
 
+#include "protocol/item_fusion_garage.h"
 #include "protocol/login_social_field.h"
 
 #include <chrono>
@@ -14,15 +15,25 @@ namespace {
 
 using namespace onebattle;
 
-// The human's and the enemy's avatar shapes, as the package's motion table numbers them.
-constexpr unsigned kHumanShape = 1;
-constexpr unsigned kEnemyShape = 1;
-// The granted skill request's index and result.
-constexpr int kFirstRequest = 1;
+// The sites a shown look reads, each holding no item.
+constexpr int kLookSites = 12;
+// The herb flask's healing skill and its uses; a skill's id is its uid past this base.
+constexpr unsigned kHealing = 14;
+constexpr unsigned kSkillIdBase = 500;
+constexpr int kHerbUses = 3;
+// The player's hit points: whole in the first bout, wounded by it in the second.
+constexpr int kMaxHp = 100;
+constexpr int kWoundedHp = 40;
+// A skill request's results.
 constexpr int kGranted = 0;
-// How long after the skill the enemy falls, and after that the bout's result comes, in milliseconds.
+constexpr int kRefused = 1;
+// How long after the skill the foe falls, and after that the bout's result comes, in milliseconds.
 constexpr std::uint64_t kDeathDelay = 500;
 constexpr std::uint64_t kResultDelay = 2000;
+// How long after its grant a healing starts, in milliseconds; each healing has a sequence of its own.
+constexpr std::uint64_t kHealingDelay = 100;
+constexpr std::uint64_t kFirstHealingSequence = 10;
+constexpr std::uint64_t kFirstHealingEvent = 30;
 
 std::uint64_t nowMilliseconds()
 {
@@ -31,7 +42,60 @@ std::uint64_t nowMilliseconds()
                                           .count());
 }
 
+std::uint64_t pairOf(GameProcedureReader& reader)
+{
+    const std::uint64_t high = reader.u32();
+    return (high << 32) | reader.u32();
+}
+
+// What a skill request names: the item whose skill is used and the request's index.
+struct SkillRequest {
+    std::uint64_t item;
+    int index;
+};
+
+SkillRequest readSkillRequest(const std::string& payload)
+{
+    GameProcedureReader reader(payload);
+    pairOf(reader); // the battle
+    pairOf(reader); // the bout
+    pairOf(reader); // the executor
+    SkillRequest request{pairOf(reader), 0};
+    constexpr int kSkillWords = 6; // the skill uid's four words, its id and its level
+    for (int word = 0; word < kSkillWords; ++word) {
+        reader.u32();
+    }
+    for (std::uint32_t target = reader.u32(); target > 0; --target) {
+        pairOf(reader);
+    }
+    request.index = reader.i32();
+    return request;
+}
+
+GmClProto::t_BattleSkillDetailInfo healingSkill(int remaining)
+{
+    GmClProto::t_BattleSkillDetailInfo detail = skill(kHealing, 2, 0, 0, remaining, kHerbUses);
+    detail.tBattleSkillSrcInfo.strSkillName = tavol::string("Herb");
+    detail.tBattleSkillSrcInfo.targetType.value = 2; // the user itself
+    return detail;
+}
+
 } // namespace
+
+GmClProto::t_CharShape QuestBattleAnswers::shapeOf(const CharacterLook& look)
+{
+    GmClProto::t_CharShape shape = plainLook();
+    shape.iSex = look.sex;
+    shape.strMotionObjectName = look.motionObject;
+    shape.fScale = look.scale;
+    shape.iBody = look.body;
+    shape.iHair = look.hair;
+    shape.iEye = look.eye;
+    for (int site = 0; site < kLookSites; ++site) {
+        shape.arrData.add(0);
+    }
+    return shape;
+}
 
 void QuestBattleAnswers::answer(ScriptedPeer& peer, const PeerUnit& unit)
 {
@@ -43,48 +107,134 @@ void QuestBattleAnswers::answer(ScriptedPeer& peer, const PeerUnit& unit)
         startBattle(peer);
     } else if (id == Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE) {
         enterCharacters(peer);
+    } else if (id == Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ) {
+        describeSkill(peer, unit);
     } else if (id == Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ && !m_isBoutWon) {
-        peer.sendGameProcedure(
-            procedure(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ_Response, kFirstRequest, kGranted));
-        winBout(peer);
+        answerSkill(peer, unit);
     } else if (id == Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END && m_isBoutWon) {
-        endBattle(peer);
+        if (m_bout == 1) {
+            startSecondBout(peer);
+        } else {
+            endBattle(peer);
+        }
     }
 }
 
 void QuestBattleAnswers::startBattle(ScriptedPeer& peer)
 {
+    m_bout = 1;
     m_isBoutWon = false;
+    m_herbUses = kHerbUses;
+    m_playerHp = kMaxHp;
     peer.sendGameProcedure(battleInitialize());
     peer.sendGameProcedure(boutInitialize(kBout, 0, 0, 0));
-    peer.sendGameProcedure(appear(m_player, kPlayerGroup, kHumanShape, false, 250, 100, 100));
-    peer.sendGameProcedure(appear(kEnemy, kEnemyGroup, kEnemyShape, true, 700, 1000, 1000));
-    GmClProto::t_BattleItemInfo item = sword();
-    item.iconID = m_sword.icon;
-    item.iCategory = m_sword.category;
-    item.iRarity = m_sword.rarity;
-    peer.sendGameProcedure(itemSkillList(m_player, item));
-    peer.sendGameProcedure(escapeSkill(m_player));
+    peer.sendGameProcedure(appear(m_player, kPlayerGroup, m_figures.playerMotionObject, false, 250, m_playerHp,
+                                  kMaxHp, shapeOf(m_figures.playerLook)));
+    peer.sendGameProcedure(appear(kEnemy, kEnemyGroup, m_figures.enemyMotionObject, true, 700, 1000, 1000));
+    sendItems(peer);
     m_boutStart = nowMilliseconds();
     peer.sendGameProcedure(sequencerInitialize(m_boutStart));
     m_world.warpToField(peer, GmClProto::e_WarpReason::BATTLE_IN);
 }
 
+void QuestBattleAnswers::startSecondBout(ScriptedPeer& peer)
+{
+    m_bout = 2;
+    m_isBoutWon = false;
+    m_playerHp = kWoundedHp;
+    peer.sendGameProcedure(boutInitialize(kSecondBout, 0, 0, 0));
+    peer.sendGameProcedure(
+        appear(m_player, kPlayerGroup, m_figures.playerMotionObject, false, 250, m_playerHp, kMaxHp,
+               shapeOf(m_figures.playerLook), kSecondBout));
+    peer.sendGameProcedure(appear(kSecondFoe, kEnemyGroup, m_figures.enemyMotionObject, true, 700, 1000, 1000,
+                                  plainLook(), kSecondBout));
+    sendItems(peer);
+    m_boutStart = nowMilliseconds();
+    peer.sendGameProcedure(sequencerInitialize(m_boutStart, kSecondBout));
+}
+
+// The sword first, with its exclusive skill in the first bout only (the second bout is fought by the
+// player's choices alone), and the herb flask, pictured as the package's weapons are.
+void QuestBattleAnswers::sendItems(ScriptedPeer& peer)
+{
+    GmClProto::t_BattleItemInfo item = sword();
+    item.iconID = m_sword.icon;
+    item.iCategory = m_sword.category;
+    item.iRarity = m_sword.rarity;
+    if (m_bout == 1) {
+        peer.sendGameProcedure(itemSkillList(m_player, item));
+    } else {
+        peer.sendGameProcedure(commandSkillList(m_player, kSword, item, skill(kCommand, 2, 0, 2, 3, 3)));
+    }
+    item.strItemName = tavol::string("Herb Flask");
+    item.iconID = kHerbFlaskIcon;
+    item.tBattleItemOrder.uOrderIndex = 1;
+    peer.sendGameProcedure(commandSkillList(m_player, kHerbFlask, item, healingSkill(m_herbUses)));
+    peer.sendGameProcedure(escapeSkill(m_player));
+}
+
 void QuestBattleAnswers::enterCharacters(ScriptedPeer& peer)
 {
-    peer.sendGameProcedure(sequenceBegin(1));
+    peer.sendGameProcedure(sequenceBegin(1, boutUid()));
     peer.sendGameProcedure(entryEffect(1, 1, m_player));
-    peer.sendGameProcedure(entryEffect(1, 2, kEnemy));
+    peer.sendGameProcedure(entryEffect(1, 2, foe()));
     peer.sendGameProcedure(sequenceEnd(1));
+}
+
+void QuestBattleAnswers::answerSkill(ScriptedPeer& peer, const PeerUnit& unit)
+{
+    const SkillRequest request = readSkillRequest(unit.payload);
+    const bool isHealing = request.item == kHerbFlask;
+    if (isHealing && m_herbUses == 0) {
+        peer.sendGameProcedure(
+            procedure(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ_Response, request.index, kRefused));
+        return;
+    }
+    peer.sendGameProcedure(
+        procedure(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ_Response, request.index, kGranted));
+    if (isHealing) {
+        heal(peer);
+    } else {
+        winBout(peer);
+    }
+}
+
+// The skill's detail as the item table asks for it when the skill's plate shows it: the battle's
+// skills have no element.
+void QuestBattleAnswers::describeSkill(ScriptedPeer& peer, const PeerUnit& unit)
+{
+    GameProcedureReader reader(unit.payload);
+    const int requestId = reader.i32();
+    const int skillId = reader.i32();
+    GmClProto::t_SkillDetail detail;
+    detail.iSkillID = skillId;
+    detail.strName = tavol::string(skillId == static_cast<int>(kSkillIdBase + kHealing) ? "Herb" : "Slash");
+    peer.sendGameProcedure(
+        procedure(Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ_Response, requestId, skillId, true, detail));
+}
+
+void QuestBattleAnswers::heal(ScriptedPeer& peer)
+{
+    const int used = kHerbUses - m_herbUses;
+    --m_herbUses;
+    const std::uint64_t sequence = kFirstHealingSequence + static_cast<std::uint64_t>(used);
+    peer.sendGameProcedure(sequenceBegin(sequence, boutUid()));
+    const Healing toFull{kMaxHp - m_playerHp, kMaxHp, kMaxHp, m_herbUses, kHerbUses};
+    m_playerHp = kMaxHp;
+    for (const std::string& event :
+         selfHealing(sequence, kFirstHealingEvent + 2 * static_cast<std::uint64_t>(used),
+                     boutClock() + kHealingDelay, m_player, healingSkill(m_herbUses + 1), toFull)) {
+        peer.sendGameProcedure(event);
+    }
+    peer.sendGameProcedure(sequenceEnd(sequence));
 }
 
 void QuestBattleAnswers::winBout(ScriptedPeer& peer)
 {
     m_isBoutWon = true;
-    // The bout's clock counts from its start.
-    const std::uint64_t death = nowMilliseconds() - m_boutStart + kDeathDelay;
-    peer.sendGameProcedure(sequenceBegin(kDeathSequence));
-    for (const std::string& event : deathAndResult(death, death + kResultDelay, m_player)) {
+    const std::uint64_t death = boutClock() + kDeathDelay;
+    peer.sendGameProcedure(sequenceBegin(kDeathSequence, boutUid()));
+    for (const std::string& event : deathAndResult(death, death + kResultDelay, m_player, foe())) {
         peer.sendGameProcedure(event);
     }
     peer.sendGameProcedure(sequenceEnd(kDeathSequence));
@@ -92,12 +242,28 @@ void QuestBattleAnswers::winBout(ScriptedPeer& peer)
 
 void QuestBattleAnswers::endBattle(ScriptedPeer& peer)
 {
+    m_bout = 0;
     m_isBoutWon = false;
     peer.sendGameProcedure(wonBattleResult());
     m_world.warpToField(peer, GmClProto::e_WarpReason::BATTLE_OUT);
     const GmClProto::t_QuestUID quest(0, m_questUidLow);
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_RETURN, quest));
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_END, quest));
+}
+
+std::uint64_t QuestBattleAnswers::boutUid() const
+{
+    return m_bout == 1 ? kBout : kSecondBout;
+}
+
+std::uint64_t QuestBattleAnswers::foe() const
+{
+    return m_bout == 1 ? kEnemy : kSecondFoe;
+}
+
+std::uint64_t QuestBattleAnswers::boutClock() const
+{
+    return nowMilliseconds() - m_boutStart;
 }
 
 } // namespace testkit

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "testing/login/CharacterLook.h"
 #include "testing/login/world/GameAnswers.h"
+
+#include "protocol/battle_quest.h"
 
 #include <cstdint>
 
@@ -8,12 +11,16 @@ namespace testkit {
 
 class LocalLoginWorld;
 
-// The battle of the local world's quest: the client's first ready notice after a quest's accept
-// starts it in the quest's field (the battle, its bout with the player and one enemy, the player's
-// sword and escape skill, the clock) and warps the client into it. The loaded bout brings both
-// characters in; the player's first skill on the enemy is granted and fells it, the bout is won with
-// its drop of experience and herbs, and once the client has played that out the battle's result
-// comes, the warp back to the field, and the quest's return and end.
+// The battle of the local world's quest, two bouts against one foe each: the client's first ready
+// notice after a quest's accept starts it in the quest's field (the battle, its first bout with the
+// player and a foe, the player's sword with its exclusive and command skills and a herb flask with a
+// healing command skill, the escape skill, the clock) and warps the client into it. Each loaded bout
+// brings its characters in. In the first bout the player's first skill on the foe is granted and
+// fells it, the bout is won with its drop of experience and herbs; once the client has played that
+// out the second bout comes, the player wounded and the sword with its command skill only. There the
+// herb flask heals the player and counts one use off, and the sword's command skill fells the second
+// foe; once that bout is played out the battle's result comes, the warp back to the field, and the
+// quest's return and end.
 class QuestBattleAnswers : public GameAnswers {
 public:
     // The player's sword as the package pictures it.
@@ -23,27 +30,63 @@ public:
         int rarity;
     };
 
+    // The battle's figures: the player's look, and the player's and the enemy's motion objects as the
+    // package's motion table numbers them.
+    struct Figures {
+        CharacterLook playerLook;
+        unsigned playerMotionObject;
+        unsigned enemyMotionObject;
+    };
+
+    // The herb flask the player carries, and the picture the package holds for it.
+    static constexpr std::uint64_t kHerbFlask = 0x100000002ull;
+    static constexpr int kHerbFlaskIcon = 101;
+    // The second bout and its foe.
+    static constexpr std::uint64_t kSecondBout = 43;
+    static constexpr std::uint64_t kSecondFoe = 0x600000003ull;
+
     // `player` is the own character's uid, `questUidLow` the low word of the quest's uid.
-    QuestBattleAnswers(LocalLoginWorld& world, std::uint64_t player, int questUidLow, const Sword& sword)
-        : m_world(world), m_player(player), m_questUidLow(questUidLow), m_sword(sword)
+    QuestBattleAnswers(LocalLoginWorld& world, std::uint64_t player, int questUidLow, const Sword& sword,
+                       const Figures& figures)
+        : m_world(world), m_player(player), m_questUidLow(questUidLow), m_sword(sword), m_figures(figures)
     {
     }
 
     void answer(ScriptedPeer& peer, const PeerUnit& unit) override;
 
+    // The player's shape in the battle's announcement: the look, with every site a shown look reads
+    // holding no item.
+    static GmClProto::t_CharShape shapeOf(const CharacterLook& look);
+
 private:
     void startBattle(ScriptedPeer& peer);
+    void startSecondBout(ScriptedPeer& peer);
+    void sendItems(ScriptedPeer& peer);
     void enterCharacters(ScriptedPeer& peer);
+    void describeSkill(ScriptedPeer& peer, const PeerUnit& unit);
+    void answerSkill(ScriptedPeer& peer, const PeerUnit& unit);
+    void heal(ScriptedPeer& peer);
     void winBout(ScriptedPeer& peer);
     void endBattle(ScriptedPeer& peer);
+    // The bout being fought and its foe.
+    std::uint64_t boutUid() const;
+    std::uint64_t foe() const;
+    // The bout's clock now, counted from its start.
+    std::uint64_t boutClock() const;
 
     LocalLoginWorld& m_world;
     const std::uint64_t m_player;
     const int m_questUidLow;
     const Sword m_sword;
-    // Network thread only: a quest accepted and waiting for its ready notice; the battle's bout won.
+    const Figures m_figures;
+    // Network thread only: a quest accepted and waiting for its ready notice; the bout being fought
+    // (0 before the battle, then 1 and 2) and whether it is won; the herb flask's uses left and the
+    // player's hit points, as the world last told them.
     bool m_isQuestAccepted = false;
+    int m_bout = 0;
     bool m_isBoutWon = false;
+    int m_herbUses = 0;
+    int m_playerHp = 0;
     // When the bout's clock started, in milliseconds of the real clock.
     std::uint64_t m_boutStart = 0;
 };

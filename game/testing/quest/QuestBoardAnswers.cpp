@@ -24,6 +24,9 @@ constexpr int kNeverExpires = 2000000000;
 // The accept of the player's own quest, and its result: accepted, no message to show.
 constexpr int kOwnAccept = 1;
 constexpr int kAccepted = 2;
+// The chapters' kinds, as the chapter list's tabs show them.
+constexpr int kScenarioKind = 0;
+constexpr int kHunterKind = 1;
 
 template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
 {
@@ -35,6 +38,45 @@ template <class... Arguments> std::string procedure(unsigned int id, const Argum
 tavol::string text(const std::string& value)
 {
     return tavol::string(value.begin(), value.end());
+}
+
+// A chapter of the board holding one quest.
+GmClProto::t_QuestCategorySrcData chapterOf(int id, const char* pName, int kind, int quest)
+{
+    GmClProto::t_QuestCategorySrcData chapter;
+    chapter.id = id;
+    chapter.name = text(pName);
+    chapter.kind = kind;
+    chapter.begin_quest_id = quest;
+    chapter.end_quest_id = quest;
+    chapter.target_board = QuestBoardAnswers::kBoard;
+    chapter.scenario_index = 1;
+    return chapter;
+}
+
+// A quest of the lowest difficulty that goes straight to its field.
+GmClProto::t_QuestSrcData questOf(int id, const char* pName, int chapter)
+{
+    GmClProto::t_QuestSrcData quest;
+    quest.id = id;
+    quest.name = text(pName);
+    quest.category_id = chapter;
+    quest.difficulty = 1;
+    quest.skip_mercenary_select = true;
+    quest.disable_room_select = true;
+    return quest;
+}
+
+// The quest's issue, acceptable once and never expiring.
+GmClProto::t_AcceptableQuest issueOf(int issueLow, int quest)
+{
+    GmClProto::t_AcceptableQuest acceptable;
+    acceptable.issued_uid = GmClProto::t_QuestIssueUID(0, issueLow);
+    acceptable.quest_id = quest;
+    acceptable.expite_time = kNeverExpires;
+    acceptable.is_acceptable = true;
+    acceptable.remain_clearable_count = 1;
+    return acceptable;
 }
 
 } // namespace
@@ -63,42 +105,26 @@ void QuestBoardAnswers::accept(ScriptedPeer& peer)
 
 void QuestBoardAnswers::sendMasterData(ScriptedPeer& peer)
 {
-    GmClProto::t_QuestCategorySrcData chapter;
-    chapter.id = kChapter;
-    chapter.name = text(kChapterName);
-    chapter.begin_quest_id = kQuest;
-    chapter.end_quest_id = kQuest;
-    chapter.target_board = kBoard;
-    chapter.scenario_index = 1;
     GmClProto::t_QuestCategorySrcDataArray chapters;
-    chapters.add(chapter);
+    chapters.add(chapterOf(kChapter, kChapterName, kScenarioKind, kQuest));
+    chapters.add(chapterOf(kHunterChapter, kHunterChapterName, kHunterKind, kHunterQuest));
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_CATEGORY_SRC_DATA, kWholeList, chapters));
 
-    GmClProto::t_QuestSrcData quest;
-    quest.id = kQuest;
-    quest.name = text(kQuestName);
-    quest.category_id = kChapter;
-    quest.difficulty = 1;
+    GmClProto::t_QuestSrcData quest = questOf(kQuest, kQuestName, kChapter);
     quest.purpose = text("Drive the wolves from the gate.");
     quest.achieve_condition.add(GmClProto::t_QuestString(text("Defeat the wolf pack.")));
     quest.failure_condition.add(GmClProto::t_QuestString(text("Every hunter falls.")));
     quest.detail_str = text("Wolves fear a raised shield.");
-    quest.skip_mercenary_select = true;
-    quest.disable_room_select = true;
     GmClProto::t_QuestSrcDataArray quests;
     quests.add(quest);
+    quests.add(questOf(kHunterQuest, kHunterQuestName, kHunterChapter));
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_SRC_DATA, kWholeList, quests));
     peer.sendGameProcedure(
         procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_HISTORY_DATA, kWholeList, GmClProto::t_QuestHistoryArray()));
 
-    GmClProto::t_AcceptableQuest acceptable;
-    acceptable.issued_uid = GmClProto::t_QuestIssueUID(0, kIssueLow);
-    acceptable.quest_id = kQuest;
-    acceptable.expite_time = kNeverExpires;
-    acceptable.is_acceptable = true;
-    acceptable.remain_clearable_count = 1;
     GmClProto::t_AcceptableQuestArray issues;
-    issues.add(acceptable);
+    issues.add(issueOf(kIssueLow, kQuest));
+    issues.add(issueOf(kHunterIssueLow, kHunterQuest));
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_ACCEPTABLE_QUEST_LIST, kWholeList, issues));
 }
 

@@ -273,6 +273,26 @@ TEST_F(BattleCommandEndToEndTest, TheCommandSkillChosenOnTheConfirmPlateGoesOutO
     EXPECT_TRUE(bar().getIconByItemUID(kSword)->isSkillRequestSent());
 }
 
+// The icon's tap through the touch dispatch, as a finger gives it: the plate opens and, the skill being
+// castable, its request goes out at once on the target.
+TEST_F(BattleCommandEndToEndTest, ATapOnAnItemsIconUsesItsCommandSkill)
+{
+    ASSERT_TRUE(waitForBout());
+    sendBar(600000, 0);
+    tapEnemy(kFront);
+    ASSERT_TRUE(m_harness.runUntil([this] { return bar().isActive(); }, 600)) << "the bar scrolled in";
+    m_harness.step(5);
+    const jqv::ItemSelectorIcon& icon = *bar().getIconByItemUID(kSword);
+
+    m_harness.tap(icon.getParent()->convertToWorldSpace(icon.getPosition()));
+    ASSERT_TRUE(m_harness.runUntil([this] { return !skillRequests().empty(); }, 120));
+    const SkillRequest request = skillRequests().front();
+    EXPECT_EQ(request.item, kSword);
+    EXPECT_EQ(request.skill, kCommand);
+    EXPECT_EQ(request.targets, std::vector<std::uint64_t>{kFront});
+    EXPECT_FALSE(selector().isConfirmShown()) << "using the skill closes the plate";
+}
+
 TEST_F(BattleCommandEndToEndTest, ConfirmedEscapeGoesOutAtOnceAndThenAtMostOnceASecond)
 {
     ASSERT_TRUE(waitForBout());

@@ -9,6 +9,7 @@
 #include "CommandFixture.h"
 
 #include "game/testing/battle/OneBattleMessages.h"
+#include "game/testing/battle/OneBattleProductions.h"
 
 #include "battle/BattleProtocolReceiver.h"
 #include "battle/BattleRandom.h"
@@ -16,7 +17,6 @@
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
 #include "battle/BoutCommandLink.h"
-#include "battle/BoutEventEntryEffect.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSkillEffectInfo.h"
 #include "battle/BoutSkillOne.h"
@@ -79,23 +79,6 @@ namespace onebattle {
 using jqv::BattleSystem;
 using jqv::BoutSkillEffectInfo;
 using jqv::BoutSystem;
-
-inline constexpr int kHitFrame = 12;
-
-inline const battleProduction::data::Root& productions()
-{
-    static const battleProduction::data::Root s_root = [] {
-        battleProduction::data::Root root = testkit::productionRoot(100, 60);
-        testkit::addProduction(root, kEntryProduction, 30);
-        testkit::addProductionTrigger(testkit::addProduction(root, kSkillProduction, 60), "hitFrame",
-                                      kHitFrame);
-        testkit::addProduction(root, kDeathProduction, 90);
-        testkit::addProduction(
-            root, jqv::MultiID(std::string(jqv::BoutEventEntryEffect::kFallbackProduction)).getValue(), 30);
-        return root;
-    }();
-    return s_root;
-}
 
 inline constexpr const char* kTextTableFile = "json_resource/battle_texts.json";
 // Tables the scenes and the plates look up without needing a text of them.

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 namespace jqv {
 
@@ -121,7 +122,9 @@ void CommandSkillNameTab::setSkillInfo(const std::string& name, int category, in
 void CommandSkillNameTab::onReceivedElementInfo(int element)
 {
     m_pInner->removeChildComponentByTag(kElementTag);
-    gui::Image* pElement = gui::Image::create(item::skill::generatePathFromSkillElement(element));
+    // A skill without an element has no icon to load.
+    const std::string path = item::skill::generatePathFromSkillElement(element);
+    gui::Image* pElement = path.empty() ? nullptr : gui::Image::create(path);
     if (!pElement) {
         return;
     }

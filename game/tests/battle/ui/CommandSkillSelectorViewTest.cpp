@@ -1,16 +1,23 @@
 // The command skill's confirm display: the plate slides in, and leaves only once it is in.
+#include "../../field/avatar/AvatarFixture.h"
 #include "../../resource/ResourceManagerFixture.h"
+#include "../../system/LogCapture.h"
 
+#include "battle/port/ItemDisplayPort.h"
 #include "battle/ui/CommandSkillNameTab.h"
 #include "battle/ui/CommandSkillSelectorView.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
+#include "item/ItemPaths.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 
+#include "testing/port/ScopedPort.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -18,11 +25,17 @@ namespace {
 using jqv::CommandSkillNameTab;
 using jqv::CommandSkillSelectorView;
 
+// An element whose icon the package holds.
+constexpr int kFireElement = 2;
+
 class CommandSkillSelectorViewTest : public resourcetest::ResourceManagerFixture {
 protected:
     CommandSkillSelectorViewTest()
     {
-        startWith(resourcetest::StorageContents());
+        resourcetest::StorageContents files;
+        files.file(jqv::item::skill::generatePathFromSkillElement(kFireElement),
+                   avatartest::png(24, 24, {220, 80, 40, 255}));
+        startWith(files);
         m_pView = CommandSkillSelectorView::create();
         m_harness.scene().addChild(m_pView.get());
     }
@@ -75,5 +88,39 @@ TEST_P(CommandSkillNameTabTest, ShowsTheCategorysPlateAndKeepsTheNameWithin185)
 INSTANTIATE_TEST_SUITE_P(Names, CommandSkillNameTabTest,
                          ::testing::Values(NameCase{"Slash", 1}, NameCase{"Heal", 2}, NameCase{"Guard", 3},
                                            NameCase{"A skill whose name runs on for a very long way", 0}));
+
+// The item screens' answer to the plate's question, at once: the skill's element.
+class ElementAnswer : public jqv::ItemDisplayPort {
+public:
+    explicit ElementAnswer(int element) : m_element(element) {}
+
+    void requestSkillElement(std::uint32_t, const void*, const SkillElementCallback& callback) override
+    {
+        callback(m_element);
+    }
+
+private:
+    const int m_element;
+};
+
+TEST_F(CommandSkillSelectorViewTest, TheSkillsElementShowsItsIconAndASkillWithoutOneShowsNone)
+{
+    struct Case {
+        int element;
+        bool shown;
+    };
+    for (const Case& one : {Case{kFireElement, true}, Case{0, false}, Case{1, false}}) {
+        testkit::ScopedPort<jqv::ItemDisplayPort> port{std::make_unique<ElementAnswer>(one.element)};
+        LogCapture log;
+        m_pView->setElementInfo(510);
+        const engine::Node* pInner = m_pView->getNameTab()->getInnerWindow();
+        EXPECT_EQ(pInner->getChildByTag(CommandSkillNameTab::kElementTag) != nullptr, one.shown)
+            << one.element;
+        for (const std::string& line : log.lines()) {
+            EXPECT_NE(line.substr(line.size() > 2 ? line.size() - 2 : 0), ": ")
+                << one.element << ": " << line;
+        }
+    }
+}
 
 } // namespace

@@ -447,7 +447,7 @@ std::vector<item::category::ID> ListEquipment::selectTab()
         {m_pTabProtector, category::filter::Protector},
         {m_pTabAccessory, category::filter::Accessory}};
     for (std::uint32_t tab = 0; tab < 4; ++tab) {
-        if (!kTabs[tab].first->isSelected()) {
+        if (!kTabs[tab].first->isTabActivate()) {
             continue;
         }
         m_setting->setSelectCategory(tab);

@@ -93,12 +93,14 @@ public:
         return s_pInstance.get();
     }
 
-    // The image takes its own opacity again, so that the new sprite takes it too.
+    // The image takes its own opacity again, so that the new sprite takes it too, and the picture's size,
+    // which it had not while loading, so that its anchor centres the picture on its place.
     // NOLINTNEXTLINE(performance-unnecessary-value-param): the sprite's load callback takes it by value
     void onLoaded(Sprite* pSprite, std::shared_ptr<Resource> /*pResource*/)
     {
         if (auto* pImage = pSprite ? dynamic_cast<gui::Image*>(pSprite->getParent()) : nullptr) {
             pImage->setOpacity(pImage->getOpacity());
+            pImage->setContentSize(pSprite->getBoundingBox().size);
         }
     }
 };

@@ -67,7 +67,8 @@ inline std::string listLayout(const Layout& l = Layout())
     }
     return Layout::script(l.sized(
         "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
-        {l.image("imageTitle"), l.group("groupTabs", tabs, ", groupAlign = 3"),
+        {l.image("imageTitle"),
+         l.part("kGUI_TabBar", "tabBarItemKind", ", position = {360, 950}, contentSize = {400, 50}", tabs),
          l.group("groupItemListSetting",
                  {l.button("btnSort"), l.button("btnFilter"), l.group("groupSortChange"),
                   l.button("btnViewModeSwitch"), l.image("imageViewMode")},

@@ -9,6 +9,7 @@
 #include "gui/GUIEvent.h"
 #include "gui/LabelTTF.h"
 #include "gui/Tab.h"
+#include "gui/TabBar.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemSrcOne.h"
@@ -38,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,12 +135,13 @@ protected:
         return pScreen;
     }
 
+    // As a touch on the tab does: its bar makes it the active tab, then its handlers hear the tap.
     static void tabTo(ListScreen& screen, const char* tab)
     {
-        for (const char* each : {"tabAll", "tabWeapon", "tabProtector", "tabAccessory"}) {
-            screen.getPart(each)->setSelected(std::string(each) == tab);
-        }
-        tap(screen.getPart(tab));
+        auto* pTab = dynamic_cast<gui::Tab*>(screen.getPart(tab));
+        ASSERT_TRUE(pTab && pTab->getTabBar());
+        pTab->getTabBar()->setActivateTab(pTab);
+        tap(pTab);
     }
 
     static void tap(gui::Component* pPart) { pPart->notifyEventHandlers(gui::kEvent_TouchUpInside, nullptr); }
@@ -229,6 +232,33 @@ TEST_F(ListEquipmentTest, TheClosedScreenIsReleasedWhenItLeavesTheStack)
     harness().runFor(1.0);
     ASSERT_FALSE(stacked<ListScreen>());
     EXPECT_EQ(pHeld->getReferenceCount(), 1U);
+}
+
+// The tab bar makes its first tab active as the screen is built, so the list opens on every kind; a
+// touched tab lists its own kind only.
+TEST_F(ListEquipmentTest, TheListShowsTheItemsOfTheTabItsBarMakesActive)
+{
+    constexpr item::category::ID kArmour = 201;
+    own({{1}, {2, ITEM_BOX_TYPE_INVENTORY, 0, 10, 1, false, kArmour}, {3, ITEM_BOX_TYPE_WEAPON}});
+    std::shared_ptr<ListScreen> pScreen;
+    gui::WindowManager::createWindow<ListScreen>(
+        [&](const std::shared_ptr<ListScreen>& pMade) { pScreen = pMade; },
+        engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F));
+    settle();
+    ASSERT_TRUE(pScreen);
+    const auto shown = [&pScreen] {
+        const std::vector<uidItemUID> uids = rows(*pScreen);
+        return std::set<uidItemUID>(uids.begin(), uids.end());
+    };
+    EXPECT_EQ(shown(), (std::set<uidItemUID>{1, 2, 3}));
+    const struct {
+        const char* tab;
+        std::set<uidItemUID> rows;
+    } kTabs[] = {{"tabWeapon", {1, 3}}, {"tabProtector", {2}}, {"tabAccessory", {}}, {"tabAll", {1, 2, 3}}};
+    for (const auto& each : kTabs) {
+        tabTo(*pScreen, each.tab);
+        EXPECT_EQ(shown(), each.rows) << each.tab;
+    }
 }
 
 TEST_F(ListEquipmentTest, SellModePicksOnlySellableItemsAndSumsTheirPrices)

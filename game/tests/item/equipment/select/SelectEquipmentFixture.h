@@ -190,6 +190,13 @@ protected:
         pPart->notifyEventHandlers(event, nullptr);
     }
 
+    // Where a finger lands on a part: the middle of its size in the world.
+    static engine::Vec2 centreOf(const jqv::gui::Component& part)
+    {
+        const engine::Size size = part.getContentSize();
+        return part.convertToWorldSpace(engine::Vec2(size.width / 2.0F, size.height / 2.0F));
+    }
+
     static jqv::gui::EventArgs* slotArgs(int index, int event = jqv::gui::kEvent_TouchUpInside)
     {
         return jqv::gui::EventArgs::create(event, jqv::CCCapsule<int>::create(index));

@@ -384,6 +384,18 @@ protected:
         harness().runFor(0.3);
     }
 
+    // The fixture's layouts give the screen's buttons neither a place nor a size: the screen is put on
+    // the device's screen and a button where a finger can reach it; its middle is returned.
+    static engine::Vec2 reachable(gui::Component& part, const engine::Vec2& at,
+                                  const engine::Size& size = {80.0F, 80.0F})
+    {
+        part.setEnabledContentSize(true);
+        part.setContentSize(size);
+        part.setAnchorPoint(engine::Vec2(0.5F, 0.5F));
+        part.setPosition(part.getParent()->convertToNodeSpace(at));
+        return centreOf(part);
+    }
+
     static void equipSpare(SelectEquipment& screen)
     {
         auto pEvent = cc_make_shared(ChangeEquipment::Event::create());
@@ -448,6 +460,62 @@ TEST_F(SelectEquipmentCommitTest, NoWeaponShowsItsTextAndKeepsTheScreen)
     EXPECT_EQ(pScreen->getSyncStatus(), SelectEquipment::kSyncFailed);
     harness().runFor(0.5);
     EXPECT_TRUE(sent().empty());
+}
+
+// A finger kept on the first weapon slot opens its detail and no change screen; the detail's cancel
+// leaves the weapon in its slot, so the back button closes the screen at once, while the detail's OK
+// takes the only weapon off, so the screen stays with its notice and sends nothing.
+TEST_F(SelectEquipmentCommitTest, AHeldSlotsDetailClosedByItsButtonDecidesWhetherTheScreenLeaves)
+{
+    struct Row {
+        const char* button;
+        bool pressesOK;
+        bool weaponKept;
+        bool screenLeaves;
+        std::vector<std::string> shown;
+    };
+    const Row rows[] = {{"CancelCommandButton", false, true, true, {}},
+                        {"OKCommandButton", true, false, false, {"No weapon"}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        m_shown.clear();
+        const auto pScreen = open();
+        ASSERT_TRUE(pScreen);
+        // The opening animation moves the title bar; the parts are placed once it has played.
+        settle(120);
+        pScreen->getRoot()->setPosition(engine::Vec2(360.0F, 552.0F));
+        pScreen->getRoot()
+            ->findChildComponentByName<gui::Component>("ContentPage")
+            ->setPosition(engine::Vec2(360.0F, 552.0F));
+        const engine::Vec2 slotCentre =
+            reachable(*pScreen->getArmorPage()->getWeaponIcons().at(0)->getTouchButton(), {140.0F, 800.0F});
+        gui::Button& back = *pScreen->getBackButton(false);
+        reachable(*static_cast<gui::Component*>(back.getParent()), {360.0F, 1000.0F}, {720.0F, 160.0F});
+        const engine::Vec2 backCentre = reachable(back, {110.0F, 1000.0F});
+        harness().touchDown(0, slotCentre);
+        harness().runFor(1.0);
+        harness().touchUp(0, slotCentre);
+        settle(2);
+        EXPECT_FALSE(stacked<ChangeEquipment>());
+        const auto pDetail = stacked<EquipmentDetailWindow>();
+        ASSERT_TRUE(pDetail);
+        ASSERT_TRUE(pDetail->getLayout()->isVisible());
+        EXPECT_EQ(pDetail->getBeforeItemUID(), kWeapon);
+        gui::Button* pClose =
+            row.pressesOK ? pDetail->getOKCommandButton() : pDetail->getCancelCommandButton();
+        ASSERT_NE(pClose, nullptr);
+        harness().tap(centreOf(*pClose));
+        harness().runFor(0.5);
+        EXPECT_FALSE(pDetail->getLayout()->isVisible());
+        EXPECT_EQ(weapons(*pScreen).getOrder().at(0) == kWeapon, row.weaponKept);
+        harness().tap(backCentre);
+        settle(3);
+        EXPECT_EQ(stacked<SelectEquipment>() == nullptr, row.screenLeaves);
+        EXPECT_EQ(m_shown, row.shown);
+        harness().runFor(0.5);
+        EXPECT_TRUE(sent().empty());
+        gui::WindowManager::terminateAllWindowSync();
+    }
 }
 
 TEST_F(SelectEquipmentCommitTest, TheChainSendsEachRequestOnThePreviousAnswerAndThenCloses)

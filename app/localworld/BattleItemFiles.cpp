@@ -1,0 +1,30 @@
+#include "localworld/BattleItemFiles.h"
+
+#include "localworld/Pictures.h"
+
+#include "game/testing/battle/QuestBattleAnswers.h"
+#include "game/testing/resource/NumberSheetFiles.h"
+
+#include "field/avatar/AvatarTrippleID.h"
+
+#include <string>
+
+namespace vardel::localworld {
+
+Files battleItemFiles()
+{
+    const Rgba navy{30, 40, 90, 255};
+    const Rgba gold{210, 170, 60, 255};
+    Files files;
+    // "icon/item/wpn_<id>/wpn_<id>_icon.png", as the bar finds the icon of an item of the sword's kind.
+    const std::string flask =
+        "wpn_" + jqv::AvatarTrippleID::getStringFromS32(testkit::QuestBattleAnswers::kHerbFlaskIcon);
+    files["icon/item/" + flask + "/" + flask + "_icon.png"] = framePng(80, 80, {70, 170, 90, 255}, gold);
+    files["gui/Battle/base.png"] = framePng(320, 60, navy, gold);
+    files["gui/Battle/trigger001.png"] = framePng(60, 60, {250, 250, 230, 255}, {250, 250, 230, 255});
+    files["gui/Battle/heal_num/heal_num.bss"] = numbersheets::sheetFile(numbersheets::digits());
+    files["gui/Battle/heal_num/digits.dds"] = numbersheets::textureFile();
+    return files;
+}
+
+} // namespace vardel::localworld

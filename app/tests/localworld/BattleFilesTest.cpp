@@ -1,0 +1,221 @@
+#include "localworld/BattleFiles.h"
+
+#include "localworld/AvatarPictures.h"
+#include "localworld/DataTables.h"
+#include "localworld/EnemyPictures.h"
+
+#include "game/testing/battle/OneBattleMessages.h"
+#include "game/testing/battle/QuestBattleAnswers.h"
+#include "game/tests/battle/CommandFixture.h"
+
+#include "battle/BattleProtocolReceiver.h"
+#include "battle/BoutCharacter.h"
+#include "battle/BoutSequencer.h"
+#include "field/avatar/AvatarPartsScaleInfoTable.h"
+#include "flash/table/MotionTbl.h"
+
+#include "protocol/battle_quest.h"
+#include "protocol/runtime/PairValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vardel::localworld::kCharacterMotionObject;
+using vardel::localworld::kEnemyMotionObject;
+using vardel::localworld::motionObjectNumber;
+
+constexpr std::uint64_t kFoe = 2;
+constexpr std::uint64_t kSequence = 1;
+
+template <class Pair> Pair pairOf(std::uint64_t value)
+{
+    return GmClProto::pairFromUInt64<Pair>(value);
+}
+
+// The bout over the local world's package, whose figures the server's messages bring in: the hero in
+// the character's look, the foe as the world's battle announces it.
+class LocalWorldBattleFilesTest : public battletest::CommandFixture {
+protected:
+    LocalWorldBattleFilesTest()
+        : CommandFixture(nullptr, [](resourcetest::StorageContents& files) {
+              for (const vardel::localworld::Files& more :
+                   {vardel::localworld::dataTables(), vardel::localworld::avatarFiles(),
+                    vardel::localworld::enemyFiles(), vardel::localworld::battleFiles()}) {
+                  for (const auto& [path, bytes] : more) {
+                      files.file(path, bytes);
+                  }
+              }
+          })
+    {
+        jqv::AvatarPartsScaleInfoTable::initialize("avatar/scale.json");
+    }
+
+    ~LocalWorldBattleFilesTest() override { jqv::AvatarPartsScaleInfoTable::terminate(); }
+
+    // The character's look as the world gives it, in the battle's announcement.
+    static GmClProto::t_CharShape characterLook()
+    {
+        testkit::CharacterLook look;
+        look.motionObject = kCharacterMotionObject;
+        look.body = look.hair = look.eye = vardel::localworld::kCharacterPartNumber;
+        return testkit::QuestBattleAnswers::shapeOf(look);
+    }
+
+    void appear(std::uint64_t who, const GmClProto::t_CharShape& look, const std::string& object, int x,
+                int direction)
+    {
+        GmClProto::t_BoutCharStatus status;
+        status.iNowHitPoint = status.iMaxHitPoint = 100;
+        GmClProto::t_BattleAppearStatus entering;
+        entering.eBattleAppearKind.value = GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_NEW_ENTRY;
+        m_receiver.S_GMCL_BATTLE_BOUTCHAR_APPEAR(
+            pairOf<GmClProto::t_BoutSystemUID>(kBoutUid), pairOf<GmClProto::t_BoutCharUID>(who), look,
+            static_cast<unsigned>(motionObjectNumber(object)), who == kHero ? "hero" : "foe",
+            GmClProto::name_prefix_t(), GmClProto::e_BattleCharElemental(0), status,
+            GmClProto::t_BoutCharAdditionalInfo(), GmClProto::t_BattlePosition(x, 250),
+            GmClProto::e_BattleDirection(direction), pairOf<GmClProto::t_BattleGroupUID>(who * 10),
+            GmClProto::t_BoutCharSkillParameter(), entering);
+    }
+
+    GmClProto::t_BoutEventHeader header(std::uint64_t event) const
+    {
+        return onebattle::eventHeader(kSequence, event, 0);
+    }
+
+    void sequence(const std::function<void()>& send)
+    {
+        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(
+            pairOf<GmClProto::t_BoutEventSequenceUID>(kSequence),
+            pairOf<GmClProto::t_BoutSystemUID>(kBoutUid));
+        send();
+        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(
+            pairOf<GmClProto::t_BoutEventSequenceUID>(kSequence));
+    }
+
+    jqv::BoutCharacter& figure(std::uint64_t who) { return *characters().getCharacterByCUID(who); }
+
+    static std::string typeName(int index)
+    {
+        const jqv::MotionTbl& table = *jqv::MotionTbl::getInstance();
+        for (const char* name : {"B_STANDBY_RUN", "B_STANDBY", "B_DECISION_ACTION", "B_DECISION_ACTION_LOOP",
+                                 "B_ATTACK", "B_DAMAGE", "B_DEAD"}) {
+            if (table.typeStringToIndex(name) == index) {
+                return name;
+            }
+        }
+        return std::to_string(index);
+    }
+
+    // Waits for the figure's next main production and notes each motion type it starts while that
+    // plays, in turn.
+    std::vector<std::string> motionsOfNextProduction(std::uint64_t who)
+    {
+        jqv::BoutCharacter& character = figure(who);
+        int current = character.getCurrentMotion();
+        EXPECT_TRUE(m_harness.runUntil(
+            [&] {
+                if (character.isPlayingBattleProduction()) {
+                    return true;
+                }
+                current = character.getCurrentMotion();
+                return false;
+            },
+            600));
+        std::vector<std::string> started;
+        const auto note = [&] {
+            if (!character.isPlayingBattleProduction()) {
+                return true;
+            }
+            const int motion = character.getCurrentMotion();
+            if (motion != current && motion >= 0) {
+                started.push_back(typeName(motion));
+            }
+            current = motion;
+            return false;
+        };
+        note();
+        EXPECT_TRUE(m_harness.runUntil(note, 600));
+        return started;
+    }
+
+    // Both figures appear and run in with the entry production, as the world's battle brings them; the
+    // hero's motions in turn until both stand in their places.
+    std::vector<std::string> enterFigures()
+    {
+        appear(kHero, characterLook(), kCharacterMotionObject, 250, 1);
+        appear(kFoe, onebattle::plainLook(), kEnemyMotionObject, 700, 2);
+        EXPECT_TRUE(waitForBout());
+        sequence([this] {
+            for (const std::uint64_t who : {kHero, kFoe}) {
+                m_receiver.S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(
+                    header(who), onebattle::kEntryProduction, pairOf<GmClProto::t_BoutCharUID>(who),
+                    GmClProto::t_BattlePosition(), GmClProto::e_BattleDirection(1));
+            }
+        });
+        std::vector<std::string> motions = motionsOfNextProduction(kHero);
+        EXPECT_TRUE(m_harness.runUntil(
+            [this] {
+                return figure(kHero).isArrived() && figure(kFoe).isArrived() &&
+                       !figure(kFoe).isPlayingBattleProduction();
+            },
+            600));
+        return motions;
+    }
+
+    jqv::BattleProtocolReceiver m_receiver;
+};
+
+// The hero in the character's look and the goblin foe run in from behind their places and stand on
+// guard: each plays its own standby document with every part picture loaded, and the hero, whose home
+// lies on the left, is turned round to face the foe, whose documents face left.
+TEST_F(LocalWorldBattleFilesTest, TheFiguresRunInAndStandOnGuardFacingEachOther)
+{
+    EXPECT_EQ(enterFigures(), (std::vector<std::string>{"B_STANDBY_RUN", "B_STANDBY"}));
+
+    struct Figure {
+        std::uint64_t who;
+        const char* standby;
+        float facing;
+    };
+    for (const Figure& one :
+         {Figure{kHero, "pc_hunter_standby", -1.0f}, Figure{kFoe, "enm_001_001_000_stb", 1.0f}}) {
+        SCOPED_TRACE(one.standby);
+        jqv::BoutCharacter& character = figure(one.who);
+        ASSERT_TRUE(m_harness.runUntil([&character] { return character.getPendingMotionLoads() == 0; }, 600));
+        const jqv::Avatar& avatar = *character.getAvatar();
+        EXPECT_EQ(avatar.getCurrentMotionName(), one.standby);
+        EXPECT_FALSE(avatar.hasFailedParts());
+        EXPECT_EQ(avatar.getOpacity(), 255);
+        EXPECT_EQ(character.getScaleX(), one.facing);
+        EXPECT_EQ(character.getPosition(), character.getHomePosition());
+    }
+}
+
+// Each production the world's battle plays moves its figure through the motions it names: the skill
+// runs the hero up to strike and back, the death throws the foe back, fells it and fades it out.
+TEST_F(LocalWorldBattleFilesTest, TheBattleProductionsPlayTheFiguresMotions)
+{
+    enterFigures();
+
+    GmClProto::t_arrBattleProductionPlayInfo plays;
+    plays.get().emplace_back(pairOf<GmClProto::t_BoutCharUID>(kHero), onebattle::kSkillProduction);
+    sequence([&] { m_receiver.S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(header(3), plays); });
+    EXPECT_EQ(motionsOfNextProduction(kHero),
+              (std::vector<std::string>{"B_STANDBY_RUN", "B_ATTACK", "B_STANDBY_RUN"}));
+
+    sequence([this] {
+        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_DEAD(header(4), pairOf<GmClProto::t_BoutCharUID>(kFoe),
+                                                 onebattle::kDeathProduction);
+    });
+    EXPECT_EQ(motionsOfNextProduction(kFoe), (std::vector<std::string>{"B_DAMAGE", "B_DEAD"}));
+    EXPECT_TRUE(figure(kFoe).isDead());
+    EXPECT_EQ(figure(kFoe).getAvatar()->getOpacity(), 0);
+}
+
+} // namespace
