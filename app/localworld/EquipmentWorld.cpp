@@ -115,7 +115,8 @@ std::uint32_t lowWord(const GmClProto::t_ItemUID& uid)
     return static_cast<std::uint32_t>(uid.low);
 }
 
-// The hunter's job, and the job abilities' enhancements: none, for the job and for the character.
+// The job table, the hunter's job, and the job abilities' enhancements: none, for the job and for the
+// character.
 void sendJobs(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
 {
     GmClProto::t_JobChangeInfo hunter;
@@ -127,8 +128,13 @@ void sendJobs(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
     GmClProto::t_JobEffectiveEquipmentInfo swords;
     swords.eItemCategory = EquipmentWorld::kSwordCategory;
     hunter.arrEffectiveEquipmentInfo.add(swords);
+    // The fighter, the job of the world's other characters, is only named.
+    GmClProto::t_JobChangeInfo fighter;
+    fighter.eJobID = EquipmentWorld::kFighterJob;
+    fighter.strName = "Fighter";
     GmClProto::t_arrJobChangeInfo jobs;
     jobs.add(hunter);
+    jobs.add(fighter);
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_JOB_CHANGE_INFO, owner, jobs));
     // The character is a hunter.
     GmClProto::t_ObjectParamOne param;

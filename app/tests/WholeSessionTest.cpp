@@ -125,8 +125,11 @@ const std::vector<SessionPart>& sessionParts()
         // the publisher's payment the points are read again.
         {"72-shop.txt", {kPaymentPointUpdate, kPaymentPointUpdate}, {"GET /in_app_purchase/get_products?"}},
         {"75-chat.txt", {kChatSend, kChatSend}},
-        // The community list asks for the friends and the popup for the friend's record: web requests only.
-        {"77-community.txt", {}, {"GET /friend/list?", "GET /community/char_detail?"}},
+        // The community list marks the character busy while it is open and asks for the friends; the popup
+        // asks for the friend's record.
+        {"77-community.txt",
+         {kCommunityOpenState, kCommunityOpenState},
+         {"GET /friend/list?", "GET /community/char_detail?"}},
         // The community list marks the character busy while it is open and asks for the friends, then
         // for the area's characters; the popup asks for Sora's record and equipment, and sends the
         // friend request and then the friendship's removal.
