@@ -35,6 +35,7 @@
 #include "system/layer/LoadingLayer.h"
 
 #include "game/testing/field/FieldMapFixture.h"
+#include "game/testing/scene/SharedViewScaleReset.h"
 #include "protocol/battle_quest.h"
 #include "protocol/login_social_field.h"
 
@@ -89,7 +90,6 @@ protected:
         m_harness.scene().addChild(field().mapLayer());
         jqv::MapInfoResourceManager::shared().initialize();
         jqv::KeypadEventDispatcher::initialize();
-        ReleaseScene_GameField::resetSharedViewScale();
         jqv::OwnManager::getInstance()->locallyOnFlag(jqv::character::BattleSymbol::kBattleTutorialFlag);
         CharacterManager::getInstance().initialize();
         mediator().initialize();
@@ -236,6 +236,7 @@ protected:
         return found;
     }
 
+    testkit::SharedViewScaleReset m_viewScale;
     testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<StartedSession>()};
     testkit::ScopedPort<jqv::FieldSceneCharactersPort> m_fieldCharacters{
         std::make_unique<jqv::SceneFieldCharacters>()};

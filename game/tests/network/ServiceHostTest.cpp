@@ -82,6 +82,14 @@ TEST_F(ServiceHostTest, ListKeepsNamedHostsAndMarksIncompleteOnes)
     EXPECT_EQ(ServiceHost::getHosts().size(), 2u);
     EXPECT_FALSE(ServiceHost::initialize(std::string("no/such/service_host.json")));
     EXPECT_EQ(ServiceHost::getHosts().size(), 2u);
+
+    // A list read again replaces the whole of the one before, the chosen host with it.
+    ASSERT_TRUE(ServiceHost::initialize(parsed(R"({"service":[{"name":"b","url":"http://b/"}]})")));
+    EXPECT_EQ(ServiceHost::getCurrentHostName(), "");
+    EXPECT_EQ(ServiceHost::getCurrentHostUrl(), "");
+    ASSERT_EQ(ServiceHost::getHosts().size(), 1u);
+    EXPECT_TRUE(ServiceHost::getHosts()[0].second);
+    EXPECT_FALSE(ServiceHost::getHost("c").second);
 }
 
 TEST_F(ServiceHostTest, HostEntryIsFetchedFromTheChosenHost)

@@ -64,6 +64,7 @@
 #include "testing/port/ScopedPort.h"
 
 #include "game/testing/login/SessionPorts.h"
+#include "game/testing/scene/SharedViewScaleReset.h"
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"
@@ -121,7 +122,6 @@ protected:
         installPatch(fixtureMapPatch());
         jqv::MapInfoResourceManager::shared().initialize();
         jqv::KeypadEventDispatcher::initialize();
-        ReleaseScene_GameField::resetSharedViewScale();
         mediator().initialize();
         SceneManager::initialize(&m_harness.scene());
     }
@@ -278,6 +278,7 @@ protected:
             }));
     }
 
+    testkit::SharedViewScaleReset m_viewScale;
     bool m_started = true;
     testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<GameSession>(m_started)};
     std::unique_ptr<testkit::ScopedPort<jqv::FieldSceneCharactersPort>> m_ownCharacter;

@@ -51,6 +51,7 @@
 #include "system/object/CCMakeShared.h"
 
 #include "game/testing/field/FieldMapFixture.h"
+#include "game/testing/scene/SharedViewScaleReset.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/port/NotWiredLines.h"
@@ -93,7 +94,6 @@ protected:
         jqv::OwnManager::initialize();
         jqv::FeaturePorts::install<jqv::OwnPort>(std::make_unique<jqv::OwnManagerPort>());
         jqv::FeaturePorts::install<jqv::OwnCharacterPort>(std::make_unique<jqv::HudOwnCharacter>());
-        ReleaseScene_GameField::resetSharedViewScale();
         jqv::warp::WarpMediator::getInstance().initialize();
         jqv::QuestManager::getInstance().initialize();
         // As the start-up hooks it in: the end of a game returns to the host selector.
@@ -190,6 +190,7 @@ protected:
             }));
     }
 
+    testkit::SharedViewScaleReset m_viewScale;
     testkit::ScopedPort<jqv::LoginServices> m_loginServices{std::make_unique<jqv::GameLoginServices>()};
     testkit::ScopedPort<jqv::GameSessionPort> m_gameSession{std::make_unique<jqv::GameInformationSession>()};
     // The start-up's adapters of every port the walk, the loading and the field reach.

@@ -58,8 +58,7 @@ bool ServiceHost::initialize(const tavol::JSON::Value& document)
         {"${platform}", platformWord(platform.getPaymentChannel())},
     };
     const tavol::JSON::Value::Array& services = document.get(tavol::string("service")).getArray();
-    s_currentHostName.clear();
-    s_hosts.clear();
+    terminate();
     for (const tavol::JSON::Value& service : services) {
         if (service.getType() != tavol::JSON::Value::ObjectType) {
             continue;

@@ -15,6 +15,10 @@ namespace engine {
 class Touch;
 }
 
+namespace testkit {
+class SharedViewScaleReset;
+}
+
 namespace jqv {
 
 struct SkyColor;
@@ -58,7 +62,6 @@ public:
 
     // The camera zoom the field scenes share; negative until the first scene has computed it.
     static float getSharedViewScale() { return s_viewScale; }
-    static void resetSharedViewScale() { s_viewScale = -1.0f; }
     // The engine's window width × 1.25 / 720.
     static float viewScale();
 
@@ -92,6 +95,9 @@ public:
     engine::Node* getCharactersNode() const { return m_pCharactersNode.get(); }
 
 private:
+    // Tests start each case as a new process starts: before any field scene has computed the zoom.
+    friend class testkit::SharedViewScaleReset;
+
     ReleaseScene_GameField() = default;
     ~ReleaseScene_GameField() override;
 
