@@ -19,12 +19,16 @@ namespace {
 
 // The board: its title and close button on top, the five list tabs under them, the shown list below.
 constexpr const char* kBoard = R"lua(
+local function tabCaption(text)
+    return { guiType = gui.kGUI_LabelTTF, text = text, fontName = "Arial", fontSize = 22 }
+end
 local function tab(name, x, caption)
     return { guiType = gui.kGUI_Tab, name = name, position = {x, 990},
              normal = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_off.png" },
              highlighted = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_on.png" },
              selected = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_on.png" },
-             children = { label("label" .. name, 0, 0, 22) } }
+             normalLabel = tabCaption(caption), highlightedLabel = tabCaption(caption),
+             selectedLabel = tabCaption(caption) }
 end
 function createRootWindow()
     local window = root("communityBoard", 720, 1104, {
@@ -33,8 +37,8 @@ function createRootWindow()
         image("imageTitleName", 360, 1060),
         label("labelTitle", 360, 1060, 32),
         button("btnEnd", 560, 1030, 120, 56, "Close"),
-        tab("tabPlatformFriend", 100), tab("tabFriend", 230), tab("tabParty", 360), tab("tabClan", 490),
-        tab("tabArea", 620),
+        tab("tabPlatformFriend", 100, "Platform"), tab("tabFriend", 230, "Friends"), tab("tabParty", 360, "Party"),
+        tab("tabClan", 490, "Clan"), tab("tabArea", 620, "Area"),
         group("groupList", 0, 0),
         { guiType = gui.kGUI_Image9Slice, name = "image9InfoMessage", resource = "gui/common_base/base.png",
           sliceSize = {400, 100}, position = {360, 550},

@@ -3,7 +3,7 @@
 namespace vardel::localworld {
 
 // The parts the local world's layouts build from: panels, labels, buttons of a dark band with their
-// caption, scrollers, scroll areas, grids and the root; a layout's script follows them.
+// caption centred on it, scrollers, scroll areas, grids and the root; a layout's script follows them.
 inline constexpr const char* kLayoutParts = R"lua(local gui = jqv.gui
 local function panel(name, x, y, w, h)
     return { guiType = gui.kGUI_Image9Slice, name = name, resource = "gui/common_base/base.png",
@@ -29,7 +29,7 @@ local function button(name, x, y, w, h, caption)
              normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {30, 110, 120, 255},
                         isEnabledContentSize = true, contentSize = {w, h}, anchor = {0, 0} },
              normalLabel = { guiType = gui.kGUI_LabelTTF, text = caption or "", fontName = "Arial",
-                             fontSize = 28 } }
+                             fontSize = 28, position = {w / 2, h / 2} } }
 end
 local function scroller(name, x, y, w, h)
     return { guiType = gui.kGUI_Scroller, name = name, position = {x, y},
