@@ -56,8 +56,7 @@ GmClProto::t_CharShape plainLook()
 }
 
 std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape, bool enemy, int x, int hp,
-                   int maxHp, const GmClProto::t_CharShape& look,
-                   std::uint64_t bout)
+                   int maxHp, const GmClProto::t_CharShape& look, std::uint64_t bout)
 {
     GmClProto::t_BattleAppearStatus appearStatus;
     appearStatus.eBattleAppearKind.value = GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_NEW_ENTRY;

@@ -128,8 +128,8 @@ void QuestBattleAnswers::startBattle(ScriptedPeer& peer)
     m_playerHp = kMaxHp;
     peer.sendGameProcedure(battleInitialize());
     peer.sendGameProcedure(boutInitialize(kBout, 0, 0, 0));
-    peer.sendGameProcedure(appear(m_player, kPlayerGroup, m_figures.playerMotionObject, false, 250, m_playerHp,
-                                  kMaxHp, shapeOf(m_figures.playerLook)));
+    peer.sendGameProcedure(appear(m_player, kPlayerGroup, m_figures.playerMotionObject, false, 250,
+                                  m_playerHp, kMaxHp, shapeOf(m_figures.playerLook)));
     peer.sendGameProcedure(appear(kEnemy, kEnemyGroup, m_figures.enemyMotionObject, true, 700, 1000, 1000));
     sendItems(peer);
     m_boutStart = nowMilliseconds();
@@ -143,9 +143,8 @@ void QuestBattleAnswers::startSecondBout(ScriptedPeer& peer)
     m_isBoutWon = false;
     m_playerHp = kWoundedHp;
     peer.sendGameProcedure(boutInitialize(kSecondBout, 0, 0, 0));
-    peer.sendGameProcedure(
-        appear(m_player, kPlayerGroup, m_figures.playerMotionObject, false, 250, m_playerHp, kMaxHp,
-               shapeOf(m_figures.playerLook), kSecondBout));
+    peer.sendGameProcedure(appear(m_player, kPlayerGroup, m_figures.playerMotionObject, false, 250,
+                                  m_playerHp, kMaxHp, shapeOf(m_figures.playerLook), kSecondBout));
     peer.sendGameProcedure(appear(kSecondFoe, kEnemyGroup, m_figures.enemyMotionObject, true, 700, 1000, 1000,
                                   plainLook(), kSecondBout));
     sendItems(peer);
