@@ -22,8 +22,12 @@ Files battleItemFiles()
     files["icon/item/" + flask + "/" + flask + "_icon.png"] = framePng(80, 80, {70, 170, 90, 255}, gold);
     files["gui/Battle/base.png"] = framePng(320, 60, navy, gold);
     files["gui/Battle/trigger001.png"] = framePng(60, 60, {250, 250, 230, 255}, {250, 250, 230, 255});
-    files["gui/Battle/heal_num/heal_num.bss"] = numbersheets::sheetFile(numbersheets::digits());
-    files["gui/Battle/heal_num/digits.dds"] = numbersheets::textureFile();
+    // The figures popped up over a healed and over a struck character.
+    for (const char* word : {"heal", "dam"}) {
+        const std::string directory = std::string("gui/Battle/") + word + "_num/";
+        files[directory + word + "_num.bss"] = numbersheets::sheetFile(numbersheets::digits());
+        files[directory + "digits.dds"] = numbersheets::textureFile();
+    }
     return files;
 }
 

@@ -154,39 +154,51 @@ std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t resul
                       eventHeader(kDeathSequence, 22, result), won)};
 }
 
-std::vector<std::string> selfHealing(std::uint64_t sequence, std::uint64_t charge, std::uint64_t start,
-                                     std::uint64_t player, const GmClProto::t_BattleSkillDetailInfo& skill,
-                                     const Healing& healing)
+std::vector<std::string> skillUse(std::uint64_t sequence, std::uint64_t charge, std::uint64_t start,
+                                  std::uint64_t user, const GmClProto::t_BoutCharStatus& userStatus,
+                                  const GmClProto::t_BattleSkillDetailInfo& skill, const SkillHit& hit)
 {
-    constexpr std::uint64_t kChargeTime = 300;
-    const std::uint64_t execute = start + kChargeTime;
-    GmClProto::t_arrBoutCharUID user;
-    user.get().push_back(uid<GmClProto::t_BoutCharUID>(player));
+    const std::uint64_t execute = start + kSkillChargeTime;
+    GmClProto::t_arrBoutCharUID targetUids;
+    targetUids.get().push_back(uid<GmClProto::t_BoutCharUID>(hit.target));
     GmClProto::t_BattleSkillExecuteInfo executed;
     executed.strSkillName = skill.tBattleSkillSrcInfo.strSkillName;
     executed.tSkillUID = skill.tBattleSkillInfo.tSkillUID;
     executed.uSkillLevel = skill.tBattleSkillInfo.uSkillLevel;
     executed.iSkillSlotType = skill.tBattleSkillSrcInfo.iSlotType;
-    executed.tUsableCountInfo.iRemaining = healing.usesLeft;
-    executed.tUsableCountInfo.iMax = healing.maxUses;
-    GmClProto::t_BattleSkillEffectInfo recovery;
-    recovery.effectType.value = GmClProto::e_BattleSkillEffectType::RECOVERY;
-    recovery.effectValue = healing.healed;
-    GmClProto::t_BattleSkillTargetEffectInfo healed;
-    healed.tTargetCUID = uid<GmClProto::t_BoutCharUID>(player);
-    healed.tBoutCharStatus = status(healing.hpAfter, healing.maxHp);
-    healed.tBattleSkillEffectInfo.get().push_back(recovery);
+    executed.tUsableCountInfo.iRemaining = hit.usesLeft;
+    executed.tUsableCountInfo.iMax = hit.maxUses;
+    GmClProto::t_BattleSkillEffectInfo effect;
+    effect.effectType.value = hit.effectType;
+    effect.effectValue = hit.value;
+    GmClProto::t_BattleSkillTargetEffectInfo affected;
+    affected.tTargetCUID = uid<GmClProto::t_BoutCharUID>(hit.target);
+    affected.tBoutCharStatus = status(hit.hpAfter, hit.maxHp);
+    affected.tBattleSkillEffectInfo.get().push_back(effect);
     GmClProto::t_arrBattleSkillTargetEffectInfo targets;
-    targets.get().push_back(healed);
-    return {
-        procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL,
-                  eventHeader(sequence, charge, start), 0u, uid<GmClProto::t_BoutCharUID>(player),
-                  status(healing.hpAfter - healing.healed, healing.maxHp), GmClProto::arrCharShape(), 0u, 0u,
-                  user, uid<GmClProto::t_SequenceTime>(start), uid<GmClProto::t_SequenceTime>(execute)),
-        procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL,
-                  eventHeader(sequence, charge + 1, execute, charge), uid<GmClProto::t_BoutEventUID>(charge),
-                  kSkillProduction, executed, uid<GmClProto::t_BoutCharUID>(player),
-                  status(healing.hpAfter, healing.maxHp), targets)};
+    targets.get().push_back(affected);
+    // A user that is its own target ends the execution with what the skill did to it.
+    const GmClProto::t_BoutCharStatus userAfter = hit.target == user ? affected.tBoutCharStatus : userStatus;
+    return {procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL,
+                      eventHeader(sequence, charge, start), 0u, uid<GmClProto::t_BoutCharUID>(user),
+                      userStatus, GmClProto::arrCharShape(), 0u, 0u, targetUids,
+                      uid<GmClProto::t_SequenceTime>(start), uid<GmClProto::t_SequenceTime>(execute)),
+            procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL,
+                      eventHeader(sequence, charge + 1, execute, charge),
+                      uid<GmClProto::t_BoutEventUID>(charge), kSkillProduction, executed,
+                      uid<GmClProto::t_BoutCharUID>(user), userAfter, targets)};
+}
+
+std::vector<std::string> selfHealing(std::uint64_t sequence, std::uint64_t charge, std::uint64_t start,
+                                     std::uint64_t player, const GmClProto::t_BattleSkillDetailInfo& skill,
+                                     const Healing& healing)
+{
+    const SkillHit toSelf{player,         GmClProto::e_BattleSkillEffectType::RECOVERY,
+                          healing.healed, healing.hpAfter,
+                          healing.maxHp,  healing.usesLeft,
+                          healing.maxUses};
+    return skillUse(sequence, charge, start, player, status(healing.hpAfter - healing.healed, healing.maxHp),
+                    skill, toSelf);
 }
 
 std::string wonBattleResult()

@@ -34,6 +34,8 @@ inline constexpr unsigned kEscape = 13;
 inline constexpr unsigned kEntryProduction = 100;
 inline constexpr unsigned kSkillProduction = 200;
 inline constexpr unsigned kDeathProduction = 300;
+// How long a skill's charge takes before its execution, in milliseconds.
+inline constexpr std::uint64_t kSkillChargeTime = 300;
 // The sequence the enemy's death and the result come in.
 inline constexpr std::uint64_t kDeathSequence = 4;
 
@@ -90,8 +92,25 @@ struct Healing {
     int usesLeft;
     int maxUses;
 };
+// What a skill does to its one target: the effect's type and value, the hit points the target ends
+// with, and the uses of the skill left after it.
+struct SkillHit {
+    std::uint64_t target;
+    int effectType;
+    int value;
+    int hpAfter;
+    int maxHp;
+    int usesLeft;
+    int maxUses;
+};
+// In `sequence`: the user's charge of `skill` at `start` (event `charge`) and its execution with the
+// skill production at `start` + kSkillChargeTime (event `charge` + 1), which does to its target what `hit`
+// gives.
+std::vector<std::string> skillUse(std::uint64_t sequence, std::uint64_t charge, std::uint64_t start,
+                                  std::uint64_t user, const GmClProto::t_BoutCharStatus& userStatus,
+                                  const GmClProto::t_BattleSkillDetailInfo& skill, const SkillHit& hit);
 // In `sequence`: the player's charge of `skill` on itself at `start` (event `charge`) and its execution
-// at `start` + 300 ms (event `charge` + 1), which heals it as `healing` gives.
+// at `start` + kSkillChargeTime (event `charge` + 1), which heals it as `healing` gives.
 std::vector<std::string> selfHealing(std::uint64_t sequence, std::uint64_t charge, std::uint64_t start,
                                      std::uint64_t player, const GmClProto::t_BattleSkillDetailInfo& skill,
                                      const Healing& healing);

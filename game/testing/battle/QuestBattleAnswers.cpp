@@ -27,9 +27,16 @@ constexpr int kWoundedHp = 40;
 // A skill request's results.
 constexpr int kGranted = 0;
 constexpr int kRefused = 1;
-// How long after the skill the foe falls, and after that the bout's result comes, in milliseconds.
-constexpr std::uint64_t kDeathDelay = 500;
+// The foe's hit points, all taken by the sword's strike.
+constexpr int kFoeHp = 1000;
+// How long after its grant the sword's strike starts, how long after the strike's execution (its
+// charge's time on) the foe falls once the strike has played, and after that the bout's result
+// comes, in milliseconds.
+constexpr std::uint64_t kStrikeDelay = 100;
+constexpr std::uint64_t kDeathDelay = 1300;
 constexpr std::uint64_t kResultDelay = 2000;
+// The strike's charge and execution are the events just before the death's.
+constexpr std::uint64_t kStrikeEvent = 18;
 // How long after its grant a healing starts, in milliseconds; each healing has a sequence of its own.
 constexpr std::uint64_t kHealingDelay = 100;
 constexpr std::uint64_t kFirstHealingSequence = 10;
@@ -130,7 +137,8 @@ void QuestBattleAnswers::startBattle(ScriptedPeer& peer)
     peer.sendGameProcedure(boutInitialize(kBout, 0, 0, 0));
     peer.sendGameProcedure(appear(m_player, kPlayerGroup, m_figures.playerMotionObject, false, 250,
                                   m_playerHp, kMaxHp, shapeOf(m_figures.playerLook)));
-    peer.sendGameProcedure(appear(kEnemy, kEnemyGroup, m_figures.enemyMotionObject, true, 700, 1000, 1000));
+    peer.sendGameProcedure(
+        appear(kEnemy, kEnemyGroup, m_figures.enemyMotionObject, true, 700, kFoeHp, kFoeHp));
     sendItems(peer);
     m_boutStart = nowMilliseconds();
     peer.sendGameProcedure(sequencerInitialize(m_boutStart));
@@ -145,8 +153,8 @@ void QuestBattleAnswers::startSecondBout(ScriptedPeer& peer)
     peer.sendGameProcedure(boutInitialize(kSecondBout, 0, 0, 0));
     peer.sendGameProcedure(appear(m_player, kPlayerGroup, m_figures.playerMotionObject, false, 250,
                                   m_playerHp, kMaxHp, shapeOf(m_figures.playerLook), kSecondBout));
-    peer.sendGameProcedure(appear(kSecondFoe, kEnemyGroup, m_figures.enemyMotionObject, true, 700, 1000, 1000,
-                                  plainLook(), kSecondBout));
+    peer.sendGameProcedure(appear(kSecondFoe, kEnemyGroup, m_figures.enemyMotionObject, true, 700, kFoeHp,
+                                  kFoeHp, plainLook(), kSecondBout));
     sendItems(peer);
     m_boutStart = nowMilliseconds();
     peer.sendGameProcedure(sequencerInitialize(m_boutStart, kSecondBout));
@@ -228,11 +236,28 @@ void QuestBattleAnswers::heal(ScriptedPeer& peer)
     peer.sendGameProcedure(sequenceEnd(sequence));
 }
 
+// The sword's exclusive skill in the first bout, its command skill, one use of three counted off, in
+// the second; either strikes the foe down.
 void QuestBattleAnswers::winBout(ScriptedPeer& peer)
 {
     m_isBoutWon = true;
-    const std::uint64_t death = boutClock() + kDeathDelay;
+    const bool isFirstBout = m_bout == 1;
+    const GmClProto::t_BattleSkillDetailInfo used =
+        isFirstBout ? skill(kExclusive, 1, 2000) : skill(kCommand, 2, 0, 2, 3, 3);
+    const SkillHit felled{foe(),
+                          GmClProto::e_BattleSkillEffectType::DAMAGE,
+                          kFoeHp,
+                          0,
+                          kFoeHp,
+                          used.tUsableCountInfo.iMax > 0 ? used.tUsableCountInfo.iRemaining - 1 : 0,
+                          used.tUsableCountInfo.iMax};
+    const std::uint64_t strike = boutClock() + kStrikeDelay;
+    const std::uint64_t death = strike + kSkillChargeTime + kDeathDelay;
     peer.sendGameProcedure(sequenceBegin(kDeathSequence, boutUid()));
+    for (const std::string& event :
+         skillUse(kDeathSequence, kStrikeEvent, strike, m_player, status(m_playerHp, kMaxHp), used, felled)) {
+        peer.sendGameProcedure(event);
+    }
     for (const std::string& event : deathAndResult(death, death + kResultDelay, m_player, foe())) {
         peer.sendGameProcedure(event);
     }

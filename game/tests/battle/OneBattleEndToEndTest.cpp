@@ -290,6 +290,62 @@ TEST_F(OneBattleEndToEndTest, AFirstEventCarryingAStatusShowsIt)
     EXPECT_TRUE(m_harness.runUntil([this] { return shownHp(kEnemy) == 640; }, 30));
 }
 
+// A skill's charge and execution as the local world sends them, one target each.
+struct WorldSkillUse {
+    const char* name;
+    std::uint64_t target;
+    int effectType;
+    int value;
+    int hpBefore;
+    int hpAfter;
+    int maxHp;
+};
+
+class OneBattleWorldSkillUseTest : public OneBattleEndToEndTest,
+                                   public ::testing::WithParamInterface<WorldSkillUse> {};
+
+// The target's hit points set first; the user plays the skill, its figure pops up over its target once
+// the hit lands, and the target's plate shows what it ends with, a user healing itself included.
+TEST_P(OneBattleWorldSkillUseTest, ShowsItsFigureOverItsTarget)
+{
+    constexpr std::uint64_t kStart = 2000;
+    const WorldSkillUse& use = GetParam();
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_NO_FATAL_FAILURE(enterCharacters());
+    const SkillHit hit{use.target, use.effectType, use.value, use.hpAfter, use.maxHp, 0, 0};
+    const int userHp = use.target == kPlayer ? use.hpBefore : 100;
+    beginSequence(2);
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED, header(9, 0),
+                   uid<GmClProto::t_BoutCharUID>(use.target), status(use.hpBefore, use.maxHp),
+                   GmClProto::t_arrBoutStatusValueChangedInfo()));
+    for (const std::string& event :
+         skillUse(2, 10, kStart, kPlayer, status(userHp, 100), skill(kExclusive, 1, 0), hit)) {
+        send(event);
+    }
+    endSequence();
+    ASSERT_TRUE(m_harness.runUntil([this] { return character(kPlayer).isChargeState(); }, 600));
+    ASSERT_TRUE(runUntilClock(kStart + kSkillChargeTime));
+    EXPECT_EQ(shownHp(use.target), use.hpBefore) << "before the hit";
+    ASSERT_TRUE(m_harness.runUntil(
+        [this] { return !onField<jqv::DamageEffectBase>(jqv::DamageEffectBase::kDisplayPriority).empty(); },
+        kHitFrame + 5));
+    const auto popUps = onField<jqv::DamageEffectBase>(jqv::DamageEffectBase::kDisplayPriority);
+    ASSERT_EQ(popUps.size(), 1u);
+    EXPECT_EQ(popUps.front()->getTarget(), use.target);
+    EXPECT_EQ(popUps.front()->getEffectType(), use.effectType);
+    EXPECT_EQ(popUps.front()->getValue(), use.value);
+    EXPECT_EQ(shownHp(use.target), use.hpAfter);
+    EXPECT_TRUE(m_harness.runUntil([this] { return character(kPlayer).isStandbyState(); }, 120));
+}
+
+// The player's sword striking the enemy's every hit point away, and the herb flask healing the wounded
+// player to full.
+INSTANTIATE_TEST_SUITE_P(
+    TheLocalWorldsSkills, OneBattleWorldSkillUseTest,
+    ::testing::Values(WorldSkillUse{"Strike", kEnemy, BoutSkillEffectInfo::DAMAGE, 1000, 1000, 0, 1000},
+                      WorldSkillUse{"Healing", kPlayer, BoutSkillEffectInfo::RECOVERY, 60, 40, 100, 100}),
+    [](const ::testing::TestParamInfo<WorldSkillUse>& info) { return std::string(info.param.name); });
+
 // The server announces the bout again, under the same uid, before the first announcement was shown:
 // the battle's end still ends the replaced bout, whose updates and touch listener go with it.
 TEST_F(OneBattleEndToEndTest, ABoutReplacedUnderItsOwnUidEndsWithTheBattle)
