@@ -158,7 +158,6 @@ std::string serviceHosts(const std::string& hostEntryUrl)
 Files packageFiles(const std::string& hostEntryUrl)
 {
     Files files = pictures();
-    // The fusion's pictures of the equipment detail's grow button come before the detail's own.
     addFiles(files, fusionWindows());
     addFiles(files, questBoardWindows());
     addFiles(files, gachaProduction());

@@ -31,7 +31,7 @@ function createRootWindow()
     return createGUIComponent({ guiType = gui.kGUI_Group, name = "areaRecord", isEnabledContentSize = true,
                                 contentSize = {590, 118}, anchor = {0, 1}, children = {
         button("btnBG", 0, 0, 590, 118, ""),
-        group("groupIcon", 50, 60),
+        group("groupIcon", 24, 18),
         image("imageFavorite", 560, 90),
         label("labelName", 200, 90, 30),
         label("labelJobName", 160, 50, 20),

@@ -6,6 +6,7 @@
 #include "localworld/PixelFont.h"
 
 #include "community/CommunityBoard.h"
+#include "community/CommunityJoin.h"
 #include "community/FriendList.h"
 #include "community/FriendListItem.h"
 
@@ -57,48 +58,159 @@ function createRootWindow()
 end
 )lua";
 
-// A friend's row: a band the player taps, the name, the job and level, the quest, the clan and the
-// login time over it.
+// A friend's row: a band the player taps, the face on its left, the rank, the name, the job and
+// level, the quest, the clan and the login time over it.
 constexpr const char* kFriendRow = R"lua(
 function createRootWindow()
     return root("friendListItem", 590, 118, {
         button("btnBG", 0, 0, 590, 118, ""),
-        image("imageRank", 40, 90),
+        image("imageRank", 140, 90),
         image("imageFavorite", 560, 90),
-        panel("imageCommentBackground", 150, 4, 420, 30),
-        label("labelName", 200, 90, 30),
-        label("labelRank", 60, 90, 20),
+        panel("imageCommentBackground", 170, 4, 400, 30),
+        label("labelName", 240, 90, 30),
+        label("labelRank", 140, 90, 20),
         label("labelOverallPower", 480, 90, 20),
-        label("labelJobName", 120, 50, 20),
-        label("labelJobLevel", 240, 50, 20),
+        label("labelJobName", 160, 50, 20),
+        label("labelJobLevel", 260, 50, 20),
         label("labelQuestName", 420, 50, 20),
         label("labelClanName", 420, 20, 18),
-        label("labelLogin", 120, 20, 18),
+        label("labelLogin", 130, 20, 18),
         label("labelParty", 300, 20, 18),
         label("labelComment", 360, 20, 18),
-        group("groupLabelRank", 60, 90),
+        group("groupLabelRank", 140, 90),
         group("groupOverallPower", 480, 90),
         group("groupQuest", 420, 50),
         group("groupClan", 420, 20),
-        group("groupIcon", 40, 50),
-        group("groupComment", 150, 4),
+        group("groupIcon", 16, 18),
+        group("groupComment", 170, 4),
     })
 end
 )lua";
 
+// The character popup on its frame, from the top: the face with the name, the rank and the favourite
+// mark beside it; the clan, job, level and power; the quest and the party skill; the profile with its
+// switch; the status box and a line, which move down as the full profile grows; the elements and the
+// two equipment icons, shown with the short profile only; the two rows of actions and the close.
+constexpr const char* kPopup = R"lua(
+local function text(name, x, y, size, words)
+    return { guiType = gui.kGUI_LabelTTF, name = name, text = words or "", fontName = "Arial",
+             fontSize = size, position = {x, y}, anchor = {0, 0.5} }
+end
+local function action(name, x, y, picture)
+    return { guiType = gui.kGUI_Button, name = name, position = {x, y}, anchor = {0, 0},
+             isEnabledContentSize = true, contentSize = {150, 60},
+             normal = { guiType = gui.kGUI_Image, anchor = {0, 0},
+                        resource = "gui/community/detail/" .. picture .. ".png" } }
+end
+local function statusValue(name, x, caption)
+    return { text("caption" .. name, x, 70, 18, caption), text("label" .. name, x, 35, 24) }
+end
+local function elementValue(name, x, caption)
+    return { text("caption" .. name, x, 30, 18, caption), text("label" .. name, x, 0, 22) }
+end
+local function joined(lists)
+    local all = {}
+    for _, list in ipairs(lists) do
+        for _, part in ipairs(list) do all[#all + 1] = part end
+    end
+    return all
+end
+local function switchState()
+    return { guiType = gui.kGUI_Image, anchor = {0, 0}, resource = "gui/community/detail/switch.png",
+             children = {
+                 { guiType = gui.kGUI_Image, name = "imageFull", anchor = {0, 0},
+                   resource = "gui/community/detail/switch_less.png" },
+                 { guiType = gui.kGUI_Image, name = "imageShort", anchor = {0, 0},
+                   resource = "gui/community/detail/switch_more.png" } } }
+end
+function createRootWindow()
+    local info = {
+        text("labelName", 144, 975, 30),
+        group("groupRank", 500, 975, { children = { text("labelRank", 0, 0, 20) } }),
+        { guiType = gui.kGUI_Image, name = "imageRecommend", position = {610, 935}, anchor = {0, 0.5},
+          resource = "gui/community/detail/favorite.png" },
+        text("labelClan", 144, 935, 20),
+        text("labelJob", 44, 885, 22),
+        text("captionLevel", 220, 885, 18, "LV"),
+        text("labelLevel", 260, 885, 22),
+        text("captionPower", 360, 885, 18, "POWER"),
+        text("labelOverallpower", 440, 885, 22),
+        group("groupQuest", 44, 830, { isEnabledContentSize = true, contentSize = {300, 30}, anchor = {0, 0},
+                                       children = { text("labelQuest", 0, 15, 20) } }),
+        text("labelPartySkillName", 380, 845, 20),
+        group("groupComment", 44, 720, { isEnabledContentSize = true, contentSize = {540, 100}, anchor = {0, 0},
+                                         children = {
+            text("labelCommentShort", 0, 60, 22), text("labelCommentFull", 0, 60, 22) } }),
+        { guiType = gui.kGUI_Image9Slice, name = "imageStatusParam",
+          resource = "gui/community/detail/frame.png",
+          isEnabledContentSize = true, contentSize = {600, 100}, position = {360, 600},
+          anchorStyles = { anchor = {gui.kTop, gui.kHorizontalCenter}, top = 504 },
+          children = joined({ statusValue("Attack", 30, "ATK"), statusValue("Defense", 180, "DEF"),
+                              statusValue("MagicAttack", 330, "M.ATK"),
+                              statusValue("MagicDefense", 480, "M.DEF") }) },
+        { guiType = gui.kGUI_Image9Slice, name = "imageLine2", resource = "gui/community/detail/line.png",
+          isEnabledContentSize = true, contentSize = {600, 4}, position = {360, 540},
+          anchorStyles = { anchor = {gui.kTop, gui.kHorizontalCenter}, top = 564 } },
+        group("groupStatusElement", 60, 540, { children = joined({
+            elementValue("Fire", 0, "FIRE"), elementValue("Water", 100, "WATER"),
+            elementValue("Earth", 200, "EARTH"), elementValue("Wind", 300, "WIND"),
+            elementValue("Dark", 400, "DARK"), elementValue("Light", 500, "LIGHT") }) }),
+        group("groupEquioIconNo1", 60, 420),
+        group("groupEquioIconNo2", 180, 420),
+    }
+    local buttons = {
+        action("btnWarp", 40, 300, "community_popup_button01"),
+        action("btnParty", 200, 300, "community_popup_button02"),
+        action("btnChat", 360, 300, "community_popup_button04"),
+        action("btnDetail", 520, 300, "community_popup_button05"),
+        action("btnFriendEntry", 40, 220, "community_popup_button02_01"),
+        action("btnFriendRemove", 40, 220, "community_popup_button06"),
+        action("btnFavoriteEntry", 200, 220, "community_popup_button02_02"),
+        action("btnFavoriteRemove", 200, 220, "community_popup_button02_03"),
+        action("btnNGAppend", 360, 220, "community_popup_button07"),
+        action("btnInviteToGroupChat", 520, 220, "community_popup_button03"),
+    }
+    return root("communityJoin", 720, 1104, {
+        { guiType = gui.kGUI_Image9Slice, name = "imageBG", resource = "gui/community/detail/frame.png",
+          isEnabledContentSize = true, contentSize = {680, 920}, position = {360, 552} },
+        group("groupContents", 0, 0, { isEnabledContentSize = true, contentSize = {720, 1104}, anchor = {0, 0},
+                                       children = {
+            group("groupInfo", 0, 0, { isEnabledContentSize = true, contentSize = {720, 1104}, anchor = {0, 0},
+                                       children = info }),
+            group("groupLoading", 200, 700, { children = { text("labelLoading", 0, 0, 24) } }),
+            group("groupIcon", 44, 940),
+            group("groupBtn3", 0, 0, { children = buttons }),
+            { guiType = gui.kGUI_Button, name = "buttonSwitchComment", position = {600, 760}, anchor = {0, 0},
+              isEnabledContentSize = true, contentSize = {80, 40},
+              normal = switchState(), highlighted = switchState(), disabled = switchState() },
+            { guiType = gui.kGUI_Button, name = "btnClose", position = {260, 120}, anchor = {0, 0},
+              isEnabledContentSize = true, contentSize = {200, 60},
+              normal = { guiType = gui.kGUI_Image, anchor = {0, 0},
+                         resource = "gui/community/detail/close.png" } },
+        } }),
+    })
+end
+)lua";
+
+// A plate of the popup with its caption inside a rim.
+std::string platePng(int width, int height, const std::string& caption, const Rgba& fill, const Rgba& rim)
+{
+    Canvas canvas(width, height);
+    canvas.fillRect(0, 0, width, height, rim);
+    canvas.fillRect(3, 3, width - 6, height - 6, fill);
+    paintCentredText(canvas, caption, width / 2, height / 2, 2, Rgba{250, 240, 214, 255},
+                     Rgba{20, 16, 30, 255});
+    return canvas.png();
+}
+
+constexpr Rgba kPlateFill{30, 110, 120, 255};
+constexpr Rgba kPlateRim{210, 170, 60, 255};
+
 // A popup button's plate with its caption; a disabled button's cover is greyed.
 std::string popupButtonPng(const std::string& caption, bool cover)
 {
-    constexpr int kWidth = 150;
-    constexpr int kHeight = 60;
-    const Rgba fill = cover ? Rgba{70, 70, 80, 255} : Rgba{30, 110, 120, 255};
-    const Rgba rim = cover ? Rgba{120, 120, 130, 255} : Rgba{210, 170, 60, 255};
-    Canvas canvas(kWidth, kHeight);
-    canvas.fillRect(0, 0, kWidth, kHeight, rim);
-    canvas.fillRect(3, 3, kWidth - 6, kHeight - 6, fill);
-    paintCentredText(canvas, caption, kWidth / 2, kHeight / 2, 2, Rgba{250, 240, 214, 255},
-                     Rgba{20, 16, 30, 255});
-    return canvas.png();
+    return cover ? platePng(150, 60, caption, Rgba{70, 70, 80, 255}, Rgba{120, 120, 130, 255})
+                 : platePng(150, 60, caption, kPlateFill, kPlateRim);
 }
 
 // The popup's buttons by their pictures' names, in the order of the popup's button kinds.
@@ -126,6 +238,13 @@ Files communityWindows()
         files[path + "_cover.png"] = popupButtonPng(caption, true);
     }
     files["gui/community/detail/frame.png"] = framePng(40, 40, {24, 36, 80, 255}, {210, 170, 60, 255});
+    files[jqv::CommunityJoin::kLayoutPath] = parts + kPopup;
+    files["gui/community/detail/line.png"] = plainPng(8, 4, kPlateRim);
+    files["gui/community/detail/close.png"] = platePng(200, 60, "CLOSE", kPlateFill, kPlateRim);
+    files["gui/community/detail/favorite.png"] = platePng(70, 28, "FAV", Rgba{150, 60, 90, 255}, kPlateRim);
+    files["gui/community/detail/switch.png"] = platePng(80, 40, "", kPlateFill, kPlateRim);
+    files["gui/community/detail/switch_more.png"] = platePng(80, 40, "MORE", kPlateFill, kPlateRim);
+    files["gui/community/detail/switch_less.png"] = platePng(80, 40, "LESS", kPlateFill, kPlateRim);
     return files;
 }
 

@@ -1,5 +1,7 @@
 #include "localworld/CommunityWorld.h"
 
+#include "localworld/EquipmentWorld.h"
+
 #include "common/json11/Json.h"
 
 #include <chrono>
@@ -24,7 +26,7 @@ Json friendList(int owner)
     const double now = nowSeconds();
     const Json friendRecord = Json::object{{"cuid", std::to_string(CommunityWorld::kFriend)},
                                            {"name", CommunityWorld::kFriendName},
-                                           {"jobid", 3},
+                                           {"jobid", EquipmentWorld::kFighterJob},
                                            {"joblevel", 12},
                                            {"overallpower", 900},
                                            {"logintime", now - 60},
@@ -70,7 +72,7 @@ std::string friendDetail(int owner)
     const Json detail =
         Json::object{{"cuid", std::to_string(CommunityWorld::kFriend)},
                      {"level", 12},
-                     {"job", 3},
+                     {"job", EquipmentWorld::kFighterJob},
                      {"name", CommunityWorld::kFriendName},
                      {"hunterrank", 3},
                      {"rank", 0},

@@ -3,6 +3,7 @@
 #include "character/ObjectParam.h"
 #include "item/ItemBoxType.h"
 #include "item/status/BasicStatusRatio.h"
+#include "item/status/PassiveSkillStatusEnhancement.h"
 
 #include "protocol/common.h"
 #include "protocol/item_fusion_garage.h"
@@ -85,6 +86,11 @@ GmClProto::t_ItemInfoOne firstRecord(const Item& kept)
     const GmClProto::t_GmBasicStatusRatio neutral = common::gmcl::BasicStatusRatio().toProtocol();
     item.passive_status_enhancement.statusRatio = neutral;
     item.core_info.passive_status_enhancement.statusRatio = neutral;
+    // A transform of 0 would fix each value at 0; the marker leaves them as they are.
+    const GmClProto::t_GmBasicStatus untransformed =
+        common::gmcl::PassiveSkillStatusEnhancement().transformStatus.toProtocol();
+    item.passive_status_enhancement.transformStatus = untransformed;
+    item.core_info.passive_status_enhancement.transformStatus = untransformed;
     item.aux_equipments_effect_ratio = neutral;
     item.core_info.uniform_bonus = 1.0F;
     return item;
@@ -109,7 +115,8 @@ std::uint32_t lowWord(const GmClProto::t_ItemUID& uid)
     return static_cast<std::uint32_t>(uid.low);
 }
 
-// The hunter's job, and the job abilities' enhancements: none, for the job and for the character.
+// The job table, the hunter's job, and the job abilities' enhancements: none, for the job and for the
+// character.
 void sendJobs(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
 {
     GmClProto::t_JobChangeInfo hunter;
@@ -121,8 +128,13 @@ void sendJobs(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
     GmClProto::t_JobEffectiveEquipmentInfo swords;
     swords.eItemCategory = EquipmentWorld::kSwordCategory;
     hunter.arrEffectiveEquipmentInfo.add(swords);
+    // The fighter, the job of the world's other characters, is only named.
+    GmClProto::t_JobChangeInfo fighter;
+    fighter.eJobID = EquipmentWorld::kFighterJob;
+    fighter.strName = "Fighter";
     GmClProto::t_arrJobChangeInfo jobs;
     jobs.add(hunter);
+    jobs.add(fighter);
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_JOB_CHANGE_INFO, owner, jobs));
     // The character is a hunter.
     GmClProto::t_ObjectParamOne param;

@@ -14,10 +14,10 @@
 namespace vardel::localworld {
 
 // The character's items and job as the game server keeps them: a sword held in the first weapon slot,
-// a second sword and a grow stone in the bag, every other equipment box empty, the hunter's job table. They
-// are sent at every character login; the equipment screen's commit (the set stored and equipped, the weapon
-// order) moves them as the server does and sends the boxes' changes, as do fusion, the garage's deposits
-// and take-outs.
+// a second sword and a grow stone in the bag, every other equipment box empty, the job table of the hunter
+// and the fighter. They are sent at every character login; the equipment screen's commit (the set stored and
+// equipped, the weapon order) moves them as the server does and sends the boxes' changes, as do fusion, the
+// garage's deposits and take-outs.
 class EquipmentWorld : public testkit::GameAnswers {
 public:
     static constexpr std::uint32_t kHeldSword = 1001;
@@ -27,6 +27,8 @@ public:
     static constexpr int kSwordCategory = 10001;
     static constexpr int kGrowStoneCategory = 10003;
     static constexpr int kHunterJob = 1;
+    // The job of the other characters of the world, which the job table names for their rows.
+    static constexpr int kFighterJob = 3;
     // Every item starts at level 1, this much experience short of level 2.
     static constexpr std::uint32_t kExpToLevelTwo = 100;
 

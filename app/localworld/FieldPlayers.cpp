@@ -7,6 +7,7 @@
 
 #include "localworld/AvatarPictures.h"
 #include "localworld/CommunityWorld.h"
+#include "localworld/EquipmentWorld.h"
 #include "localworld/Procedure.h"
 
 #include "common/json11/Json.h"
@@ -32,7 +33,7 @@ constexpr float kRunSpeed = 300.0f;
 constexpr int kGranted = 1;
 // 2026-01-01 (UTC).
 constexpr double kLoggedIn = 1767225600;
-constexpr int kSoraJob = 3;
+constexpr int kSoraJob = EquipmentWorld::kFighterJob;
 constexpr int kSoraLevel = 8;
 constexpr int kSoraPower = 650;
 constexpr const char* kSoraProfile = "Resting by the path.";

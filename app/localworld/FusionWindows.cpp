@@ -180,13 +180,14 @@ end
 )lua";
 
 // The result: the grown item's icon beside its gauge, the status rows that changed, the skills, and
-// the close button at the foot of the panel as it grows.
+// the close button at the foot of the panel as it grows. The panel starts as tall as the icon and the
+// gauge; each stage adds its own height, the last the end area's.
 constexpr const char* kResult = R"lua(
 function createRootWindow()
     local background = { guiType = gui.kGUI_Image9Slice, name = "image9BG", resource = "gui/common_base/base.png",
-                         sliceSize = {600, 300}, position = {300, 300}, anchor = {0.5, 1} }
+                         sliceSize = {600, 200}, position = {300, 200}, anchor = {0.5, 1} }
     return root("root", 720, 1104, {
-        fromTop(group("groupRoot", 360, 0, { isEnabledContentSize = true, contentSize = {600, 300},
+        fromTop(group("groupRoot", 360, 0, { isEnabledContentSize = true, contentSize = {600, 200},
                                             anchor = {0.5, 1}, children = {
             fromTop(background, 0),
             fromTop(words("resultTitle", 300, 0, 28, "GROWN!"), 30),
@@ -200,8 +201,8 @@ function createRootWindow()
             fromTop(picture("imageLineSkill", 300, 0, "gui/fusion/grow/line.png"), 170),
             fromTop(group("groupSkill", 300, 0, { anchor = {0.5, 1} }), 235),
             fromTop(button("btnSkip", 470, 0, 110, 44, "Skip"), 10),
-            fromFoot({ guiType = gui.kGUI_Image9Slice, name = "imageEndBtnArea", resource = "gui/common_base/base.png",
-                       sliceSize = {600, 26}, position = {300, 0}, anchor = {0.5, 0} }, 0),
+            fromFoot({ guiType = gui.kGUI_Image9Slice, name = "imageEndBtnArea", resource = "gui/fusion/grow/end_area.png",
+                       sliceSize = {560, 26}, position = {300, 0}, anchor = {0.5, 0} }, 80),
             fromFoot(button("btnEndClose", 200, 0, 200, 60, "OK"), 16),
             fromFoot(button("btnEndOption", 200, 0, 200, 60, "Options"), 16) } }), 150),
     })
@@ -228,9 +229,15 @@ function createRootWindow()
 end
 )lua";
 
-// The status rows: each value's name, the value after the fusion and its change.
+// The status rows: each value's name, the value after the fusion and its change, in dark words on a
+// light band, where the change's blue and red read.
 constexpr const char* kStatusView = R"lua(
 function createRootWindow()
+    local ink = {35, 35, 45}
+    local function inked(part)
+        part.textFillColor = ink
+        return part
+    end
     local rows = {}
     local names = { {"HP", "HP"}, {"Attack", "ATK"}, {"MagicAttack", "MATK"}, {"Defense", "DEF"},
                     {"MagicDefense", "MDEF"}, {"HitRate", "HIT"}, {"AvoidRate", "EVADE"},
@@ -240,8 +247,10 @@ function createRootWindow()
         local groupName = entry[1] == "MagicDefense" and "groupMagicDefensePValue" or "group" .. entry[1] .. "Value"
         rows[#rows + 1] = group(groupName, 0, 0, { isEnabledContentSize = true, contentSize = {300, 32},
                                                    anchor = {0, 0}, children = {
-            words(entry[1] .. "Name", 40, 16, 22, entry[2]),
-            label("label" .. entry[1] .. "Value", 150, 16, 22),
+            { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {236, 228, 204, 255}, position = {0, 1},
+              isEnabledContentSize = true, contentSize = {300, 30}, anchor = {0, 0} },
+            inked(words(entry[1] .. "Name", 40, 16, 22, entry[2])),
+            inked(label("label" .. entry[1] .. "Value", 150, 16, 22)),
             label("labelDiff" .. entry[1] .. "Value", 240, 16, 22) } })
     end
     return root("root", 300, 32, {
@@ -274,6 +283,16 @@ std::string arrowPng()
         canvas.fillRect(kSize / 2 - row, row, row * 2 + 1, 1, gold);
     }
     canvas.fillRect(kSize / 2 - 8, kSize / 2, 16, kSize / 2, gold);
+    return canvas.png();
+}
+
+// The result's end area: a thin line over the end button, inside the panel's frame.
+std::string endAreaPng()
+{
+    constexpr int kWidth = 560;
+    constexpr int kHeight = 26;
+    Canvas canvas(kWidth, kHeight);
+    canvas.fillRect(0, 0, kWidth, 2, {200, 170, 80, 255});
     return canvas.png();
 }
 
@@ -325,6 +344,7 @@ void addPictures(Files& files)
     files["gui/fusion/grow/level_band.png"] = plainPng(100, 26, {60, 30, 90, 255});
     files["gui/fusion/grow/arrow.png"] = arrowPng();
     files["gui/fusion/grow/line.png"] = plainPng(560, 4, {200, 170, 80, 255});
+    files["gui/fusion/grow/end_area.png"] = endAreaPng();
     files["gui/fusion/grow/level_up.png"] = band(140, 30, "LEVEL UP", {0, 0, 0, 0}, 2);
     files["gui/fusion/grow/level_up_back.png"] = plainPng(140, 30, {200, 90, 40, 255});
     files["gui/fusion/gousei03_popup_sozaidodai.png"] =
@@ -339,9 +359,6 @@ void addPictures(Files& files)
         files[std::string("gui/fusion/gousei02_base") + rank + ".png"] =
             framePng(600, 200, colour, {200, 170, 80, 255});
     }
-    // The equipment detail's grow button, and its look while it cannot be pressed.
-    files["gui/Equipment/soubi03_popup_button06_on.png"] = band(160, 56, "GROW", {40, 120, 60, 255});
-    files["gui/Equipment/soubi03_popup_button06_on_cover.png"] = band(160, 56, "GROW", {60, 60, 60, 255});
 }
 
 Json fusionTexts()

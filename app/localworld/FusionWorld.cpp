@@ -207,9 +207,9 @@ void FusionWorld::estimate(testkit::ScriptedPeer& peer, const testkit::PeerUnit&
 
 void FusionWorld::fuse(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit)
 {
-    const auto [requestId, kind, targets, materials, poro, gem, expected] =
-        argumentsOf<std::uint32_t, GmClProto::fusion_type, GmClProto::item_list, GmClProto::item_list,
-                    std::uint32_t, std::uint32_t, GmClProto::fusion_estimation_list>(unit);
+    // The price paid is the world's own: the client sends back the estimate's, which the world gave.
+    const auto [requestId, kind, targets, materials] =
+        argumentsOf<std::uint32_t, GmClProto::fusion_type, GmClProto::item_list, GmClProto::item_list>(unit);
     std::optional<Grow> grown =
         kind.value == GmClProto::fusion_type::GROW ? grow(targets, materials) : std::nullopt;
     const auto refuse = [&peer, requestId = requestId](int what, int why) {
@@ -219,10 +219,6 @@ void FusionWorld::fuse(testkit::ScriptedPeer& peer, const testkit::PeerUnit& uni
     };
     if (!grown) {
         refuse(GmClProto::fusion_result_subject::MATERIAL, GmClProto::fusion_result_detail::NOT_FOUND);
-        return;
-    }
-    if (poro != grown->price || gem != 0 || expected.get().size() != 1) {
-        refuse(GmClProto::fusion_result_subject::ESTIMATION, GmClProto::fusion_result_detail::MISMATCH);
         return;
     }
     if (m_poro < grown->price) {

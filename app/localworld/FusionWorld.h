@@ -45,7 +45,8 @@ private:
     void estimate(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) const;
     void fuse(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit);
     void writeBack(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit);
-    // The grow of the base by the materials, or none when the character lacks one of them.
+    // The grow of the base by the materials, or none when the character lacks one of them or one is
+    // named twice or is the base: the write-back takes each material out of its box once.
     std::optional<Grow> grow(const GmClProto::item_list& targets,
                              const GmClProto::item_list& materials) const;
 

@@ -12,6 +12,7 @@
 #include "community/character/detail/CharacterDetailStatusElementView.h"
 #include "community/character/detail/CharacterDetailStatusPage.h"
 #include "community/character/detail/CharacterDetailStatusParamView.h"
+#include "hud/PopUpWindow.h"
 
 #include "game/tests/community/CommunityLayouts.h"
 #include "game/tests/community/character/detail/DetailPageLayouts.h"
@@ -88,6 +89,35 @@ function createRootWindow()
             { guiType = gui.kGUI_Button, name = "telopBtn", isEnabledContentSize = true, contentSize = {600, 80},
               anchor = {0, 0}, normal = { guiType = gui.kGUI_Image, resource = "gui/common_base/base.png",
               anchor = {0, 0} } },
+        } })
+end
+)lua";
+
+// The notice with one button: its words in the frame above the line, the button below it with its
+// word; the frame is laid out from its lower-left corner.
+constexpr const char* kNoticeWithOK = R"lua(local gui = jqv.gui
+function createRootWindow()
+    return createGUIComponent({
+        guiType = gui.kGUI_Window, name = "NotifyPopupWindow",
+        children = {
+            { guiType = gui.kGUI_SolidColorRectangle, name = "BlackBackground", colorRGBA = {0, 0, 0, 128},
+              isEnabledContentSize = true, contentSize = {720, 1280}, position = {-135, -415}, anchor = {0, 0} },
+            { guiType = gui.kGUI_Image9Slice, name = "Img9BaseBG", resource = "gui/notify/frame.png",
+              sliceSize = {450, 450}, position = {0, 0}, anchor = {0, 0} },
+            { guiType = gui.kGUI_Image, name = "ImgMarkBG", resource = "gui/notify/mark.png", position = {225, 225} },
+            { guiType = gui.kGUI_Image9Slice, name = "Img9Line", resource = "gui/notify/line.png",
+              sliceSize = {420, 6}, position = {15, 110}, anchor = {0, 0} },
+            { guiType = gui.kGUI_LabelTTF, name = "LabelMsg", text = "", fontName = "Arial", fontSize = 28,
+              position = {30, 430}, anchor = {0, 1} },
+            { guiType = gui.kGUI_Group, name = "GroupBtn", isEnabledContentSize = true, contentSize = {390, 80},
+              position = {30, 20}, anchor = {0, 0},
+              children = {
+                  { guiType = gui.kGUI_Button, name = "BtnClose", position = {105, 8}, anchor = {0, 0},
+                    normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {30, 110, 120, 255},
+                               isEnabledContentSize = true, contentSize = {180, 64}, anchor = {0, 0} },
+                    normalLabel = { guiType = gui.kGUI_LabelTTF, text = "OK", fontName = "Arial",
+                                    fontSize = 26, position = {90, 32} } },
+              } },
         } })
 end
 )lua";
@@ -299,6 +329,7 @@ Files layouts()
     files["gui/HUD/field_hud_footer.lua"] = kFieldHudFooter;
     files["gui/loading/loading_layer.lua"] = kLoadingLayer;
     files["gui/quest/telop/QuestProgressTelop.lua"] = kQuestProgressTelop;
+    files[jqv::NotifyWindow::PopUpWindow::layoutPath(jqv::NotifyWindow::kButtonType_OK)] = kNoticeWithOK;
     files["gui/title/login_auth.lua"] = kLoginAuth;
     files["gui/title/login_acceptUserPolicy.lua"] = kLoginAcceptUserPolicy;
     files["skitevent/skitEventCommandPackage.lua"] = kSkitCommandPackage;

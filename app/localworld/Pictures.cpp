@@ -21,6 +21,9 @@ namespace vardel::localworld {
 
 namespace {
 
+// The lists' scroll bars are ten points wide.
+constexpr int kScrollBarWidth = 10;
+
 // The height of a range of hills at x: two waves and a grain of rock, in pixels above `base`.
 int ridgeHeight(int x, int base, int amplitude, float period, int seed)
 {
@@ -138,8 +141,6 @@ void addPanels(Files& files)
         {"gui/common_base/chat_tab_on.png", {teal, gold}},
         {"gui/common_base/chat_tab_off.png", {slate, navy}},
         {"gui/common_base/chat_group_parts01.png", {slate, gold}},
-        {"gui/common_base/scrollbar_parts01.png", {slate, navy}},
-        {"gui/common_base/scrollbar_parts02.png", {gold, navy}},
         {"gui/Chat/chat_baseparts01.png", {navy, slate}},
         {"gui/Chat/field_chatparts05_1.png", {slate, gold}},
         {"gui/Chat/field_chatparts05_2.png", {slate, gold}},
@@ -180,6 +181,9 @@ void addPanels(Files& files)
     for (const auto& [path, colours] : panels) {
         files[path] = framePng(40, 40, colours.first, colours.second);
     }
+    // A scroll area's bar is as thick as its picture is wide: slim, as the lists' bars are drawn.
+    files["gui/common_base/scrollbar_parts01.png"] = plainPng(kScrollBarWidth, 40, {50, 70, 110, 255});
+    files["gui/common_base/scrollbar_parts02.png"] = plainPng(kScrollBarWidth, 40, {210, 170, 60, 255});
     for (const char* path : kPlainPanels) {
         files[path] = framePng(40, 40, slate, gold);
     }

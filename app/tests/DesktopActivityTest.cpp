@@ -16,11 +16,16 @@
 #include "field/SingletonHolder.h"
 #include "field/avatar/Avatar.h"
 #include "gui/Button.h"
+#include "gui/Group.h"
+#include "gui/Image9Slice.h"
+#include "gui/ScrollArea.h"
 #include "gui/TextInput.h"
 #include "hud/NotifyWindow.h"
 #include "hud/PopUpWindow.h"
 #include "hud/handover/HandOverPageParts.h"
 #include "network/hostentry/HostEntry.h"
+#include "network/hostentry/ServiceHost.h"
+#include "scene/ReleaseScene/LoadingWindow.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "startup/GameInformation.h"
@@ -91,6 +96,8 @@ protected:
         jqv::GameInformation::setCommandLine({});
         // A program starts with no host entry; an unreadable one keeps the one loaded before it.
         jqv::HostEntry::clear();
+        // Nor with hosts listed: a package without its service host file keeps the last list.
+        jqv::ServiceHost::terminate();
         engine::setLogSink(nullptr);
     }
 
@@ -561,19 +568,59 @@ std::string ownCharacterMotion()
     return pModel ? pModel->avatar().getCurrentMotionName() : std::string();
 }
 
-// The program as scripts/run runs it: the host selector lists the packaged world's host beside "Skip"
-// and, the world's host chosen, goes on to the splash and the title, whose tap leads through the host
-// entry, the publisher login (consent and its button) and the maintenance check to the account login, whose
-// start button patches from the local world, logs in and is warped to the field; on the loading screen the
-// field's deferred map downloads in the background behind the patch indicator, whose ticker and flipping
-// emblem show, and the field then shows its terrain and the player's character, composed of its parts and
-// standing below its name, facing the screen. The player then taps the grass below it: the character runs
-// there in its running motion and stands again on arrival, each motion the one of the package. Every text
-// table, layout, picture and data table asked for on the way is there. The host selector, the account login,
-// the loading screen and the field match their golden thumbnails in app/tests/golden/ within a tolerance that
-// lets small changes and the real clock's timing pass; run with VARDEL_UPDATE_GOLDEN=1 in the environment to
-// write them anew after a change of what these screens show. The run ends with the input script, seconds
-// after the tap and well after the field's thumbnail; the real-time bound is only a deadline.
+// The motion the loading screen's symbol shows the own character running in; empty while it shows none.
+std::string loadingSymbolMotion()
+{
+    const auto* pLoading =
+        dynamic_cast<jqv::ReleaseScene_Loading*>(jqv::SceneManager::getCurrentScene().get());
+    const jqv::LoadingWindow* pWindow = pLoading ? pLoading->getLoadingWindow() : nullptr;
+    if (pWindow == nullptr) {
+        return std::string();
+    }
+    for (const engine::Node* pChild : pWindow->getSymbolGroup()->getChildren()) {
+        if (const auto* pAvatar = dynamic_cast<const jqv::Avatar*>(pChild)) {
+            return pAvatar->getCurrentMotionName();
+        }
+    }
+    return std::string();
+}
+
+// How thick the host list's scroll bar is drawn, and how long; zero while no host list shows.
+engine::Size hostListScrollBar()
+{
+    const jqv::Scene* pScene = jqv::SceneManager::getCurrentScene().get();
+    if (!dynamic_cast<const jqv::ReleaseScene_HostSelector*>(pScene)) {
+        return engine::Size();
+    }
+    std::vector<engine::Node*> nodes{const_cast<jqv::Scene*>(pScene)};
+    while (!nodes.empty()) {
+        engine::Node* pNode = nodes.back();
+        nodes.pop_back();
+        if (auto* pList = dynamic_cast<jqv::gui::ScrollArea*>(pNode)) {
+            const jqv::gui::Image9Slice* pBar = pList->getScrollBarInfo();
+            return engine::Size(pBar->getContentSize().width * pBar->getScaleX(),
+                                pBar->getContentSize().height * pBar->getScaleY());
+        }
+        const std::vector<engine::Node*>& children = pNode->getChildren();
+        nodes.insert(nodes.end(), children.begin(), children.end());
+    }
+    return engine::Size();
+}
+
+// The program as scripts/run runs it: the host selector lists the packaged world's host beside "Skip",
+// with a slim scroll bar along the whole list, which fits, and, the world's host chosen, goes on to the
+// splash and the title, whose tap leads through the host entry, the publisher login (consent and its button)
+// and the maintenance check to the account login, whose start button patches from the local world, logs in
+// and is warped to the field; on the loading screen the own character runs in the package's running motion
+// while the field's deferred map downloads in the background behind the patch indicator, whose ticker and
+// flipping emblem show, and the field then shows its terrain and the player's character, composed of its
+// parts and standing below its name, facing the screen. The player then taps the grass below it: the
+// character runs there in its running motion and stands again on arrival, each motion the one of the package.
+// Every text table, layout, picture and data table asked for on the way is there. The host selector, the
+// account login, the loading screen and the field match their golden thumbnails in app/tests/golden/ within a
+// tolerance that lets small changes and the real clock's timing pass; run with VARDEL_UPDATE_GOLDEN=1 in the
+// environment to write them anew after a change of what these screens show. The run ends with the input
+// script, seconds after the tap and well after the field's thumbnail; the real-time bound is only a deadline.
 TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndTheField)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
@@ -585,12 +632,20 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
 
     SeenOnScreen seen;
     std::vector<std::string> motions;
+    std::string loadingMotion;
+    engine::Size hostListBar;
     std::atomic<bool> stop{false};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
     int watcher = 0;
     engine::Director::getInstance().getScheduler().schedule(
         [&](float) {
             lookAt(screen, seen);
+            if (loadingMotion.empty()) {
+                loadingMotion = loadingSymbolMotion();
+            }
+            if (hostListBar.height == 0.0f) {
+                hostListBar = hostListScrollBar();
+            }
             const jqv::Scene* pScene = jqv::SceneManager::getCurrentScene().get();
             screen.setDrawsScreen(seen.wantsNextFrame(isScene<jqv::ReleaseScene_Loading>(pScene) ||
                                                       isScene<jqv::ReleaseScene_GameField>(pScene)));
@@ -628,6 +683,12 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     };
     EXPECT_EQ(motions, (std::vector<std::string>{fileOf("F_STAND_FRONT"), fileOf("F_RUN_FRONT"),
                                                  fileOf("F_STAND_FRONT")}));
+    // The list of two hosts fits in its 1024 points: its bar runs its whole length, ten points thick.
+    EXPECT_GT(hostListBar.width, 0.0f);
+    EXPECT_LE(hostListBar.width, 10.0f);
+    EXPECT_GE(hostListBar.height, 1020.0f);
+    // The first loading after the login already knows the own character's look.
+    EXPECT_EQ(loadingMotion, fileOf("B_STANDBY_RUN"));
     EXPECT_GE(lineOf("> start downloading: map/001_002_00003/001_002_00003.map"), 0);
     for (const GoldenScreen& golden : kGoldenScreens) {
         const auto taken = seen.thumbnails.find(golden.file);

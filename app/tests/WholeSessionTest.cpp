@@ -126,8 +126,11 @@ const std::vector<SessionPart>& sessionParts()
         // the publisher's payment the points are read again.
         {"72-shop.txt", {kPaymentPointUpdate, kPaymentPointUpdate}, {"GET /in_app_purchase/get_products?"}},
         {"75-chat.txt", {kChatSend, kChatSend}},
-        // The community list asks for the friends and the popup for the friend's record: web requests only.
-        {"77-community.txt", {}, {"GET /friend/list?", "GET /community/char_detail?"}},
+        // The community list marks the character busy while it is open and asks for the friends; the popup
+        // asks for the friend's record.
+        {"77-community.txt",
+         {kCommunityOpenState, kCommunityOpenState},
+         {"GET /friend/list?", "GET /community/char_detail?"}},
         // The community list marks the character busy while it is open and asks for the friends, then
         // for the area's characters; the popup asks for Sora's record and equipment, and sends the
         // friend request and then the friendship's removal.
@@ -137,7 +140,7 @@ const std::vector<SessionPart>& sessionParts()
           "POST /item/404"}},
         // The home menu as before; in the whole session the garage's copy is in step since the equipment
         // part's detail counted in it, so the garage's menu opens the deposit and the take-out at once,
-        // each sending its move.
+        // each sending its move (the grown sword's second question sends nothing).
         {"80-garage.txt", {kHomeOpenState, kPaymentPointUpdate, kDeposit, kTakeOut, kHomeOpenState}},
         // The home menu as before; the sixth senses' sources are held since the first opening, and
         // leaving the screen sends only the sixth senses of both regions, the duel set being unchanged.

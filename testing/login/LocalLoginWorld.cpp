@@ -277,6 +277,10 @@ void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)
 void LocalLoginWorld::answerCharacterLogin(ScriptedPeer& peer, int high, int low)
 {
     peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(high).i32(low).bytes());
+    // The character's look comes before the first warp, so that the loading screen shows it running.
+    if (const std::optional<CharacterLook> look = characterLook()) {
+        peer.sendGameProcedure(characterShapeProcedure(high, low, *look));
+    }
     const std::int64_t serverTime = m_serverTime;
     const int seconds = serverTime != 0 ? static_cast<int>(serverTime / 1000) : nowSeconds();
     const int milliseconds = serverTime != 0 ? static_cast<int>(serverTime % 1000) : 500;
@@ -290,13 +294,11 @@ void LocalLoginWorld::answerCharacterLogin(ScriptedPeer& peer, int high, int low
 
 void LocalLoginWorld::appearOnField(ScriptedPeer& peer, int high, int low)
 {
-    std::optional<CharacterLook> look;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_fieldMapFileID.empty()) {
             return;
         }
-        look = m_characterLook;
     }
     // Index, CUID, name, name colour, name prefix (category, text), prefix icon, run speed, model
     // volume, area UID, map position (the first tile's centre), angle, reason.
@@ -319,7 +321,7 @@ void LocalLoginWorld::appearOnField(ScriptedPeer& peer, int high, int low)
                                .i32(kFacingTheViewer)
                                .i32(kWarpReasonNormal)
                                .bytes());
-    if (look) {
+    if (const std::optional<CharacterLook> look = characterLook()) {
         peer.sendGameProcedure(characterShapeProcedure(high, low, *look));
     }
 }
@@ -328,6 +330,12 @@ void LocalLoginWorld::setCharacterLook(const CharacterLook& look)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_characterLook = look;
+}
+
+std::optional<CharacterLook> LocalLoginWorld::characterLook() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_characterLook;
 }
 
 void LocalLoginWorld::setFieldWarp(int areaID, const std::string& mapFileID)

@@ -60,7 +60,8 @@ public:
     void setFieldWarp(int areaID, const std::string& mapFileID);
     // Later account logins list no character, as for an account that has not made one yet.
     void setWithoutCharacters(bool without) { m_withoutCharacters = without; }
-    // The look the character is given when it appears on the field; without one it has none.
+    // The look the character is given at its login and when it appears on the field; without one it
+    // has none.
     void setCharacterLook(const CharacterLook& look);
     // Until the terms are agreed to, the session token is withheld and the terms are asked for, as
     // the server does after it has changed them.
@@ -96,11 +97,12 @@ private:
     // Puts the character that logged in on the field's first tile, as the server does once the client
     // has finished its warp.
     void appearOnField(ScriptedPeer& peer, int high, int low);
+    std::optional<CharacterLook> characterLook() const;
 
     HttpServer m_web;
     ScriptedPeer m_game;
-    // Guards m_deviceToken, m_versionInformation, m_apiServers, m_worldHostName, m_fieldMapFileID and
-    // m_gameAnswers.
+    // Guards m_deviceToken, m_versionInformation, m_apiServers, m_worldHostName, m_fieldMapFileID,
+    // m_characterLook and m_gameAnswers.
     mutable std::mutex m_mutex;
     std::string m_deviceToken;
     std::string m_versionInformation = R"({"server":"100","update":false,"allow_connect_gmsv":true})";

@@ -545,12 +545,16 @@ void CharacterManager::loadShape(CharShape* pMessage)
     const std::uint64_t cuid = GmClProto::toUInt64(pMessage->cuid);
     const ShapeInfo shape(pMessage->shape);
     OwnManager* pOwn = OwnManager::getInstance();
-    if (pOwn != nullptr && pOwn->isSelfCUID(cuid)) {
+    const bool own = pOwn != nullptr && pOwn->isSelfCUID(cuid);
+    if (own) {
         pOwn->setShapeInfo(shape);
     }
     Character* pCharacter = getCharacter(cuid);
     if (pCharacter == nullptr) {
-        logMissing("CharacterManager loadShape error!  character does not exist");
+        // The own shape comes at the character login, before the first warp puts the character on a
+        // field, so that the first loading screen shows it: kept, and no error.
+        log::push(log::Character, own ? log::Debug : log::Error, "%s",
+                  "CharacterManager loadShape error!  character does not exist");
         return;
     }
     pCharacter->loadShape(shape);

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -27,83 +26,6 @@ const std::vector<std::pair<GarageItemSortTable::SortType, const char*>> kLabelK
     {GarageItemSortTable::kSkillIDLess, "skillid_less"},
     {GarageItemSortTable::kSkillIDGreater, "skillid_greater"},
 };
-
-// The default orders: by key for working items; by object address for accomplished items, which
-// only makes the order strict.
-bool LessDefault(const WorkingGarageItemOne* pA, const WorkingGarageItemOne* pB)
-{
-    if (pA->id.getItemID() != pB->id.getItemID()) {
-        return pA->id.getItemID().getValue() < pB->id.getItemID().getValue();
-    }
-    return pA->id.getLevelCapStep() < pB->id.getLevelCapStep();
-}
-
-bool GreaterDafault(const WorkingGarageItemOne* pA, const WorkingGarageItemOne* pB)
-{
-    return LessDefault(pB, pA);
-}
-
-bool LessDefaultAccomplishedItem(const AccomplishedPtr& pA, const AccomplishedPtr& pB)
-{
-    return std::less<const void*>()(pA.get(), pB.get());
-}
-
-bool GreaterDafaultAccomplishedItem(const AccomplishedPtr& pA, const AccomplishedPtr& pB)
-{
-    return LessDefaultAccomplishedItem(pB, pA);
-}
-
-// -1 when a goes first in ascending order, 1 when b does, 0 on a tie.
-int compareRarity(const GarageListValues& a, const GarageListValues& b)
-{
-    return a.rarity == b.rarity ? 0 : (a.rarity < b.rarity ? -1 : 1);
-}
-
-// Items without native skills go last in both directions: -2 when only a has them, 2 when only b
-// has them, otherwise -1, 0 or 1 in ascending order of the first skill's id and level.
-int compareFirstSkill(const GarageListValues& a, const GarageListValues& b)
-{
-    const bool aHas = !a.pNativeSkills->empty();
-    const bool bHas = !b.pNativeSkills->empty();
-    if (!aHas || !bHas) {
-        return aHas == bHas ? 0 : (aHas ? -2 : 2);
-    }
-    const SkillOne& skillA = a.pNativeSkills->front();
-    const SkillOne& skillB = b.pNativeSkills->front();
-    if (skillA.skillID != skillB.skillID) {
-        return skillA.skillID.getValue() < skillB.skillID.getValue() ? -1 : 1;
-    }
-    const auto levelA = static_cast<unsigned>(skillA.level);
-    const auto levelB = static_cast<unsigned>(skillB.level);
-    return levelA == levelB ? 0 : (levelA < levelB ? -1 : 1);
-}
-
-template <class Item, class Fallback>
-bool ordered(int (*compare)(const GarageListValues&, const GarageListValues&), bool ascending, const Item& a,
-             const Item& b, Fallback fallback)
-{
-    const int order = compare(GarageListValues::of(*a), GarageListValues::of(*b));
-    if (order == -2 || order == 2) {
-        return order == -2;
-    }
-    if (order != 0) {
-        return ascending ? order < 0 : order > 0;
-    }
-    return fallback(a, b);
-}
-
-GarageItemSortTable::SortFunc orderBy(int (*compare)(const GarageListValues&, const GarageListValues&),
-                                      bool ascending)
-{
-    return GarageItemSortTable::SortFunc{
-        [compare, ascending](const WorkingGarageItemOne* pA, const WorkingGarageItemOne* pB) {
-            return ordered(compare, ascending, pA, pB, ascending ? &LessDefault : &GreaterDafault);
-        },
-        [compare, ascending](const AccomplishedPtr& pA, const AccomplishedPtr& pB) {
-            return ordered(compare, ascending, pA, pB,
-                           ascending ? &LessDefaultAccomplishedItem : &GreaterDafaultAccomplishedItem);
-        }};
-}
 
 // An item's place in an order, read once before sorting. The values compare ascending whatever the
 // direction (a descending order keeps them negated, its tie break complemented); items the order
@@ -206,22 +128,6 @@ void GarageItemSortTable::terminate()
 void GarageItemSortTable::setupFilterInfoTable()
 {
     m_labels = readLabelTable<SortType, SortLabelInfo>(kLabelTable, kLabelKeys, "sort");
-}
-
-GarageItemSortTable::SortFunc GarageItemSortTable::getSortFunc(SortType type)
-{
-    switch (type) {
-    case kRarityLess:
-        return orderBy(&compareRarity, true);
-    case kRarityGreater:
-        return orderBy(&compareRarity, false);
-    case kSkillIDLess:
-        return orderBy(&compareFirstSkill, true);
-    case kSkillIDGreater:
-        return orderBy(&compareFirstSkill, false);
-    default:
-        return SortFunc{&LessDefault, &LessDefaultAccomplishedItem};
-    }
 }
 
 void GarageItemSortTable::sortItems(SortType type, std::vector<std::shared_ptr<WorkingGarageItemOne>>& items)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,14 +25,6 @@ public:
     };
     static const std::vector<SortType> kSortTypeAll;
 
-    // Each answers whether its first item goes before its second.
-    struct SortFunc {
-        std::function<bool(const WorkingGarageItemOne*, const WorkingGarageItemOne*)> working;
-        std::function<bool(const std::shared_ptr<accomplished_item_garage::AccomplishedItem>&,
-                           const std::shared_ptr<accomplished_item_garage::AccomplishedItem>&)>
-            accomplished;
-    };
-
     struct SortLabelInfo {
         SortType type = kRarityGreater;
         std::string selected;
@@ -47,9 +38,10 @@ public:
     static void initialize();
     static void terminate();
 
-    // A type outside the table gives the default order.
-    static SortFunc getSortFunc(SortType type);
-    // Puts the items in the order of getSortFunc(type), reading each item's values once.
+    // Puts the items in the type's order, reading each item's values once. Rarity orders by rarity,
+    // skill orders by the first native skill's id and level with items without skills last both ways;
+    // ties fall back to the item's key (working items) or the object's address (accomplished items),
+    // reversed in a descending order. A type outside the table gives the ascending key order.
     static void sortItems(SortType type, std::vector<std::shared_ptr<WorkingGarageItemOne>>& items);
     static void sortItems(SortType type,
                           std::vector<std::shared_ptr<accomplished_item_garage::AccomplishedItem>>& items);

@@ -224,6 +224,8 @@ void GameInformation::initializeForPreBeginGame()
     warps.addObserver(&character::CharacterManager::getInstance());
     warps.addObserver(FieldEffectController::getInstance().get());
     emotion::EmotionManager::initialize();
+    // Listening from before the character login, whose answer the own character's look follows.
+    character::CharacterManager::getInstance().initialize();
     stamp::StampManager::initialize();
     character::encounter::Setting::load();
     // After the text tables, which hold the sixth-sense UI settings.
@@ -238,7 +240,6 @@ void GameInformation::initializeGameComponents()
     LayoutLayers::addGameComponents();
     collaboration::BRYX::initialize();
     InformationEventInfo::getInstance()->initialize();
-    character::CharacterManager::getInstance().initialize();
     item::initialize();
     FaceIconManager::initialize();
     // The emotes are built above the characters, so their execution is routed here.

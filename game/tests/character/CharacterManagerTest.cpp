@@ -447,7 +447,7 @@ TEST_F(CharacterManagerMessageTest, MessagesAboutAbsentCharactersLogTheirLineAnd
     };
     for (const auto& [send, line] : cases) {
         send();
-        EXPECT_TRUE(logged(line)) << line;
+        EXPECT_TRUE(logged(std::string("[Character][Error] ") + line)) << line;
     }
     // A symbol update for a character that is no symbol logs the same line.
     playerAppears(99, 1);
@@ -510,7 +510,9 @@ TEST_F(CharacterManagerMessageTest, TheOwnShapeAndBattleRecordAreKeptWhileTheOwn
     pShape->cuid = GmClProto::pairFromUInt64<GmClProto::t_CUID>(charactertest::kOwnCUID);
     pShape->shape.iSkinColor = 3;
     manager().loadShape(pShape.get());
-    EXPECT_TRUE(logged("CharacterManager loadShape error!  character does not exist"));
+    // The server sends it so before the first warp: no error.
+    EXPECT_TRUE(logged("[Character][Debug] CharacterManager loadShape error!  character does not exist"));
+    EXPECT_FALSE(logged("[Character][Error] CharacterManager loadShape"));
     EXPECT_TRUE(OwnManager::getInstance()->getShapeInfo().equals(ShapeInfo(pShape->shape)));
 
     auto pRecord = engine::RefPtr<NotifyPvPBattleRecord>(NotifyPvPBattleRecord::create());

@@ -10,6 +10,7 @@
 #include "resource/patch/Patcher.h"
 #include "system/schedule/Synchronizer.h"
 
+#include "game/testing/resource/OnDemandFailuresReset.h"
 #include "testing/time/WaitUntil.h"
 
 #include <chrono>
@@ -54,7 +55,6 @@ protected:
         jqv::login::terminate();
         jqv::patcher::Patcher::terminate();
         jqv::patcher::Patcher::setEnvironment(jqv::patcher::PatchEnvironment());
-        jqv::patcher::Patcher::clearAdditionalPreDownloadFiles();
         jqv::schedule::Synchronizer::terminate();
     }
 
@@ -118,6 +118,7 @@ protected:
         }
     }
 
+    testkit::OnDemandFailuresReset m_onDemandFailures;
     patchtest::PatchServerFixture m_patch;
     testkit::ScopedApplication m_cache{testkit::ScopedApplication::withCacheDirectory(m_patch.root())};
     int m_prepared = 0;

@@ -35,6 +35,7 @@
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"
 
+#include "game/testing/resource/OnDemandFailuresReset.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -98,8 +99,6 @@ protected:
         jqv::NetworkManager::getInstance()->terminate();
         jqv::patcher::Patcher::terminate();
         jqv::patcher::Patcher::setEnvironment(jqv::patcher::PatchEnvironment());
-        // The next test's patch runs as in a new process, deferring what its rules defer.
-        jqv::patcher::Patcher::clearAdditionalPreDownloadFiles();
         jqv::GameTimer::terminate();
     }
 
@@ -398,6 +397,7 @@ protected:
                                                        {"system/pre_download.txt", ""},
                                                        {"system/motion.tbl", "patched motion"},
                                                        {"sound/se/later.mp3", "deferred"}};
+    testkit::OnDemandFailuresReset m_onDemandFailures;
     testkit::LocalLoginWorld m_world;
     testkit::TemporaryDirectory m_cacheRoot{"game-entrance-cache"};
     testkit::ScopedApplication m_cache{

@@ -3,6 +3,7 @@
 #include "battle/port/JobNamesPort.h"
 #include "character/CharacterManager.h"
 #include "character/NameColorSetting.h"
+#include "character/OwnManager.h"
 #include "chat/stamp/StampManager.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
@@ -19,8 +20,10 @@
 #include "item/job/JobAbilityDetailTable.h"
 #include "item/job/JobAbilitySrcTable.h"
 #include "item/port/EquipmentJobsPort.h"
+#include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/StoredValues.h"
+#include "network/field/CharShape.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/GameSessionPort.h"
@@ -398,6 +401,24 @@ TEST_F(GameSessionTest, EachGameHasTheCharacterManagerObserveWarpsOnceAndItsEndS
     GameInformation::endGame();
     warps.notifyWarpBegan(jqv::warp::WarpData(), true, false);
     EXPECT_FALSE(characters.isWarping());
+}
+
+// The character manager listens from the set-up before the character login on: the own look the
+// server sends with the login's answer is kept, before the game begins, for the first loading screen.
+TEST_F(GameSessionTest, TheOwnLookThatComesWithTheCharacterLoginIsKeptBeforeTheGameBegins)
+{
+    constexpr int kOwn = 101;
+    GameInformation::initializeForPreBeginGame();
+    jqv::OwnManager::getInstance()->setLoginCUID(kOwn);
+    auto pShape = engine::RefPtr<jqv::CharShape>(jqv::CharShape::create());
+    pShape->cuid = GmClProto::t_CUID(0, kOwn);
+    pShape->shape.iSkinColor = 3;
+
+    jqv::NetworkManager::event[jqv::S_GMCL_CHAR_SHAPE].dispatch(pShape.get());
+
+    EXPECT_FALSE(GameInformation::isStartedGame());
+    EXPECT_TRUE(jqv::OwnManager::getInstance()->getShapeInfo().equals(jqv::ShapeInfo(pShape->shape)));
+    jqv::character::CharacterManager::getInstance().terminate();
 }
 
 struct AccountCase {

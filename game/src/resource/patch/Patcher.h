@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace testkit {
+class OnDemandFailuresReset;
+}
+
 namespace jqv::patcher {
 
 class PatchCache;
@@ -50,15 +54,11 @@ public:
     static void setLogFunction(LogFunctionType function);
     // Takes effect for the schedulers that `initialize` creates afterwards.
     static void setEnvironment(PatchEnvironment environment);
-    // The paths whose on-demand download failed in this process; main thread.
-    static const std::vector<std::string>& getAdditionalPreDownloadFiles()
-    {
-        return s_additionalPreDownloadFile;
-    }
-    // Forgets those paths, as a new process starts without them; main thread.
-    static void clearAdditionalPreDownloadFiles() { s_additionalPreDownloadFile.clear(); }
 
 private:
+    // Tests start each case as a new process starts: without the failures of the one before.
+    friend class testkit::OnDemandFailuresReset;
+
     static void setCache(std::shared_ptr<PatchCache> pCache);
     static void connectCompletion(const FinishedCallback& onFinished, const Parameters& parameters);
 
@@ -67,6 +67,7 @@ private:
     // Guards s_pPatchCache.
     static std::mutex s_patchCacheMutex;
     static std::function<void()> s_jitDownloadFailedBehavior;
+    // The paths whose on-demand download failed in this process; main thread.
     static std::vector<std::string> s_additionalPreDownloadFile;
     static boost::signals2::connection s_completionConnection;
     static PatchEnvironment s_environment;

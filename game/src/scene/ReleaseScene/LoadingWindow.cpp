@@ -148,8 +148,9 @@ void LoadingWindow::setupAvatar()
     m_pSymbolGroup->addChild(pAvatar);
     if (MotionTbl::isInitialied()) {
         const MotionTbl* pTable = MotionTbl::getInstance();
-        const std::string motion = pTable->getFilePath(pAvatar->getShapeInfo().getMotionObject().getID(),
-                                                       pTable->typeStringToIndex(kRunMotionType));
+        // The avatar takes the motion's name and finds its file itself.
+        const std::string motion = pTable->getFileName(pAvatar->getShapeInfo().getMotionObject().getID(),
+                                                       pTable->typeStringToIndex(kRunMotionType), false);
         if (!motion.empty()) {
             pAvatar->playMotion(motion);
         }

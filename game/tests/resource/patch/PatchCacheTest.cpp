@@ -8,6 +8,7 @@
 #include "resource/patch/Patcher.h"
 #include "system/schedule/Synchronizer.h"
 
+#include "game/testing/resource/OnDemandFailuresReset.h"
 #include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -226,7 +227,6 @@ protected:
         Patcher::setup(nullptr);
         Patcher::terminate();
         Patcher::setEnvironment(jqv::patcher::PatchEnvironment());
-        Patcher::clearAdditionalPreDownloadFiles();
     }
 
     jqv::patcher::RunningState runPartial()
@@ -250,6 +250,8 @@ protected:
         m_patch.put(path, wrong);
         m_patch.publishList();
     }
+
+    testkit::OnDemandFailuresReset m_onDemandFailures;
 };
 
 TEST_F(PatcherOnDemandTest, AFailedOnDemandFileIsFetchedUpFrontInTheNextRun)
@@ -269,7 +271,7 @@ TEST_F(PatcherOnDemandTest, AFailedOnDemandFileIsFetchedUpFrontInTheNextRun)
     EXPECT_TRUE(m_frames.log().contains("[Patch][Information] < end downloading: " + path));
     EXPECT_TRUE(m_frames.log().contains("[Patch][Error] ! download failed. missed " + path + "."));
     EXPECT_EQ(jitFailures, 1);
-    const auto& additional = Patcher::getAdditionalPreDownloadFiles();
+    const auto& additional = testkit::OnDemandFailuresReset::paths();
     EXPECT_NE(std::find(additional.begin(), additional.end(), path), additional.end());
 
     m_patch.put(path, "sound");
@@ -285,20 +287,20 @@ TEST_F(PatcherOnDemandTest, AForgottenOnDemandFailureLeavesTheFileForLaterInTheN
 {
     const std::string path = "ondemand/forgotten.ogg";
     serveADeferredBrokenFile(path);
-    ASSERT_TRUE(Patcher::getAdditionalPreDownloadFiles().empty());
+    ASSERT_TRUE(testkit::OnDemandFailuresReset::paths().empty());
     ASSERT_EQ(runPartial(), jqv::patcher::kRunningStateCompleted);
     const auto cache = Patcher::getCache();
     ASSERT_TRUE(cache);
     EXPECT_FALSE(cache->downloadWhenIsNotCached(path));
     m_frames.harness().step();
-    ASSERT_EQ(Patcher::getAdditionalPreDownloadFiles(), std::vector<std::string>{path});
+    ASSERT_EQ(testkit::OnDemandFailuresReset::paths(), std::vector<std::string>{path});
 
-    Patcher::clearAdditionalPreDownloadFiles();
+    testkit::OnDemandFailuresReset::forget();
     m_patch.put(path, "sound");
     m_patch.publishList();
     ASSERT_EQ(runPartial(), jqv::patcher::kRunningStateCompleted);
     EXPECT_EQ(m_patch.requestsFor(path), 1u);
-    EXPECT_TRUE(Patcher::getAdditionalPreDownloadFiles().empty());
+    EXPECT_TRUE(testkit::OnDemandFailuresReset::paths().empty());
     const auto nextCache = Patcher::getCache();
     ASSERT_TRUE(nextCache);
     EXPECT_FALSE(nextCache->hasFile(path));

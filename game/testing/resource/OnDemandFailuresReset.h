@@ -1,0 +1,28 @@
+#pragma once
+
+#include "resource/patch/Patcher.h"
+
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+// The patcher's paths whose on-demand download failed, which a process keeps for its life; the scope's
+// end forgets them, so that the next test's patch runs as in a new process and defers what its rules
+// defer. Main thread.
+class OnDemandFailuresReset {
+public:
+    OnDemandFailuresReset() = default;
+    OnDemandFailuresReset(const OnDemandFailuresReset&) = delete;
+    OnDemandFailuresReset& operator=(const OnDemandFailuresReset&) = delete;
+    ~OnDemandFailuresReset() { forget(); }
+
+    static const std::vector<std::string>& paths()
+    {
+        return jqv::patcher::Patcher::s_additionalPreDownloadFile;
+    }
+    // As a new process starts: without them.
+    static void forget() { jqv::patcher::Patcher::s_additionalPreDownloadFile.clear(); }
+};
+
+} // namespace testkit
