@@ -2,6 +2,7 @@
 
 #include "localworld/EquipmentWindowsDetail.h"
 #include "localworld/EquipmentWindowsPages.h"
+#include "localworld/EquipmentWindowsSale.h"
 
 #include "localworld/Canvas.h"
 #include "localworld/EquipmentWorld.h"
@@ -89,6 +90,20 @@ Json uiSettings()
                                                              {"cost_over", "gui/number/digits.bss"}}}}}};
 }
 
+// The automatic pick's words for each rarity it may reach.
+Json rarityWords()
+{
+    const std::pair<const char*, const char*> rarities[] = {
+        {"n", "Common"},      {"n_plus", "Common+"},      {"r", "Rare"},        {"sr", "Super rare"},
+        {"r_plus", "Rare+"},  {"sr_plus", "Super rare+"}, {"sr_sp", "Special"}, {"sr_sp_plus", "Special+"},
+        {"ur", "Ultra rare"}, {"ur_plus", "Ultra rare+"}};
+    Json::object words;
+    for (const auto& [key, word] : rarities) {
+        words[key] = word;
+    }
+    return words;
+}
+
 // The select screen's texts with the detail window's.
 std::string equipmentTexts()
 {
@@ -98,6 +113,11 @@ std::string equipmentTexts()
                                    {"no_releaseLevel", "Opens on release"},
                                    {"next_no_releaseLevel", "No more options"},
                                    {"fusion_release_operation_not", "Released by fusion"}};
+    texts["itemlist_option_text"] =
+        Json::object{{"content", Json::object{{"rarity", rarityWords()}, {"material", "Materials too"}}}};
+    texts["sell_rarity_warning"] = "Rare items are among them. Sell them all the same?";
+    texts["sell_money_warning"] = "Your poro would pass its limit. Sell all the same?";
+    texts["sell_sixthsense_warning"] = "Some sixth senses are at their limit. Sell all the same?";
     texts["equipment_detail_protect_error"] = "The item could not be protected.";
     texts["cannot_deposit_garage_reason"] =
         Json::object{{"equiped", "It is equipped."},
@@ -268,16 +288,18 @@ function createRootWindow()
 end
 )lua";
 
-// An equipment icon: the touch over the whole icon, the picture and its frame in the middle, the level
-// along its foot.
+// An equipment icon: the empty slot's picture under the touch, the touch over the whole icon carrying
+// the picture and its frame, so a held item hides the empty slot; the level along its foot.
 constexpr const char* kEquipmentIcon = R"lua(
 function createRootWindow()
     return root("root", 90, 90, {
-        { guiType = gui.kGUI_Button, name = "TouchButton", position = {0, 0}, anchor = {0, 0},
-          normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {20, 30, 50, 255},
-                     isEnabledContentSize = true, contentSize = {90, 90}, anchor = {0, 0} } },
-        group("IconFrame", 0, 0, 90, 90),
+        { guiType = gui.kGUI_SolidColorRectangle, name = "IconBack", colorRGBA = {20, 30, 50, 255},
+          isEnabledContentSize = true, contentSize = {90, 90}, position = {0, 0}, anchor = {0, 0} },
         { guiType = gui.kGUI_Image, name = "EmptyIcon", position = {45, 45} },
+        { guiType = gui.kGUI_Button, name = "TouchButton", position = {0, 0}, anchor = {0, 0},
+          normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {0, 0, 0, 0},
+                     isEnabledContentSize = true, contentSize = {90, 90}, anchor = {0, 0} },
+          children = { group("IconFrame", 0, 0, 90, 90) } },
         { guiType = gui.kGUI_Image, name = "LockedIcon", resource = "gui/Equipment/locked.png", position = {45, 45} },
         { guiType = gui.kGUI_Image, name = "SpecialRareIcon", position = {80, 80} },
         group("LevelFrame", 0, 0, 90, 20, {
@@ -505,8 +527,6 @@ Files equipmentWindows()
     addSelectScreen(files);
     addFiles(files, equipmentPages());
     files["gui/Equipment/equipment_change.lua"] = withParts(kChangeScreen);
-    files["gui/Equipment/item_autoselect_window.lua"] = changetest::autoSelectLayout();
-    files["gui/Equipment/equipment_sell_confirm.lua"] = changetest::sellConfirmLayout();
     files["gui/Equipment/equipment_skill_detail.lua"] = detailtest::skillDetailLayout();
     files["gui/Equipment/equipment_skill_detail_row.lua"] = detailtest::skillDetailRowLayout();
     files["gui/Equipment/equipment_cost.lua"] = detailtest::costLayout();
@@ -523,6 +543,10 @@ Files equipmentWindows()
     }
     for (const std::string& picture : changetest::codePictures()) {
         files[picture] = plainPng(8, 8, {120, 120, 120, 255});
+    }
+    // The automatic pick's titles carry their words over the plain pictures.
+    for (auto& [path, bytes] : equipmentSaleWindows()) {
+        files[path] = std::move(bytes);
     }
     files["gui/job/job_ability_row.lua"] = kJobAbilityRow;
     addElementIcons(files);

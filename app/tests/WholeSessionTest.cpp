@@ -99,7 +99,8 @@ const std::vector<SessionPart>& sessionParts()
           kSkillDetail, kUseSkill, kBoutPlayedOut, kWarpFinish, kCharacterMove, kTalk, kDialogueAnswer}},
         // The home menu marks the character busy and asks for the payment points and its sixth senses;
         // the first detail (the held slot's) counts its item in the garage, the later one finds the
-        // garage counted; leaving the screen commits the change; closing the home menu clears the mark.
+        // garage counted; leaving the screen commits the change; the list's automatic pick options, closed
+        // unchanged, send nothing; closing the home menu clears the mark.
         {"50-equipment.txt",
          {kHomeOpenState, kPaymentPointUpdate, kSixthSenseStatus, kSixthSenseSources, kGarageSnapshot,
           kGarageSnapshotDone, kStoreSet, kEquipSet, kWeaponOrder, kEquipSixthSense, kEquipDuelSixthSense,
