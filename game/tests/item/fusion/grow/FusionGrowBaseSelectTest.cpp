@@ -41,9 +41,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -570,11 +572,30 @@ protected:
         return found;
     }
 
+    // A few frames hand the requests to the network thread; the wait goes on in real time, 10 ms a
+    // frame and no frame after the first 50, so that the window's answer deadline moves by under a
+    // second however long a loaded machine takes to deliver them.
+    bool awaitProtects(std::size_t count)
+    {
+        constexpr int kMostFrames = 50;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (int frames = 0; protects().size() < count; ++frames) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            if (frames < kMostFrames) {
+                harness().step();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return protects().size() == count;
+    }
+
     void closeAndWaitForTwo(FusionGrowBaseSelect& window)
     {
         window.onClose();
         EXPECT_EQ(window.shutdown(), gui::Window::kShutdownBusy);
-        ASSERT_TRUE(harness().runUntil([&] { return protects().size() == 2U; }, 600));
+        ASSERT_TRUE(awaitProtects(2U));
     }
 
     void answer(std::uint32_t requestId, int result)
@@ -625,7 +646,7 @@ TEST_F(FusionGrowBaseSelectProtectTest, ARefusedOrMissingAnswerSaysSoOnceAndLets
         const std::shared_ptr<FusionGrowBaseSelect> pWindow = openChanged();
         ASSERT_TRUE(pWindow);
         pWindow->onClose();
-        ASSERT_TRUE(harness().runUntil([&] { return protects().size() == before + 2; }, 600));
+        ASSERT_TRUE(awaitProtects(before + 2));
         const auto sent = protects();
         if (answered) {
             answer(std::get<0>(sent[before]), 1);
