@@ -74,9 +74,9 @@ template <class T> T* messageAs(NetworkObject* pObject)
     return dynamic_cast<T*>(pObject);
 }
 
-void logMissing(const char* text)
+void logMissing(const char* text, log::SeverityLevel severity = log::Error)
 {
-    log::push(log::Character, log::Error, "%s", text);
+    log::push(log::Character, severity, "%s", text);
 }
 
 } // namespace
@@ -553,8 +553,8 @@ void CharacterManager::loadShape(CharShape* pMessage)
     if (pCharacter == nullptr) {
         // The own shape comes at the character login, before the first warp puts the character on a
         // field, so that the first loading screen shows it: kept, and no error.
-        log::push(log::Character, own ? log::Debug : log::Error, "%s",
-                  "CharacterManager loadShape error!  character does not exist");
+        logMissing("CharacterManager loadShape error!  character does not exist",
+                   own ? log::Debug : log::Error);
         return;
     }
     pCharacter->loadShape(shape);
