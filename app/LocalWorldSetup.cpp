@@ -35,7 +35,7 @@
 #include "localworld/TextTables.h"
 #include "localworld/TitleAnimations.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "game/testing/battle/QuestBattleAnswers.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/quest/QuestBoardAnswers.h"

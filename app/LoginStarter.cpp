@@ -4,11 +4,11 @@
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/ServiceHost.h"
 #include "network/port/ServerCommandPort.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
-#include "system/schedule/Injector.h"
+#include "base/schedule/Injector.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "corelib/json/JSON.h"
 
 #include "engine/loop/Director.h"

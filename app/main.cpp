@@ -2,7 +2,7 @@
 #include "InputScript.h"
 #include "ProgramOptions.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/log/Log.h"
 

@@ -3,7 +3,7 @@
 #include "localworld/Canvas.h"
 #include "localworld/Pictures.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "game/testing/battle/OneBattleMessages.h"
 #include "game/testing/battle/OneBattleProductions.h"
 #include "game/testing/battle/ProductionFixtures.h"

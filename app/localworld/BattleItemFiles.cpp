@@ -5,7 +5,7 @@
 #include "game/testing/battle/QuestBattleAnswers.h"
 #include "game/testing/resource/NumberSheetFiles.h"
 
-#include "field/avatar/AvatarTrippleID.h"
+#include "field_avatar/AvatarTrippleID.h"
 
 #include <string>
 

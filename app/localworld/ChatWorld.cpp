@@ -10,7 +10,7 @@
 #include "localworld/Procedure.h"
 #include "network/webapi/WebApi.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "testing/login/CharacterLook.h"
 #include "testing/peer/GameProcedureReader.h"
 

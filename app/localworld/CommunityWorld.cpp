@@ -2,7 +2,7 @@
 
 #include "localworld/EquipmentWorld.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <chrono>
 #include <string>

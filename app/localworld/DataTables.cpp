@@ -3,7 +3,7 @@
 #include "localworld/AvatarPictures.h"
 #include "localworld/EnemyPictures.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "flash/table/MotionTbl.h"
 #include "game/testing/flash/TableFixtures.h"
 

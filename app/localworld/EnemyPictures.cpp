@@ -2,7 +2,7 @@
 
 #include "localworld/Canvas.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "flash/table/MotionTbl.h"
 
 #include <string>

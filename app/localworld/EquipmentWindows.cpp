@@ -9,21 +9,21 @@
 #include "localworld/Pictures.h"
 #include "localworld/PixelFont.h"
 
-#include "field/avatar/AvatarTrippleID.h"
+#include "field_avatar/AvatarTrippleID.h"
 #include "garage/gui/GarageStockCountView.h"
-#include "item/equipment/select/AllStatusPanelImpl.h"
-#include "item/equipment/select/AvatarStatusPanelImpl.h"
-#include "item/equipment/select/SkillListImpl.h"
-#include "item/equipment/select/StatusWindow.h"
-#include "item/gui/EquipmentSkillList.h"
+#include "item_select/AllStatusPanelImpl.h"
+#include "item_select/AvatarStatusPanelImpl.h"
+#include "item_select/SkillListImpl.h"
+#include "item_select/StatusWindow.h"
+#include "item_gui/EquipmentSkillList.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/tests/garage/gui/StockCountLayout.h"
 #include "game/tests/item/equipment/EquipmentLayouts.h"
-#include "game/tests/item/equipment/change/ChangeLayouts.h"
-#include "game/tests/item/equipment/detail/DetailLayouts.h"
-#include "game/tests/item/equipment/select/SelectLayouts.h"
+#include "game/tests/item_change/ChangeLayouts.h"
+#include "game/tests/item_gui/detail/DetailLayouts.h"
+#include "game/tests/item_select/SelectLayouts.h"
 
 #include <cstdint>
 #include <string>

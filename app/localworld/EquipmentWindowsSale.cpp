@@ -5,8 +5,8 @@
 #include "localworld/Pictures.h"
 #include "localworld/PixelFont.h"
 
-#include "item/equipment/change/ItemAutoSelectOptionWindow.h"
-#include "item/equipment/change/SellEquipmentConfirm.h"
+#include "item_change/ItemAutoSelectOptionWindow.h"
+#include "item_change/SellEquipmentConfirm.h"
 
 #include <string>
 

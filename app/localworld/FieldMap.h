@@ -2,7 +2,7 @@
 
 #include "localworld/Files.h"
 
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 namespace vardel::localworld {
 

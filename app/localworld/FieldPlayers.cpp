@@ -10,7 +10,7 @@
 #include "localworld/EquipmentWorld.h"
 #include "localworld/Procedure.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "testing/login/CharacterLook.h"
 #include "testing/peer/GameProcedureReader.h"
 

@@ -1,6 +1,6 @@
 #include "localworld/FigureMotions.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 
 #include <algorithm>

@@ -5,15 +5,15 @@
 #include "localworld/Pictures.h"
 #include "localworld/PixelFont.h"
 
-#include "item/fusion/FusionStatusView.h"
-#include "item/fusion/grow/FusionGrowBaseItem.h"
-#include "item/fusion/grow/FusionGrowConfirm.h"
-#include "item/fusion/grow/FusionGrowExpGauge.h"
-#include "item/fusion/grow/FusionGrowMaterialSelect.h"
-#include "item/fusion/grow/FusionGrowResult.h"
-#include "item/fusion/grow/FusionGrowResultExpGauge.h"
+#include "item_fusion/FusionStatusView.h"
+#include "item_fusion/grow/FusionGrowBaseItem.h"
+#include "item_fusion/grow/FusionGrowConfirm.h"
+#include "item_fusion/grow/FusionGrowExpGauge.h"
+#include "item_fusion/grow/FusionGrowMaterialSelect.h"
+#include "item_fusion/grow/FusionGrowResult.h"
+#include "item_fusion/grow/FusionGrowResultExpGauge.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 
 #include <string>

@@ -7,15 +7,15 @@
 #include "garage/gui/GarageCountSelectWindow.h"
 #include "garage/gui/GarageDepositConfirmWindow.h"
 #include "garage/gui/GarageSelectedItemListWindow.h"
-#include "garage/gui/deposit/GarageDepositItemSelectWindow.h"
+#include "garage_screens/deposit/GarageDepositItemSelectWindow.h"
 #include "garage/gui/list/GarageItemListWindow.h"
 #include "garage/gui/list/board/GarageItemBoardOneView.h"
-#include "garage/gui/menu/GarageMenuWindow.h"
+#include "garage_screens/menu/GarageMenuWindow.h"
 #include "garage/gui/takeout/GarageTakeOutItemSelectWindow.h"
-#include "item/equipment/change/ListEquipment.h"
-#include "item/gui/ItemListWindow.h"
+#include "item_change/ListEquipment.h"
+#include "item_gui/ItemListWindow.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <string>
 #include <utility>

@@ -8,7 +8,7 @@
 #include "localworld/Layouts.h"
 #include "localworld/PixelFont.h"
 
-#include "field/avatar/AvatarTrippleID.h"
+#include "field_avatar/AvatarTrippleID.h"
 
 #include "game/testing/resource/NumberSheetFiles.h"
 

@@ -6,7 +6,7 @@
 #include "game/testing/resource/DdsFileWriter.h"
 #include "game/testing/resource/NumberSheetFiles.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "chat/Group.h"
 #include "network/webapi/WebApi.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "localworld/ShopWorld.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include "sixth_sense/ui/layout/page/SelectItemPageLayout.h"
 #include "sixth_sense/ui/layout/window/ItemDetailWindowLayout.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "game/testing/resource/NumberSheetFiles.h"
 
 #include <cstdint>

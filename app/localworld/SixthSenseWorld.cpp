@@ -1,6 +1,6 @@
 #include "localworld/SixthSenseWorld.h"
 
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "protocol/common.h"
 #include "protocol/item_fusion_garage.h"

@@ -1,6 +1,6 @@
 #include "localworld/TextTables.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "system/localize/LocalizeText.h"
 
 #include <string>

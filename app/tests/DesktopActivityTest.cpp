@@ -14,7 +14,7 @@
 #include "entrance/ReleaseScene_Splash.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
-#include "field/avatar/Avatar.h"
+#include "field_avatar/Avatar.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image9Slice.h"
@@ -32,7 +32,7 @@
 #include "startup/StartupAndShutdown.h"
 #include "system/command/InterProcessCommand.h"
 #include "system/layer/DeactivateInputLayer.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
 
 #include "engine/gfx/SoftwareDevice.h"

@@ -15,8 +15,8 @@
 #include "hud/handover/HandOverPageParts.h"
 #include "startup/StartupAndShutdown.h"
 #include "system/layer/DeactivateInputLayer.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyListener.h"

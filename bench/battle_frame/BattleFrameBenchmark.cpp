@@ -22,8 +22,8 @@
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/MotionTbl.h"
 #include "resource/ResourceManager.h"
-#include "system/schedule/Synchronizer.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/schedule/Synchronizer.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "bench/support/FrameBudget.h"
 #include "engine/files/FileUtils.h"

@@ -8,7 +8,7 @@
 #include "character/model/Model.h"
 #include "field/FieldConstant.h"
 #include "field/actor/ILevelAccessor.h"
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 
 #include "bench/support/FrameBudget.h"
 #include "engine/testing/Harness.h"

@@ -6,7 +6,7 @@
 #include "chat/ChatWebApiRequester.h"
 #include "chat/GroupChatLog.h"
 #include "chat/NormalMessageOne.h"
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include "engine/base/AutoreleasePool.h"
 

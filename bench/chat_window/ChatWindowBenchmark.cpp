@@ -5,8 +5,8 @@
 
 #include "character/OwnManager.h"
 #include "chat/ChatSystem.h"
-#include "chat/chatwindow/ChannelTab.h"
-#include "chat/chatwindow/ChatWindow.h"
+#include "chat_window/ChannelTab.h"
+#include "chat_window/ChatWindow.h"
 #include "gui/FaceIcon.h"
 #include "gui/Gui.h"
 #include "gui/NotifyUpdateIcon.h"
@@ -15,7 +15,7 @@
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

@@ -4,7 +4,7 @@
 // against the floor of setting the same label texts directly. The sprites made by a refresh are
 // counted: with nothing changed there should be none.
 #include "game/tests/community/character/detail/DetailViewLayouts.h"
-#include "game/tests/item/equipment/detail/DetailLayouts.h"
+#include "game/tests/item_gui/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "character/OwnManager.h"
@@ -14,8 +14,8 @@
 #include "community/character/detail/CharacterDetailStatusPage.h"
 #include "community/character/detail/CharacterDetailStatusParamView.h"
 #include "community/character/detail/CharacterStatusWindow.h"
-#include "community/model/CommunityCharInfo.h"
-#include "flash/sprite/Sprite.h"
+#include "community_model/CommunityCharInfo.h"
+#include "sprite/Sprite.h"
 #include "gui/ActionFactory.h"
 #include "gui/Gui.h"
 #include "gui/Label.h"
@@ -26,8 +26,8 @@
 #include "item/ItemSrcOne.h"
 #include "item/category/CategoryTable.h"
 #include "resource/ResourceManager.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

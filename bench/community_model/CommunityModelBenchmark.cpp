@@ -1,9 +1,9 @@
 // The community model's two costs that grow with outside data: reading the friend answer (10, 100 and
 // 500 rows) against the floor of parsing the same body alone, with the allocations per row; and the
 // black list's lookup over its 100 entries against the floor of a hash set.
-#include "common/json11/Json.h"
-#include "community/model/BlackListMgr.h"
-#include "community/model/FriendManager.h"
+#include "base/json11/Json.h"
+#include "community_model/BlackListMgr.h"
+#include "community_model/FriendManager.h"
 
 #include "protocol/login_social_field/t_BlackList.h"
 

@@ -12,9 +12,9 @@
 #include "hud/port/CommunityJoinOpenInfo.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/net/HttpClient.h"

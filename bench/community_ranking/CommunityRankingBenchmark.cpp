@@ -1,7 +1,7 @@
 // A ranking answer of 10, 100 and 500 records read into its record (parse, records, the sort by rank,
 // local time and the update time text) against the floor of parsing the same body alone. The update
 // time format comes from a loaded "ranking_texts" table, as in the game.
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "community/character/detail/CharacterRankingInfo.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"

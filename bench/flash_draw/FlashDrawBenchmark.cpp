@@ -13,8 +13,8 @@
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "resource/resources/TextureResource.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/gfx/RecordingDevice.h"

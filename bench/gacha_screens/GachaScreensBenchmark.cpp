@@ -16,10 +16,10 @@
 #include "item/ItemSrcOne.h"
 #include "network/port/FeaturePorts.h"
 #include "network/shop/GachaList_Response.h"
-#include "quest/gui/port/EquipmentViewPort.h"
+#include "item/port/EquipmentViewPort.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

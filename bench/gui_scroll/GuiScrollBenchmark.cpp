@@ -9,8 +9,8 @@
 #include "gui/SolidColorRectangle.h"
 #include "gui/StlScrollDataContainer.h"
 #include "resource/ResourceManager.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"

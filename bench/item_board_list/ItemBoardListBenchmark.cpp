@@ -3,7 +3,7 @@
 // frames standing still that refresh as many rows, their icons short-cut (same item).
 #include "game/tests/resource/ResourceFixtures.h"
 
-#include "flash/color/JQVColor.h"
+#include "sprite/color/JQVColor.h"
 #include "gui/Gui.h"
 #include "gui/Scroller.h"
 #include "gui/WindowFactory.h"
@@ -24,11 +24,11 @@
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
-#include "system/time/GameTimer.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
+#include "base/utility/ReleaseObjectPool.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Scene.h"

@@ -1,7 +1,7 @@
 // Reopening the one equipment detail window with alternating items, against its first creation; the
 // skill and anti-buff labels are counted, since a reopening makes none.
 #include "game/tests/garage/gui/StockCountLayout.h"
-#include "game/tests/item/equipment/detail/DetailLayouts.h"
+#include "game/tests/item_gui/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/Gui.h"
@@ -13,11 +13,11 @@
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/ItemSrcOne.h"
 #include "item/category/CategoryTable.h"
-#include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

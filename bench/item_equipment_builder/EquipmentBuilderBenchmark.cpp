@@ -1,7 +1,7 @@
 // The equipment builder's refresh (order upkeep of the four slotted boxes, the inventory fill, the
 // total status and the appearance) with 0, 200 and 2 000 items in the inventory; and the auxiliary
 // grid's cells built for 40, 400 and 4 000 slots, their items with and without the sparkle.
-#include "game/tests/item/equipment/detail/DetailLayouts.h"
+#include "game/tests/item_gui/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "gui/Gui.h"
@@ -15,11 +15,11 @@
 #include "item/WorkingItemBox.h"
 #include "item/WorkingItemInventory.h"
 #include "item/category/CategoryTable.h"
-#include "item/equipment/select/SelectAuxiliaryPage.h"
+#include "item_select/SelectAuxiliaryPage.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"

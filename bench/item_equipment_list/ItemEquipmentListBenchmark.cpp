@@ -1,6 +1,6 @@
 // The equipment list's rebuild in sell mode over 2 000 items with 100 picked, and the automatic pick
 // of 100, against the same rebuild with nothing picked.
-#include "game/tests/item/equipment/change/ChangeLayouts.h"
+#include "game/tests/item_change/ChangeLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "gui/Gui.h"
@@ -13,12 +13,12 @@
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
 #include "item/category/CategoryTable.h"
-#include "item/equipment/change/ListEquipment.h"
+#include "item_change/ListEquipment.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

@@ -16,7 +16,7 @@
 #include "item/ShallowItemInfo.h"
 #include "item/WorkingItemInventory.h"
 #include "item/category/CategoryTable.h"
-#include "item/fusion/FusionRules.h"
+#include "item_fusion/FusionRules.h"
 
 #include <benchmark/benchmark.h>
 

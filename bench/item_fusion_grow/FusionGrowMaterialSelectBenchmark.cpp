@@ -1,7 +1,7 @@
 // The grow material select's list build and one tap with nine materials selected, and its automatic
 // selection with the list build that follows it, against floors doing the same filtering, ordering
 // and board refresh by hand.
-#include "game/tests/item/fusion/grow/GrowMaterialLayout.h"
+#include "game/tests/item_fusion/grow/GrowMaterialLayout.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "gui/Gui.h"
@@ -19,14 +19,14 @@
 #include "item/category/CategoryTable.h"
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
-#include "item/fusion/FusionRules.h"
-#include "item/fusion/grow/FusionGrowMaterialSelect.h"
+#include "item_fusion/FusionRules.h"
+#include "item_fusion/grow/FusionGrowMaterialSelect.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

@@ -3,8 +3,8 @@
 // Every case counts the heap allocations of its frames, and how many of a presentation's 600 frames
 // allocate at all.
 #include "game/testing/flash/FlashDocumentFixtures.h"
-#include "game/tests/item/equipment/detail/DetailLayouts.h"
-#include "game/tests/item/fusion/FusionLayouts.h"
+#include "game/tests/item_gui/detail/DetailLayouts.h"
+#include "game/tests/item_fusion/FusionLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "flash/engine/FlashEngine.h"
@@ -15,15 +15,15 @@
 #include "gui/lua/GuiLuaSupport.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "item/fusion/FusionItemOne.h"
-#include "item/fusion/grow/FusionGrowResult.h"
-#include "item/fusion/option/FusionGrowOptionIconAttach.h"
-#include "item/fusion/option/FusionGrowOptionResult.h"
+#include "item/FusionItemOne.h"
+#include "item_fusion/grow/FusionGrowResult.h"
+#include "item_fusion/option/FusionGrowOptionIconAttach.h"
+#include "item_fusion/option/FusionGrowOptionResult.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"

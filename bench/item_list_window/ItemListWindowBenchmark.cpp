@@ -1,6 +1,6 @@
 // The item list window's refresh over 2 000 items followed by the automatic selection of 100, against
 // the board list's own rebuild over the same items.
-#include "game/tests/item/gui/ItemListLayout.h"
+#include "game/tests/item_gui/ItemListLayout.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "gui/Gui.h"
@@ -15,12 +15,12 @@
 #include "item/ShallowItemInfo.h"
 #include "item/category/CategoryTable.h"
 #include "item/equipment/board/EquipmentBoardList.h"
-#include "item/gui/ItemListWindow.h"
+#include "item_gui/ItemListWindow.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

@@ -12,7 +12,7 @@
 #include "sixth_sense/ui/layout/ListViewItemLayout.h"
 #include "sixth_sense/ui/ui_common.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/testing/Harness.h"
 

@@ -9,7 +9,7 @@
 #include "network/NetworkManager.h"
 #include "network/NetworkSession.h"
 #include "startup/BattleLinks.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/loop/Director.h"
 #include "fuzz/support/QuietLog.h"

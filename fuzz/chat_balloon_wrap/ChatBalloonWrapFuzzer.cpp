@@ -3,7 +3,7 @@
 // message of whole characters wraps as the balloon's rule says: a break after the 12th and the 24th
 // character, "..." after the 36th and nothing beyond.
 #include "battle/BoutChatBalloon.h"
-#include "system/utility/Unicode.h"
+#include "base/utility/Unicode.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -11,7 +11,7 @@
 #include "chat/GroupRecruitingStateTable.h"
 #include "chat/GroupSearchParameters.h"
 #include "chat/GroupSortTable.h"
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
 

@@ -5,7 +5,7 @@
 #include "chat/ChatWebApiRequester.h"
 #include "chat/GroupSearchParameters.h"
 #include "chat/MessageOne.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/base/AutoreleasePool.h"
 

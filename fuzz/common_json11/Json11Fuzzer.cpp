@@ -1,7 +1,7 @@
 // Parses arbitrary text as a json11 value, with and without comments. A failure leaves a null
 // value and one of the reader's messages with its offset; a value that parsed writes a text that
 // parses to an equal value and writes itself again.
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <cmath>
 #include <cstdint>

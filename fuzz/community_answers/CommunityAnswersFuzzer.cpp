@@ -7,7 +7,7 @@
 // byte, a two-byte length and that many bytes of body.
 #include "../support/ScriptGarbage.h"
 #include "game/tests/community/CommunityLayouts.h"
-#include "game/tests/item/equipment/detail/DetailLayouts.h"
+#include "game/tests/item_gui/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "character/OwnManager.h"
@@ -23,10 +23,10 @@
 #include "community/PartyList.h"
 #include "community/PartyRecord.h"
 #include "community/character/detail/CharacterDetailEquipmentIcon.h"
-#include "community/model/CommunityCharInfo.h"
-#include "community/model/CommunityLimits.h"
-#include "community/model/FriendManager.h"
-#include "community/model/PartyManager.h"
+#include "community_model/CommunityCharInfo.h"
+#include "community_model/CommunityLimits.h"
+#include "community_model/FriendManager.h"
+#include "community_model/PartyManager.h"
 #include "community/platformfriend/gui/PlatformFriendList.h"
 #include "community/platformfriend/gui/PlatformFriendRecord.h"
 #include "gui/Button.h"
@@ -41,7 +41,7 @@
 #include "platform/android/publisher_sdk/QZTypes.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/log/Log.h"

@@ -2,10 +2,10 @@
 // game's real session with the community managers behind its community port: party
 // synchronisations and answers of unknown or repeated numbers, the black list and its answers, and
 // the location answers, while a bonus search waits.
-#include "community/model/BlackListMgr.h"
-#include "community/model/CommunityReceiver.h"
-#include "community/model/GpsInfoController.h"
-#include "community/model/PartyManager.h"
+#include "community_model/BlackListMgr.h"
+#include "community_model/CommunityReceiver.h"
+#include "community_model/GpsInfoController.h"
+#include "community_model/PartyManager.h"
 #include "network/NetworkSession.h"
 #include "network/port/FeaturePorts.h"
 

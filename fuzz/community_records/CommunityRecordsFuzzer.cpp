@@ -2,16 +2,16 @@
 // row with both readers, the character detail, the friend record, the party's member answer and the
 // nearby characters, the ranking answer and each element of a publisher-platform friend answer. Only
 // the errors the readers name may leave them, and no count passes its cap.
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "community/character/detail/CharacterRankingInfo.h"
-#include "community/model/CommunityCharInfo.h"
-#include "community/model/CommunityLimits.h"
-#include "community/model/CommunityListInfoOne.h"
-#include "community/model/FriendInfo.h"
-#include "community/model/gpsweb/CharacterInfo.h"
-#include "community/model/partyweb/PartyInfo.h"
+#include "community_model/CommunityCharInfo.h"
+#include "community_model/CommunityLimits.h"
+#include "community_model/CommunityListInfoOne.h"
+#include "community_model/FriendInfo.h"
+#include "community_model/gpsweb/CharacterInfo.h"
+#include "community_model/partyweb/PartyInfo.h"
 #include "community/platformfriend/gui/PlatformFriendInfo.h"
-#include "system/utility/CoreJsonUtility.h"
+#include "base/utility/CoreJsonUtility.h"
 
 #include "corelib/exception/Exceptions.h"
 

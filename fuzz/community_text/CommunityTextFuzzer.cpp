@@ -4,15 +4,15 @@
 // arbitrary times, and the profile comment: a maximum byte and the returned text, whose cleaned form
 // has no line feeds, carriage returns or tabs, keeps a prefix of the text made of whole sequences,
 // holds at most the maximum of characters and never reads past the end.
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "community/NameSearchInputDelegate.h"
-#include "community/base/HunterID.h"
-#include "community/base/ProfileCommentText.h"
-#include "community/model/CommunityUtility.h"
+#include "community_base/HunterID.h"
+#include "community_base/ProfileCommentText.h"
+#include "community_model/CommunityUtility.h"
 #include "gui/TextInput.h"
-#include "system/object/CCMakeShared.h"
-#include "system/time/GameTimer.h"
-#include "system/utility/Unicode.h"
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
+#include "base/utility/Unicode.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "fuzz/support/QuietHarness.h"

@@ -16,7 +16,7 @@
 #include "skit/SkitCommandConverter.h"
 #include "skit/SkitEventPlayer.h"
 #include "startup/SkitStory.h"
-#include "system/port/FeaturePorts.h"
+#include "base/port/FeaturePorts.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/base/AutoreleasePool.h"

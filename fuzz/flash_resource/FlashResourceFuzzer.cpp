@@ -18,8 +18,8 @@
 #include "flash/resource/FlashResourceInstance.h"
 #include "flash/resource/FlashResourceSymbolItem.h"
 #include "resource/resources/TextureResource.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/gfx/RecordingDevice.h"

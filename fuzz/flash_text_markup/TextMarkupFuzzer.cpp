@@ -1,7 +1,7 @@
 // Walks arbitrary text as an animated text's markup: the walk ends on every input, the settings keep
 // their base entry, every size is one a text may ask for, and each character is one whole UTF-8
 // sequence taken from the line in order.
-#include "flash/text/TextAnime.h"
+#include "flash_text/TextAnime.h"
 
 #include <cstdint>
 #include <cstdlib>

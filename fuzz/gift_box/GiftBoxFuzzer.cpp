@@ -20,8 +20,8 @@
 #include "quest/port/ItemModelPort.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 #include "protocol/login_social_field/t_ObjectParamOne.h"
 

@@ -5,9 +5,9 @@
 #include "battle/BattleGraphicsSetting.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include "engine/files/FileUtils.h"
 #include "fuzz/support/QuietHarness.h"

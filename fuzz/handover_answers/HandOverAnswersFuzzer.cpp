@@ -10,7 +10,7 @@
 #include "hud/handover/HandOverInputConfirmWindowS.h"
 #include "hud/handover/HandOverInputWindowS.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/FakeTransport.h"

@@ -6,7 +6,7 @@
 #include "platform/android/intent/IntentMaker.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextResource.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/log/Log.h"

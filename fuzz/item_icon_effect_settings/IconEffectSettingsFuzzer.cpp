@@ -19,8 +19,8 @@
 #include "item/equipment/icon/EquipmentIconElementEffect.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
 #include "resource/ResourceManager.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/JsonUtility.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/JsonUtility.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"

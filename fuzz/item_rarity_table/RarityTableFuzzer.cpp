@@ -2,7 +2,7 @@
 // 1 000 records, or empty after a failure; every picture name kept is a relative resource path.
 #include "item/ItemRarityInfoTable.h"
 #include "item/ItemText.h"
-#include "system/utility/JsonUtility.h"
+#include "base/utility/JsonUtility.h"
 
 #include <cstdint>
 #include <cstdlib>

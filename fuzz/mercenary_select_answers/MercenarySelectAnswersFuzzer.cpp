@@ -2,7 +2,7 @@
 // that asks for it as it opens; then the first row is chosen, or the window is closed. The first byte
 // picks the status (its low half) and the choice (bit 4), the rest is the body. The window always
 // leaves its loading state and hands back at most one choice or cancel.
-#include "../../game/tests/field/mercenary/MercenarySelectFixture.h"
+#include "../../game/tests/field_window/mercenary/MercenarySelectFixture.h"
 
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"

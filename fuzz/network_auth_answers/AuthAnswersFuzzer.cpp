@@ -17,7 +17,7 @@
 #include "network/login/Login.h"
 #include "network/port/WarningReceiveInfo.h"
 #include "network/webapi/WebApi.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "fuzz/support/QuietHarness.h"

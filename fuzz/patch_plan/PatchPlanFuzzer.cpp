@@ -13,7 +13,7 @@
 #include "resource/patch/PatchCache.h"
 #include "resource/patch/Patcher.h"
 #include "resource/patch/sha2.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 
 #include "engine/log/Log.h"
 #include "engine/testing/Harness.h"

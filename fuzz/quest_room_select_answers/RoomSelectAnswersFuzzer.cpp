@@ -4,13 +4,13 @@
 // are occupied (bits 4 and 5), the rest is the body. The window keeps one row for each room it shows
 // and stays open and usable.
 #include "../../game/tests/hud/LocalBaseUrls.h"
-#include "../../game/tests/quest/gui/QuestEnchantFixture.h"
+#include "../../game/tests/quest_gui/QuestEnchantFixture.h"
 
 #include "character/OwnManager.h"
 #include "network/field/QuestFieldInfo.h"
 #include "quest/QuestManager.h"
-#include "quest/gui/roomselect/QuestRoomSelect.h"
-#include "quest/gui/roomselect/QuestRoomSelectRecord.h"
+#include "quest_gui/roomselect/QuestRoomSelect.h"
+#include "quest_gui/roomselect/QuestRoomSelectRecord.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "fuzz/support/AnsweredWeb.h"

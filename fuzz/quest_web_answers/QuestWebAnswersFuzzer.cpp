@@ -11,7 +11,7 @@
 #include "quest/QuestRecommendManager.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/port/QuestOwnerPort.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "fuzz/support/AnsweredWeb.h"

@@ -6,7 +6,7 @@
 #include "community/character/detail/CharacterRankingTexts.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/utility/CheckedFormat.h"
+#include "base/utility/CheckedFormat.h"
 
 #include "engine/files/FileUtils.h"
 #include "testing/files/TemporaryDirectory.h"

@@ -5,7 +5,7 @@
 #include "resource/resources/AvatarInfoResource.h"
 #include "resource/resources/SliceInfoListResource.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <cmath>
 #include <cstdint>

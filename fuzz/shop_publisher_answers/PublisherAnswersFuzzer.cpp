@@ -15,7 +15,7 @@
 #include "shop/ShopPage.h"
 #include "shop/monthly_card/MonthlyCardPage.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/files/FileUtils.h"

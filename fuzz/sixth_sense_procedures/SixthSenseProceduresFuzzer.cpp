@@ -24,7 +24,7 @@
 #include "sixth_sense/ui/layout/page/SelectItemPageLayout.h"
 #include "sixth_sense/ui/layout/window/ItemDetailWindowLayout.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/log/Log.h"

@@ -8,7 +8,7 @@
 #include "sixth_sense/ListSetting.h"
 #include "sixth_sense/ui/ui_common.h"
 #include "system/localize/LocalizeText.h"
-#include "system/utility/CheckedFormat.h"
+#include "base/utility/CheckedFormat.h"
 
 #include "engine/files/FileUtils.h"
 #include "testing/files/TemporaryDirectory.h"

@@ -1,7 +1,7 @@
 // Arbitrary format text with one value of each kind, and the one- and two-number forms. A format is accepted
 // only with exactly one conversion of the call's kind (plus "%%"), so nothing else ever reaches the real
 // formatter.
-#include "system/utility/CheckedFormat.h"
+#include "base/utility/CheckedFormat.h"
 
 #include <cstdint>
 #include <cstdlib>

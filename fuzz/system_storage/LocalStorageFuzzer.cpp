@@ -6,7 +6,7 @@
 #include "system/storage/LocalStorageSetting.h"
 #include "system/storage/StringSerializable.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 
 #include "startup/GameLoginServices.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "engine/base/AutoreleasePool.h"
 #include "fuzz/support/AnsweredWeb.h"
 #include "fuzz/support/QuietLog.h"

@@ -2,9 +2,9 @@
 
 #include "localworld/DataTables.h"
 
-#include "game/tests/field/avatar/AvatarFixture.h"
+#include "game/tests/field_avatar/AvatarFixture.h"
 
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 #include "flash/linkage/LinkageTbl.h"
 #include "flash/node/FlashImageInstance.h"
 #include "flash/node/FlashMovieClip.h"

@@ -11,7 +11,7 @@
 #include "battle/BattleProtocolReceiver.h"
 #include "battle/BoutCharacter.h"
 #include "battle/BoutSequencer.h"
-#include "field/avatar/AvatarPartsScaleInfoTable.h"
+#include "field_avatar/AvatarPartsScaleInfoTable.h"
 #include "flash/table/MotionTbl.h"
 
 #include "protocol/battle_quest.h"

@@ -1,7 +1,7 @@
 #include "battle/BattleCharacterCacher.h"
 
 #include "battle/BoutCharacter.h"
-#include "field/avatar/Avatar.h"
+#include "field_avatar/Avatar.h"
 
 #include <algorithm>
 

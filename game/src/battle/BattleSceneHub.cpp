@@ -2,7 +2,7 @@
 
 #include "gui/Window.h"
 #include "hud/HUDLayoutManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/scene/Layer.h"
 

@@ -4,7 +4,7 @@
 #include "battle/BattleSystem.h"
 #include "battle/BoutSystem.h"
 #include "battle/ui/SkillSelectorManager.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 namespace jqv {
 

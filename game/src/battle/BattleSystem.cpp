@@ -17,9 +17,9 @@
 #include "hud/DefaultFrontHUD.h"
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "protocol/battle_quest.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/scene/Layer.h"
 

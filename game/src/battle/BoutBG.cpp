@@ -1,12 +1,12 @@
 #include "battle/BoutBG.h"
 
 #include "battle/BoutSystem.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "system/logging/Log.h"
-#include "system/utility/MultiID.h"
+#include "base/logging/Log.h"
+#include "base/utility/MultiID.h"
 
 #include <cstdio>
 

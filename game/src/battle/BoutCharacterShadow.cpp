@@ -1,11 +1,11 @@
 #include "battle/BoutCharacterShadow.h"
 
 #include "battle/BoutCharacter.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

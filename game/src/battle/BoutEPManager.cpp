@@ -7,7 +7,7 @@
 #include "battle/BoutSystem.h"
 #include "battle/ui/CommandSkillSelector.h"
 #include "battle/ui/SkillSelectorManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 

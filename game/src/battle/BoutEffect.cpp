@@ -12,7 +12,7 @@
 #include "flash/table/MotionTbl.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "system/time/SteadyTime.h"
+#include "base/time/SteadyTime.h"
 
 #include "engine/actions/FadeTo.h"
 

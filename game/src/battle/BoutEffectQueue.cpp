@@ -5,7 +5,7 @@
 #include "battle/BoutField.h"
 #include "battle/BoutSystem.h"
 #include "battle/port/BoutCharactersPort.h"
-#include "system/time/SteadyTime.h"
+#include "base/time/SteadyTime.h"
 
 namespace jqv {
 

@@ -9,7 +9,7 @@
 #include "battle/ui/EscapeConfirmMenu.h"
 #include "gui/WindowManager.h"
 #include "network/port/OwnPort.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -4,7 +4,7 @@
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
 #include "network/port/OwnPort.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -6,7 +6,7 @@
 #include "battle/BoutCharacterManager.h"
 #include "battle/BoutSystem.h"
 #include "battle/ui/SkillSelectorManager.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 namespace jqv {
 

@@ -18,7 +18,7 @@
 #include "character/OwnManager.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/TintTo.h"
-#include "tutorial/TutorialManager.h"
+#include "quest/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <utility>

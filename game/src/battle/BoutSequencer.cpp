@@ -1,8 +1,8 @@
 #include "battle/BoutSequencer.h"
 
 #include "battle/BoutEventResult.h"
-#include "system/time/SteadyTime.h"
-#include "tutorial/TutorialManager.h"
+#include "base/time/SteadyTime.h"
+#include "quest/tutorial/TutorialManager.h"
 
 #include "engine/loop/Director.h"
 

@@ -3,7 +3,7 @@
 #include "battle/BattleSystem.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <utility>

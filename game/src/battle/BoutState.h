@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

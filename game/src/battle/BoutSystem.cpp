@@ -30,9 +30,9 @@
 #include "gui/WindowManager.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/sound/SoundManager.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"

@@ -7,7 +7,7 @@
 #include "battle/BoutField.h"
 #include "battle/BoutSkillEffectInfo.h"
 #include "battle/BoutSystem.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

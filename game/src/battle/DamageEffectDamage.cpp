@@ -3,7 +3,7 @@
 #include "battle/BoutCharacterManager.h"
 #include "battle/BoutSkillEffectInfo.h"
 #include "battle/BoutSystem.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "network/port/OwnPort.h"
 #include "resource/ResourceManager.h"

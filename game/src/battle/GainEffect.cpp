@@ -3,7 +3,7 @@
 #include "battle/BattleSystem.h"
 #include "battle/BoutField.h"
 #include "battle/BoutSystem.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Image.h"
 

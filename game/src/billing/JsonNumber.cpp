@@ -1,6 +1,6 @@
 #include "billing/JsonNumber.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <cmath>
 #include <limits>

@@ -2,8 +2,8 @@
 
 #include "billing/BillingLimits.h"
 #include "billing/JsonNumber.h"
-#include "common/json11/Json.h"
-#include "system/logging/Log.h"
+#include "base/json11/Json.h"
+#include "base/logging/Log.h"
 
 namespace jqv::billing {
 

@@ -11,11 +11,11 @@
 #include "character/widget/EnemyKillCount.h"
 #include "character/widget/PrefixIcon.h"
 #include "character/widget/WidgetArrangement.h"
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 #include "flash/table/MotionTbl.h"
 #include "network/battle/BattleEffectUpdate.h"
 #include "network/battle/BattleEntry_Response.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"

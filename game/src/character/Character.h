@@ -5,9 +5,9 @@
 #include "character/effect/ChatStampEffect.h"
 #include "character/widget/WidgetLayer.h"
 #include "field/actor/CameraMesurementData.h"
-#include "system/event/IStateContext.h"
-#include "system/event/State.h"
-#include "system/utility/Vector3.h"
+#include "base/event/IStateContext.h"
+#include "base/event/State.h"
+#include "base/utility/Vector3.h"
 
 #include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"

@@ -17,8 +17,8 @@
 #include "character/encounter/shape/Circle.h"
 #include "field/FieldConstant.h"
 #include "field/actor/ILevelAccessor.h"
-#include "field/avatar/ShapeInfo.h"
-#include "field/emotion/EmotionExecInfo.h"
+#include "field_avatar/ShapeInfo.h"
+#include "character/EmotionExecInfo.h"
 #include "flash/table/MotionTbl.h"
 #include "network/NetworkManager.h"
 #include "network/battle/ActiveEnemyTarget_Response.h"
@@ -41,9 +41,9 @@
 #include "network/field/PlayerFieldNameUpdate.h"
 #include "network/field/PosModify.h"
 #include "network/field/WarpEffectAppear.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 #include "protocol/runtime/PairValue.h"
 

@@ -3,7 +3,7 @@
 #include "character/CharacterStatusChangeHandler.h"
 #include "character/port/EquippedItemStatusPort.h"
 #include "character/port/JobStatusPort.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/loop/Director.h"
 

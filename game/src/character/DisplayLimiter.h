@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/Type.h"
-#include "system/utility/Coord.h"
+#include "base/utility/Coord.h"
 
 #include <cstdint>
 #include <functional>

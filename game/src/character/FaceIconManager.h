@@ -1,8 +1,8 @@
 #pragma once
 
-#include "field/avatar/Avatar.h"
-#include "field/avatar/ShapeInfo.h"
-#include "flash/sprite/Sprite.h"
+#include "field_avatar/Avatar.h"
+#include "field_avatar/ShapeInfo.h"
+#include "sprite/Sprite.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

@@ -1,6 +1,6 @@
 #include "character/NamePrefix.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "protocol/common.h"
 

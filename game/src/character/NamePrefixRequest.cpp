@@ -2,7 +2,7 @@
 
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"

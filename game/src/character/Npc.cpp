@@ -8,7 +8,7 @@
 #include "network/NetworkManager.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Show.h"
 

@@ -1,7 +1,7 @@
 #include "character/OwnManager.h"
 
 #include "character/NamePrefixRequest.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include "protocol/login_social_field.h"
 

@@ -6,11 +6,11 @@
 #include "character/PlayerParam.h"
 #include "character/PvPBattleRecord.h"
 #include "character/PvPInfo.h"
-#include "community/base/HunterID.h"
-#include "field/avatar/ShapeInfo.h"
+#include "community_base/HunterID.h"
+#include "field_avatar/ShapeInfo.h"
 #include "network/shop/GiftUpdateInfo.h"
-#include "system/event/EventDispatcher.h"
-#include "system/event/EventFlags.h"
+#include "base/event/EventDispatcher.h"
+#include "base/event/EventFlags.h"
 #include "system/warp/IWarpObserver.h"
 
 #include <cstdint>

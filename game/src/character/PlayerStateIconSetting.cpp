@@ -2,8 +2,8 @@
 
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
-#include "system/logging/Log.h"
-#include "system/utility/JsonUtility.h"
+#include "base/logging/Log.h"
+#include "base/utility/JsonUtility.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "chat/ChatLogWindow.h"
 #include "chat/MessageOne.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 namespace jqv::chat {
 

@@ -1,8 +1,8 @@
 #include "chat/ChatCharInfo.h"
 
 #include "chat/Group.h"
-#include "common/json11/Json.h"
-#include "system/utility/JsonUtility.h"
+#include "base/json11/Json.h"
+#include "base/utility/JsonUtility.h"
 
 namespace jqv::chat {
 

@@ -1,7 +1,7 @@
 #include "chat/ChatCharInfoBox.h"
 
 #include "chat/ChatWebApiRequester.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv::chat {
 

@@ -1,6 +1,6 @@
 #include "chat/ChatGroupInfo.h"
 
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "chat/Group.h"
 #include "chat/GroupAttribute.h"
 
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "chat/ChatCharInfoBox.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/MessageOne.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

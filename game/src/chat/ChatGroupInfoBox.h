@@ -3,7 +3,7 @@
 #include "chat/ChatGroupInfo.h"
 #include "chat/ChatMessageBox.h"
 #include "chat/Group.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 
 #include "engine/base/Ref.h"
 

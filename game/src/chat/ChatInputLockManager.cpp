@@ -1,6 +1,6 @@
 #include "chat/ChatInputLockManager.h"
 
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 namespace jqv::chat {
 

@@ -2,7 +2,7 @@
 
 #include "chat/ChatWebApiRequester.h"
 #include "chat/MessageOne.h"
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"

@@ -4,8 +4,8 @@
 #include "chat/ChatMessageBox.h"
 #include "chat/Group.h"
 #include "gui/ScrollDataContainer.h"
-#include "system/event/EventDispatcher.h"
-#include "system/object/CCMakeShared.h"
+#include "base/event/EventDispatcher.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/base/Ref.h"
 

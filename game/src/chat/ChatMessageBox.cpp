@@ -5,9 +5,9 @@
 #include "chat/NormalMessageOne.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/Formatting.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/Formatting.h"
 
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"

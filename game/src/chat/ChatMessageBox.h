@@ -2,7 +2,7 @@
 
 #include "chat/Group.h"
 #include "chat/Range.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 
 #include "engine/base/Ref.h"
 

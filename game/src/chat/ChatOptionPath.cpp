@@ -1,8 +1,8 @@
 #include "chat/ChatOptionPath.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <cctype>
 #include <utility>

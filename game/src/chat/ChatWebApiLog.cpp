@@ -1,7 +1,7 @@
 #include "chat/ChatWebApiLog.h"
 
-#include "system/logging/Log.h"
-#include "system/utility/Formatting.h"
+#include "base/logging/Log.h"
+#include "base/utility/Formatting.h"
 
 namespace jqv::chat {
 

@@ -1,8 +1,8 @@
 #include "chat/DialogMessageOne.h"
 
-#include "common/json11/Json.h"
-#include "system/logging/Log.h"
-#include "system/utility/JsonUtility.h"
+#include "base/json11/Json.h"
+#include "base/logging/Log.h"
+#include "base/utility/JsonUtility.h"
 
 namespace jqv::chat {
 

@@ -1,7 +1,7 @@
 #include "chat/GroupAttribute.h"
 
-#include "common/json11/Json.h"
-#include "system/utility/JsonUtility.h"
+#include "base/json11/Json.h"
+#include "base/utility/JsonUtility.h"
 
 #include "protocol/login_social_field/group_attribute_t.h"
 

@@ -3,7 +3,7 @@
 #include "chat/ChatOptionPath.h"
 #include "chat/GroupAtmosphereTable.h"
 #include "chat/GroupRecruitingStateTable.h"
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 namespace jqv::chat {
 

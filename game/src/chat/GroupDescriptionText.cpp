@@ -1,9 +1,9 @@
 #include "chat/GroupDescriptionText.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/utility/Unicode.h"
+#include "base/logging/Log.h"
+#include "base/utility/Unicode.h"
 
 #include <algorithm>
 #include <cmath>

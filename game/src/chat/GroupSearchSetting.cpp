@@ -4,7 +4,7 @@
 #include "chat/ChatSystem.h"
 #include "chat/GroupFilterTable.h"
 #include "chat/GroupSortTable.h"
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 namespace jqv::chat {
 

@@ -1,7 +1,7 @@
 #include "chat/StampMessageOne.h"
 
-#include "common/json11/Json.h"
-#include "system/utility/JsonUtility.h"
+#include "base/json11/Json.h"
+#include "base/utility/JsonUtility.h"
 
 namespace jqv::chat {
 

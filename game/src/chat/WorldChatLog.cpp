@@ -3,7 +3,7 @@
 #include "character/CharacterManager.h"
 #include "chat/ChatLogWindow.h"
 #include "chat/MessageOne.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 namespace jqv::chat {
 

@@ -5,7 +5,7 @@
 #include "character/OwnManager.h"
 #include "community/AreaRecord.h"
 #include "community/CommunityBoard.h"
-#include "community/model/CommunityNumbers.h"
+#include "community_model/CommunityNumbers.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/DropDownList.h"
@@ -19,11 +19,11 @@
 #include "hud/port/FeatureWindowsPort.h"
 #include "network/webapi/WebApi.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "engine/loop/Director.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "community/ListViewCallback.h"
-#include "community/model/areaweb/AreaInfo.h"
+#include "community_model/areaweb/AreaInfo.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

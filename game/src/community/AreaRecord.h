@@ -1,7 +1,7 @@
 #pragma once
 
 #include "community/ListViewCallback.h"
-#include "community/model/CommunityListInfoOne.h"
+#include "community_model/CommunityListInfoOne.h"
 
 #include "engine/base/Ref.h"
 

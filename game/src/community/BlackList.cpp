@@ -1,7 +1,7 @@
 #include "community/BlackList.h"
 
 #include "community/BlackListRecord.h"
-#include "community/model/BlackListMgr.h"
+#include "community_model/BlackListMgr.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -11,7 +11,7 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "network/NetworkManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

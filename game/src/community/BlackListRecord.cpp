@@ -1,12 +1,12 @@
 #include "community/BlackListRecord.h"
 
-#include "community/model/BlackListMgr.h"
+#include "community_model/BlackListMgr.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "community/model/BlackInfo.h"
+#include "community_model/BlackInfo.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

@@ -4,14 +4,14 @@
 #include "community/ClanListItem.h"
 #include "community/CommunityBoard.h"
 #include "community/CommunityRanks.h"
-#include "community/model/CommunityNumbers.h"
-#include "community/model/clan/ClanManager.h"
+#include "community_model/CommunityNumbers.h"
+#include "community_model/clan/ClanManager.h"
 #include "gui/ScrollArea.h"
 #include "gui/WindowFactory.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/port/CommunityJoinOpenInfo.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
 
 #include <algorithm>
 #include <string>

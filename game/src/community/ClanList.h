@@ -1,7 +1,7 @@
 #pragma once
 
 #include "community/ListViewCallback.h"
-#include "community/model/clan/ClanMemberInfo.h"
+#include "community_model/clan/ClanMemberInfo.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

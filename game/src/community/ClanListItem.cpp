@@ -12,8 +12,8 @@
 #include "gui/WindowFactory.h"
 #include "item/job/JobInfo.h"
 #include "item/job/JobInfoDictionary.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 #include <string>
 

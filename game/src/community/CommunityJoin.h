@@ -1,6 +1,6 @@
 #pragma once
 
-#include "community/model/CommunityCharInfo.h"
+#include "community_model/CommunityCharInfo.h"
 #include "hud/MenuContentWindow.h"
 #include "hud/port/CommunityJoinOpenInfo.h"
 #include "item/equipment/icon/EquipmentIcon.h"

@@ -1,7 +1,7 @@
 #include "community/CommunityJoinForGps.h"
 
 #include "gui/WindowManager.h"
-#include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
 

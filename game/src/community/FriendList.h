@@ -2,7 +2,7 @@
 
 #include "community/FriendListItemCreateParam.h"
 #include "community/ListViewCallback.h"
-#include "community/model/FriendInfo.h"
+#include "community_model/FriendInfo.h"
 #include "gui/Scroller.h"
 #include "gui/StlScrollDataContainer.h"
 

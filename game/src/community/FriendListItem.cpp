@@ -3,7 +3,7 @@
 #include "community/CommunityFaceIcon.h"
 #include "community/CommunityRanks.h"
 #include "community/CommunityRowAction.h"
-#include "community/model/CommunityUtility.h"
+#include "community_model/CommunityUtility.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/FaceIcon.h"
@@ -18,7 +18,7 @@
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <cstdio>
 #include <string>

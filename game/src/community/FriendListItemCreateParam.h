@@ -1,6 +1,6 @@
 #pragma once
 
-#include "community/model/FriendInfoListOne.h"
+#include "community_model/FriendInfoListOne.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "community/GpsBoard.h"
 
 #include "community/GpsBoardRecord.h"
-#include "community/model/CommunityNumbers.h"
+#include "community_model/CommunityNumbers.h"
 #include "gui/ActionFactory.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
@@ -19,8 +19,8 @@
 #include "network/field/GpsSearchLocationBonus_Response.h"
 #include "network/field/GpsSubmitCharLocation_Response.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -33,7 +33,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/loop/Director.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "protocol/common/t_CUIDList.h"
 
 #include <cstdio>

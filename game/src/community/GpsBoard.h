@@ -1,7 +1,7 @@
 #pragma once
 
-#include "community/model/GpsInfoController.h"
-#include "community/model/gpsweb/CharacterInfo.h"
+#include "community_model/GpsInfoController.h"
+#include "community_model/gpsweb/CharacterInfo.h"
 #include "hud/MenuContentWindow.h"
 
 #include "engine/base/RefPtr.h"

@@ -16,10 +16,10 @@
 #include "item/job/JobInfo.h"
 #include "item/job/JobInfoDictionary.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/utility/CheckedFormat.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 namespace jqv {
 

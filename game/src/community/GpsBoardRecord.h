@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/json11/Json.h"
-#include "community/model/gpsweb/CharacterInfoOne.h"
+#include "base/json11/Json.h"
+#include "community_model/gpsweb/CharacterInfoOne.h"
 #include "gui/Component.h"
 
 #include "engine/base/RefPtr.h"

@@ -1,15 +1,15 @@
 #include "community/HunterNameSearch.h"
 
 #include "community/NameSearchInputDelegate.h"
-#include "community/model/CommunityNumbers.h"
+#include "community_model/CommunityNumbers.h"
 #include "gui/TextInput.h"
 #include "gui/WindowManager.h"
 #include "network/webapi/WebApi.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 namespace jqv {
 

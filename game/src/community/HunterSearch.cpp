@@ -1,14 +1,14 @@
 #include "community/HunterSearch.h"
 
 #include "community/SearchInputDelegate.h"
-#include "community/model/CommunityNumbers.h"
+#include "community_model/CommunityNumbers.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/TextInput.h"
 #include "gui/WindowManager.h"
 #include "network/webapi/WebApi.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "community/PlayerSearchWindow.h"
-#include "community/base/HunterID.h"
+#include "community_base/HunterID.h"
 
 namespace jqv::gui {
 class Label;

@@ -1,7 +1,7 @@
 #include "community/NameSearchInputDelegate.h"
 
 #include "gui/TextInput.h"
-#include "system/utility/Unicode.h"
+#include "base/utility/Unicode.h"
 
 namespace jqv {
 

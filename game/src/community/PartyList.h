@@ -1,7 +1,7 @@
 #pragma once
 
 #include "community/ListViewCallback.h"
-#include "community/model/partyweb/PartyInfo.h"
+#include "community_model/partyweb/PartyInfo.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

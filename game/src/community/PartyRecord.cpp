@@ -2,7 +2,7 @@
 
 #include "community/CommunityFaceIcon.h"
 #include "community/CommunityRowAction.h"
-#include "community/model/CommunityUtility.h"
+#include "community_model/CommunityUtility.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/FaceIcon.h"
@@ -15,8 +15,8 @@
 #include "item/job/JobInfoDictionary.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "community/ListViewCallback.h"
-#include "community/model/partyweb/PartyListBodyOne.h"
+#include "community_model/partyweb/PartyListBodyOne.h"
 
 #include "engine/base/Ref.h"
 

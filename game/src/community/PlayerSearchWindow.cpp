@@ -1,6 +1,6 @@
 #include "community/PlayerSearchWindow.h"
 
-#include "community/model/CommunityLimits.h"
+#include "community_model/CommunityLimits.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -13,7 +13,7 @@
 #include "hud/DefaultFrontHUD.h"
 #include "hud/NotifyWindow.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/loop/Director.h"

@@ -5,8 +5,8 @@
 #include "gui/Gui.h"
 #include "gui/Image.h"
 #include "network/hostentry/HostEntry.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeTo.h"

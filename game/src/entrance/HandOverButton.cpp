@@ -3,7 +3,7 @@
 #include "gui/Anchor.h"
 #include "gui/GUIEvent.h"
 #include "gui/Gui.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

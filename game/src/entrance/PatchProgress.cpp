@@ -1,7 +1,7 @@
 #include "entrance/PatchProgress.h"
 
 #include "resource/patch/Patcher.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"

@@ -15,7 +15,7 @@
 #include "network/login/Login.h"
 #include "network/login/RpcCharCreateReq_Response.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
 
 #include "engine/actions/Call.h"

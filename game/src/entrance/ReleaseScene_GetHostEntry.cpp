@@ -8,7 +8,7 @@
 #include "network/hostentry/HostEntry.h"
 #include "network/hostentry/ServiceHost.h"
 #include "system/localize/LocalizeText.h"
-#include "system/port/FeaturePorts.h"
+#include "base/port/FeaturePorts.h"
 #include "system/scene/SceneManager.h"
 
 #include "engine/actions/Call.h"

@@ -18,10 +18,10 @@
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/ServiceHost.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
 #include "system/option/OptionSetting.h"
-#include "system/port/FeaturePorts.h"
+#include "base/port/FeaturePorts.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
 

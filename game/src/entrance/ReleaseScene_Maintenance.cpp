@@ -15,8 +15,8 @@
 #include "network/hostentry/ServiceHost.h"
 #include "platform/android/version/Notification.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/port/FeaturePorts.h"
+#include "base/logging/Log.h"
+#include "base/port/FeaturePorts.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectBattleOut.h"
 

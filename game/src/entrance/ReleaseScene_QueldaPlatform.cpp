@@ -15,10 +15,10 @@
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -26,7 +26,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <array>
 

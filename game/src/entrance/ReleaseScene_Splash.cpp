@@ -1,7 +1,7 @@
 #include "entrance/ReleaseScene_Splash.h"
 
 #include "entrance/ReleaseScene_Title.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Gui.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectFade.h"

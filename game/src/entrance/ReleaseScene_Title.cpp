@@ -14,7 +14,7 @@
 #include "resource/ResourceManager.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

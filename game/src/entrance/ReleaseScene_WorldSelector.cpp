@@ -13,10 +13,10 @@
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/port/FeaturePorts.h"
+#include "base/logging/Log.h"
+#include "base/port/FeaturePorts.h"
 #include "system/scene/SceneManager.h"
-#include "system/utility/CheckedFormat.h"
+#include "base/utility/CheckedFormat.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeTo.h"

@@ -1,7 +1,7 @@
 #include "entrance/TitleBuildTag.h"
 
 #include "gui/Gui.h"
-#include "platform/android/jni/Application.h"
+#include "base/platform/Application.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #include "entrance/WorldView.h"
 
-#include "flash/color/JQVColor.h"
+#include "sprite/color/JQVColor.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -11,7 +11,7 @@
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
 #include "gui/Rect.h"
-#include "platform/android/jni/FontUtility.h"
+#include "base/platform/FontUtility.h"
 #include "system/localize/LocalizeText.h"
 
 #include "engine/actions/Call.h"

@@ -8,7 +8,7 @@
 #include "field/input/FieldManipulator.h"
 #include "field/marker/MoveMarker.h"
 #include "field/terrain/FieldTerrain.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/input/AllAtOnceTouchListener.h"
 #include "engine/loop/Director.h"

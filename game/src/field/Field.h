@@ -2,8 +2,8 @@
 
 #include "field/FieldStream.h"
 #include "field/marker/MoveMarker.h"
-#include "system/utility/Coord.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/Coord.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

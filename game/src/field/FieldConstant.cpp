@@ -1,6 +1,6 @@
 #include "field/FieldConstant.h"
 
-#include "system/utility/NumberConversion.h"
+#include "base/utility/NumberConversion.h"
 
 #include <array>
 #include <climits>

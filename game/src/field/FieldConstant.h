@@ -1,8 +1,8 @@
 #pragma once
 
-#include "system/utility/Coord.h"
-#include "system/utility/MultiID.h"
-#include "system/utility/Vector3.h"
+#include "base/utility/Coord.h"
+#include "base/utility/MultiID.h"
+#include "base/utility/Vector3.h"
 
 #include "field/Isometric.h"
 

@@ -6,7 +6,7 @@
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/loop/Director.h"
 

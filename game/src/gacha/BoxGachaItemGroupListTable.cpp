@@ -4,7 +4,7 @@
 #include "network/NetworkManager.h"
 #include "network/shop/BoxGachaItemList_Response.h"
 #include "network/shop/Gacha2LotResult_Response.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "protocol/shop_gift_avatar/box_gacha_item_group_t.h"
 

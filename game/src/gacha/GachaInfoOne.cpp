@@ -1,7 +1,7 @@
 #include "gacha/GachaInfoOne.h"
 
 #include "item/ItemOne.h"
-#include "system/utility/StringUtility.h"
+#include "base/utility/StringUtility.h"
 
 namespace jqv {
 

@@ -5,7 +5,7 @@
 #include "item/status/BasicStatusRatio.h"
 #include "item/status/PassiveSkillStatusEnhancement.h"
 #include "quest/port/ItemElementType.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "protocol/common/t_GmBasicStatusRatio.h"
 #include "protocol/shop_gift_avatar/t_GachaItemInfo.h"

@@ -1,9 +1,9 @@
 #include "gacha/GachaTexts.h"
 
 #include "item/ItemText.h"
-#include "system/logging/Log.h"
-#include "system/utility/CheckedFormat.h"
-#include "system/utility/MultiID.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
+#include "base/utility/MultiID.h"
 
 #include <algorithm>
 #include <ctime>

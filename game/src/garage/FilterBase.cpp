@@ -1,6 +1,6 @@
 #include "garage/FilterBase.h"
 
-#include "accomplished_item_garage/AccomplishedItem.h"
+#include "garage/accomplished/AccomplishedItem.h"
 #include "garage/GarageListValues.h"
 #include "garage/WorkingGarageItemOne.h"
 

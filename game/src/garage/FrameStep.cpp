@@ -1,6 +1,6 @@
 #include "garage/FrameStep.h"
 
-#include "system/schedule/Injector.h"
+#include "base/schedule/Injector.h"
 
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"

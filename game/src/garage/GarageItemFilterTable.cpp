@@ -7,7 +7,7 @@
 #include "item/ItemPaths.h"
 #include "item/category/CategoryTable.h"
 #include "item/category/Filter.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,10 +1,10 @@
 #include "garage/GarageItemSortTable.h"
 
-#include "accomplished_item_garage/AccomplishedItem.h"
+#include "garage/accomplished/AccomplishedItem.h"
 #include "garage/GarageLabelTable.h"
 #include "garage/GarageListValues.h"
 #include "garage/WorkingGarageItemOne.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <map>
 #include <utility>

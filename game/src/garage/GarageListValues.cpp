@@ -1,6 +1,6 @@
 #include "garage/GarageListValues.h"
 
-#include "accomplished_item_garage/AccomplishedItem.h"
+#include "garage/accomplished/AccomplishedItem.h"
 #include "garage/WorkingGarageItemOne.h"
 #include "item/ItemOne.h"
 

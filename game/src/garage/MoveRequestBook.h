@@ -3,8 +3,8 @@
 #include "garage/FrameStep.h"
 #include "garage/GarageLimits.h"
 #include "network/NetworkManager.h"
-#include "system/logging/Log.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/logging/Log.h"
+#include "base/schedule/Synchronizer.h"
 
 #include <boost/signals2/connection.hpp>
 

@@ -7,7 +7,7 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/ReceivedEnumName.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "protocol/common.h"
 

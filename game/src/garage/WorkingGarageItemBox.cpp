@@ -3,7 +3,7 @@
 #include "garage/FilterBase.h"
 #include "garage/GarageManager.h"
 #include "garage/WorkingGarageItemOne.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "gift/GiftDetailWindow.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gift/GiftItemIcon.h"
 #include "gift/GiftLocalTime.h"
 #include "gift/GiftPopUpMotion.h"
@@ -15,9 +15,9 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "network/port/FeaturePorts.h"
-#include "quest/gui/port/EquipmentViewPort.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "item/port/EquipmentViewPort.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

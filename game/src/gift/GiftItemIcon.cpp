@@ -4,10 +4,10 @@
 #include "gui/Component.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
 #include "network/port/FeaturePorts.h"
-#include "quest/gui/port/EquipmentViewPort.h"
-#include "quest/gui/port/SixthSenseViewPort.h"
+#include "item/port/EquipmentViewPort.h"
+#include "quest_gui/port/SixthSenseViewPort.h"
 #include "quest/port/ItemModelPort.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 namespace jqv {
 

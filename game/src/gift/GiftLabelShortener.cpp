@@ -1,8 +1,8 @@
 #include "gift/GiftLabelShortener.h"
 
 #include "gui/Label.h"
-#include "system/logging/Log.h"
-#include "system/utility/Unicode.h"
+#include "base/logging/Log.h"
+#include "base/utility/Unicode.h"
 
 #include <cstdint>
 

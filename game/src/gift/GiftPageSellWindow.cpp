@@ -1,6 +1,6 @@
 #include "gift/GiftPageSellWindow.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gift/GiftDetailWindow.h"
 #include "gift/GiftItemIcon.h"
 #include "gift/GiftPageWindow.h"
@@ -25,12 +25,12 @@
 #include "network/ReceiveEventType.h"
 #include "network/port/FeaturePorts.h"
 #include "network/shop/GiftMultipleAcceptResult_Response.h"
-#include "quest/gui/port/EquipmentViewPort.h"
+#include "item/port/EquipmentViewPort.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 #include "protocol/shop_gift_avatar/t_arrGiftAcceptInfoList.h"
 

@@ -6,7 +6,7 @@
 #include "gui/IconStageOutActionSpawner.h"
 #include "gui/PopUpDownEventActionSpawner.h"
 #include "gui/TitleSlideInActionSpawner.h"
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Sequence.h"

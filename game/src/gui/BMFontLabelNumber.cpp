@@ -1,12 +1,12 @@
 #include "gui/BMFontLabelNumber.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/GUIType.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/SpriteSheetResource.h"
 #include "resource/resources/TextureResource.h"
-#include "system/logging/Log.h"
-#include "system/utility/Formatting.h"
+#include "base/logging/Log.h"
+#include "base/utility/Formatting.h"
 
 #include "engine/pictures/SpriteBatch.h"
 #include "engine/pictures/SpriteFrame.h"

@@ -1,6 +1,6 @@
 #include "gui/Button.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/GUIComponentState.h"
 #include "gui/GUIEvent.h"
 #include "gui/GUIType.h"

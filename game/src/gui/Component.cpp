@@ -5,9 +5,9 @@
 #include "gui/GUIType.h"
 #include "gui/Window.h"
 #include "gui/lua/ScriptObjects.h"
-#include "system/debug/AssertLog.h"
-#include "system/logging/Log.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/input/AllAtOnceTouchListener.h"
 #include "engine/input/EventDispatcher.h"

@@ -4,8 +4,8 @@
 #include "gui/GUIEvent.h"
 #include "gui/Invocation.h"
 #include "gui/Rect.h"
-#include "system/utility/EnumFlags.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/EnumFlags.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"

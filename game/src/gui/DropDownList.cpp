@@ -11,8 +11,8 @@
 #include "gui/ToggleButton.h"
 #include "gui/WindowFactory.h"
 #include "gui/port/HudMetricsPort.h"
-#include "system/debug/AssertLog.h"
-#include "system/object/CCMakeShared.h"
+#include "base/debug/AssertLog.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"

@@ -1,12 +1,12 @@
 #include "gui/DropDownListRecord.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv::gui {
 

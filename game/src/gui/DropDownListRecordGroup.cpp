@@ -1,6 +1,6 @@
 #include "gui/DropDownListRecordGroup.h"
 
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv::gui {
 

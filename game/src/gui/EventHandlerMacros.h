@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/Component.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <type_traits>
 

@@ -2,14 +2,14 @@
 
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/GUIType.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
 #include "gui/port/FaceIconPort.h"
 #include "resource/ResourceManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/FadeIn.h"
 

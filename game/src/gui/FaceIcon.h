@@ -2,7 +2,7 @@
 
 #include "gui/Component.h"
 
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,11 +1,11 @@
 #include "gui/FlipAnimation.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/GUIType.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/SpriteSheetResource.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/pictures/SpriteFrame.h"
 

@@ -1,6 +1,6 @@
 #include "gui/Image.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/GUIType.h"
 #include "resource/resources/TextureResource.h"
 

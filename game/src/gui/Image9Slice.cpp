@@ -1,6 +1,6 @@
 #include "gui/Image9Slice.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/GUIType.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/indicator/IndicatorPictures.h"
+#include "base/indicator/IndicatorPictures.h"
 
 namespace jqv::gui {
 

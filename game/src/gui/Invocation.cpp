@@ -1,7 +1,7 @@
 #include "gui/Invocation.h"
 
 #include "gui/EventArgs.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv::gui {
 

@@ -1,6 +1,6 @@
 #include "gui/Label.h"
 
-#include "system/utility/Unicode.h"
+#include "base/utility/Unicode.h"
 
 namespace jqv::gui {
 

@@ -1,7 +1,7 @@
 #include "gui/NotifyUpdateIcon.h"
 
 #include "gui/Image.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

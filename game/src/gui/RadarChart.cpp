@@ -1,6 +1,6 @@
 #include "gui/RadarChart.h"
 
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 #include "engine/input/CustomEventListener.h"
 #include "engine/input/EventDispatcher.h"

@@ -1,7 +1,7 @@
 #include "gui/RequestScheduler.h"
 
-#include "system/debug/AssertLog.h"
-#include "system/logging/Log.h"
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
 
 #include "engine/loop/Director.h"
 

@@ -2,7 +2,7 @@
 
 #include "gui/GUIType.h"
 #include "gui/Screen.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/input/Touch.h"
 #include "engine/loop/Director.h"

@@ -1,9 +1,9 @@
 #include "gui/TiledImage.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/GUIType.h"
 #include "resource/resources/TextureResource.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "gui/GUIEvent.h"
 #include "gui/GUIType.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/input/Touch.h"
 

@@ -2,7 +2,7 @@
 
 #include "gui/Component.h"
 #include "gui/GUIComponentState.h"
-#include "system/utility/EnumFlags.h"
+#include "base/utility/EnumFlags.h"
 
 #include <cstdint>
 #include <memory>

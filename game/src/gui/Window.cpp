@@ -2,7 +2,7 @@
 
 #include "gui/GUIType.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv::gui {
 

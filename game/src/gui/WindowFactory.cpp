@@ -5,9 +5,9 @@
 
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextResource.h"
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/log/Log.h"
 #include "engine/lua/LuaEngine.h"

@@ -3,8 +3,8 @@
 #include "gui/Component.h"
 #include "gui/GUIEvent.h"
 #include "gui/RequestScheduler.h"
-#include "system/logging/Log.h"
-#include "system/utility/Formatting.h"
+#include "base/logging/Log.h"
+#include "base/utility/Formatting.h"
 
 #include "engine/base/MainThread.h"
 #include "engine/base/Ref.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gui/Window.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -4,7 +4,7 @@
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowAttribute.h"
 #include "hud/HUDLayoutManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Hide.h"

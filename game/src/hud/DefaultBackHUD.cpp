@@ -19,12 +19,12 @@
 #include "hud/port/OwnCharacterPort.h"
 #include "hud/pvp/PvPBattleInfoView.h"
 #include "network/hostentry/HostEntry.h"
-#include "platform/android/jni/WebUrlRule.h"
+#include "base/platform/WebUrlRule.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "tutorial/TutorialManager.h"
+#include "quest/tutorial/TutorialManager.h"
 
 #include "engine/actions/FadeTo.h"
 

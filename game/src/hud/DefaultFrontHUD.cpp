@@ -19,9 +19,9 @@
 #include "network/quest/QuestChapterOpenInfo.h"
 #include "quest/QuestManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/JsonUtility.h"
-#include "tutorial/TutorialManager.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/JsonUtility.h"
+#include "quest/tutorial/TutorialManager.h"
 
 #include "engine/loop/Director.h"
 

@@ -2,7 +2,7 @@
 
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"

@@ -1,7 +1,7 @@
 #include "hud/ExitMessageDialog.h"
 
-#include "common/json11/Json.h"
-#include "platform/android/jni/Application.h"
+#include "base/json11/Json.h"
+#include "base/platform/Application.h"
 #include "system/localize/LocalizeText.h"
 
 namespace jqv {

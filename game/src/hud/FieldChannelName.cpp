@@ -1,6 +1,6 @@
 #include "hud/FieldChannelName.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -13,9 +13,9 @@
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/CheckedFormat.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/CheckedFormat.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

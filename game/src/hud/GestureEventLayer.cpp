@@ -4,8 +4,8 @@
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/Rect.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 namespace {

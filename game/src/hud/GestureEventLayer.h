@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/Component.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 
 #include <functional>
 #include <memory>

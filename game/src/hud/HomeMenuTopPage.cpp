@@ -9,9 +9,9 @@
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 #include "network/webapi/WebApi.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
-#include "tutorial/TutorialManager.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "quest/tutorial/TutorialManager.h"
 
 #include "protocol/common/e_VarnisaClientType.h"
 #include "protocol/common/t_CUID.h"

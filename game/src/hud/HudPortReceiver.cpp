@@ -8,7 +8,7 @@
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/SkitEventSceneTask.h"
 #include "network/quest/QuestChapterOpenInfo.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

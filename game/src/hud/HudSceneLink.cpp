@@ -8,7 +8,7 @@
 #include "hud/LayoutLayer.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyWindow.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 
 #include "engine/scene/Layer.h"

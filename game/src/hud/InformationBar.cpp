@@ -1,6 +1,6 @@
 #include "hud/InformationBar.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Anchor.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
@@ -21,10 +21,10 @@
 #include "network/NetworkManager.h"
 #include "quest/QuestManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/JsonUtility.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/JsonUtility.h"
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RepeatForever.h"

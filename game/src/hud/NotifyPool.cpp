@@ -2,7 +2,7 @@
 
 #include "quest/QuestEventType.h"
 #include "quest/QuestManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <utility>

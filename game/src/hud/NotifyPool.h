@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hud/NotifyWindow.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/math/Size.h"
 

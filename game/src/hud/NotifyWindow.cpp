@@ -2,7 +2,7 @@
 
 #include "gui/Button.h"
 #include "hud/PopUpWindow.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 
 namespace jqv {

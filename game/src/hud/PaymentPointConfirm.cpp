@@ -8,7 +8,7 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/port/OwnCharacterPort.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeTo.h"

@@ -1,13 +1,13 @@
 #include "hud/SideCover.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Gui.h"
 #include "gui/TiledImage.h"
 #include "gui/WindowAttribute.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/HUDLayoutManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 #include <cmath>

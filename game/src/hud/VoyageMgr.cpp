@@ -1,6 +1,6 @@
 #include "hud/VoyageMgr.h"
 
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 
 #include <cstdint>
 #include <functional>

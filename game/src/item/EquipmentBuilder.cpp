@@ -17,7 +17,7 @@
 #include "item/pvp/PvPEquipmentSetData.h"
 #include "item/status/SixthSenseJobAbilityStatusCalculator.h"
 #include "item/status/StatusCalculator.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <map>
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "character/PvPBattleRecord.h"
-#include "field/avatar/AvatarSiteBuilder.h"
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/AvatarSiteBuilder.h"
+#include "field_avatar/ShapeInfo.h"
 #include "item/ItemBoxEventHandler.h"
 #include "item/ItemBoxManageEventHandler.h"
 #include "item/equipment/icon/InventoryCountInfo.h"
 #include "item/status/BasicStatus.h"
 #include "item/status/SixthSenseJobAbilityStatusEnhancement.h"
 #include "quest/port/ItemElementType.h"
-#include "system/event/Delegate.h"
-#include "system/event/Event.h"
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
 
 #include <memory>
 

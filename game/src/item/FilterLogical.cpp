@@ -1,6 +1,6 @@
 #include "item/FilterLogical.h"
 
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 namespace jqv {
 namespace {

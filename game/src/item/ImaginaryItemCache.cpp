@@ -5,7 +5,7 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/item/GetItems_Response.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/loop/Director.h"
 #include "protocol/item_fusion_garage.h"

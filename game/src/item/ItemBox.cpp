@@ -3,8 +3,8 @@
 #include "item/ItemBoxEventHandler.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "system/debug/AssertLog.h"
-#include "system/logging/Log.h"
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
 
 #include "engine/time/Clock.h"
 #include "protocol/item_fusion_garage.h"

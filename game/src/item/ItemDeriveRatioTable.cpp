@@ -1,6 +1,6 @@
 #include "item/ItemDeriveRatioTable.h"
 
-#include "system/utility/NumberConversion.h"
+#include "base/utility/NumberConversion.h"
 
 #include <cmath>
 

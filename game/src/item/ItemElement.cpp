@@ -1,8 +1,8 @@
 #include "item/ItemElement.h"
 
 #include "item/ItemText.h"
-#include "system/logging/Log.h"
-#include "system/utility/CheckedFormat.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include "item/ItemText.h"
 #include "item/category/CategoryTable.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <array>
 

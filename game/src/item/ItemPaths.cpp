@@ -5,9 +5,9 @@
 #include "item/category/CategoryTable.h"
 #include "item/category/Filter.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/utility/CheckedFormat.h"
-#include "system/utility/NumberConversion.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
+#include "base/utility/NumberConversion.h"
 
 #include <cstdio>
 #include <utility>

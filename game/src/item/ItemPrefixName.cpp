@@ -2,8 +2,8 @@
 
 #include "flash/table/MatchTbl.h"
 #include "item/ItemText.h"
-#include "system/logging/Log.h"
-#include "system/utility/CheckedFormat.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 
 #include <algorithm>
 

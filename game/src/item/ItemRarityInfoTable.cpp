@@ -3,8 +3,8 @@
 #include "item/ItemText.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
-#include "system/logging/Log.h"
-#include "system/utility/NumberConversion.h"
+#include "base/logging/Log.h"
+#include "base/utility/NumberConversion.h"
 
 #include <algorithm>
 

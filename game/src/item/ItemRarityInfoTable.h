@@ -2,7 +2,7 @@
 
 #include "item/ItemRarityInfo.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <memory>
 #include <optional>

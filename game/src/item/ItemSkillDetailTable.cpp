@@ -2,8 +2,8 @@
 
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "system/logging/Log.h"
-#include "system/utility/StringUtility.h"
+#include "base/logging/Log.h"
+#include "base/utility/StringUtility.h"
 
 #include "engine/loop/Director.h"
 #include "protocol/item_fusion_garage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "item/ItemSkillDetail.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "item/ItemText.h"
 #include "item/ShallowItemInfo.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <array>

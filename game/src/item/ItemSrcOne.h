@@ -3,7 +3,7 @@
 #include "item/PotentialPower.h"
 #include "item/SkillSlotKind.h"
 #include "item/status/BasicStatus.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <cstdint>
 #include <string>

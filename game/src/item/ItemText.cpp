@@ -1,7 +1,7 @@
 #include "item/ItemText.h"
 
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <set>

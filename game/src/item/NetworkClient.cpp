@@ -9,7 +9,7 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/item/ItemMultipleProtect_Response.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "protocol/runtime/PairValue.h"
 

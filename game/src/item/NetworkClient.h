@@ -18,7 +18,7 @@
 #include "item/status/BasicStatus.h"
 #include "quest/port/ItemElementType.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "protocol/common.h"
 #include "protocol/item_fusion_garage.h"
 

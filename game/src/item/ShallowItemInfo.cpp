@@ -1,8 +1,8 @@
 #include "item/ShallowItemInfo.h"
 
 #include "item/ItemBoxManager.h"
-#include "system/debug/AssertLog.h"
-#include "system/utility/NumberConversion.h"
+#include "base/debug/AssertLog.h"
+#include "base/utility/NumberConversion.h"
 
 namespace jqv {
 

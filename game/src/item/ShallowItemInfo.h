@@ -8,7 +8,7 @@
 #include "item/SkillOne.h"
 #include "item/SkillSlotKind.h"
 #include "item/category/ID.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "item/SkillSlotKind.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "item/WorkingItemBox.h"
 
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
-#include "system/debug/AssertLog.h"
-#include "system/logging/Log.h"
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <unordered_set>

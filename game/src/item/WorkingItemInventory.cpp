@@ -4,7 +4,7 @@
 
 #include "item/ItemBoxManager.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 

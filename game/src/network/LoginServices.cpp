@@ -3,7 +3,7 @@
 #include "network/hostentry/ServiceHost.h"
 #include "network/hostentry/ServiceState.h"
 #include "network/port/WarningReceiveInfo.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "network/NetworkListenerForReauth.h"
 #include "network/NetworkListenerForZonein.h"
 #include "network/port/LoginPort.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "corelib/exception/Exceptions.h"
 #include "corelib/logging/LoggingService.h"

@@ -3,9 +3,9 @@
 #include "network/GmClContract.h"
 #include "network/NetworkObject.h"
 #include "network/ReceiveEventType.h"
-#include "system/event/Delegate.h"
-#include "system/event/Event.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
+#include "base/event/EventDispatcher.h"
 
 #include "corelib/object/SmartPtr.h"
 #include "engine/base/Ref.h"

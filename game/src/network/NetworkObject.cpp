@@ -1,6 +1,6 @@
 #include "network/NetworkObject.h"
 
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 namespace jqv {
 

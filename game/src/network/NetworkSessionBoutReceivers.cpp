@@ -3,8 +3,8 @@
 #include "network/BattleForwarding.h"
 #include "network/ReceivedMessageSupport.h"
 #include "network/battle/SequencerDelay.h"
-#include "system/time/GameTimer.h"
-#include "system/time/SteadyTime.h"
+#include "base/time/GameTimer.h"
+#include "base/time/SteadyTime.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"

@@ -27,7 +27,7 @@
 #include "network/port/OwnPort.h"
 #include "network/port/QuestPort.h"
 #include "network/port/ServerCommandPort.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"

@@ -16,8 +16,8 @@
 #include "network/port/HudPort.h"
 #include "network/port/ItemPort.h"
 #include "network/port/JobPort.h"
-#include "system/debug/DebugFlagState.h"
-#include "system/utility/Formatting.h"
+#include "base/debug/DebugFlagState.h"
+#include "base/utility/Formatting.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"

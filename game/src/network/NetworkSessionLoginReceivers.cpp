@@ -20,8 +20,8 @@
 #include "network/port/ServerCommandPort.h"
 #include "network/port/WarningReceiveInfo.h"
 #include "system/command/ChatCmdList.h"
-#include "system/logging/Log.h"
-#include "system/time/GameTimer.h"
+#include "base/logging/Log.h"
+#include "base/time/GameTimer.h"
 
 #include "protocol/login_social_field.h"
 

@@ -23,7 +23,7 @@
 #include "network/shop/RpcUpdateUserPointAfterPurchaseForAndroid.h"
 #include "network/shop/RpcUpdateUserPointAfterPurchaseForIos.h"
 #include "network/shop/SerialCodeResult_Response.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "protocol/common.h"
 #include "protocol/item_fusion_garage.h"

@@ -20,8 +20,8 @@
 #include "network/social/RpcEmotionExecInfo.h"
 #include "network/social/RpcEmotionInitInfo.h"
 #include "network/social/RpcEmotionUpdateInfo.h"
-#include "system/logging/Log.h"
-#include "system/utility/Formatting.h"
+#include "base/logging/Log.h"
+#include "base/utility/Formatting.h"
 
 #include "protocol/login_social_field.h"
 

@@ -1,6 +1,6 @@
 #include "npc/NpcDialogueWindow.h"
 
-#include "flash/text/TextAnime.h"
+#include "flash_text/TextAnime.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Image.h"
@@ -13,7 +13,7 @@
 #include "network/NetworkManager.h"
 #include "network/ReceivedMessageSupport.h"
 #include "network/field/WindowOpen.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

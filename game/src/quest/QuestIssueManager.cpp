@@ -1,6 +1,6 @@
 #include "quest/QuestIssueManager.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "network/webapi/WebApi.h"
 #include "quest/QuestDisplay.h"
 #include "quest/QuestHistoryManager.h"

@@ -20,7 +20,7 @@
 #include "quest/QuestModelDataPort.h"
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/port/QuestStatePresenterPort.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "protocol/battle_quest.h"
 

@@ -4,7 +4,7 @@
 #include "engine/base/RefPtr.h"
 #include "quest/QuestEventType.h"
 #include "quest/QuestOne.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 
 #include "protocol/battle_quest/e_CommunityRelationKind.h"
 #include "protocol/battle_quest/t_FieldUID.h"

@@ -5,7 +5,7 @@
 #include "quest/QuestStateBase.h"
 #include "quest/QuestTrophyBaseItem.h"
 #include "quest/port/QuestMarkerHolder.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "protocol/battle_quest/t_QuestTargetSymbolArray.h"
 #include "protocol/battle_quest/t_QuestUID.h"

@@ -2,7 +2,7 @@
 
 #include "protocol/battle_quest/t_QuestCategorySrcData.h"
 #include "resource/ListPath.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #include "quest/QuestStateBase.h"
 
 #include "engine/loop/Director.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include <algorithm>
 

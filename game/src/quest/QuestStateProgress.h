@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quest/QuestStateBase.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <string>
 #include <vector>

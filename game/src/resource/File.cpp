@@ -1,6 +1,6 @@
 #include "resource/File.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <sys/stat.h>
 

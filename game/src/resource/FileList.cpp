@@ -2,7 +2,7 @@
 
 #include "resource/FileSystem.h"
 #include "resource/ListPath.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,9 +1,9 @@
 #include "resource/MicroBin.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "resource/File.h"
-#include "system/logging/Log.h"
-#include "system/utility/JsonUtility.h"
+#include "base/logging/Log.h"
+#include "base/utility/JsonUtility.h"
 
 #include <zlib.h>
 

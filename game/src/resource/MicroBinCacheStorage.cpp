@@ -1,7 +1,7 @@
 #include "resource/MicroBinCacheStorage.h"
 
 #include "resource/FileSystem.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 namespace jqv {
 

@@ -3,7 +3,7 @@
 #include "resource/FileList.h"
 #include "resource/FileSystem.h"
 #include "resource/ListPath.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <list>
 

@@ -1,6 +1,6 @@
 #include "resource/NullResource.h"
 
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #include "resource/PackageStorage.h"
 
 #include "resource/FileSystem.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #include "resource/PatchStorage.h"
 
-#include "platform/android/jni/Application.h"
+#include "base/platform/Application.h"
 #include "resource/FileSystem.h"
 #include "resource/patch/PatchCache.h"
 #include "resource/patch/Patcher.h"

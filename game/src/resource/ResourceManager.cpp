@@ -4,7 +4,7 @@
 #include "engine/loop/Director.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManagerImpl.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #include "resource/ResourceManagerChain.h"
 
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 #include <vector>
 

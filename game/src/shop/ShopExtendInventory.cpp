@@ -18,8 +18,8 @@
 #include "shop/ShopLayout.h"
 #include "shop/ShopPage.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/math/Color3B.h"
 

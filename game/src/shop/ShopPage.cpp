@@ -18,14 +18,14 @@
 #include "hud/NotifyWindow.h"
 #include "network/hostentry/HostEntry.h"
 #include "platform/android/appsflyer/AppsFlyer.h"
-#include "platform/android/jni/WebUrlRule.h"
+#include "base/platform/WebUrlRule.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "shop/port/ShopMenuPort.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "system/utility/Formatting.h"
+#include "base/utility/Formatting.h"
 
 namespace jqv {
 

@@ -3,9 +3,9 @@
 #include "billing/InAppPurchase.h"
 #include "hud/MenuContentWindow.h"
 #include "platform/android/publisher_sdk/QZTypes.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

@@ -1,6 +1,6 @@
 #include "sixth_sense/AbilityStatus.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <unordered_map>
 

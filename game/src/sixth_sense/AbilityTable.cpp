@@ -1,6 +1,6 @@
 #include "sixth_sense/AbilityTable.h"
 
-#include "system/utility/StringUtility.h"
+#include "base/utility/StringUtility.h"
 
 #include "protocol/item_fusion_garage/sixth_sense_ability_t.h"
 

@@ -7,7 +7,7 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/fusion/ChangeEquippedSixthSenses_Response.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/time/Clock.h"
 

@@ -9,7 +9,7 @@
 #include "item/ItemOne.h"
 #include "item/ItemRarityInfoTable.h"
 #include "item/status/SixthSenseJobAbilityStatusCalculator.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv::sixth_sense {
 namespace {

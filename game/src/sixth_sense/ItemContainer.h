@@ -4,8 +4,8 @@
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/RequestPipeline.h"
 
-#include "system/event/Delegate.h"
-#include "system/event/Event.h"
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "sixth_sense/RequestCounter.h"
 
 #include "network/fusion/GetSixthSenseStatus_Response.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <boost/format.hpp>
 

@@ -6,7 +6,7 @@
 #include "sixth_sense/SixthSense.h"
 #include "sixth_sense/SrcCache.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "sixth_sense/ui/ui_common.h"
 
-#include "common/json11/Json.h"
-#include "system/logging/Log.h"
+#include "base/json11/Json.h"
+#include "base/logging/Log.h"
 #include "system/storage/Base64.h"
 
 #include <array>

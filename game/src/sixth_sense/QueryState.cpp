@@ -4,7 +4,7 @@
 #include "network/fusion/ChangeEquippedSixthSenses_Response.h"
 #include "network/fusion/GetAvalableSixthSenses_Response.h"
 #include "network/fusion/GetSixthSenseStatus_Response.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/time/Clock.h"
 

@@ -1,6 +1,6 @@
 #include "sixth_sense/Region.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <array>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "sixth_sense/Region.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "protocol/item_fusion_garage/sixth_sense_group_list.h"
 #include "protocol/item_fusion_garage/sixth_sense_hand_bonus_table.h"

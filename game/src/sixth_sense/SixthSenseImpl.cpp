@@ -10,7 +10,7 @@
 #include "sixth_sense/LevelSortMixingUnreleased.h"
 #include "sixth_sense/ui/ui_common.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include "network/fusion/GetAvalableSixthSenses_Response.h"
 #include "protocol/item_fusion_garage/sixth_sense_ids_t.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <boost/format.hpp>
 

@@ -11,9 +11,9 @@
 #include "item/ItemUID.h"
 #include "item/WorkingItemBox.h"
 #include "item/WorkingItemInventory.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/sound/SoundManager.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include <algorithm>
 

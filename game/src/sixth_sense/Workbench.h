@@ -4,8 +4,8 @@
 #include "sixth_sense/ScheduledUpdate.h"
 #include "sixth_sense/WorkbenchFlags.h"
 
-#include "system/event/Delegate.h"
-#include "system/event/Event.h"
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
 
 #include <initializer_list>
 #include <memory>

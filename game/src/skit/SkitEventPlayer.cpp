@@ -1,6 +1,6 @@
 #include "skit/SkitEventPlayer.h"
 
-#include "flash/text/TextAnime.h"
+#include "flash_text/TextAnime.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -15,8 +15,8 @@
 #include "skit/SkitActionFactory.h"
 #include "skit/SkitCommandConverter.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/loop/Director.h"

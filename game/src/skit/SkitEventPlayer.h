@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/Window.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 

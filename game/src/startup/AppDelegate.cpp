@@ -3,7 +3,7 @@
 #include "gui/WindowManager.h"
 #include "resource/ResourceManager.h"
 #include "startup/GameInformation.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
 #include "system/storage/LocalStorageUserAccessor.h"

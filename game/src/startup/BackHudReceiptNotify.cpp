@@ -1,7 +1,7 @@
 #include "startup/BackHudReceiptNotify.h"
 
 #include "hud/DefaultBackHUD.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/sns/port/ReceiptNotifyPort.h"
+#include "platform_hud/sns/port/ReceiptNotifyPort.h"
 
 namespace jqv {
 

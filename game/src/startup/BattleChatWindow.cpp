@@ -1,6 +1,6 @@
 #include "startup/BattleChatWindow.h"
 
-#include "chat/chatwindow/ChatWindow.h"
+#include "chat_window/ChatWindow.h"
 
 namespace jqv {
 

@@ -3,7 +3,7 @@
 #include "gui/WindowManager.h"
 #include "item/ItemPaths.h"
 #include "item/ItemSkillDetailTable.h"
-#include "item/gui/EquipmentSkillDetailWindow.h"
+#include "item_gui/EquipmentSkillDetailWindow.h"
 
 #include <memory>
 

@@ -2,13 +2,13 @@
 
 #include "community/CommunityJoin.h"
 
-#include "community/model/BlackListMgr.h"
-#include "community/model/CommunityUtility.h"
-#include "community/model/FriendInfo.h"
-#include "community/model/FriendInfoListOne.h"
-#include "community/model/FriendManager.h"
-#include "community/model/PartyInfo.h"
-#include "community/model/PartyManager.h"
+#include "community_model/BlackListMgr.h"
+#include "community_model/CommunityUtility.h"
+#include "community_model/FriendInfo.h"
+#include "community_model/FriendInfoListOne.h"
+#include "community_model/FriendManager.h"
+#include "community_model/PartyInfo.h"
+#include "community_model/PartyManager.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #include "startup/ChatWindowStamps.h"
 
-#include "chat/chatwindow/ChatWindow.h"
+#include "chat_window/ChatWindow.h"
 
 namespace jqv {
 

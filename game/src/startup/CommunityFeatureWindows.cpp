@@ -7,8 +7,8 @@
 #include "community/HunterSearch.h"
 #include "community/character/detail/CharacterStatusWindow.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

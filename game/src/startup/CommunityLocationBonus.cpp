@@ -1,8 +1,8 @@
 #include "startup/CommunityLocationBonus.h"
 
 #include "community/GpsBoard.h"
-#include "community/model/CommunityNumbers.h"
-#include "community/model/GpsInfoController.h"
+#include "community_model/CommunityNumbers.h"
+#include "community_model/GpsInfoController.h"
 #include "gui/WindowManager.h"
 #include "network/field/GpsSearchLocationBonus_Response.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quest/gui/port/LocationBonusPort.h"
+#include "quest_gui/port/LocationBonusPort.h"
 
 namespace jqv {
 

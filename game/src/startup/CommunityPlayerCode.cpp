@@ -1,6 +1,6 @@
 #include "startup/CommunityPlayerCode.h"
 
-#include "community/model/CommunityCharInfo.h"
+#include "community_model/CommunityCharInfo.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/android/user_support/port/PlayerCodePort.h"
+#include "platform_hud/user_support/port/PlayerCodePort.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "item/equipment/detail/port/EquipmentDetailGaragePort.h"
+#include "item_gui/detail/port/EquipmentDetailGaragePort.h"
 
 namespace jqv {
 

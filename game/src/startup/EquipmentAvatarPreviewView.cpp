@@ -1,6 +1,6 @@
 #include "startup/EquipmentAvatarPreviewView.h"
 
-#include "item/equipment/avatar/EquipmentAvatarView.h"
+#include "item_select/avatar/EquipmentAvatarView.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quest/gui/port/EquipmentAvatarPreview.h"
+#include "item/port/EquipmentAvatarPreview.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "startup/EquipmentFeatureWindows.h"
 
 #include "gui/WindowManager.h"
-#include "item/equipment/select/EquipmentEntryWindow.h"
-#include "item/equipment/select/SelectEquipment.h"
+#include "item_select/EquipmentEntryWindow.h"
+#include "item_select/SelectEquipment.h"
 
 namespace jqv {
 

@@ -6,14 +6,14 @@
 #include "item/ItemBoxManager.h"
 #include "item/ItemGrowStatusCalculator.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
-#include "item/equipment/change/ItemAutoSelectOptionWindow.h"
-#include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item_change/ItemAutoSelectOptionWindow.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
-#include "item/gui/ItemBoxCountGui.h"
+#include "item_gui/ItemBoxCountGui.h"
 #include "quest/port/ItemSummary.h"
 #include "startup/EquipmentAvatarPreviewView.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

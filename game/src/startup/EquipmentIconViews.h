@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quest/gui/port/EquipmentViewPort.h"
+#include "item/port/EquipmentViewPort.h"
 
 namespace jqv {
 

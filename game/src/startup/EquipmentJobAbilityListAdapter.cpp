@@ -1,7 +1,7 @@
 #include "startup/EquipmentJobAbilityListAdapter.h"
 
 #include "item/job/JobAbilitySrcTable.h"
-#include "item/job/gui/JobAbilityList.h"
+#include "item_job_gui/JobAbilityList.h"
 
 namespace jqv {
 

@@ -5,12 +5,12 @@
 #include "item/job/JobAbilitySrcRequest.h"
 #include "item/job/JobAbilitySrcTable.h"
 #include "item/job/JobInfoDictionary.h"
-#include "item/job/gui/ChangeJob.h"
-#include "item/job/gui/JobAbilityDetailWindow.h"
-#include "item/job/gui/JobAbilityList.h"
-#include "item/job/gui/JobDetailWindow.h"
+#include "item_job_gui/ChangeJob.h"
+#include "item_job_gui/JobAbilityDetailWindow.h"
+#include "item_job_gui/JobAbilityList.h"
+#include "item_job_gui/JobDetailWindow.h"
 #include "startup/EquipmentJobAbilityListAdapter.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

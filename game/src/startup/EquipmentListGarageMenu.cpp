@@ -1,6 +1,6 @@
 #include "startup/EquipmentListGarageMenu.h"
 
-#include "garage/gui/menu/GarageMenuWindow.h"
+#include "garage_screens/menu/GarageMenuWindow.h"
 #include "gui/WindowManager.h"
 
 namespace jqv {

@@ -1,8 +1,8 @@
 #include "startup/FusionFeatureWindows.h"
 
 #include "gui/WindowManager.h"
-#include "item/fusion/FusionMenu.h"
-#include "item/fusion/grow/FusionGrowBaseSelect.h"
+#include "item_fusion/FusionMenu.h"
+#include "item_fusion/grow/FusionGrowBaseSelect.h"
 
 namespace jqv {
 

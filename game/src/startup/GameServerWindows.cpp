@@ -1,14 +1,14 @@
 #include "startup/GameServerWindows.h"
 
-#include "chat/chatgroupsearch/gui/ChatGroupSearchWindow.h"
-#include "entrance/make/CharacterMake.h"
-#include "field/mercenary/MercenaryListBody.h"
+#include "chat_window/chatgroupsearch/gui/ChatGroupSearchWindow.h"
+#include "entrance_make/CharacterMake.h"
+#include "field_window/mercenary/MercenaryListBody.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
 #include "network/field/WindowOpen.h"
 #include "npc/NpcDialogueWindow.h"
-#include "quest/gui/roomselect/QuestRoomSelect.h"
-#include "system/logging/Log.h"
+#include "quest_gui/roomselect/QuestRoomSelect.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

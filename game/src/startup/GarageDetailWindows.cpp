@@ -1,8 +1,8 @@
 #include "startup/GarageDetailWindows.h"
 
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
-#include "item/equipment/detail/EquipmentDetailWindow.h"
-#include "system/object/CCMakeShared.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

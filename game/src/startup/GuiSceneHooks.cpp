@@ -3,7 +3,7 @@
 #include "gui/IndicatorPictureMaker.h"
 #include "gui/WindowManager.h"
 #include "hud/HudSceneLink.h"
-#include "system/indicator/IndicatorLayer.h"
+#include "base/indicator/IndicatorLayer.h"
 #include "system/scene/SceneManager.h"
 
 #include <memory>

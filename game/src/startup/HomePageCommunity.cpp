@@ -2,7 +2,7 @@
 
 #include "character/OwnManager.h"
 #include "community/character/detail/HomeCharacterDetail.h"
-#include "community/model/CommunityCharInfo.h"
+#include "community_model/CommunityCharInfo.h"
 
 #include <stdexcept>
 

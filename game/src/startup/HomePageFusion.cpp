@@ -1,6 +1,6 @@
 #include "startup/HomePageFusion.h"
 
-#include "item/fusion/FusionPendingResult.h"
+#include "item_fusion/FusionPendingResult.h"
 
 namespace jqv {
 

@@ -1,12 +1,12 @@
 #include "startup/HudBackHudFeatures.h"
 
-#include "chat/chatwindow/ChatInputBox.h"
+#include "chat_window/ChatInputBox.h"
 #include "chat/stamp/gui/StampListWindow.h"
-#include "field/emotion/EmotionListWindow.h"
+#include "field_window/emotion/EmotionListWindow.h"
 #include "gui/WindowManager.h"
-#include "hud/sns/AdvertisedApplicationReward.h"
-#include "hud/sns/ShareMessageSelectWindow.h"
-#include "quest/gui/telop/QuestProgressTelop.h"
+#include "platform_hud/sns/AdvertisedApplicationReward.h"
+#include "platform_hud/sns/ShareMessageSelectWindow.h"
+#include "quest_gui/telop/QuestProgressTelop.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 namespace jqv {
 

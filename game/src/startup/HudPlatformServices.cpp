@@ -2,7 +2,7 @@
 
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "platform/android/push_notification/PushNotification.h"
-#include "platform/android/user_support/UserSupport.h"
+#include "platform_hud/user_support/UserSupport.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/port/JobNamesPort.h"
-#include "field/mercenary/port/JobNamePort.h"
+#include "field_window/mercenary/port/JobNamePort.h"
 
 namespace jqv {
 

@@ -2,13 +2,13 @@
 
 #include "gui/WindowManager.h"
 #include "hud/QuestDetailViewInfo.h"
-#include "quest/gui/board/QuestBoard.h"
-#include "quest/gui/board/QuestChapter.h"
-#include "quest/gui/board/QuestDetail.h"
-#include "quest/gui/board/QuestDetailAccepted.h"
-#include "quest/gui/board/QuestEnchantAddSelectBonus.h"
-#include "quest/gui/trophy/QuestTrophyBox.h"
-#include "system/object/CCMakeShared.h"
+#include "quest_gui/board/QuestBoard.h"
+#include "quest_gui/board/QuestChapter.h"
+#include "quest_gui/board/QuestDetail.h"
+#include "quest_gui/board/QuestDetailAccepted.h"
+#include "quest_gui/board/QuestEnchantAddSelectBonus.h"
+#include "quest_gui/trophy/QuestTrophyBox.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

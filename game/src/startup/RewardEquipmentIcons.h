@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/sns/port/RewardIconPort.h"
+#include "platform_hud/sns/port/RewardIconPort.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #include "startup/SceneChatWindow.h"
 
-#include "chat/chatwindow/ChatWindow.h"
+#include "chat_window/ChatWindow.h"
 
 namespace jqv {
 

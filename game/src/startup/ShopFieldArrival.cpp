@@ -2,7 +2,7 @@
 
 #include "hud/task/FieldEffectController.h"
 #include "shop/monthly_card/MonthlyCardRedeemTask.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #include "startup/SkitStory.h"
 
-#include "quest/gui/result/QuestEndWipeEffect.h"
+#include "quest_gui/result/QuestEndWipeEffect.h"
 #include "startup/StorySkitPlayer.h"
 
 namespace jqv {

@@ -4,7 +4,7 @@
 #include "game/testing/battle/ProductionFixtures.h"
 
 #include "battle/BoutEventEntryEffect.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <string>
 

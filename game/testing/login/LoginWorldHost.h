@@ -2,7 +2,7 @@
 
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/ServiceHost.h"
-#include "platform/android/jni/Application.h"
+#include "base/platform/Application.h"
 
 #include "corelib/json/JSON.h"
 #include "testing/login/LocalLoginWorld.h"

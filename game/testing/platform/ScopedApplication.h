@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/android/jni/Application.h"
+#include "base/platform/Application.h"
 
 #include "standin/java/FakeJavaCaller.h"
 #include "standin/java/JavaCallers.h"

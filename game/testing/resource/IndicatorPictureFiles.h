@@ -3,7 +3,7 @@
 #include "game/testing/resource/NumberSheetFiles.h"
 
 #include "engine/testing/PictureFiles.h"
-#include "system/indicator/BackgroundPatchDisplay.h"
+#include "base/indicator/BackgroundPatchDisplay.h"
 
 #include <cstdint>
 #include <cstdio>

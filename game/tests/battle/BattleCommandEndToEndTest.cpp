@@ -20,7 +20,7 @@
 #include "network/port/BattleProtocolPort.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "testing/port/ScopedPort.h"
 

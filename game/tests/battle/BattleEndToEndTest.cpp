@@ -2,7 +2,7 @@
 // port adapters and the battle scene: the server starts the battle, the bout and its sequencer and
 // sends one sequence with the result; the client reports the bout loaded once and the events
 // played 90 frames after the result ran; the bout's music plays once the bout loads.
-#include "../field/avatar/AvatarFixture.h"
+#include "../field_avatar/AvatarFixture.h"
 #include "../hud/GameServerFixture.h"
 #include "BattleFixture.h"
 
@@ -34,11 +34,11 @@
 #include "startup/EquippedItemStatus.h"
 #include "startup/JobDictionaryNames.h"
 #include "startup/ResourceManagerPort.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
-#include "system/time/GameTimer.h"
-#include "system/utility/MultiID.h"
+#include "base/time/GameTimer.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/audio/AudioEngine.h"
 

@@ -5,7 +5,7 @@
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
 #include "protocol/battle_quest.h"
-#include "system/time/SteadyTime.h"
+#include "base/time/SteadyTime.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "hud/port/BattleWidgetsPort.h"
 #include "protocol/battle_quest.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/TouchListener.h"

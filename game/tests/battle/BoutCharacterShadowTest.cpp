@@ -4,8 +4,8 @@
 #include "CharacterFixture.h"
 
 #include "battle/BoutCharacterShadow.h"
-#include "field/avatar/Avatar.h"
-#include "flash/sprite/Sprite.h"
+#include "field_avatar/Avatar.h"
+#include "sprite/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "battle/port/BoutCommandPort.h"
 #include "battle/ui/BoutTextLabel.h"
 #include "battle/ui/CharacterInfoView.h"
-#include "field/avatar/Avatar.h"
+#include "field_avatar/Avatar.h"
 #include "flash/player/FlashPlayer.h"
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/SoftwareDevice.h"

@@ -7,7 +7,7 @@
 #include "battle/BoutEPBead.h"
 #include "battle/BoutEPManager.h"
 #include "flash/player/FlashPlayer.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/port/EPStatusBarPart.h"
 

@@ -9,7 +9,7 @@
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
-#include "system/time/SteadyTime.h"
+#include "base/time/SteadyTime.h"
 
 #include "engine/scene/Scene.h"
 #include "testing/port/ScopedPort.h"

@@ -18,7 +18,7 @@
 #include "battle/ui/ItemSelectorView.h"
 #include "character/OwnManager.h"
 #include "gui/LabelEdge.h"
-#include "tutorial/TutorialManager.h"
+#include "quest/tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
 #include "network/port/OwnPort.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

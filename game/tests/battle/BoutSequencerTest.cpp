@@ -4,7 +4,7 @@
 #include "battle/BoutEvent.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
-#include "system/time/SteadyTime.h"
+#include "base/time/SteadyTime.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"

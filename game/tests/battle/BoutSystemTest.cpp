@@ -9,7 +9,7 @@
 #include "battle/BoutWeatherLayer.h"
 #include "battle/port/BattleScreensPort.h"
 #include "gui/Window.h"
-#include "system/time/SteadyTime.h"
+#include "base/time/SteadyTime.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/TouchListener.h"

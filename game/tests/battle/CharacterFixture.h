@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../field/avatar/AvatarFixture.h"
+#include "../field_avatar/AvatarFixture.h"
 #include "game/testing/battle/ProductionFixtures.h"
 
 #include "battle/BattleSystem.h"

@@ -6,7 +6,7 @@
 #include "battle/BoutSequencer.h"
 #include "battle/ui/CommandSkillSelector.h"
 #include "battle/ui/SkillSelectorManager.h"
-#include "system/time/SteadyTime.h"
+#include "base/time/SteadyTime.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"

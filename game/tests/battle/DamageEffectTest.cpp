@@ -11,7 +11,7 @@
 #include "battle/DamageEffectGuard.h"
 #include "battle/DamageEffectMiss.h"
 #include "battle/ui/ItemSelectorAntiEffect.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/LabelEdge.h"
 #include "network/port/OwnPort.h"

@@ -6,7 +6,7 @@
 #include "battle/DropEffectShadow.h"
 #include "battle/port/ItemDisplayPort.h"
 #include "flash/player/FlashPlayer.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/LabelEdge.h"
 
 #include <gtest/gtest.h>

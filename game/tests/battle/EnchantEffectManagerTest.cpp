@@ -5,7 +5,7 @@
 #include "flash/engine/FlashEngine.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
-#include "system/time/SteadyTime.h"
+#include "base/time/SteadyTime.h"
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"

@@ -7,8 +7,8 @@
 #include "battle/BattleProtocolReceiver.h"
 #include "battle/BoutEventEntryEffect.h"
 #include "battle/BoutSequencer.h"
-#include "system/time/SteadyTime.h"
-#include "system/utility/MultiID.h"
+#include "base/time/SteadyTime.h"
+#include "base/utility/MultiID.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"

@@ -15,7 +15,7 @@
 #include "character/widget/WidgetLayer.h"
 #include "field/actor/CameraMesurementData.h"
 #include "field/actor/ILevelAccessor.h"
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"

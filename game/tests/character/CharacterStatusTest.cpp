@@ -5,7 +5,7 @@
 #include "character/OwnManager.h"
 #include "character/port/EquippedItemStatusPort.h"
 #include "character/port/JobStatusPort.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/testing/Harness.h"

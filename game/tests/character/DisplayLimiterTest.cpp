@@ -5,7 +5,7 @@
 #include "character/actor/CharacterActor.h"
 #include "field/FieldConstant.h"
 #include "field/actor/ILevelAccessor.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/testing/Harness.h"
 

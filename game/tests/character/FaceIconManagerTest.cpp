@@ -1,9 +1,9 @@
-#include "../field/avatar/AvatarFixture.h"
+#include "../field_avatar/AvatarFixture.h"
 #include "FieldKindsFixture.h"
 #include "game/testing/resource/DdsFileWriter.h"
 
 #include "character/FaceIconManager.h"
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 
 #include "engine/pictures/Texture.h"
 

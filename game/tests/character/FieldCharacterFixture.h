@@ -5,7 +5,7 @@
 #include "character/encounter/EncounterBase.h"
 #include "character/encounter/shape/ShapeBase.h"
 #include "character/model/Model.h"
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 
 #include "engine/base/Ref.h"
 

@@ -13,7 +13,7 @@
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "model/MotionTableFixture.h"
 #include "network/field/Appear.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"

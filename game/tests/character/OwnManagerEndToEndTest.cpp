@@ -9,7 +9,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include "engine/testing/Harness.h"
 #include "game/testing/login/SessionPorts.h"

@@ -1,6 +1,6 @@
 #include "character/OwnManager.h"
 
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"

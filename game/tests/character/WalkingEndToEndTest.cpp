@@ -19,7 +19,7 @@
 #include "field/resource/MapInfoResourceManager.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/renderer/FlashRenderer.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "game/testing/field/FieldMapFixture.h"
 #include "game/testing/field/GridTerrain.h"
 #include "network/NetworkManager.h"
@@ -27,7 +27,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"

@@ -4,7 +4,7 @@
 #include "character/NameColorSetting.h"
 #include "character/PlayerFieldNameInfo.h"
 #include "character/PlayerStateIconSetting.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "chat/ChatMessageBox.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/NormalMessageOne.h"
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include "engine/testing/Harness.h"
 

@@ -9,8 +9,8 @@
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
-#include "system/time/GameTimer.h"
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
 
 #include <algorithm>
 #include <cstdlib>

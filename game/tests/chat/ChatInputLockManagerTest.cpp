@@ -2,7 +2,7 @@
 
 #include "../system/LogCapture.h"
 #include "chat/ChatSystem.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
 #include "protocol/login_social_field/active_restriction_ticket.h"

@@ -7,7 +7,7 @@
 #include "chat/NormalMessageOne.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "network/webapi/WebApi.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"

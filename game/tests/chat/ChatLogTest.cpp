@@ -7,7 +7,7 @@
 #include "chat/TeamChatLog.h"
 #include "chat/WorldChatLog.h"
 #include "chat/chatlog/DirectChatSummaryLog.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
 

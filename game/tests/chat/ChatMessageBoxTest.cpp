@@ -4,7 +4,7 @@
 #include "chat/DialogMessageOne.h"
 #include "chat/NormalMessageOne.h"
 #include "chat/StampMessageOne.h"
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include "engine/testing/Harness.h"
 

@@ -11,7 +11,7 @@
 #include "chat/chatlog/ChatLogView.h"
 #include "gui/FaceIcon.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <functional>
 #include <memory>

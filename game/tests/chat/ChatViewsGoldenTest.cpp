@@ -7,7 +7,7 @@
 #include "chat/stamp/gui/StampIcon.h"
 #include "chat/stamp/gui/StampListWindow.h"
 
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/testing/GoldenImage.h"

@@ -1,7 +1,7 @@
 #include "chat/GroupAtmosphereTable.h"
 #include "chat/GroupRecruitingStateTable.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "chat/GroupSortTable.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "chat/NormalMessageOne.h"
 #include "chat/StampMessageOne.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <gtest/gtest.h>
 

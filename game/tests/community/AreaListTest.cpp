@@ -8,7 +8,7 @@
 #include "gui/DropDownList.h"
 #include "gui/ScrollArea.h"
 #include "hud/port/CommunityJoinCloseInfo.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include <gtest/gtest.h>
 

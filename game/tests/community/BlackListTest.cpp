@@ -10,7 +10,7 @@
 #include "gui/WindowManager.h"
 #include "network/ReceiveEventType.h"
 #include "protocol/login_social_field/t_BlackList.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "testing/files/SourcePath.h"
 
 #include <gmock/gmock.h>

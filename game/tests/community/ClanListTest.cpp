@@ -2,9 +2,9 @@
 
 #include "community/ClanList.h"
 #include "community/ClanListItem.h"
-#include "community/model/clan/ClanManager.h"
-#include "community/model/clan/ClanMemberInfo.h"
-#include "system/utility/CoreJsonUtility.h"
+#include "community_model/clan/ClanManager.h"
+#include "community_model/clan/ClanMemberInfo.h"
+#include "base/utility/CoreJsonUtility.h"
 
 #include <gtest/gtest.h>
 

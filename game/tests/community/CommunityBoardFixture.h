@@ -17,7 +17,7 @@
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <cstdint>
 #include <memory>

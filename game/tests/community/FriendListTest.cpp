@@ -2,7 +2,7 @@
 
 #include "community/FriendList.h"
 #include "community/FriendListItem.h"
-#include "community/model/FriendManager.h"
+#include "community_model/FriendManager.h"
 #include "gui/Button.h"
 #include "hud/port/CommunityJoinCloseInfo.h"
 #include "quest/QuestEventType.h"

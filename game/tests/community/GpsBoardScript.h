@@ -3,7 +3,7 @@
 #include "CommunityConnection.h"
 
 #include "community/GpsBoard.h"
-#include "community/model/GpsInfoController.h"
+#include "community_model/GpsInfoController.h"
 #include "platform/android/location/LocationManager.h"
 
 #include "engine/files/FileUtils.h"

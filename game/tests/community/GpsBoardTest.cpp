@@ -12,7 +12,7 @@
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"

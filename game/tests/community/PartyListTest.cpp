@@ -2,8 +2,8 @@
 
 #include "community/PartyList.h"
 #include "community/PartyRecord.h"
-#include "community/model/CommunityNumbers.h"
-#include "community/model/PartyManager.h"
+#include "community_model/CommunityNumbers.h"
+#include "community_model/PartyManager.h"
 #include "gui/Button.h"
 #include "gui/ScrollArea.h"
 #include "hud/port/CommunityJoinCloseInfo.h"

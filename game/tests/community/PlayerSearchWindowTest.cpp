@@ -9,7 +9,7 @@
 #include "gui/Label.h"
 #include "gui/TextInput.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>

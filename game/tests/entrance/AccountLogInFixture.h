@@ -8,7 +8,7 @@
 #include "gui/Button.h"
 #include "network/login/Login.h"
 #include "resource/patch/Patcher.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 
 #include "game/testing/resource/OnDemandFailuresReset.h"
 #include "testing/time/WaitUntil.h"

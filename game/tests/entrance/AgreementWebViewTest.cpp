@@ -3,7 +3,7 @@
 #include "entrance/AgreementWebView.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
-#include "system/object/CCCallbackProxy.h"
+#include "base/object/CCCallbackProxy.h"
 
 #include "engine/platform/WebView.h"
 

@@ -30,7 +30,7 @@
 #include "resource/patch/Patcher.h"
 #include "resource/patch/sha2.h"
 #include "system/option/OptionSetting.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"

@@ -7,7 +7,7 @@
 #include "gui/LabelTTF.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/ServiceHost.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "flash/player/FlashSprite.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "resource/resources/TextureResource.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"

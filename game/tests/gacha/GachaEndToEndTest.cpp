@@ -26,7 +26,7 @@
 #include "standin/java/NativeEntries.h"
 #include "standin/publisher/DesktopPublisherSdk.h"
 #include "startup/GachaFeatureWindows.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "gui/GarageScreensFixture.h"
 
-#include "accomplished_item_garage/gui/CountSelectWindow.h"
-#include "accomplished_item_garage/gui/DepositSelectedItemListWindow.h"
-#include "accomplished_item_garage/gui/deposit/DepositItemSelectWindow.h"
-#include "accomplished_item_garage/gui/takeout/TakeOutItemSelectWindow.h"
-#include "accomplished_item_garage/gui/takeout/TakeOutSelectedItemListWindow.h"
+#include "garage/accomplished/gui/CountSelectWindow.h"
+#include "garage/accomplished/gui/DepositSelectedItemListWindow.h"
+#include "garage_screens/accomplished/DepositItemSelectWindow.h"
+#include "garage/accomplished/gui/takeout/TakeOutItemSelectWindow.h"
+#include "garage/accomplished/gui/takeout/TakeOutSelectedItemListWindow.h"
 #include "garage/GarageRpcOperation.h"
 #include "garage/gui/GarageCountSelectWindow.h"
 #include "garage/gui/GarageDepositSelectedItemListWindow.h"
@@ -12,10 +12,10 @@
 #include "garage/gui/takeout/GarageTakeOutSelectedItemListWindow.h"
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
-#include "item/equipment/change/ListEquipment.h"
+#include "item_change/ListEquipment.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

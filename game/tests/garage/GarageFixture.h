@@ -3,7 +3,7 @@
 #include "../item/ItemProcedures.h"
 #include "../resource/ResourceManagerFixture.h"
 
-#include "accomplished_item_garage/AccomplishedItemGarage.h"
+#include "garage/accomplished/AccomplishedItemGarage.h"
 #include "garage/GarageManager.h"
 #include "garage/GarageRpcOperation.h"
 #include "network/NetworkManager.h"

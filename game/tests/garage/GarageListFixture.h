@@ -2,7 +2,7 @@
 
 #include "../resource/ResourceManagerFixture.h"
 
-#include "accomplished_item_garage/AccomplishedItem.h"
+#include "garage/accomplished/AccomplishedItem.h"
 #include "garage/GarageItemFilterTable.h"
 #include "garage/GarageItemOne.h"
 #include "garage/GarageItemSortTable.h"

@@ -2,7 +2,7 @@
 
 #include "gift/GiftLabelShortener.h"
 #include "gui/LabelTTF.h"
-#include "system/utility/Unicode.h"
+#include "base/utility/Unicode.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "network/port/PlatformPort.h"
 #include "network/webapi/WebApi.h"
 #include "platform/android/session/PlatformServicePort.h"
-#include "quest/gui/port/SixthSenseViewPort.h"
+#include "quest_gui/port/SixthSenseViewPort.h"
 #include "shop/ShopExtendInventory.h"
 #include "shop/ShopPage.h"
 #include "shop/ShopRecoverEP.h"
@@ -34,7 +34,7 @@
 #include "startup/HudOwnCharacter.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/storage/Base64.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "testing/port/NotWiredLines.h"
 

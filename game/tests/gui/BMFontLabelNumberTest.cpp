@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
 #include "NumberSheets.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/GUIType.h"
 #include "resource/ResourceManager.h"

@@ -3,7 +3,7 @@
 #include "gui/Component.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include <gmock/gmock.h>
 

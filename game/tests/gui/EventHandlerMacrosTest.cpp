@@ -2,7 +2,7 @@
 
 #include "gui/EventHandlerMacros.h"
 #include "gui/Window.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/FaceIcon.h"
 #include "gui/GUIType.h"

@@ -4,7 +4,7 @@
 #include "gui/GridView.h"
 #include "gui/ScrollBar.h"
 #include "gui/StlScrollDataContainer.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gmock/gmock.h>
 

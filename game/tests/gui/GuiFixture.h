@@ -7,7 +7,7 @@
 #include "gui/Gui.h"
 #include "gui/WindowManager.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"

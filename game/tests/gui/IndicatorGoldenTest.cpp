@@ -6,8 +6,8 @@
 #include "resource/ResourceManager.h"
 #include "resource/resources/SpriteSheetResource.h"
 #include "resource/resources/TextureResource.h"
-#include "system/indicator/IndicatorLayer.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/indicator/IndicatorLayer.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Layer.h"

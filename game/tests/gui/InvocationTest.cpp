@@ -2,7 +2,7 @@
 
 #include "gui/EventArgs.h"
 #include "gui/Invocation.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include <gmock/gmock.h>
 

@@ -7,7 +7,7 @@
 #include "gui/UsageCounterLabel.h"
 #include "gui/Window.h"
 #include "resource/ResourceManager.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/scene/ColorLayer.h"

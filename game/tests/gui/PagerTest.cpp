@@ -9,7 +9,7 @@
 #include "gui/ScrollArea.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/Window.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 
 #include "resource/ResourceManager.h"
 #include "system/sound/SoundManager.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/files/FileUtils.h"

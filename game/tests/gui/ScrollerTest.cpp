@@ -7,7 +7,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/Scroller.h"
 #include "gui/StlScrollDataContainer.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/loop/Director.h"
 

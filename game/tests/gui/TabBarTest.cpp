@@ -6,7 +6,7 @@
 #include "gui/Tab.h"
 #include "gui/TabBar.h"
 #include "gui/TabGroup.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gmock/gmock.h>
 

@@ -6,7 +6,7 @@
 #include "gui/LabelTTF.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/Tab.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "PictureFixture.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/GUIType.h"
 #include "gui/TiledImage.h"
 

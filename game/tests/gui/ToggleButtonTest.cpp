@@ -4,7 +4,7 @@
 #include "gui/GUIType.h"
 #include "gui/Image.h"
 #include "gui/ToggleButton.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gmock/gmock.h>
 

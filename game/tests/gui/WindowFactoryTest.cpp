@@ -2,7 +2,7 @@
 #include "../system/LogCapture.h"
 #include "NumberSheets.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Component.h"

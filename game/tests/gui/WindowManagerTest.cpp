@@ -3,7 +3,7 @@
 
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/input/KeyCode.h"
 

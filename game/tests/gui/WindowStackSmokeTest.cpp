@@ -8,7 +8,7 @@
 #include "gui/Window.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"

@@ -9,7 +9,7 @@
 #include "hud/LayoutLayerBackHUD.h"
 #include "hud/port/BackHudFeaturesPort.h"
 #include "hud/port/OwnCharacterPort.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/math/Color4B.h"
 #include "engine/math/Rect.h"

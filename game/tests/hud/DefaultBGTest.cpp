@@ -7,7 +7,7 @@
 #include "gui/Window.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "hud/HUDLayoutManager.h"
 #include "hud/InformationBar.h"
 #include "hud/LayoutLayerFrontHUD.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/testing/PictureFiles.h"
 #include "testing/files/SourcePath.h"

@@ -5,7 +5,7 @@
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
 #include "game/testing/login/SessionPorts.h"

@@ -6,7 +6,7 @@
 #include "hud/port/HomePagePort.h"
 #include "network/port/OwnPort.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include <gtest/gtest.h>
 

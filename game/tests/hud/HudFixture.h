@@ -5,7 +5,7 @@
 #include "gui/HUDLayer.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayers.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 // The GUI toolkit with the HUD root on the running scene and the layout layers started; everything
 // is let go before the toolkit goes.

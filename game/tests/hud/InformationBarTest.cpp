@@ -12,7 +12,7 @@
 #include "network/quest/QuestTrophyInfo.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "quest/QuestManager.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include "engine/actions/RepeatForever.h"
 

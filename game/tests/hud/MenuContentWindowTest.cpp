@@ -4,7 +4,7 @@
 
 #include "gui/Anchor.h"
 #include "gui/WindowAttribute.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "gui/lua/GuiLuaSupport.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/NotifyWindow.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Layer.h"

@@ -10,7 +10,7 @@
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayerSideCover.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "item/job/JobAbilitySrcList.h"
 #include "item/job/JobAbilitySrcRequest.h"
-#include "item/job/gui/JobAbilityDetailRecord.h"
-#include "item/job/gui/JobAbilityList.h"
+#include "item_job_gui/JobAbilityDetailRecord.h"
+#include "item_job_gui/JobAbilityList.h"
 #include "startup/EquipmentJobAbilityListAdapter.h"
 
 #include <gtest/gtest.h>

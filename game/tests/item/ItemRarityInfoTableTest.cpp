@@ -2,7 +2,7 @@
 
 #include "ItemTablesFixture.h"
 #include "item/port/FusionRarity.h"
-#include "system/utility/JsonUtility.h"
+#include "base/utility/JsonUtility.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "system/utility/JsonUtility.h"
+#include "base/utility/JsonUtility.h"
 
 #include "engine/testing/Harness.h"
 #include "game/testing/login/SessionPorts.h"

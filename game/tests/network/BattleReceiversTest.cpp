@@ -8,8 +8,8 @@
 #include "network/port/BattleProtocolPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/ResourcePort.h"
-#include "system/time/GameTimer.h"
-#include "system/time/SteadyTime.h"
+#include "base/time/GameTimer.h"
+#include "base/time/SteadyTime.h"
 
 #include <cstdint>
 #include <limits>

@@ -11,7 +11,7 @@
 #include "network/login/NetworkLoginPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/net/CurlTransport.h"

@@ -3,7 +3,7 @@
 #include "network/NetworkSession.h"
 #include "network/port/ServerCommandPort.h"
 #include "network/port/WarningReceiveInfo.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
 #include "protocol/login_social_field.h"

@@ -6,8 +6,8 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 
-#include "system/debug/DebugFlagState.h"
-#include "system/time/GameTimer.h"
+#include "base/debug/DebugFlagState.h"
+#include "base/time/GameTimer.h"
 
 #include "corelib/buffer/Buffer.h"
 #include "corelib/logging/LoggingService.h"

@@ -4,7 +4,7 @@
 
 #include "network/NetworkManager.h"
 #include "network/NetworkSession.h"
-#include "system/debug/DebugFlagState.h"
+#include "base/debug/DebugFlagState.h"
 
 #include "engine/testing/Harness.h"
 #include "protocol/battle_quest.h"

@@ -8,7 +8,7 @@
 #include "../gui/GuiFixture.h"
 #include "../resource/ResourceFixtures.h"
 
-#include "flash/text/TextAnime.h"
+#include "flash_text/TextAnime.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -24,7 +24,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 #include "resource/ResourceManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

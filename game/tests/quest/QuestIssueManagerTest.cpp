@@ -5,7 +5,7 @@
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/port/QuestOwnerPort.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
 #include "testing/port/ScopedPort.h"

@@ -9,7 +9,7 @@
 #include "quest/QuestStateResult.h"
 #include "quest/QuestStateSceneEvent.h"
 #include "quest/port/QuestStatePresenterPort.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
 #include "testing/port/ScopedPort.h"

@@ -16,8 +16,8 @@
 #include "quest/QuestStateInit.h"
 #include "quest/port/QuestOwnerPort.h"
 #include "quest/port/QuestStatePresenterPort.h"
-#include "system/logging/Log.h"
-#include "system/time/GameTimer.h"
+#include "base/logging/Log.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"

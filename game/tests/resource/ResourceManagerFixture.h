@@ -4,7 +4,7 @@
 #include "ResourceFixtures.h"
 
 #include "resource/ResourceManager.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/testing/Harness.h"

@@ -16,7 +16,7 @@
 #include "platform/android/publisher_sdk/QZPlatformSupport.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "system/localize/LocalizeText.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/net/CurlTransport.h"

@@ -32,7 +32,7 @@
 #include "gui/lua/GuiLuaSupport.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/lua/LuaEngine.h"

@@ -1,7 +1,7 @@
 // The basic commands, each played by a player on the manual clock.
 #include "SkitFixture.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"

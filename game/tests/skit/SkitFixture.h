@@ -12,7 +12,7 @@
 #include "resource/ResourceManager.h"
 #include "skit/SkitCommandConverter.h"
 #include "skit/SkitEventPlayer.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/files/FileUtils.h"

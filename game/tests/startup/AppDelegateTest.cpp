@@ -5,7 +5,7 @@
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManager.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/files/FileUtils.h"

@@ -3,13 +3,13 @@
 #include "startup/BackHudReceiptNotify.h"
 
 #include "../hud/BackHudFixture.h"
-#include "../hud/sns/ShareWindowFiles.h"
+#include "../platform_hud/sns/ShareWindowFiles.h"
 
 #include "gui/ToggleButton.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultBackHUD.h"
-#include "hud/sns/AdvertisedApplicationReward.h"
-#include "hud/sns/ShareMessageSelectWindow.h"
+#include "platform_hud/sns/AdvertisedApplicationReward.h"
+#include "platform_hud/sns/ShareMessageSelectWindow.h"
 #include "startup/HudBackHudFeatures.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 #include "testing/port/ScopedPort.h"

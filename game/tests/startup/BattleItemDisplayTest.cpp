@@ -3,7 +3,7 @@
 #include "../battle/FrontHudOnStage.h"
 #include "../battle/OneBattleFixture.h"
 #include "../hud/FrontHudFiles.h"
-#include "../item/equipment/detail/DetailWindowFixture.h"
+#include "../item_gui/detail/DetailWindowFixture.h"
 
 #include "battle/ui/CommandSkillSelector.h"
 #include "battle/ui/ItemSelectorIcon.h"
@@ -11,7 +11,7 @@
 #include "battle/ui/SkillSelectorManager.h"
 #include "gui/Button.h"
 #include "hud/menu/main/SelectorView.h"
-#include "item/gui/EquipmentSkillDetailWindow.h"
+#include "item_gui/EquipmentSkillDetailWindow.h"
 
 #include "protocol/item_fusion_garage.h"
 #include "testing/port/ScopedPort.h"

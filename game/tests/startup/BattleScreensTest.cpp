@@ -16,7 +16,7 @@
 #include "protocol/battle_quest.h"
 #include "startup/BattleScreens.h"
 #include "startup/BattleWidgets.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"

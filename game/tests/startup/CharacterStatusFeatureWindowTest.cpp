@@ -7,7 +7,7 @@
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
 #include "startup/CommunityFeatureWindows.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The start-up puts the community's black list and own party behind chat's community port.
-#include "../chat/chatwindow/ChatWindowFixture.h"
+#include "../chat_window/ChatWindowFixture.h"
 #include "StartupFixture.h"
 
 #include "chat/ChatLog.h"
 #include "chat/ChatSystem.h"
 #include "chat/PartyChatLog.h"
-#include "community/model/BlackListMgr.h"
-#include "community/model/FriendManager.h"
-#include "community/model/PartyManager.h"
+#include "community_model/BlackListMgr.h"
+#include "community_model/FriendManager.h"
+#include "community_model/PartyManager.h"
 #include "network/port/CommunityPort.h"
 #include "network/port/FeaturePorts.h"
 #include "startup/ChatCommunity.h"

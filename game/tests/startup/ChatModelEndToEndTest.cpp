@@ -11,7 +11,7 @@
 #include "chat/DialogMessageOne.h"
 #include "chat/NormalMessageOne.h"
 #include "system/localize/LocalizeText.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/port/NotWiredLines.h"

@@ -9,7 +9,7 @@
 #include "network/NetworkSession.h"
 #include "network/port/FeaturePorts.h"
 #include "startup/ChatNetworkReceiver.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "network/port/BattlePort.h"
 #include "network/port/ChatPort.h"
@@ -19,7 +19,7 @@
 #include "protocol/login_social_field/destination_t.h"
 #include "scene/port/BattleScenePort.h"
 #include "system/scene/SceneManager.h"
-#include "system/time/SteadyTime.h"
+#include "base/time/SteadyTime.h"
 
 #include "engine/scene/Scene.h"
 

@@ -4,15 +4,15 @@
 // area log back.
 #include "ChatEndToEndFixture.h"
 
-#include "../chat/chatwindow/ChatWindowPictures.h"
+#include "../chat_window/ChatWindowPictures.h"
 
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "chat/ChatLog.h"
 #include "chat/chatlog/ChatLogPanel.h"
 #include "chat/chatlog/ChatLogView.h"
-#include "chat/chatwindow/ChannelTab.h"
-#include "chat/chatwindow/ChatWindow.h"
+#include "chat_window/ChannelTab.h"
+#include "chat_window/ChatWindow.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "gui/Scroller.h"
@@ -20,7 +20,7 @@
 #include "scene/port/SceneChatWindowPort.h"
 #include "startup/SceneChatWindow.h"
 #include "system/localize/LocalizeText.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 #include "system/warp/WarpData.h"
 
 #include "testing/port/NotWiredLines.h"

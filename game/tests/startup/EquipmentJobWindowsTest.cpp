@@ -1,21 +1,21 @@
 // The equipment select screen opening the jobs' own change-job page and ability detail window.
 #include "startup/EquipmentJobs.h"
 
-#include "../item/equipment/select/SelectEquipmentFixture.h"
-#include "../item/job/gui/JobScreensFixture.h"
+#include "../item_select/SelectEquipmentFixture.h"
+#include "../item_job_gui/JobScreensFixture.h"
 
 #include "gui/Button.h"
 #include "gui/LabelTTF.h"
-#include "item/equipment/select/SelectJobPage.h"
+#include "item_select/SelectJobPage.h"
 #include "item/job/JobAbilityDetailTable.h"
 #include "item/job/JobAbilitySrcTable.h"
 #include "item/job/JobAbilityStatusChangeTable.h"
 #include "item/job/JobInfoDictionary.h"
-#include "item/job/gui/ChangeJob.h"
-#include "item/job/gui/JobAbilityDetailWindow.h"
-#include "item/job/gui/JobBoardList.h"
-#include "item/job/gui/JobBoardOne.h"
-#include "item/job/gui/JobDetailWindow.h"
+#include "item_job_gui/ChangeJob.h"
+#include "item_job_gui/JobAbilityDetailWindow.h"
+#include "item_job_gui/JobBoardList.h"
+#include "item_job_gui/JobBoardOne.h"
+#include "item_job_gui/JobDetailWindow.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

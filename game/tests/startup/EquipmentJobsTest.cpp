@@ -1,12 +1,12 @@
 // The equipment screens' job page drawing the jobs' own ability list.
 #include "startup/EquipmentJobs.h"
 
-#include "../item/job/gui/JobScreensFixture.h"
+#include "../item_job_gui/JobScreensFixture.h"
 
 #include "gui/Button.h"
 #include "gui/LabelTTF.h"
-#include "item/equipment/select/SelectJobPage.h"
-#include "item/job/gui/JobAbilityList.h"
+#include "item_select/SelectJobPage.h"
+#include "item_job_gui/JobAbilityList.h"
 #include "startup/EquipmentJobAbilityListAdapter.h"
 #include "testing/port/ScopedPort.h"
 

@@ -1,6 +1,6 @@
 #include "../garage/gui/GarageScreensFixture.h"
 
-#include "item/equipment/change/ListEquipment.h"
+#include "item_change/ListEquipment.h"
 #include "item/equipment/port/EquipmentListGaragePort.h"
 #include "startup/EquipmentListGarageMenu.h"
 

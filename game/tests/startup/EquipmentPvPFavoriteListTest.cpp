@@ -1,16 +1,16 @@
 // The equipment select screen opening the PvP favourite list and taking back the set loaded there.
 #include "startup/EquipmentPvPFavoriteList.h"
 
-#include "../item/equipment/pvp_favorite/PvPFavoriteFixture.h"
-#include "../item/equipment/select/SelectEquipmentFixture.h"
+#include "../item_favorite/pvp/PvPFavoriteFixture.h"
+#include "../item_select/SelectEquipmentFixture.h"
 
 #include "gui/Button.h"
 #include "gui/Scroller.h"
-#include "item/equipment/pvp_favorite/PvPFavoriteListRecordView.h"
-#include "item/equipment/pvp_favorite/PvPFavoriteListView.h"
-#include "item/equipment/pvp_favorite/PvPFavoriteOperation.h"
-#include "item/equipment/pvp_favorite/PvPFavoriteOperationSelect.h"
-#include "item/equipment/select/SelectArmorPage.h"
+#include "item_favorite/pvp/PvPFavoriteListRecordView.h"
+#include "item_favorite/pvp/PvPFavoriteListView.h"
+#include "item_favorite/pvp/PvPFavoriteOperation.h"
+#include "item_favorite/pvp/PvPFavoriteOperationSelect.h"
+#include "item_select/SelectArmorPage.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "testing/port/ScopedPort.h"
 

@@ -1,12 +1,12 @@
 #include "startup/EquipmentSixthSense.h"
 
-#include "../item/equipment/select/SelectEquipmentFixture.h"
+#include "../item_select/SelectEquipmentFixture.h"
 #include "../sixth_sense/ui/layout/SixthSensePageFixture.h"
 
 #include "gui/WindowManager.h"
 #include "item/ItemBoxManager.h"
-#include "item/equipment/change/ChangeEquipment.h"
-#include "item/equipment/select/SelectEquipment.h"
+#include "item_change/ChangeEquipment.h"
+#include "item_select/SelectEquipment.h"
 #include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/SixthSense.h"

@@ -2,14 +2,14 @@
 
 #include "../hud/FrontHudFiles.h"
 #include "../hud/FrontHudFixture.h"
-#include "../item/fusion/FusionFixture.h"
-#include "../item/fusion/grow/BaseSelectLayout.h"
+#include "../item_fusion/FusionFixture.h"
+#include "../item_fusion/grow/BaseSelectLayout.h"
 
 #include "hud/DefaultFrontHUD.h"
 #include "hud/menu/main/SelectorView.h"
-#include "item/fusion/FusionMenu.h"
-#include "item/fusion/extend/FusionExtendBaseSelect.h"
-#include "item/fusion/grow/FusionGrowBaseSelect.h"
+#include "item_fusion/FusionMenu.h"
+#include "item_fusion/extend/FusionExtendBaseSelect.h"
+#include "item_fusion/grow/FusionGrowBaseSelect.h"
 
 #include <gtest/gtest.h>
 

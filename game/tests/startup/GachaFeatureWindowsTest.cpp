@@ -1,4 +1,4 @@
-#include "../quest/gui/QuestGuiFixture.h"
+#include "../quest_gui/QuestGuiFixture.h"
 
 #include "gacha/gui/GachaListWindow.h"
 #include "startup/GachaFeatureWindows.h"

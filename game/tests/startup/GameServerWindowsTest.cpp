@@ -2,7 +2,7 @@
 
 #include "../hud/BackHudStage.h"
 #include "../hud/FrontHudFiles.h"
-#include "../quest/gui/QuestEnchantFixture.h"
+#include "../quest_gui/QuestEnchantFixture.h"
 #include "../tutorial/overlay/TutorialOverHudFixture.h"
 
 #include "character/OwnManager.h"
@@ -13,8 +13,8 @@
 #include "hud/port/ServerWindowsPort.h"
 #include "hud/window/WindowOpenReceiver.h"
 #include "network/NetworkSession.h"
-#include "quest/gui/roomselect/QuestRoomSelect.h"
-#include "tutorial/TutorialManager.h"
+#include "quest_gui/roomselect/QuestRoomSelect.h"
+#include "quest/tutorial/TutorialManager.h"
 #include "tutorial/overlay/TutorialArrow.h"
 #include "tutorial/overlay/TutorialHUD.h"
 #include "tutorial/player/TutorialPlayerDeviceCodeConfirm.h"

@@ -2,7 +2,7 @@
 
 #include "../garage/GarageFixture.h"
 #include "../garage/gui/SelectedItemListLayout.h"
-#include "../item/equipment/detail/DetailWindowFixture.h"
+#include "../item_gui/detail/DetailWindowFixture.h"
 
 #include "character/OwnManager.h"
 #include "garage/GarageManager.h"
@@ -11,7 +11,7 @@
 #include "gui/GUIEvent.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
-#include "item/equipment/detail/port/EquipmentDetailGaragePort.h"
+#include "item_gui/detail/port/EquipmentDetailGaragePort.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "startup/DetailWindowGarage.h"

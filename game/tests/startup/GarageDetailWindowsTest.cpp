@@ -2,7 +2,7 @@
 
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/Button.h"
-#include "item/equipment/detail/MainPanel.h"
+#include "item_gui/detail/MainPanel.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "network/port/FeaturePorts.h"
 

@@ -2,14 +2,14 @@
 
 #include "../item/ImaginaryFixture.h"
 #include "../item/ItemProcedures.h"
-#include "../item/fusion/FusionFixture.h"
+#include "../item_fusion/FusionFixture.h"
 
 #include "hud/HomeMenuTopPage.h"
 #include "item/ItemBoxManager.h"
-#include "item/fusion/FusionPendingResult.h"
-#include "item/fusion/extend/FusionExtendParam.h"
-#include "item/fusion/extend/FusionExtendResult.h"
-#include "item/fusion/grow/FusionGrowResult.h"
+#include "item_fusion/FusionPendingResult.h"
+#include "item_fusion/extend/FusionExtendParam.h"
+#include "item_fusion/extend/FusionExtendResult.h"
+#include "item_fusion/grow/FusionGrowResult.h"
 
 #include <gtest/gtest.h>
 

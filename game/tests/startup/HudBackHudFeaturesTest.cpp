@@ -1,5 +1,5 @@
 // The back HUD's stamp button reaches the chat's stamp list through the start-up's features.
-#include "../quest/gui/QuestGuiFixture.h"
+#include "../quest_gui/QuestGuiFixture.h"
 
 #include "chat/stamp/StampManager.h"
 #include "startup/HudBackHudFeatures.h"

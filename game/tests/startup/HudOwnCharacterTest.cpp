@@ -10,8 +10,8 @@
 #include "hud/deposit/DepositBonus.h"
 #include "hud/deposit/DepositBonusTable.h"
 #include "network/field/PlayerAppear.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include "engine/base/Ref.h"

@@ -3,7 +3,7 @@
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "gui/WebView.h"
 #include "platform/android/billing/BillingProcessor.h"
-#include "platform/android/jni/Application.h"
+#include "base/platform/Application.h"
 #include "platform/android/location/LocationManager.h"
 #include "platform/android/push_notification/IPushNotificationContract.h"
 #include "platform/android/push_notification/PushNotification.h"

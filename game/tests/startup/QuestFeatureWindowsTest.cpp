@@ -1,6 +1,6 @@
 #include "../hud/FrontHudFiles.h"
-#include "../quest/gui/QuestDetailFixture.h"
-#include "../quest/gui/board/QuestChapterLayout.h"
+#include "../quest_gui/QuestDetailFixture.h"
+#include "../quest_gui/board/QuestChapterLayout.h"
 
 #include "gui/Button.h"
 #include "gui/Scroller.h"
@@ -10,9 +10,9 @@
 #include "hud/LayoutLayerFrontHUD.h"
 #include "hud/QuestDetailViewInfo.h"
 #include "network/quest/QuestChapterOpenInfo.h"
-#include "quest/gui/board/QuestBoard.h"
-#include "quest/gui/board/QuestChapter.h"
-#include "quest/gui/board/chapter/QuestChapterRecordNormal.h"
+#include "quest_gui/board/QuestBoard.h"
+#include "quest_gui/board/QuestChapter.h"
+#include "quest_gui/board/chapter/QuestChapterRecordNormal.h"
 #include "startup/QuestFeatureWindows.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 

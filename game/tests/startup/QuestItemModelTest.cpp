@@ -2,7 +2,7 @@
 
 #include "item/ItemBoxManager.h"
 #include "quest/QuestRewardRecord.h"
-#include "quest/gui/icon/QuestRewardIconResult.h"
+#include "quest_gui/icon/QuestRewardIconResult.h"
 
 #include "engine/testing/Harness.h"
 #include "testing/port/ScopedPort.h"

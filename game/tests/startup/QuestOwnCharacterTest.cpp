@@ -2,7 +2,7 @@
 
 #include "character/OwnManager.h"
 #include "character/PvPBattleRecord.h"
-#include "quest/gui/board/QuestBoardListItem.h"
+#include "quest_gui/board/QuestBoardListItem.h"
 #include "testing/port/ScopedPort.h"
 
 #include "engine/testing/Harness.h"

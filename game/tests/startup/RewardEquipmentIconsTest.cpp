@@ -1,9 +1,9 @@
 #include "startup/RewardEquipmentIcons.h"
 
-#include "../hud/sns/SnsFixture.h"
+#include "../platform_hud/sns/SnsFixture.h"
 
 #include "gui/Image.h"
-#include "hud/sns/AdvertisedApplicationRewardIcon.h"
+#include "platform_hud/sns/AdvertisedApplicationRewardIcon.h"
 #include "item/ItemPaths.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardIcon.h"
 #include "testing/port/ScopedPort.h"

@@ -1,10 +1,10 @@
-#include "system/event/Delegate.h"
-#include "system/event/Event.h"
-#include "system/event/EventFlags.h"
-#include "system/event/IStateContext.h"
-#include "system/event/State.h"
-#include "system/event/bunch/Bunch.h"
-#include "system/event/bunch/Connection.h"
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
+#include "base/event/EventFlags.h"
+#include "base/event/IStateContext.h"
+#include "base/event/State.h"
+#include "base/event/bunch/Bunch.h"
+#include "base/event/bunch/Connection.h"
 
 #include "protocol/login_social_field/t_EventFlags.h"
 

@@ -1,12 +1,12 @@
 #include "LogCapture.h"
 
-#include "system/utility/Coord.h"
-#include "system/utility/Formatting.h"
-#include "system/utility/MathUtility.h"
-#include "system/utility/Replacer.h"
-#include "system/utility/StringUtility.h"
-#include "system/utility/Unicode.h"
-#include "system/utility/Vector3.h"
+#include "base/utility/Coord.h"
+#include "base/utility/Formatting.h"
+#include "base/utility/MathUtility.h"
+#include "base/utility/Replacer.h"
+#include "base/utility/StringUtility.h"
+#include "base/utility/Unicode.h"
+#include "base/utility/Vector3.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "FrameServicesFixture.h"
 
-#include "system/object/CCCallbackProxy.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCallbackProxy.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"

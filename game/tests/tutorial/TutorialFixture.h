@@ -9,7 +9,7 @@
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/TutorialMessageTask.h"
 #include "system/localize/LocalizeText.h"
-#include "tutorial/TutorialManager.h"
+#include "quest/tutorial/TutorialManager.h"
 #include "tutorial/overlay/TutorialArrow.h"
 #include "tutorial/overlay/TutorialHUD.h"
 #include "tutorial/player/TutorialPlayerSet.h"

@@ -1,7 +1,7 @@
 #include "battle/production/BPActionSound.h"
 
 #include "system/sound/SoundManager.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 namespace jqv {
 

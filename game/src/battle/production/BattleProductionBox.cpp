@@ -2,7 +2,7 @@
 
 #include "battle/production/battleproduction.pb.h"
 #include "resource/SvClCommonUtil.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <limits>

@@ -7,10 +7,10 @@
 #include "battle/ui/CharacterSelfInfo.h"
 #include "battle/ui/RemainingLivesCounter.h"
 #include "character/NameColorSetting.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/LabelEdge.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -4,7 +4,7 @@
 #include "battle/ui/BoutTextLabel.h"
 #include "gui/LabelTTF.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,6 +1,6 @@
 #include "battle/ui/CommandSkillNameTab.h"
 
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "item/ItemPaths.h"

@@ -14,8 +14,8 @@
 #include "gui/Rect.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/Formatting.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/Formatting.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,7 +1,7 @@
 #include "battle/ui/DeathLimitCounter.h"
 
 #include "battle/ui/Cross.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"

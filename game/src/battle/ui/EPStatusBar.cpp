@@ -1,7 +1,7 @@
 #include "battle/ui/EPStatusBar.h"
 
-#include "flash/sprite/RenderSprite.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/RenderSprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "gui/UsageCounterLabel.h"
 

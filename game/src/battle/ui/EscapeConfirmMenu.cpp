@@ -11,7 +11,7 @@
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -8,8 +8,8 @@
 #include "gui/LabelTTF.h"
 #include "gui/Rect.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/utility/CheckedFormat.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"

@@ -3,10 +3,10 @@
 #include "battle/ui/ItemChargeGauge.h"
 #include "battle/ui/ItemEPCostInfo.h"
 #include "battle/ui/skill_status/SkillStatusContainer.h"
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 #include "gui/SolidColorRectangle.h"
-#include "quest/gui/port/EquipmentViewPort.h"
-#include "system/object/CCMakeShared.h"
+#include "item/port/EquipmentViewPort.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -2,7 +2,7 @@
 
 #include "battle/ui/skill_status/SkillStatusContainer.h"
 #include "gui/Image.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -2,7 +2,7 @@
 
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/FlashAnimation.h"
 #include "gui/Image.h"
 #include "resource/ResourceCast.h"

@@ -13,8 +13,8 @@
 #include "battle/ui/ItemSelectorView.h"
 #include "battle/ui/pvp/BoutLobby.h"
 #include "battle/ui/skill_status/SkillStatusManager.h"
-#include "flash/sprite/RenderSprite.h"
-#include "system/logging/Log.h"
+#include "sprite/RenderSprite.h"
+#include "base/logging/Log.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"

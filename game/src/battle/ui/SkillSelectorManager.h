@@ -2,7 +2,7 @@
 
 #include "battle/ui/BoutItemOne.h"
 #include "battle/ui/SkillUIDLess.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

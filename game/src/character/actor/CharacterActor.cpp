@@ -2,7 +2,7 @@
 
 #include "character/model/AvatarModel.h"
 #include "field/FieldConstant.h"
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 
 namespace jqv::character {
 

@@ -1,6 +1,6 @@
 #include "character/effect/CharacterPvPShadow.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include "flash/resource/FlashResource.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/sound/SoundManager.h"
 
 namespace jqv::character {

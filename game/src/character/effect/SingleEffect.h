@@ -2,7 +2,7 @@
 
 #include "character/effect/LevelModifyAction.h"
 #include "flash/player/FlashPlayer.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -5,7 +5,7 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/battle/BattleEntry_Response.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"

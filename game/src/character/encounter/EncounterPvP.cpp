@@ -9,7 +9,7 @@
 #include "network/battle/PvPBattleEntryConfirm.h"
 #include "network/battle/PvPBattleEntryResult.h"
 #include "network/battle/PvPBattleEntry_Response.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"

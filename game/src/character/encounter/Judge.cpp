@@ -6,7 +6,7 @@
 #include "character/encounter/shape/Rect.h"
 #include "field/FieldConstant.h"
 #include "quest/QuestManager.h"
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 #include <algorithm>
 

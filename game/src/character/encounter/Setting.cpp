@@ -1,7 +1,7 @@
 #include "character/encounter/Setting.h"
 
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv::character::encounter {
 

@@ -1,6 +1,6 @@
 #include "character/model/AvatarModel.h"
 
-#include "field/avatar/Avatar.h"
+#include "field_avatar/Avatar.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/table/MotionTbl.h"
 

@@ -1,6 +1,6 @@
 #include "character/model/CharacterShadow.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 
 #include "engine/gfx/BlendFunc.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/utility/EnumFlags.h"
+#include "base/utility/EnumFlags.h"
 
 namespace jqv::character {
 

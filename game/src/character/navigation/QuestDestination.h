@@ -3,8 +3,8 @@
 #include "character/navigation/Marker.h"
 #include "character/navigation/Signpost.h"
 #include "field/navigation/QuestMarkerKind.h"
-#include "system/utility/Coord.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/Coord.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 

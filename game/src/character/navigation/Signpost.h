@@ -1,7 +1,7 @@
 #pragma once
 
 #include "field/navigation/Guide.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 
 #include "engine/base/RefPtr.h"
 

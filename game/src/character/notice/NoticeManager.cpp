@@ -2,7 +2,7 @@
 
 #include "character/notice/CharLevelModify.h"
 #include "character/notice/NoticeInfoLevelModify.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv::character {
 

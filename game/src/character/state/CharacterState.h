@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/event/State.h"
+#include "base/event/State.h"
 
 #include <memory>
 

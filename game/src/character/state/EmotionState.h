@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/state/CharacterState.h"
-#include "field/emotion/EmotionExecInfo.h"
+#include "character/EmotionExecInfo.h"
 
 namespace jqv::character {
 

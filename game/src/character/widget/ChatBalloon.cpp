@@ -8,7 +8,7 @@
 #include "gui/Image9Slice.h"
 #include "gui/Label.h"
 #include "gui/LabelTTF.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"

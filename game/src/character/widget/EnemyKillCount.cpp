@@ -1,11 +1,11 @@
 #include "character/widget/EnemyKillCount.h"
 
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 #include "gui/Anchor.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Group.h"
 #include "gui/WindowFactory.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeTo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/widget/WidgetBase.h"
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,7 +1,7 @@
 #include "character/widget/IconImage.h"
 
 #include "character/widget/WidgetBase.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Anchor.h"
 #include "gui/Image.h"
 

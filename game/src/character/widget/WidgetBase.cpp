@@ -2,7 +2,7 @@
 
 #include "gui/Anchor.h"
 #include "gui/Rect.h"
-#include "system/utility/EnumFlags.h"
+#include "base/utility/EnumFlags.h"
 
 #include "engine/math/Size.h"
 

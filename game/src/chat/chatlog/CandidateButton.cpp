@@ -3,7 +3,7 @@
 #include "gui/Gui.h"
 #include "gui/Image9Slice.h"
 #include "gui/LabelEdge.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "gui/Scroller.h"
 #include "hud/DefaultFrontHUD.h"
 #include "network/NetworkManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

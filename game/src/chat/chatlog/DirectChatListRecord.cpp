@@ -10,7 +10,7 @@
 #include "gui/LabelTTF.h"
 #include "gui/NotifyUpdateIcon.h"
 #include "gui/WindowFactory.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

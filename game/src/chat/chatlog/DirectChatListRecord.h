@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 
 #include "engine/base/Ref.h"
 

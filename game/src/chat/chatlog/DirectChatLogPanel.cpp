@@ -21,8 +21,8 @@
 #include "gui/Scroller.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "chat/chatlog/DirectChatLogSelectWindow.h"
 
 #include "chat/Range.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

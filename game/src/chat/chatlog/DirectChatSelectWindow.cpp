@@ -13,8 +13,8 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 

@@ -1,6 +1,6 @@
 #include "chat/chatlog/DirectChatTargetSelectWindow.h"
 
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "field/avatar/ShapeInfo.h"
-#include "system/port/FeaturePorts.h"
+#include "field_avatar/ShapeInfo.h"
+#include "base/port/FeaturePorts.h"
 
 #include "engine/math/Rect.h"
 

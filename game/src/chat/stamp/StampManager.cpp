@@ -1,7 +1,7 @@
 #include "chat/stamp/StampManager.h"
 
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
 
 #include "protocol/login_social_field/stamps.h"
 

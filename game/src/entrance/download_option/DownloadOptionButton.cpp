@@ -4,7 +4,7 @@
 #include "gui/GUIEvent.h"
 #include "gui/Gui.h"
 #include "gui/Image.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeTo.h"

@@ -9,8 +9,8 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "system/debug/AssertLog.h"
-#include "system/object/CCCapsule.h"
+#include "base/debug/AssertLog.h"
+#include "base/object/CCCapsule.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -4,7 +4,7 @@
 #include "gui/GUIEvent.h"
 #include "hud/NotifyWindow.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "network/hostentry/HostEntry.h"
-#include "platform/android/jni/NativeBrowser.h"
-#include "system/object/CCCapsule.h"
+#include "base/platform/NativeBrowser.h"
+#include "base/object/CCCapsule.h"
 
 namespace jqv::login {
 

@@ -3,7 +3,7 @@
 #include "gui/Gui.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "field/move/Mover.h"
 #include "field/move/MoverComplyPath.h"
-#include "system/utility/MathUtility.h"
+#include "base/utility/MathUtility.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "field/actor/CameraMesurementData.h"
 #include "field/terrain/ITerrainActor.h"
-#include "system/utility/Vector3.h"
+#include "base/utility/Vector3.h"
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/utility/Vector3.h"
+#include "base/utility/Vector3.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "field/background/FieldLayerBackGround.h"
 
-#include "flash/sprite/Sprite.h"
-#include "system/logging/Log.h"
+#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
 
 #include "engine/loop/Director.h"
 

@@ -1,6 +1,6 @@
 #include "field/camera/Camera.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "field/entity/IFieldDrawable.h"
 #include "field/terrain/FieldTile.h"
 #include "resource/ResourceManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <limits>

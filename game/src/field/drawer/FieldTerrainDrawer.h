@@ -2,7 +2,7 @@
 
 #include "field/drawer/FieldTerrainNode.h"
 #include "field/drawer/IFieldDrawer.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "resource/resources/MapInfoRecord.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <cstdint>
 #include <string>

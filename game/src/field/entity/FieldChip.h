@@ -2,7 +2,7 @@
 
 #include "field/entity/FieldVertex.h"
 #include "resource/resources/MapInfoRecord.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <google/protobuf/repeated_ptr_field.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "field/entity/IFieldEntity.h"
-#include "system/utility/Coord.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/Coord.h"
+#include "base/utility/MultiID.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/utility/Coord.h"
+#include "base/utility/Coord.h"
 
 #include "engine/math/Vec2.h"
 

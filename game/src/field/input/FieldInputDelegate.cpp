@@ -4,7 +4,7 @@
 #include "field/input/FieldMovableObject.h"
 #include "field/terrain/FieldTile.h"
 #include "gui/Screen.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/input/AllAtOnceTouchListener.h"
 #include "engine/input/Touch.h"

@@ -2,7 +2,7 @@
 
 #include "field/input/FieldManipulator.h"
 #include "field/input/Touch.h"
-#include "system/utility/Coord.h"
+#include "base/utility/Coord.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

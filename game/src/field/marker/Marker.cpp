@@ -4,7 +4,7 @@
 #include "flash/resource/FlashResource.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

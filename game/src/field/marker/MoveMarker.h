@@ -3,7 +3,7 @@
 #include "field/marker/DrawNode.h"
 #include "field/marker/Marker.h"
 #include "field/marker/MarkerType.h"
-#include "system/utility/Coord.h"
+#include "base/utility/Coord.h"
 
 #include "engine/base/RefPtr.h"
 

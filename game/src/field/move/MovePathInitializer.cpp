@@ -9,7 +9,7 @@
 #include "field/terrain/FieldTerrain.h"
 #include "field/terrain/FieldTile.h"
 #include "field/terrain/TerrainAccessor.h"
-#include "system/utility/MathUtility.h"
+#include "base/utility/MathUtility.h"
 
 #include <array>
 #include <cstdlib>

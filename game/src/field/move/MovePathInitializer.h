@@ -1,7 +1,7 @@
 #pragma once
 
 #include "field/move/MoveInitializer.h"
-#include "system/utility/Coord.h"
+#include "base/utility/Coord.h"
 
 #include <cstdint>
 #include <list>

@@ -5,8 +5,8 @@
 #include "protocol/battle_quest/t_AreaUID.h"
 #include "protocol/battle_quest/t_MapPos.h"
 #include "protocol/login_social_field/t_arrGridCoord.h"
-#include "system/logging/Log.h"
-#include "system/time/GameTimer.h"
+#include "base/logging/Log.h"
+#include "base/time/GameTimer.h"
 
 #include <cmath>
 #include <limits>

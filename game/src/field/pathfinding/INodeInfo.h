@@ -1,7 +1,7 @@
 #pragma once
 
-#include "system/utility/Coord.h"
-#include "system/utility/Vector3.h"
+#include "base/utility/Coord.h"
+#include "base/utility/Vector3.h"
 
 #include <memory>
 

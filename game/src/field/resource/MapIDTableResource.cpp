@@ -1,6 +1,6 @@
 #include "field/resource/MapIDTableResource.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

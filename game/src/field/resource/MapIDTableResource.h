@@ -1,7 +1,7 @@
 #pragma once
 
 #include "resource/Resource.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <array>
 #include <cstdint>

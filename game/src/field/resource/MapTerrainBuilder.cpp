@@ -7,7 +7,7 @@
 #include "field/terrain/FieldTerrain.h"
 #include "field/terrain/FieldTile.h"
 #include "resource/map/mapformat.pb.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv::field {
 

@@ -2,7 +2,7 @@
 
 #include "resource/map/MapFile.h"
 #include "resource/resources/MapInfoResource.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <cstdint>
 #include <memory>

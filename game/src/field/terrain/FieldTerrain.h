@@ -4,8 +4,8 @@
 #include "field/entity/IFieldEntity.h"
 #include "field/terrain/ITerrainActor.h"
 #include "field/terrain/TerrainAccessor.h"
-#include "system/utility/MultiID.h"
-#include "system/utility/Vector3.h"
+#include "base/utility/MultiID.h"
+#include "base/utility/Vector3.h"
 
 #include <cstdint>
 #include <memory>

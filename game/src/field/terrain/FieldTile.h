@@ -2,8 +2,8 @@
 
 #include "field/entity/IFieldEntity.h"
 #include "field/pathfinding/INodeInfo.h"
-#include "system/utility/Coord.h"
-#include "system/utility/Vector3.h"
+#include "base/utility/Coord.h"
+#include "base/utility/Vector3.h"
 
 #include "engine/math/Vec2.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "field/entity/IFieldEntity.h"
-#include "system/utility/Coord.h"
+#include "base/utility/Coord.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "field/weather/FieldReceiver.h"
 
 #include "field/weather/Weather.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

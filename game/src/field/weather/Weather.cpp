@@ -3,7 +3,7 @@
 #include "field/weather/WeatherDecorator.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "protocol/login_social_field/weather_result.h"
 #include "protocol/login_social_field/weather_table_t.h"

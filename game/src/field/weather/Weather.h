@@ -1,9 +1,9 @@
 #pragma once
 
 #include "field/weather/WeatherInfoOne.h"
-#include "system/event/Delegate.h"
-#include "system/event/Event.h"
-#include "system/utility/MultiID.h"
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -6,7 +6,7 @@
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "resource/ResourceManager.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeIn.h"

@@ -1,6 +1,6 @@
 #include "flash/action/Keyframe.h"
 
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 #include <algorithm>
 

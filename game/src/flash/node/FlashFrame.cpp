@@ -5,7 +5,7 @@
 #include "flash/node/FlashMovieClip.h"
 #include "flash/node/FlashSymbolInstance.h"
 #include "flash/player/FlashPlayer.h"
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 #include <cstdint>
 

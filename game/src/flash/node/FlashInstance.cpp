@@ -1,6 +1,6 @@
 #include "flash/node/FlashInstance.h"
 
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #include "flash/node/FlashLayer.h"
 
 #include "flash/node/FlashFrame.h"
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,7 +2,7 @@
 
 #include "flash/node/FlashLayer.h"
 #include "flash/player/FlashPlayer.h"
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 #include <algorithm>
 #include <cmath>

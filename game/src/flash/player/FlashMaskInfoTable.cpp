@@ -2,7 +2,7 @@
 
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -2,12 +2,12 @@
 
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashPlayer.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/SpriteSheetResource.h"
 #include "resource/resources/TextureResource.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/loop/Director.h"
 #include "engine/pictures/SpriteFrame.h"

@@ -3,7 +3,7 @@
 #include "flash/engine/FlashColorBlending.h"
 #include "flash/renderer/FlashMaterialList.h"
 #include "resource/resources/TextureResource.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/loop/Director.h"

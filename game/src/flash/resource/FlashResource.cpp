@@ -8,7 +8,7 @@
 #include "flash/resource/FlashResourceSymbolInstance.h"
 #include "flash/resource/FlashResourceSymbolItem.h"
 #include "flash/resource/qxan.data.pb.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

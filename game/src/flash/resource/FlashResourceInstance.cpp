@@ -1,7 +1,7 @@
 #include "flash/resource/FlashResourceInstance.h"
 
 #include "flash/resource/qxan.data.pb.h"
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 namespace jqv {
 

@@ -2,8 +2,8 @@
 
 #include "flash/table/MatchTbl.h"
 #include "flash/table/MotionTbl.h"
-#include "system/logging/Log.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/logging/Log.h"
+#include "base/schedule/Synchronizer.h"
 
 namespace jqv {
 

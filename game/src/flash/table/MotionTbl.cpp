@@ -2,7 +2,7 @@
 
 #include "flash/table/TableFile.h"
 #include "flash/table/motionTbl.pb.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <cctype>
 #include <cstddef>

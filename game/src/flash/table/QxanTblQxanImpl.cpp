@@ -2,7 +2,7 @@
 
 #include "flash/table/TableFile.h"
 #include "flash/table/qxan.table.pb.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <cstdint>

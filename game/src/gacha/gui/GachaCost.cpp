@@ -6,7 +6,7 @@
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
 #include "network/port/FeaturePorts.h"
-#include "quest/gui/port/EquipmentViewPort.h"
+#include "item/port/EquipmentViewPort.h"
 
 #include <algorithm>
 

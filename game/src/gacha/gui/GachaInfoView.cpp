@@ -12,8 +12,8 @@
 #include "gui/WindowFactory.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "system/logging/Log.h"
-#include "system/time/GameTimer.h"
+#include "base/logging/Log.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/actions/FadeIn.h"
 

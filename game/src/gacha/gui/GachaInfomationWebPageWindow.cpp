@@ -12,9 +12,9 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
-#include "platform/android/jni/WebUrlRule.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/platform/WebUrlRule.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 

@@ -15,10 +15,10 @@
 #include "hud/DefaultFrontHUD.h"
 #include "network/shop/Gacha2LotResult_Response.h"
 #include "resource/ResourceManager.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeIn.h"

@@ -24,10 +24,10 @@
 #include "network/item/GetItems_Response.h"
 #include "network/port/FeaturePorts.h"
 #include "network/shop/Gacha2LotResult_Response.h"
-#include "quest/gui/port/EquipmentViewPort.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "item/port/EquipmentViewPort.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/Window.h"
-#include "quest/gui/port/EquipmentDetailRequest.h"
-#include "system/utility/MultiID.h"
+#include "item/port/EquipmentDetailRequest.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 

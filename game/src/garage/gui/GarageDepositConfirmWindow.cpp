@@ -8,7 +8,7 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv::garage {
 

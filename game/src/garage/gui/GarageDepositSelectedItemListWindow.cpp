@@ -8,7 +8,7 @@
 #include "item/ItemOne.h"
 #include "network/port/FeaturePorts.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include <algorithm>
 

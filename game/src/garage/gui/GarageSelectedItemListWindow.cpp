@@ -1,6 +1,6 @@
 #include "garage/gui/GarageSelectedItemListWindow.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "garage/gui/GaragePopUpMotion.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -18,9 +18,9 @@
 #include "item/ItemOne.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv::garage {
 

@@ -7,7 +7,7 @@
 #include "gui/WindowFactory.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv::garage {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "field/avatar/ShapeInfo.h"
-#include "flash/sprite/Sprite.h"
-#include "system/port/FeaturePorts.h"
+#include "field_avatar/ShapeInfo.h"
+#include "sprite/Sprite.h"
+#include "base/port/FeaturePorts.h"
 
 #include <functional>
 #include <memory>

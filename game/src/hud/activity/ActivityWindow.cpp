@@ -2,7 +2,7 @@
 
 #include "gui/WindowFactory.h"
 #include "hud/activity/MercenaryActivityWindow.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

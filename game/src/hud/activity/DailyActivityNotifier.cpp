@@ -6,9 +6,9 @@
 #include "hud/task/MercenaryActivityTask.h"
 #include "network/NetworkManager.h"
 #include "network/field/MercenaryActivityInfo.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
-#include "tutorial/TutorialManager.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "quest/tutorial/TutorialManager.h"
 
 #include "engine/loop/Director.h"
 

@@ -3,8 +3,8 @@
 #include "gui/WindowManager.h"
 #include "hud/activity/MercenaryActivityWindow.h"
 #include "network/field/MercenaryActivityInfo.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv::activity {
 

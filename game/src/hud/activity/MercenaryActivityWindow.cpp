@@ -1,6 +1,6 @@
 #include "hud/activity/MercenaryActivityWindow.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/ActionFactory.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/EventArgs.h"
@@ -12,8 +12,8 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "protocol/login_social_field/t_GmClMercenaryActivityInfo.h"

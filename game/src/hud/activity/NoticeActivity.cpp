@@ -1,8 +1,8 @@
 #include "hud/activity/NoticeActivity.h"
 
 #include "hud/NotifyWindow.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv::activity {
 

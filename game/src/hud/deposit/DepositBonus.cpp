@@ -8,7 +8,7 @@
 #include "hud/port/OwnCharacterPort.h"
 #include "quest/QuestEventType.h"
 #include "quest/QuestManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/FadeTo.h"
 

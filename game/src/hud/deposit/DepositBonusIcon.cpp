@@ -1,6 +1,6 @@
 #include "hud/deposit/DepositBonusIcon.h"
 
-#include "flash/color/JQVColor.h"
+#include "sprite/color/JQVColor.h"
 #include "gui/Anchor.h"
 #include "gui/Group.h"
 #include "gui/Image.h"

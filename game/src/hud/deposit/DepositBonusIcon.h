@@ -2,7 +2,7 @@
 
 #include "gui/Component.h"
 #include "hud/deposit/DepositBonusTable.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "hud/deposit/IconGlow.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Anchor.h"
 #include "gui/Image.h"
 

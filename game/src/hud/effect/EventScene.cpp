@@ -7,7 +7,7 @@
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextResource.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/sound/SoundManager.h"
 
 #include <utility>

@@ -5,7 +5,7 @@
 #include "hud/effect/ResourceNameSegment.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/sound/SoundManager.h"
 
 #include <utility>

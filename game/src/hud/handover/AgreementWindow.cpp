@@ -1,6 +1,6 @@
 #include "hud/handover/AgreementWindow.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
@@ -11,8 +11,8 @@
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/webapi/WebApi.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include <memory>
 #include <utility>

@@ -6,9 +6,9 @@
 #include "hud/handover/HandOverCodeConfirmWindowS.h"
 #include "hud/handover/HandOverPageParts.h"
 #include "network/authentication/Authentication.h"
-#include "platform/android/jni/NativeMailer.h"
+#include "base/platform/NativeMailer.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <memory>
 

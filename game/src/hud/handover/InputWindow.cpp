@@ -12,9 +12,9 @@
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
-#include "tutorial/TutorialManager.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "quest/tutorial/TutorialManager.h"
 
 #include "engine/actions/FadeTo.h"
 

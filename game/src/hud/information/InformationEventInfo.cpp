@@ -4,10 +4,10 @@
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/time/GameTimer.h"
+#include "base/logging/Log.h"
+#include "base/time/GameTimer.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "engine/settings/UserDefaults.h"
 
 #include <cstdio>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "hud/information/InformationEventInfoOne.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "engine/base/Ref.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "network/port/OwnPort.h"
 #include "quest/QuestHistoryManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/utility/Replacer.h"
+#include "base/utility/Replacer.h"
 
 #include <algorithm>
 #include <array>

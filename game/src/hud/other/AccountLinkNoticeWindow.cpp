@@ -6,7 +6,7 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/other/PopUpPanel.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <memory>
 

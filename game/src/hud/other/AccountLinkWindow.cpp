@@ -10,7 +10,7 @@
 #include "hud/other/PopUpPanel.h"
 #include "network/port/GameSessionPort.h"
 #include "system/layer/LoadingLayer.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <memory>
 #include <utility>

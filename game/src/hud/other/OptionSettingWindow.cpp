@@ -12,8 +12,8 @@
 #include "hud/port/FieldCharactersPort.h"
 #include "hud/port/PlatformServicesPort.h"
 #include "resource/TextureSetting.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 
 #include <utility>

@@ -17,9 +17,9 @@
 #include "hud/port/PlatformServicesPort.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
-#include "tutorial/TutorialManager.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "quest/tutorial/TutorialManager.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeIn.h"

@@ -1,7 +1,7 @@
 #include "hud/other/PageLayout.h"
 
 #include "gui/WindowFactory.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv::other {
 

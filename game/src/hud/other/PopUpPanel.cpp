@@ -5,7 +5,7 @@
 #include "gui/IEventActionSpawner.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 

@@ -9,9 +9,9 @@
 #include "hud/other/OtherNotice.h"
 #include "hud/other/PageLayout.h"
 #include "network/authentication/Authentication.h"
-#include "platform/android/jni/NativeMailer.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/platform/NativeMailer.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include <memory>
 

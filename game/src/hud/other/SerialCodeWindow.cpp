@@ -13,8 +13,8 @@
 #include "network/ReceivedTypeCodes.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/shop/SerialCodeResult_Response.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "protocol/shop_gift_avatar.h"
 

@@ -6,8 +6,8 @@
 #include "gui/WebView.h"
 #include "gui/WindowAttribute.h"
 #include "hud/port/PlatformServicesPort.h"
-#include "platform/android/jni/WebUrlRule.h"
-#include "system/logging/Log.h"
+#include "base/platform/WebUrlRule.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

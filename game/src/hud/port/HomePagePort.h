@@ -3,7 +3,7 @@
 #include "hud/port/CharacterDetailPart.h"
 #include "network/port/FeaturePorts.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/Component.h"
-#include "system/port/FeaturePorts.h"
+#include "base/port/FeaturePorts.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "gui/BMFontLabelNumber.h"
 #include "gui/WindowFactory.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

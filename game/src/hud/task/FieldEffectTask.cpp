@@ -1,6 +1,6 @@
 #include "hud/task/FieldEffectTask.h"
 
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

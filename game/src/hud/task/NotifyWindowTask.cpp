@@ -2,7 +2,7 @@
 
 #include "hud/NotifyPool.h"
 #include "hud/task/FieldEffectController.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

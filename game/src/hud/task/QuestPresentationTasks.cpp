@@ -9,7 +9,7 @@
 #include "hud/task/QuestReturnTask.h"
 #include "hud/task/QuestStampRewardTask.h"
 #include "quest/QuestOne.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -2,8 +2,8 @@
 
 #include "hud/LayoutLayerSkitEvent.h"
 #include "hud/effect/EventScene.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include <utility>
 

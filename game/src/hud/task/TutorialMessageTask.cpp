@@ -1,7 +1,7 @@
 #include "hud/task/TutorialMessageTask.h"
 
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 
 #include <utility>

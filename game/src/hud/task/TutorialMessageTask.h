@@ -2,7 +2,7 @@
 
 #include "hud/NotifyWindow.h"
 #include "hud/task/FieldEffectTask.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <functional>
 #include <string>

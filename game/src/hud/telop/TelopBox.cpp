@@ -3,8 +3,8 @@
 #include "hud/telop/TelopInfo.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "system/event/EventDispatcher.h"
-#include "system/time/GameTimer.h"
+#include "base/event/EventDispatcher.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/base/Ref.h"
 #include "engine/loop/Director.h"

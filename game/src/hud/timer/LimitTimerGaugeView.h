@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 
 #include "engine/gfx/Vertex.h"
 #include "engine/math/Vec2.h"

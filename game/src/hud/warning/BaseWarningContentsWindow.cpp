@@ -19,11 +19,11 @@
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/webapi/WebApi.h"
-#include "platform/android/jni/NativeBrowser.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/platform/NativeBrowser.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "engine/loop/Director.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "hud/warning/WarningWindow.h"
 #include "hud/warning/WarningWindowParam.h"
 #include "hud/warning/WarningWindowTask.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "gui/WindowManager.h"
 #include "hud/warning/BaseWarningContentsWindow.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <utility>
 

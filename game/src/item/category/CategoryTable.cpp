@@ -1,6 +1,6 @@
 #include "item/category/CategoryTable.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <memory>
 

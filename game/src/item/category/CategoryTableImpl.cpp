@@ -2,9 +2,9 @@
 
 #include "item/category/CategoryTable.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "network/webapi/WebApi.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <cmath>
 #include <memory>

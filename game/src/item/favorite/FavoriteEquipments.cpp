@@ -19,8 +19,8 @@
 #include "network/item/EquipSetInFavorites_Response.h"
 #include "network/item/StoreFavoriteSetName_Response.h"
 #include "network/item/StoreSetInFavorites_Response.h"
-#include "system/logging/Log.h"
-#include "system/utility/CheckedFormat.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"

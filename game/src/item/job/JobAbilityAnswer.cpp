@@ -1,6 +1,6 @@
 #include "item/job/JobAbilityAnswer.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 

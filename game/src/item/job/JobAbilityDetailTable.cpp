@@ -3,7 +3,7 @@
 #include "item/job/JobAbilityAnswer.h"
 #include "item/job/JobAbilityAnswerReader.h"
 #include "network/webapi/WebApi.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <stdexcept>

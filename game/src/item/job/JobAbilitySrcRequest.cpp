@@ -4,7 +4,7 @@
 #include "item/job/JobAbilityAnswerReader.h"
 #include "item/job/JobAbilitySrcTable.h"
 #include "network/webapi/WebApi.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <string>

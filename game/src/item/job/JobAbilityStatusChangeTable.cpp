@@ -1,6 +1,6 @@
 #include "item/job/JobAbilityStatusChangeTable.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <string>
 #include <utility>

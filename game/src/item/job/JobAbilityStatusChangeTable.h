@@ -1,7 +1,7 @@
 #pragma once
 
 #include "item/job/JobAbilityStatusChange.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 
 #include <climits>
 #include <cstddef>

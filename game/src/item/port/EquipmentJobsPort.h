@@ -2,7 +2,7 @@
 
 #include "item/port/EquipmentJobAbilityList.h"
 #include "item/port/EquipmentJobRecord.h"
-#include "system/port/FeaturePorts.h"
+#include "base/port/FeaturePorts.h"
 
 #include "engine/base/MainThreadQueue.h"
 #include "engine/math/Rect.h"

@@ -5,7 +5,7 @@
 #include "item/status/BasicStatus.h"
 #include "item/status/SixthSenseJobAbilityStatusEnhancement.h"
 #include "network/port/FeaturePorts.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/loop/Director.h"
 #include "engine/math/Rect.h"

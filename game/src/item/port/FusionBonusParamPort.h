@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/port/FeaturePorts.h"
-#include "system/utility/NumberConversion.h"
+#include "base/utility/NumberConversion.h"
 
 #include <cmath>
 #include <cstdint>

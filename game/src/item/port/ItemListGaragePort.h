@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/port/FeaturePorts.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 namespace jqv {
 

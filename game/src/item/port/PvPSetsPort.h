@@ -1,7 +1,7 @@
 #pragma once
 
 #include "item/pvp/PvPEquipmentSet.h"
-#include "system/port/FeaturePorts.h"
+#include "base/port/FeaturePorts.h"
 
 #include "engine/base/MainThreadQueue.h"
 #include "engine/math/Rect.h"

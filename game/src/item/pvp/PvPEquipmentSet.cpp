@@ -1,6 +1,6 @@
 #include "item/pvp/PvPEquipmentSet.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <utility>
 

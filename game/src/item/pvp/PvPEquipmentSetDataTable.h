@@ -2,8 +2,8 @@
 
 #include "item/pvp/PvPEquipmentSetData.h"
 #include "item/pvp/PvPEquipmentSetDataID.h"
-#include "system/event/Delegate.h"
-#include "system/event/Event.h"
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
 
 #include <cstdint>
 #include <memory>

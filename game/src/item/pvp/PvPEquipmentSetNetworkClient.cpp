@@ -6,9 +6,9 @@
 #include "network/ReceiveEventType.h"
 #include "network/item/GetPvPEquipments_Response.h"
 #include "network/item/StorePvPEquipments_Response.h"
-#include "system/debug/AssertLog.h"
-#include "system/logging/Log.h"
-#include "system/schedule/Injector.h"
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/schedule/Injector.h"
 
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"

@@ -6,7 +6,7 @@
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
 #include "item/ItemStatusCalculator.h"
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 #include <algorithm>
 #include <limits>

@@ -11,13 +11,13 @@
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/port/PlatformPort.h"
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <chrono>
 

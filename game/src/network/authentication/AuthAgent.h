@@ -2,7 +2,7 @@
 
 #include "network/ReceiveEventType.h"
 #include "network/authentication/EventType.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 
 #include "engine/base/Ref.h"
 

@@ -5,7 +5,7 @@
 #include "network/authentication/StoredValues.h"
 #include "network/authentication/revcode/HandOverAgent.h"
 #include "network/port/GameSessionPort.h"
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 #include "system/localize/LocalizeText.h"
 
 #include <memory>

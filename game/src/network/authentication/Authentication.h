@@ -3,7 +3,7 @@
 #include "network/authentication/EventType.h"
 #include "network/authentication/revcode/RevCode.h"
 
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 
 #include <functional>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
-#include "system/debug/AssertLog.h"
-#include "system/logging/Log.h"
-#include "system/utility/JsonUtility.h"
-#include "system/utility/Replacer.h"
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/utility/JsonUtility.h"
+#include "base/utility/Replacer.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "network/port/PlatformPort.h"
 #include "resource/ResourceManager.h"
-#include "system/utility/CoreJsonUtility.h"
+#include "base/utility/CoreJsonUtility.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "corelib/exception/Exception.h"
 

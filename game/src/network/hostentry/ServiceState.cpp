@@ -1,7 +1,7 @@
 #include "network/hostentry/ServiceState.h"
 
-#include "common/json11/Json.h"
-#include "system/logging/Log.h"
+#include "base/json11/Json.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

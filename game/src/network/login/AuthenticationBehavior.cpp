@@ -14,10 +14,10 @@
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 #include "network/port/WarningReceiveInfo.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "protocol/common/e_VarnisaClientType.h"
 
 #include <cstdint>

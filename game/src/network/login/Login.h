@@ -3,8 +3,8 @@
 #include "network/login/CharacterInfo.h"
 #include "network/login/Executor.h"
 
-#include "system/event/Delegate.h"
-#include "system/event/Event.h"
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
 
 #include <memory>
 

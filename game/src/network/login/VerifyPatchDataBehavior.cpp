@@ -4,7 +4,7 @@
 #include "network/login/CheckServiceStateBehavior.h"
 #include "network/login/Executor.h"
 #include "network/login/ExitServiceBehavior.h"
-#include "platform/android/jni/Application.h"
+#include "base/platform/Application.h"
 #include "resource/FileSystem.h"
 
 #include <vector>

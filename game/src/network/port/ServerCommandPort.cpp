@@ -1,7 +1,7 @@
 #include "network/port/ServerCommandPort.h"
 
 #include "network/port/WarningReceiveInfo.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,7 +3,7 @@
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextResource.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/lua/LuaEngine.h"
 

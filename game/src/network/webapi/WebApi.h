@@ -3,7 +3,7 @@
 #include "network/webapi/ApiType.h"
 #include "network/webapi/Parameter.h"
 #include "network/webapi/RequestData.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <memory>
 #include <string>

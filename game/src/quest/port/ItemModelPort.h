@@ -3,7 +3,7 @@
 #include "network/port/FeaturePorts.h"
 #include "quest/port/InventoryCount.h"
 #include "quest/port/ItemElementType.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/battle_quest/t_QuestMarkerArray.h"
-#include "system/port/FeaturePorts.h"
+#include "base/port/FeaturePorts.h"
 
 namespace jqv {
 

@@ -3,7 +3,7 @@
 #include "resource/dds/ImageCopy.h"
 #include "resource/dds/ImageSizes.h"
 #include "resource/dds/detail/ImageSetImpl.h"
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 namespace jqv::dds {
 

@@ -1,6 +1,6 @@
 #include "resource/dds/ImageSizes.h"
 
-#include "system/debug/AssertLog.h"
+#include "base/debug/AssertLog.h"
 
 namespace jqv::dds {
 

@@ -1,7 +1,7 @@
 #include "resource/map/MapFile.h"
 
 #include "resource/map/mapformat.pb.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <zlib.h>
 

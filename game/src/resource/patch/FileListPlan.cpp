@@ -4,7 +4,7 @@
 #include "resource/FileSystem.h"
 #include "resource/patch/PatchLog.h"
 #include "resource/patch/sha2.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <boost/xpressive/xpressive_dynamic.hpp>
 

@@ -3,8 +3,8 @@
 #include "resource/FileList.h"
 #include "resource/FileSystem.h"
 #include "resource/patch/MemoryEfficientDownloader.h"
-#include "system/logging/Log.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/logging/Log.h"
+#include "base/schedule/Synchronizer.h"
 
 #include <chrono>
 #include <list>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/android/jni/SystemInformation.h"
+#include "base/platform/SystemInformation.h"
 
 #include <chrono>
 #include <cstdint>

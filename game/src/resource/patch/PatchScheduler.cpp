@@ -8,7 +8,7 @@
 #include "resource/patch/PatchLog.h"
 #include "resource/patch/PatchWorker.h"
 #include "resource/patch/SaveFileList.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <thread>

@@ -6,8 +6,8 @@
 #include "resource/patch/PatchEnvironment.h"
 #include "resource/patch/RunningState.h"
 #include "resource/patch/Thread.h"
-#include "system/event/Delegate.h"
-#include "system/event/Event.h"
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
 
 #include <atomic>
 #include <cstdint>

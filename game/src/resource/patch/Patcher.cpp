@@ -2,8 +2,8 @@
 
 #include "resource/patch/PatchCache.h"
 #include "resource/patch/PatchScheduler.h"
-#include "system/indicator/IndicatorLayer.h"
-#include "system/logging/Log.h"
+#include "base/indicator/IndicatorLayer.h"
+#include "base/logging/Log.h"
 
 namespace jqv::patcher {
 

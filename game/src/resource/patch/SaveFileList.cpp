@@ -1,7 +1,7 @@
 #include "resource/patch/SaveFileList.h"
 
 #include "resource/File.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv::resource::internal {
 

@@ -1,6 +1,6 @@
 #include "resource/resources/AvatarImageInfoResource.h"
 
-#include "system/utility/JsonUtility.h"
+#include "base/utility/JsonUtility.h"
 
 namespace jqv {
 

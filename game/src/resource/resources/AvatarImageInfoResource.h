@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "resource/Resource.h"
 
 #include "engine/math/Size.h"

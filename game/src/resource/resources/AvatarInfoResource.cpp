@@ -1,6 +1,6 @@
 #include "resource/resources/AvatarInfoResource.h"
 
-#include "system/utility/JsonUtility.h"
+#include "base/utility/JsonUtility.h"
 
 namespace jqv {
 

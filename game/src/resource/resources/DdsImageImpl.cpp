@@ -2,7 +2,7 @@
 
 #include "resource/dds/DdsLoader.h"
 #include "resource/dds/ImageSet.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/pictures/Texture.h"
 

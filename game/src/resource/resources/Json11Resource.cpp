@@ -1,6 +1,6 @@
 #include "resource/resources/Json11Resource.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #include "resource/resources/JsonResource.h"
 
-#include "system/utility/CoreJsonUtility.h"
+#include "base/utility/CoreJsonUtility.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #include "resource/resources/MapInfoResource.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <cstring>

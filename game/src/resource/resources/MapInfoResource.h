@@ -2,7 +2,7 @@
 
 #include "resource/Resource.h"
 #include "resource/resources/MapInfoRecord.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "resource/resources/SliceInfoListResource.h"
 
 #include "resource/FileSystem.h"
-#include "system/utility/JsonUtility.h"
+#include "base/utility/JsonUtility.h"
 
 namespace jqv {
 

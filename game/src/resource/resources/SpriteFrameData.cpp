@@ -1,6 +1,6 @@
 #include "resource/resources/SpriteFrameData.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <cstdint>
 

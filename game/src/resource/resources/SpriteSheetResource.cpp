@@ -2,7 +2,7 @@
 
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

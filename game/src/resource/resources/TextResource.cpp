@@ -1,6 +1,6 @@
 #include "resource/resources/TextResource.h"
 
-#include "system/utility/StringUtility.h"
+#include "base/utility/StringUtility.h"
 
 namespace jqv {
 

@@ -6,7 +6,7 @@
 #include "resource/resources/BinaryResource.h"
 #include "resource/resources/DdsImageImpl.h"
 #include "resource/resources/DefaultImageImpl.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #include "scene/ReleaseScene/LoadingWindow.h"
 
 #include "character/OwnManager.h"
-#include "field/avatar/Avatar.h"
+#include "field_avatar/Avatar.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "flash/table/MotionTbl.h"
@@ -13,7 +13,7 @@
 #include "gui/WindowFactory.h"
 #include "resource/ResourceManager.h"
 #include "scene/port/LoadingTipsPort.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/Sequence.h"

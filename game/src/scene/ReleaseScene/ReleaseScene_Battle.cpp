@@ -9,14 +9,14 @@
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "hud/LayoutLayerUITutorial.h"
-#include "platform/android/jni/SystemInformation.h"
+#include "base/platform/SystemInformation.h"
 #include "resource/ResourceManager.h"
 #include "scene/port/BattleScenePort.h"
 #include "scene/port/SceneChatWindowPort.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
-#include "system/utility/MultiID.h"
-#include "tutorial/TutorialManager.h"
+#include "base/utility/MultiID.h"
+#include "quest/tutorial/TutorialManager.h"
 
 #include "engine/scene/Layer.h"
 

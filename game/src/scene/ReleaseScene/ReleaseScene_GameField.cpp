@@ -37,7 +37,7 @@
 #include "scene/port/FieldSceneCharactersPort.h"
 #include "scene/port/SceneChatWindowPort.h"
 #include "system/sound/SoundManager.h"
-#include "tutorial/TutorialManager.h"
+#include "quest/tutorial/TutorialManager.h"
 
 #include "engine/input/Touch.h"
 #include "engine/loop/Director.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/scene/Scene.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -12,7 +12,7 @@
 #include "scene/port/LoadingTipsPort.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectFade.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include "protocol/login_social_field/e_WarpReason.h"
 

@@ -5,8 +5,8 @@
 #include "gui/Component.h"
 #include "hud/LayoutLayerDisplayEffect.h"
 #include "scene/port/FieldSceneCharactersPort.h"
-#include "system/debug/DebugFlagState.h"
-#include "system/utility/Formatting.h"
+#include "base/debug/DebugFlagState.h"
+#include "base/utility/Formatting.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"

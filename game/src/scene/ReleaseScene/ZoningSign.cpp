@@ -1,6 +1,6 @@
 #include "scene/ReleaseScene/ZoningSign.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Ease.h"
 #include "engine/actions/MoveBy.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/port/FeaturePorts.h"
+#include "base/port/FeaturePorts.h"
 
 #include <cstdint>
 #include <string>

@@ -19,9 +19,9 @@
 #include "platform/android/appsflyer/AppsFlyer.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "shop/monthly_card/MonthlyCardTexts.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/time/Clock.h"
 

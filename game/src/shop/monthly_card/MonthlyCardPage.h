@@ -4,7 +4,7 @@
 #include "platform/android/publisher_sdk/QZTypes.h"
 #include "shop/monthly_card/MonthlyCardBuyResultCode.h"
 #include "shop/monthly_card/MonthlyCardGetListResult.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

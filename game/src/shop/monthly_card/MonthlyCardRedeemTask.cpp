@@ -6,8 +6,8 @@
 #include "hud/NotifyWindow.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "shop/monthly_card/MonthlyCardTexts.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/loop/Director.h"
 

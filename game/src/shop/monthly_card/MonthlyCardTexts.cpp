@@ -1,8 +1,8 @@
 #include "shop/monthly_card/MonthlyCardTexts.h"
 
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/utility/CheckedFormat.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 
 #include <mutex>
 #include <set>

@@ -3,8 +3,8 @@
 #include "sixth_sense/SixthSenseTypes.h"
 
 #include "gui/Rect.h"
-#include "system/utility/CheckedFormat.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/CheckedFormat.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/math/Color3B.h"
 #include "engine/math/Size.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "skit/ISkitAction.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <memory>
 #include <string>

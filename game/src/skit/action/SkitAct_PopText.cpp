@@ -1,6 +1,6 @@
 #include "skit/action/SkitAct_PopText.h"
 
-#include "flash/text/TextAnime.h"
+#include "flash_text/TextAnime.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"

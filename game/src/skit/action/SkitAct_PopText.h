@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flash/text/TextAnime.h"
+#include "flash_text/TextAnime.h"
 #include "skit/ISkitAction.h"
 
 #include "engine/base/RefPtr.h"

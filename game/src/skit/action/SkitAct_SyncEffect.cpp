@@ -3,7 +3,7 @@
 #include "gui/Group.h"
 #include "skit/SkitEventPlayer.h"
 #include "skit/node/SkitEffect.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "skit/ISkitAction.h"
-#include "system/time/CountDownTimer.h"
+#include "base/time/CountDownTimer.h"
 
 #include <memory>
 #include <string>

@@ -8,7 +8,7 @@
 #include "flash/resource/FlashResourceMovieClip.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "skit/node/SkitNode.h"
 
 #include "network/port/ServerCommandPort.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <utility>
 

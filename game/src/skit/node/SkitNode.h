@@ -1,7 +1,7 @@
 #pragma once
 
-#include "system/event/Delegate.h"
-#include "system/event/Event.h"
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
 
 #include "engine/scene/Node.h"
 

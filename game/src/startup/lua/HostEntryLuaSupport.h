@@ -5,7 +5,7 @@
 // toolkit reaching up for them.
 
 #include "network/hostentry/HostEntry.h"
-#include "platform/android/jni/Application.h"
+#include "base/platform/Application.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "system/input/KeypadEventDispatcher.h"
 
-#include "system/debug/AssertLog.h"
-#include "system/object/CCMakeShared.h"
+#include "base/debug/AssertLog.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"

@@ -1,6 +1,6 @@
 #include "system/layer/DeactivateInputLayer.h"
 
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"

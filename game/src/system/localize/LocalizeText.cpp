@@ -4,7 +4,7 @@
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
 #include "system/localize/LocalizeTextImpl.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/log/Log.h"
 

@@ -1,9 +1,9 @@
 #include "system/option/OptionSetting.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/option/OptionType.h"
-#include "system/utility/Formatting.h"
-#include "system/utility/JsonUtility.h"
+#include "base/utility/Formatting.h"
+#include "base/utility/JsonUtility.h"
 
 #include "engine/settings/UserDefaults.h"
 

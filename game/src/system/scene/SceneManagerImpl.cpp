@@ -1,9 +1,9 @@
 #include "system/scene/SceneManagerImpl.h"
 
-#include "system/indicator/IndicatorLayer.h"
+#include "base/indicator/IndicatorLayer.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/layer/LoadingLayer.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManagerHooks.h"
 #include "system/scene/transition/TransitionEffect.h"

@@ -1,6 +1,6 @@
 #include "system/sound/SoundManager.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/sound/SoundEffectRequester.h"
 #include "system/sound/SoundResourceFile.h"
 

@@ -3,7 +3,7 @@
 #include "resource/ResourceManager.h"
 #include "resource/resources/BackgroundMusicResource.h"
 #include "resource/resources/SoundEffectResource.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "tutorial/overlay/TutorialArrow.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "tutorial/overlay/TutorialPictures.h"
 
 #include "engine/actions/Call.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/TutorialLayers.h"
+#include "quest/tutorial/TutorialLayers.h"
 #include "tutorial/overlay/TutorialHUD.h"
 
 #include "engine/base/RefPtr.h"

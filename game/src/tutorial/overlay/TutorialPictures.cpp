@@ -1,6 +1,6 @@
 #include "tutorial/overlay/TutorialPictures.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "resource/ResourceManager.h"
 
 #include <set>

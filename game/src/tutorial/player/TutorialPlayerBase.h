@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/TutorialPlayer.h"
+#include "quest/tutorial/TutorialPlayer.h"
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"

@@ -4,7 +4,7 @@
 #include "hud/HomeMenuTopPage.h"
 #include "hud/other/OtherPageWindow.h"
 #include "hud/other/RestoreCharacterWindow.h"
-#include "tutorial/TutorialManager.h"
+#include "quest/tutorial/TutorialManager.h"
 #include "tutorial/overlay/TutorialArrow.h"
 #include "tutorial/overlay/TutorialHUD.h"
 

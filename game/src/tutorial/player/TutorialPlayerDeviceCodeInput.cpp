@@ -2,7 +2,7 @@
 
 #include "gui/WindowManager.h"
 #include "hud/handover/InputWindow.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "tutorial/overlay/TutorialArrow.h"
 #include "tutorial/overlay/TutorialHUD.h"
 

@@ -1,6 +1,6 @@
 #include "tutorial/player/TutorialPlayerEquip.h"
 
-#include "tutorial/TutorialManager.h"
+#include "quest/tutorial/TutorialManager.h"
 #include "tutorial/overlay/TutorialArrow.h"
 #include "tutorial/overlay/TutorialHUD.h"
 

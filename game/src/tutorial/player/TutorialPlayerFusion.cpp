@@ -1,6 +1,6 @@
 #include "tutorial/player/TutorialPlayerFusion.h"
 
-#include "tutorial/TutorialManager.h"
+#include "quest/tutorial/TutorialManager.h"
 #include "tutorial/overlay/TutorialHUD.h"
 #include "tutorial/overlay/TutorialNewHint.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/TutorialManager.h"
+#include "quest/tutorial/TutorialManager.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/TutorialSeals.h"
+#include "quest/tutorial/TutorialSeals.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -5,7 +5,7 @@
 #include "battle/ui/BoutTextLabel.h"
 #include "battle/ui/CharacterInfoView.h"
 #include "battle/ui/CharacterSelfInfo.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The command skill's confirm display: the plate slides in, and leaves only once it is in.
-#include "../../field/avatar/AvatarFixture.h"
+#include "../../field_avatar/AvatarFixture.h"
 #include "../../resource/ResourceManagerFixture.h"
 #include "../../system/LogCapture.h"
 

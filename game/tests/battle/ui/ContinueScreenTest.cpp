@@ -14,7 +14,7 @@
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

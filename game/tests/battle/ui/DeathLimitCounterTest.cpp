@@ -1,6 +1,6 @@
 // The death-limit counter: slots fading in one after another, a cross per death, the grey pulse and
 // the red alarm; and the result window that loops the failed battle's animation.
-#include "../../field/avatar/AvatarFixture.h"
+#include "../../field_avatar/AvatarFixture.h"
 #include "../../resource/ResourceManagerFixture.h"
 #include "game/testing/resource/DdsFileWriter.h"
 

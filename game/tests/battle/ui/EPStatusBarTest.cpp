@@ -1,9 +1,9 @@
 // The EP bar: its gauge eases towards the current share of the total, and a rise flashes it.
-#include "../../field/avatar/AvatarFixture.h"
+#include "../../field_avatar/AvatarFixture.h"
 #include "../../resource/ResourceManagerFixture.h"
 
 #include "battle/ui/EPStatusBar.h"
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"

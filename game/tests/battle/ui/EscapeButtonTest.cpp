@@ -14,7 +14,7 @@
 #include "gui/WindowManager.h"
 #include "network/port/OwnPort.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

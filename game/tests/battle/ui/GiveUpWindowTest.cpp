@@ -16,11 +16,11 @@
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/CheckedFormat.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/CheckedFormat.h"
 #include "testing/port/ScopedPort.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <gtest/gtest.h>
 

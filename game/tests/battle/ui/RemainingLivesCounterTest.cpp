@@ -1,6 +1,6 @@
 // The remaining-lives counter: slots with their life layers, the loss animation on each slot lost,
 // gains up to the maximum, and the animation each owner plays.
-#include "../../field/avatar/AvatarFixture.h"
+#include "../../field_avatar/AvatarFixture.h"
 #include "game/testing/resource/DdsFileWriter.h"
 
 #include "battle/ui/RemainingLivesCounter.h"

@@ -1,9 +1,9 @@
 #include "character/actor/CharacterActor.h"
 #include "character/actor/PlayerActor.h"
 #include "character/model/Model.h"
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 #include "field/move/MoverSmoothingPath.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/scene/Node.h"
 #include "engine/testing/Harness.h"

@@ -1,8 +1,8 @@
 #include "MotionTableFixture.h"
 
 #include "character/model/AvatarModel.h"
-#include "field/avatar/Avatar.h"
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/Avatar.h"
+#include "field_avatar/ShapeInfo.h"
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/render/Renderer.h"

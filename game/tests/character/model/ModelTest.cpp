@@ -1,7 +1,7 @@
 #include "MotionTableFixture.h"
 
 #include "character/model/Model.h"
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "character/navigation/Signpost.h"
 #include "network/battle/EnemyAppear.h"
 #include "network/field/PlayerAppear.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "protocol/battle_quest/t_QuestMarkerArray.h"
 

@@ -9,7 +9,7 @@
 #include "gui/Image.h"
 #include "gui/LabelEdge.h"
 #include "gui/Scroller.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "gui/Image9Slice.h"
 #include "gui/LabelTTF.h"
 #include "gui/ScrollArea.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include "testing/port/ScopedPort.h"
 

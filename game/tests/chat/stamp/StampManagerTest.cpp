@@ -2,7 +2,7 @@
 
 #include "../../system/LogCapture.h"
 
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include "engine/testing/Harness.h"
 #include "protocol/login_social_field/stamps.h"

@@ -13,7 +13,7 @@
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "game/testing/login/SessionPorts.h"
 #include "testing/peer/GameProcedureWriter.h"

@@ -8,7 +8,7 @@
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
-#include "system/utility/ReleaseObjectPool.h"
+#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"

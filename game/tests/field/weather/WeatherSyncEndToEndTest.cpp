@@ -9,8 +9,8 @@
 #include "network/port/FieldPort.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "system/logging/Log.h"
-#include "system/utility/MultiID.h"
+#include "base/logging/Log.h"
+#include "base/utility/MultiID.h"
 
 #include "engine/testing/Harness.h"
 #include "game/testing/login/SessionPorts.h"

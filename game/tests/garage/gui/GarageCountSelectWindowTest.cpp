@@ -2,7 +2,7 @@
 
 #include "../../gui/PictureFixture.h"
 
-#include "accomplished_item_garage/gui/CountSelectWindow.h"
+#include "garage/accomplished/gui/CountSelectWindow.h"
 #include "garage/gui/GarageCountSelectWindow.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
@@ -11,7 +11,7 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"

@@ -4,8 +4,8 @@
 #include "../../item/equipment/EquipmentGuiFixture.h"
 #include "SelectedItemListLayout.h"
 
-#include "accomplished_item_garage/AccomplishedItemGarage.h"
-#include "accomplished_item_garage/gui/DepositSelectedItemListWindow.h"
+#include "garage/accomplished/AccomplishedItemGarage.h"
+#include "garage/accomplished/gui/DepositSelectedItemListWindow.h"
 #include "garage/gui/GarageDepositConfirmWindow.h"
 #include "garage/gui/GarageDepositSelectedItemListWindow.h"
 #include "garage/port/GarageEquipmentDetailPort.h"
@@ -17,7 +17,7 @@
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
 #include "system/localize/LocalizeText.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"

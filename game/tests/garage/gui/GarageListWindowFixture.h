@@ -7,7 +7,7 @@
 #include "GarageListLayouts.h"
 #include "SelectedItemListLayout.h"
 
-#include "accomplished_item_garage/AccomplishedItemGarage.h"
+#include "garage/accomplished/AccomplishedItemGarage.h"
 #include "garage/GarageItemFilterTable.h"
 #include "garage/GarageItemSortTable.h"
 #include "garage/GarageManager.h"
@@ -25,7 +25,7 @@
 #include "network/port/LoginPort.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "testing/files/TemporaryDirectory.h"

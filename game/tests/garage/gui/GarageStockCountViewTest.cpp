@@ -7,7 +7,7 @@
 #include "gui/Group.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/lua/LuaEngine.h"
 

@@ -12,7 +12,7 @@
 #include "hud/task/MercenaryActivityTask.h"
 #include "network/NetworkManager.h"
 #include "network/field/MercenaryActivityInfo.h"
-#include "tutorial/TutorialManager.h"
+#include "quest/tutorial/TutorialManager.h"
 
 #include "engine/loop/Director.h"
 #include "engine/testing/PictureFiles.h"

@@ -12,8 +12,8 @@
 #include "network/NetworkSession.h"
 #include "protocol/shop_gift_avatar.h"
 #include "quest/QuestManager.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/MultiID.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/MultiID.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "network/port/OwnPort.h"
 #include "quest/QuestHistoryManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/PictureFiles.h"

@@ -8,7 +8,7 @@
 #include "gui/WindowManager.h"
 #include "network/hostentry/HostEntry.h"
 #include "system/localize/LocalizeText.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "testing/http/HttpServer.h"
 #include "testing/port/ScopedPort.h"
 

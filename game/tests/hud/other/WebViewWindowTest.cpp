@@ -7,7 +7,7 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
 #include "hud/port/PlatformServicesPort.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include "engine/platform/WebView.h"

@@ -26,7 +26,7 @@
 #include "hud/task/QuestStampRewardTask.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

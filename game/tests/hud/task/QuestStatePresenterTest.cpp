@@ -6,7 +6,7 @@
 #include "hud/port/QuestTaskPort.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 #include "testing/port/ScopedPort.h"
 
 #include "engine/testing/Harness.h"

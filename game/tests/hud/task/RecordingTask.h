@@ -2,7 +2,7 @@
 
 #include "hud/task/FieldEffectTask.h"
 
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <functional>
 #include <memory>

@@ -17,7 +17,7 @@
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestStateProgress.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialPlayer.h"
+#include "quest/tutorial/TutorialManager.h"
+#include "quest/tutorial/TutorialPlayer.h"
 
 #include <memory>
 #include <utility>

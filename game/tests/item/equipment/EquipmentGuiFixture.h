@@ -3,17 +3,17 @@
 #include "../../gui/PictureFixture.h"
 #include "EquipmentLayouts.h"
 
-#include "flash/color/JQVColor.h"
+#include "sprite/color/JQVColor.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "item/ItemOne.h"
 #include "item/ItemRarityInfoTable.h"
 #include "item/ItemSrcOne.h"
 #include "item/category/CategoryTable.h"
-#include "system/object/CCMakeShared.h"
-#include "system/time/GameTimer.h"
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "engine/lua/LuaEngine.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../equipment/select/SelectPagesFixture.h"
+#include "../../item_select/SelectPagesFixture.h"
 
 #include "character/ObjectParam.h"
 #include "engine/files/FileUtils.h"

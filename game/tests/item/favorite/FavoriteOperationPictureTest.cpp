@@ -1,4 +1,4 @@
-#include "item/favorite/gui/FavoriteOperation.h"
+#include "item_favorite/FavoriteOperation.h"
 
 #include "FavoriteFixture.h"
 

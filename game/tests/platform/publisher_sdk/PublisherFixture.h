@@ -7,7 +7,7 @@
 #include "platform/android/publisher_sdk/QZPlatform.h"
 #include "platform/android/publisher_sdk/QZPlatformSupport.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"

@@ -6,7 +6,7 @@
 #include "resource/FileSystem.h"
 #include "resource/patch/PatchCache.h"
 #include "resource/patch/Patcher.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 
 #include "game/testing/resource/OnDemandFailuresReset.h"
 #include "testing/time/WaitUntil.h"

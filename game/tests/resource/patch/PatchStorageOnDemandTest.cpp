@@ -4,7 +4,7 @@
 #include "resource/ResourceManager.h"
 #include "resource/patch/Patcher.h"
 #include "resource/resources/BinaryResource.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 
 #include "engine/testing/Harness.h"
 #include "game/testing/platform/ScopedApplication.h"

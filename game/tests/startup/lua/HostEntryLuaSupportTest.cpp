@@ -3,7 +3,7 @@
 #include "gui/Component.h"
 #include "gui/WindowFactory.h"
 #include "network/hostentry/HostEntry.h"
-#include "platform/android/jni/Application.h"
+#include "base/platform/Application.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/lua/LuaEngine.h"

@@ -2,11 +2,11 @@
 
 #include "../FrameServicesFixture.h"
 
-#include "system/indicator/Indicator.h"
-#include "system/indicator/IndicatorLayer.h"
+#include "base/indicator/Indicator.h"
+#include "base/indicator/IndicatorLayer.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/layer/LoadingLayer.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/SceneManagerImpl.h"
 

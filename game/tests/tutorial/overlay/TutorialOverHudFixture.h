@@ -6,7 +6,7 @@
 #include "character/OwnManager.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/LayoutLayerFrontHUD.h"
-#include "tutorial/TutorialManager.h"
+#include "quest/tutorial/TutorialManager.h"
 #include "tutorial/overlay/TutorialHUD.h"
 #include "tutorial/player/TutorialPlayerSet.h"
 

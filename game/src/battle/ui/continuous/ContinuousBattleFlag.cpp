@@ -1,9 +1,9 @@
 #include "battle/ui/continuous/ContinuousBattleFlag.h"
 
 #include "battle/ui/continuous/ContinuousBattleMilestone.h"
-#include "field/avatar/Avatar.h"
+#include "field_avatar/Avatar.h"
 #include "flash/resource/FlashResource.h"
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 #include "flash/table/MotionTbl.h"
 #include "gui/Image.h"
 #include "hud/LayoutLayerContinousMilestone.h"

@@ -4,7 +4,7 @@
 #include "battle/ui/continuous/ContinuousBattleCounter.h"
 #include "battle/ui/continuous/ContinuousBattleFlag.h"
 #include "battle/ui/continuous/ContinuousBattleResult.h"
-#include "field/avatar/ShapeInfo.h"
+#include "field_avatar/ShapeInfo.h"
 #include "flash/table/MotionTbl.h"
 #include "gui/Image.h"
 #include "gui/SolidColorRectangle.h"

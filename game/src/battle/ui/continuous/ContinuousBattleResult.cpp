@@ -1,6 +1,6 @@
 #include "battle/ui/continuous/ContinuousBattleResult.h"
 
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 #include "gui/Image.h"
 #include "gui/SolidColorRectangle.h"
 

@@ -2,8 +2,8 @@
 
 #include "gui/FaceIcon.h"
 #include "gui/Image.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/Formatting.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/Formatting.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,7 +1,7 @@
 #include "battle/ui/sixth_sense/SixthSenseItemSelectorIcon.h"
 
 #include "battle/ui/sixth_sense/SixthSenseIconCounter.h"
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 #include "gui/SolidColorRectangle.h"
 
 #include "engine/actions/Call.h"

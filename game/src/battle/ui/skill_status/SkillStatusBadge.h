@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/Image.h"
-#include "system/utility/MultiID.h"
+#include "base/utility/MultiID.h"
 
 namespace jqv::skillStatus {
 

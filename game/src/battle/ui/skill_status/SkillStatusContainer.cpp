@@ -2,7 +2,7 @@
 
 #include "battle/ui/skill_status/SkillStatusBadge.h"
 #include "battle/ui/skill_status/SkillStatusIcon.h"
-#include "system/time/SteadyTime.h"
+#include "base/time/SteadyTime.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "chat/stamp/gui/StampIcon.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "gui/Image.h"
 #include "gui/WindowFactory.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 

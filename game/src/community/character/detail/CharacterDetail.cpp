@@ -12,8 +12,8 @@
 #include "gui/TabBar.h"
 #include "gui/WindowFactory.h"
 #include "hud/telop/TelopWindow.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -3,15 +3,15 @@
 #include "character/OwnManager.h"
 #include "community/character/detail/CharacterDetailEquipmentIcon.h"
 #include "community/character/detail/CharacterDetailProfileComment.h"
-#include "community/model/CommunityCharInfo.h"
-#include "flash/sprite/Sprite.h"
+#include "community_model/CommunityCharInfo.h"
+#include "sprite/Sprite.h"
 #include "gui/Component.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
 #include "item/port/JobIconPath.h"
 #include "network/hostentry/HostEntry.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

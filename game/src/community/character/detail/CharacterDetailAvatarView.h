@@ -1,7 +1,7 @@
 #pragma once
 
 #include "community/character/detail/ICharacterDetailVisitor.h"
-#include "item/equipment/avatar/EquipmentAvatarView.h"
+#include "item_select/avatar/EquipmentAvatarView.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "community/character/detail/CharacterDetailGiftNotifyIcon.h"
 #include "community/character/detail/CharacterDetailInfomationNotifyIcon.h"
 #include "community/character/detail/CharacterDetailMainPageRanking.h"
-#include "community/model/CommunityCharInfo.h"
-#include "flash/sprite/Sprite.h"
+#include "community_model/CommunityCharInfo.h"
+#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -14,9 +14,9 @@
 #include "hud/information/InformationEventInfo.h"
 #include "item/ItemText.h"
 #include "network/shop/GiftUpdateInfo.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/StringUtility.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/StringUtility.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include "gui/Component.h"
 #include "gui/LabelTTF.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 namespace jqv {
 

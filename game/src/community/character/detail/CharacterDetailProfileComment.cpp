@@ -2,9 +2,9 @@
 
 #include "character/OwnManager.h"
 #include "character/widget/ChatBalloon.h"
-#include "community/base/ProfileCommentText.h"
-#include "community/model/CommunityCharInfo.h"
-#include "community/model/CommunityNumbers.h"
+#include "community_base/ProfileCommentText.h"
+#include "community_model/CommunityCharInfo.h"
+#include "community_model/CommunityNumbers.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -12,10 +12,10 @@
 #include "gui/TextInput.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "platform/android/jni/FontUtility.h"
+#include "base/platform/FontUtility.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
 
 #include <algorithm>
 

@@ -16,9 +16,9 @@
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/loop/Director.h"

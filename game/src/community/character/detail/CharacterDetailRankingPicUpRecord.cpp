@@ -4,7 +4,7 @@
 #include "community/CommunityJoin.h"
 #include "community/character/detail/CharacterRankingRowParts.h"
 #include "community/character/detail/CharacterRankingTexts.h"
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/FaceIcon.h"
@@ -16,7 +16,7 @@
 #include "gui/WindowFactory.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/port/CommunityJoinOpenInfo.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

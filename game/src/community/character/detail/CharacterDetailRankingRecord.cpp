@@ -15,7 +15,7 @@
 #include "gui/WindowFactory.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/port/CommunityJoinOpenInfo.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

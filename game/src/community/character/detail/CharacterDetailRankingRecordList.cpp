@@ -5,8 +5,8 @@
 #include "community/character/detail/CharacterRankingSortTable.h"
 #include "community/character/detail/CharacterRankingTexts.h"
 #include "gui/Anchor.h"
-#include "platform/android/jni/FontUtility.h"
-#include "system/object/CCMakeShared.h"
+#include "base/platform/FontUtility.h"
+#include "base/object/CCMakeShared.h"
 
 #include <cstdlib>
 

@@ -16,10 +16,10 @@
 #include "gui/Pager.h"
 #include "gui/ToggleButton.h"
 #include "gui/WindowFactory.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/Formatting.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/Formatting.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/loop/Director.h"

@@ -1,6 +1,6 @@
 #include "community/character/detail/CharacterDetailStatusElementView.h"
 
-#include "community/model/CommunityCharInfo.h"
+#include "community_model/CommunityCharInfo.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "gui/Anchor.h"
@@ -11,8 +11,8 @@
 #include "gui/WindowFactory.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -4,8 +4,8 @@
 #include "community/character/detail/CharacterDetailStatusParamView.h"
 #include "gui/Component.h"
 #include "gui/WindowFactory.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

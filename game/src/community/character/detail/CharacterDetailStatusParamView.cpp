@@ -1,13 +1,13 @@
 #include "community/character/detail/CharacterDetailStatusParamView.h"
 
 #include "community/character/detail/StatusBarAnimator.h"
-#include "community/model/CommunityCharInfo.h"
+#include "community_model/CommunityCharInfo.h"
 #include "gui/Component.h"
 #include "gui/GUIEvent.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include <string>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "community/character/detail/CharacterRankingInfo.h"
 
 #include "community/character/detail/CharacterRankingTexts.h"
-#include "community/model/CommunityNumbers.h"
+#include "community_model/CommunityNumbers.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "community/character/detail/CharacterRankingInfoOne.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,9 +2,9 @@
 
 #include "character/OwnManager.h"
 #include "community/character/detail/CharacterRankingSortTable.h"
-#include "community/model/CommunityNumbers.h"
-#include "system/logging/Log.h"
-#include "system/utility/CheckedFormat.h"
+#include "community_model/CommunityNumbers.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 
 #include "engine/loop/Director.h"
 

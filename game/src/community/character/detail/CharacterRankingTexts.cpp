@@ -2,8 +2,8 @@
 
 #include "community/character/detail/CharacterRankingSortTable.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
-#include "system/utility/CheckedFormat.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 
 #include <cstdio>
 

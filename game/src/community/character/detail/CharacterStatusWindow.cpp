@@ -10,10 +10,10 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
-#include "item/equipment/detail/EquipmentDetailWindow.h"
-#include "item/gui/EquipmentSkillDetailWindow.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
+#include "item_gui/EquipmentSkillDetailWindow.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "protocol/common/t_GmBasicStatus.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "community/model/CommunityCharInfo.h"
+#include "community_model/CommunityCharInfo.h"
 #include "hud/MenuContentWindow.h"
-#include "system/object/CCCapsule.h"
+#include "base/object/CCCapsule.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"

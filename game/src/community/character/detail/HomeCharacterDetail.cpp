@@ -2,7 +2,7 @@
 
 #include "character/OwnManager.h"
 #include "community/character/detail/CharacterDetail.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

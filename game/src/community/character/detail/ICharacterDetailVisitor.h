@@ -1,7 +1,7 @@
 #pragma once
 
-#include "community/base/HunterID.h"
-#include "field/avatar/ShapeInfo.h"
+#include "community_base/HunterID.h"
+#include "field_avatar/ShapeInfo.h"
 #include "item/status/BasicStatus.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "community/platformfriend/gui/PlatformFriendInGameCharaInfo.h"
 
-#include "common/json11/Json.h"
-#include "community/model/CommunityNumbers.h"
+#include "base/json11/Json.h"
+#include "community_model/CommunityNumbers.h"
 #include "item/job/JobInfo.h"
 #include "item/job/JobInfoDictionary.h"
 

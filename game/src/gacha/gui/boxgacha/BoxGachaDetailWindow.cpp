@@ -1,6 +1,6 @@
 #include "gacha/gui/boxgacha/BoxGachaDetailWindow.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gacha/BoxGachaItemGroupList.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaInfoOne.h"
@@ -26,8 +26,8 @@
 #include "network/shop/Gacha2LotResult_Response.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "shop/ShopPage.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/FadeIn.h"
 

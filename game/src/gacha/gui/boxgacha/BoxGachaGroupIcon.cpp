@@ -1,6 +1,6 @@
 #include "gacha/gui/boxgacha/BoxGachaGroupIcon.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gacha/BoxGachaGroupIconInfo.h"
 #include "gacha/BoxGachaItemGroupList.h"
 #include "gacha/GachaTexts.h"
@@ -15,7 +15,7 @@
 #include "gui/Image.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #include "gacha/gui/boxgacha/BoxGachaGroupItemListWindow.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gacha/BoxGachaItemGroupOne.h"
 #include "gacha/gui/boxgacha/BoxGachaGroupItemIcon.h"
 #include "gui/ActionFactory.h"
@@ -18,8 +18,8 @@
 #include "item/ImaginaryItemCache.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

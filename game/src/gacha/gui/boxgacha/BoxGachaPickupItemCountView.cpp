@@ -3,7 +3,7 @@
 #include "gacha/gui/boxgacha/BoxGachaLayout.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Group.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -10,8 +10,8 @@
 #include "gui/Group.h"
 #include "item/ItemOne.h"
 #include "network/port/FeaturePorts.h"
-#include "quest/gui/port/EquipmentViewPort.h"
-#include "system/logging/Log.h"
+#include "item/port/EquipmentViewPort.h"
+#include "base/logging/Log.h"
 
 namespace jqv {
 

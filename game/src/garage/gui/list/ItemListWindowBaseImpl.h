@@ -25,8 +25,8 @@
 #include "item/ItemText.h"
 #include "item/category/CategoryTable.h"
 #include "item/category/Filter.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"

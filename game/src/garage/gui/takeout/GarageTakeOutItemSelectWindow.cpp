@@ -5,7 +5,7 @@
 #include "garage/gui/takeout/GarageTakeOutSelectedItemListWindow.h"
 #include "garage/gui/takeout/TakeOutItemSelectWindowBaseImpl.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 #include <unordered_set>

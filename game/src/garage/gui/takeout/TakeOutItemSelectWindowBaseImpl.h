@@ -13,7 +13,7 @@
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/actions/Sequence.h"
 

@@ -1,6 +1,6 @@
 #include "hud/information/gui/InformationDetailWindow.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -23,11 +23,11 @@
 #include "network/hostentry/HostEntry.h"
 #include "network/port/ServerCommandPort.h"
 #include "network/quest/QuestChapterOpenInfo.h"
-#include "platform/android/jni/NativeBrowser.h"
+#include "base/platform/NativeBrowser.h"
 #include "quest/QuestManager.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeIn.h"

@@ -13,10 +13,10 @@
 #include "gui/WindowManager.h"
 #include "hud/information/InformationEventInfo.h"
 #include "hud/information/gui/InformationDetailWindow.h"
-#include "system/logging/Log.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
-#include "system/time/GameTimer.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/actions/Call.h"
 

@@ -5,8 +5,8 @@
 #include "gui/GUIEvent.h"
 #include "gui/WindowFactory.h"
 #include "hud/port/OwnCharacterPort.h"
-#include "system/object/CCCapsule.h"
-#include "tutorial/TutorialManager.h"
+#include "base/object/CCCapsule.h"
+#include "quest/tutorial/TutorialManager.h"
 
 namespace jqv::menu::main {
 

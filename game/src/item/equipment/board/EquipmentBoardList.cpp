@@ -1,6 +1,6 @@
 #include "item/equipment/board/EquipmentBoardList.h"
 
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 #include "gui/ActionFactory.h"
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
@@ -16,8 +16,8 @@
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconAuxiliaryEffect.h"
 #include "item/port/ItemListGaragePort.h"
-#include "system/object/CCCapsule.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,7 +1,7 @@
 #include "item/equipment/board/EquipmentBoardListSetting.h"
 
-#include "system/debug/AssertLog.h"
-#include "system/logging/Log.h"
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include <cstdint>

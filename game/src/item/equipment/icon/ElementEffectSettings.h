@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "item/ItemElement.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "gui/Image.h"
 #include "item/equipment/icon/AuxiliaryEffectSettings.h"
 #include "item/equipment/icon/EquipmentIcon.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

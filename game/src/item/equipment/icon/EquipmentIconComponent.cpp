@@ -1,7 +1,7 @@
 #include "item/equipment/icon/EquipmentIconComponent.h"
 
 #include "item/equipment/icon/EquipmentIcon.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,10 +1,10 @@
 #include "item/equipment/icon/EquipmentIconElementEffect.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -4,7 +4,7 @@
 #include "item/ItemOne.h"
 #include "item/ItemRules.h"
 #include "item/ItemSrcOne.h"
-#include "item/fusion/FusionItemOne.h"
+#include "item/FusionItemOne.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #include "item/equipment/icon/IconPath.h"
 
-#include "field/avatar/AvatarTrippleID.h"
+#include "field_avatar/AvatarTrippleID.h"
 #include "item/category/CategoryTable.h"
 #include "item/category/Filter.h"
 

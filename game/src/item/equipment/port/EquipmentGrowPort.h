@@ -1,7 +1,7 @@
 #pragma once
 
 #include "item/ItemUID.h"
-#include "system/port/FeaturePorts.h"
+#include "base/port/FeaturePorts.h"
 
 #include "engine/math/Rect.h"
 

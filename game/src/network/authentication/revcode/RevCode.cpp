@@ -3,9 +3,9 @@
 #include "network/LoginServices.h"
 #include "network/authentication/StoredValues.h"
 #include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 namespace jqv::authentication::revcode {
 

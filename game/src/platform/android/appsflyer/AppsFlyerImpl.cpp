@@ -1,6 +1,6 @@
 #include "platform/android/appsflyer/AppsFlyerImpl.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "standin/java/JavaCallers.h"
 

@@ -1,6 +1,6 @@
 #include "platform/android/billing/BillingProcessor.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/storage/Base64.h"
 
 #include "corelib/json/Value.h"

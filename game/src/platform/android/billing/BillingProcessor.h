@@ -2,7 +2,7 @@
 
 #include "platform/android/billing/EventType.h"
 #include "platform/android/billing/InAppPurchaseInfo.h"
-#include "system/event/EventDispatcher.h"
+#include "base/event/EventDispatcher.h"
 
 #include <functional>
 #include <optional>

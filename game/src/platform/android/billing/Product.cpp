@@ -1,6 +1,6 @@
 #include "platform/android/billing/Product.h"
 
-#include "system/utility/Formatting.h"
+#include "base/utility/Formatting.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "platform/android/billing/ProductConversion.h"
 
-#include "system/logging/Log.h"
-#include "system/utility/JsonUtility.h"
+#include "base/logging/Log.h"
+#include "base/utility/JsonUtility.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "network/NetworkManager.h"
 #include "network/ReceivedEnumName.h"
 #include "network/webapi/WebApi.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "protocol/shop_gift_avatar.h"
 

@@ -1,8 +1,8 @@
 #include "platform/android/location/LocationManager.h"
 
 #include "platform/android/location/LocationManagerContractImpl.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/loop/Director.h"
 #include "engine/time/Clock.h"

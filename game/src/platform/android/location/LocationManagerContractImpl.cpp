@@ -1,6 +1,6 @@
 #include "platform/android/location/LocationManagerContractImpl.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "engine/loop/Director.h"
 #include "standin/java/JavaCallers.h"

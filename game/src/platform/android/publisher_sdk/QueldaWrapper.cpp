@@ -4,7 +4,7 @@
 #include "network/port/OwnPort.h"
 #include "platform/android/appsflyer/AppsFlyer.h"
 #include "platform/android/publisher_sdk/TornavQueldaPlatformPlugIn.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/time/Clock.h"

@@ -1,9 +1,9 @@
 #include "platform/android/push_notification/Config.h"
 
 #include "network/webapi/WebApi.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 namespace jqv::push_notification::config {
 

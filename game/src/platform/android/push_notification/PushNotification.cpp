@@ -5,8 +5,8 @@
 #include "network/ReceivedEnumName.h"
 #include "network/port/OwnPort.h"
 #include "platform/android/push_notification/IPushNotificationContract.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "system/option/OptionSetting.h"
 
 #include "engine/loop/Director.h"

@@ -5,8 +5,8 @@
 #include "platform/android/push_notification/RegisterDeviceResult.h"
 #include "platform/android/push_notification/RegistrationInfo.h"
 #include "platform/android/push_notification/SyncOptionResult.h"
-#include "system/event/Delegate.h"
-#include "system/event/Event.h"
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
 
 #include "engine/base/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "platform/android/push_notification/PushNotificationContractJni.h"
 
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include "standin/java/JavaCallers.h"
 

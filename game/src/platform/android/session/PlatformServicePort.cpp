@@ -1,6 +1,6 @@
 #include "platform/android/session/PlatformServicePort.h"
 
-#include "platform/android/jni/Application.h"
+#include "base/platform/Application.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 
 namespace jqv {

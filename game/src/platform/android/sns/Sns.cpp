@@ -1,9 +1,9 @@
 #include "platform/android/sns/Sns.h"
 
 #include "network/webapi/WebApi.h"
-#include "platform/android/jni/JavaCall.h"
-#include "platform/android/jni/WebUrlRule.h"
-#include "system/logging/Log.h"
+#include "base/platform/JavaCall.h"
+#include "base/platform/WebUrlRule.h"
+#include "base/logging/Log.h"
 
 namespace jqv::sns {
 

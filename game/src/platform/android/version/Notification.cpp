@@ -1,10 +1,10 @@
 #include "platform/android/version/Notification.h"
 
 #include "network/LoginServices.h"
-#include "platform/android/jni/Application.h"
-#include "platform/android/jni/NativeBrowser.h"
+#include "base/platform/Application.h"
+#include "base/platform/NativeBrowser.h"
 #include "platform/android/version/ClientVersion.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv::client_version {
 

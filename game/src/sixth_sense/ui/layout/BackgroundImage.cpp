@@ -2,7 +2,7 @@
 
 #include "sixth_sense/ui/ui_common.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"

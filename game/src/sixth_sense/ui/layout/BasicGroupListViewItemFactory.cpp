@@ -4,7 +4,7 @@
 #include "sixth_sense/ui/layout/GroupListViewItemLayout.h"
 #include "sixth_sense/ui/ui_common.h"
 
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv::sixth_sense {
 

@@ -5,7 +5,7 @@
 #include "sixth_sense/ui/layout/ListViewItemLayout.h"
 #include "sixth_sense/ui/ui_common.h"
 
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv::sixth_sense {
 

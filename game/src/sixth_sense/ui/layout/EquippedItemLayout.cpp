@@ -5,14 +5,14 @@
 #include "sixth_sense/ui/layout/ItemIcon.h"
 #include "sixth_sense/ui/ui_common.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/TiledImage.h"
 #include "gui/WindowFactory.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <optional>

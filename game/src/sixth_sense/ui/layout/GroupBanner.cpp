@@ -3,7 +3,7 @@
 #include "sixth_sense/Group.h"
 #include "sixth_sense/ui/ui_common.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Image.h"
 
 namespace jqv::sixth_sense {

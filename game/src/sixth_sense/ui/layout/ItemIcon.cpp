@@ -3,7 +3,7 @@
 #include "sixth_sense/ui/layout/LevelIcon.h"
 #include "sixth_sense/ui/ui_common.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 

@@ -6,7 +6,7 @@
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv::sixth_sense {
 namespace {

@@ -4,7 +4,7 @@
 #include "sixth_sense/ui/layout/ListViewItemFactory.h"
 
 #include "gui/GridView.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 namespace jqv::sixth_sense {
 

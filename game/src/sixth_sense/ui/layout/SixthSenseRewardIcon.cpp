@@ -1,9 +1,9 @@
 #include "sixth_sense/ui/layout/SixthSenseRewardIcon.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "item/ItemPaths.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv::sixth_sense {
 

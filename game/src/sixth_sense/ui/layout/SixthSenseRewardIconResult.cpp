@@ -9,7 +9,7 @@
 #include "gui/Image.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 namespace jqv::sixth_sense {
 namespace {

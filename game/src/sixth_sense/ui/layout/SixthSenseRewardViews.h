@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quest/gui/port/SixthSenseViewPort.h"
+#include "quest_gui/port/SixthSenseViewPort.h"
 
 namespace jqv::sixth_sense {
 

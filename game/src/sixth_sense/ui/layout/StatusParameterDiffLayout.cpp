@@ -4,7 +4,7 @@
 
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
-#include "system/logging/Log.h"
+#include "base/logging/Log.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,6 +1,6 @@
 #include "system/scene/transition/TransitionEffectBattleIn.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
 #include "system/scene/transition/ResourceLoadDelegate.h"

@@ -1,6 +1,6 @@
 #include "system/scene/transition/TransitionEffectFade.h"
 
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

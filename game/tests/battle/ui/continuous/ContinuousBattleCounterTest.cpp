@@ -1,10 +1,10 @@
 // The counter of battles left: its digits, the scroll of a new number over the old one, the flash
 // and the hiding of its parts.
-#include "../../../field/avatar/AvatarFixture.h"
+#include "../../../field_avatar/AvatarFixture.h"
 #include "../../../resource/ResourceManagerFixture.h"
 
 #include "battle/ui/continuous/ContinuousBattleCounter.h"
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 #include "gui/Image.h"
 
 #include "engine/base/RefPtr.h"

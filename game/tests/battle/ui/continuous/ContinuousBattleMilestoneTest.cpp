@@ -1,19 +1,19 @@
 // The continuous-battle milestone: its flags on the belt, the interlude after a won bout with the death
 // of the beaten group's flag, the fade to the next bout and the congratulation.
-#include "../../../field/avatar/AvatarFixture.h"
+#include "../../../field_avatar/AvatarFixture.h"
 
 #include "battle/BattleSystem.h"
 #include "battle/ui/continuous/ContinuousBattleCounter.h"
 #include "battle/ui/continuous/ContinuousBattleFlag.h"
 #include "battle/ui/continuous/ContinuousBattleMilestone.h"
 #include "battle/ui/continuous/ContinuousBattleResult.h"
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 #include "gui/Image.h"
 #include "gui/SolidColorRectangle.h"
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "hud/port/BattleWidgetsPort.h"
 #include "protocol/battle_quest.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/base/RefPtr.h"
 #include "testing/port/ScopedPort.h"

@@ -2,7 +2,7 @@
 
 #include "community/character/detail/CharacterDetailEquipmentIcon.h"
 #include "community/character/detail/CharacterDetailProfileComment.h"
-#include "community/model/CommunityCharInfo.h"
+#include "community_model/CommunityCharInfo.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "network/hostentry/HostEntry.h"

@@ -1,12 +1,12 @@
 #include "DetailViewsFixture.h"
 
 #include "community/character/detail/CharacterDetailEquipmentIcon.h"
-#include "community/model/CommunityCharInfo.h"
+#include "community_model/CommunityCharInfo.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/Image.h"
-#include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "network/webapi/WebApi.h"
 

@@ -4,13 +4,13 @@
 #include "community/character/detail/CharacterDetailInfomationNotifyIcon.h"
 #include "community/character/detail/CharacterDetailStatusElementView.h"
 #include "community/character/detail/CharacterDetailStatusParamView.h"
-#include "community/model/CommunityCharInfo.h"
+#include "community_model/CommunityCharInfo.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Label.h"
 #include "hud/port/FeatureWindowsPort.h"
 #include "network/shop/GiftUpdateInfo.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

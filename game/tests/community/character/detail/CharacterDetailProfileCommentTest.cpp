@@ -4,7 +4,7 @@
 #include "character/OwnManagerPort.h"
 #include "character/widget/ChatBalloon.h"
 #include "community/character/detail/CharacterDetailProfileComment.h"
-#include "community/model/CommunityCharInfo.h"
+#include "community_model/CommunityCharInfo.h"
 #include "gui/Button.h"
 #include "gui/TextInput.h"
 #include "network/port/OwnPort.h"

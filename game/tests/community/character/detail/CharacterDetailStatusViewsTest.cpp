@@ -3,7 +3,7 @@
 #include "community/character/detail/CharacterDetailStatusElementView.h"
 #include "community/character/detail/CharacterDetailStatusParamView.h"
 #include "community/character/detail/StatusBarAnimator.h"
-#include "community/model/CommunityCharInfo.h"
+#include "community_model/CommunityCharInfo.h"
 #include "flash/player/FlashPlayer.h"
 #include "gui/GUIEvent.h"
 #include "gui/Label.h"

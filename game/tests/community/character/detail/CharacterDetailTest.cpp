@@ -4,7 +4,7 @@
 #include "community/character/detail/CharacterDetailEquipmentIcon.h"
 #include "community/character/detail/CharacterDetailGiftNotifyIcon.h"
 #include "community/character/detail/CharacterDetailProfileComment.h"
-#include "community/model/CommunityCharInfo.h"
+#include "community_model/CommunityCharInfo.h"
 #include "gui/Group.h"
 #include "gui/Tab.h"
 #include "gui/TabBar.h"

@@ -2,7 +2,7 @@
 
 #include "community/character/detail/CharacterRankingInfo.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DetailFixture.h"
 
-#include "game/tests/item/equipment/detail/DetailLayouts.h"
+#include "game/tests/item_gui/detail/DetailLayouts.h"
 
 #include "community/character/detail/CharacterDetailStatusPage.h"
 #include "community/character/detail/CharacterDetailStatusParamView.h"
@@ -10,7 +10,7 @@
 #include "gui/Label.h"
 #include "gui/WindowManager.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
-#include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"

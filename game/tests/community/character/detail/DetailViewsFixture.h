@@ -6,11 +6,11 @@
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/tests/garage/gui/StockCountLayout.h"
 #include "game/tests/item/equipment/EquipmentGuiFixture.h"
-#include "game/tests/item/equipment/detail/DetailLayouts.h"
+#include "game/tests/item_gui/detail/DetailLayouts.h"
 
 #include "community/character/detail/CharacterDetailStatusElementView.h"
 #include "community/character/detail/CharacterDetailStatusParamView.h"
-#include "flash/color/JQVColor.h"
+#include "sprite/color/JQVColor.h"
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/ActionFactory.h"
 #include "gui/WindowManager.h"
@@ -19,9 +19,9 @@
 #include "item/ItemSkillDetailTable.h"
 #include "item/category/CategoryTable.h"
 #include "resource/ResourceManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 
 #include <cstdint>
 #include <map>

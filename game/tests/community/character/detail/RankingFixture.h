@@ -9,7 +9,7 @@
 #include "gui/WindowManager.h"
 #include "standin/java/FakeJavaCaller.h"
 #include "standin/java/JavaCallers.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <condition_variable>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "community/platformfriend/gui/PlatformFriendRecord.h"
 #include "platform/android/publisher_sdk/QZPlatformSupport.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 
 #include "standin/java/DesktopAppsFlyer.h"
 #include "standin/java/FakeJavaCaller.h"

@@ -6,7 +6,7 @@
 #include "community/platformfriend/gui/PlatformFriendRecord.h"
 #include "gui/Tab.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"

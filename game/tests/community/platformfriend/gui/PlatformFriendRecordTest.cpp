@@ -1,6 +1,6 @@
 #include "PlatformFriendFixture.h"
 
-#include "common/json11/Json.h"
+#include "base/json11/Json.h"
 #include "community/platformfriend/gui/PlatformFriendInfo.h"
 #include "community/platformfriend/gui/PlatformFriendRecord.h"
 #include "gui/Button.h"

@@ -9,7 +9,7 @@
 #include "gui/ScrollArea.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "gui/GridView.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

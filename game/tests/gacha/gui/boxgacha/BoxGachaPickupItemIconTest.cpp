@@ -5,7 +5,7 @@
 #include "gacha/gui/boxgacha/BoxGachaPickupItemIcon.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "hud/other/WebViewWindow.h"
 #include "quest/QuestManager.h"
 #include "system/localize/LocalizeText.h"
-#include "system/time/GameTimer.h"
+#include "base/time/GameTimer.h"
 
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/PictureFiles.h"

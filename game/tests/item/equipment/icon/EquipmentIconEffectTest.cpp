@@ -1,6 +1,6 @@
 #include "../EquipmentGuiFixture.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "item/equipment/icon/AuxiliaryEffectSettings.h"
 #include "item/equipment/icon/ElementEffectSettings.h"

@@ -5,7 +5,7 @@
 #include "item/WorkingItemBox.h"
 #include "item/WorkingItemInventory.h"
 #include "item/equipment/icon/InventoryCountInfo.h"
-#include "item/fusion/FusionItemOne.h"
+#include "item/FusionItemOne.h"
 
 #include <gtest/gtest.h>
 

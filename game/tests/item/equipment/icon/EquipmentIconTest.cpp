@@ -8,7 +8,7 @@
 #include "item/equipment/icon/IconPictureCache.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "system/schedule/Synchronizer.h"
+#include "base/schedule/Synchronizer.h"
 
 #include "engine/text/TextLabel.h"
 #include "game/testing/platform/ScopedApplication.h"

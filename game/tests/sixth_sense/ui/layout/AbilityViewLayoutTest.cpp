@@ -10,7 +10,7 @@
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "sixth_sense/ui/layout/BackgroundImage.h"
 
 #include "gui/Image.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "gui/LabelTTF.h"
 #include "gui/ToggleButton.h"
 #include "gui/WindowFactory.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "gui/Label.h"
 #include "gui/TiledImage.h"
 #include "item/equipment/icon/EquipmentIcon.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "protocol/item_fusion_garage.h"
 

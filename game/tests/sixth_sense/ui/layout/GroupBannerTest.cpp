@@ -3,10 +3,10 @@
 #include "sixth_sense/Group.h"
 #include "sixth_sense/ui/layout/GroupBanner.h"
 
-#include "flash/sprite/Sprite.h"
+#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "resource/resources/TextureResource.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

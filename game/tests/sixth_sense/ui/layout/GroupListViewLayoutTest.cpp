@@ -9,7 +9,7 @@
 
 #include "gui/Button.h"
 #include "gui/Scroller.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

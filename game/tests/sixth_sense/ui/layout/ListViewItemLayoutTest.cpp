@@ -7,7 +7,7 @@
 #include "gui/Button.h"
 #include "gui/Image.h"
 #include "item/equipment/icon/EquipmentIcon.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "sixth_sense/ui/layout/ListViewLayout.h"
 
 #include "gui/GridView.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

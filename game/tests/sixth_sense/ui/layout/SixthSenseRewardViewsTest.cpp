@@ -1,5 +1,5 @@
-#include "../../../quest/gui/QuestEnchantFixture.h"
-#include "../../../quest/gui/QuestGuiFixture.h"
+#include "../../../quest_gui/QuestEnchantFixture.h"
+#include "../../../quest_gui/QuestGuiFixture.h"
 #include "SixthSenseViewFixture.h"
 
 #include "sixth_sense/ui/layout/SixthSenseRewardDetail.h"
@@ -16,8 +16,8 @@
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "item/ItemPaths.h"
-#include "quest/gui/board/QuestAccept.h"
-#include "quest/gui/icon/QuestItemIcon.h"
+#include "quest_gui/board/QuestAccept.h"
+#include "quest_gui/icon/QuestItemIcon.h"
 #include "quest/port/ItemModelPort.h"
 #include "quest/port/ItemSummary.h"
 #include "testing/port/ScopedPort.h"

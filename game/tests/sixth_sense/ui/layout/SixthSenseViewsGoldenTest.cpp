@@ -14,7 +14,7 @@
 #include "engine/testing/GoldenImage.h"
 #include "item/ItemPaths.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "protocol/item_fusion_garage.h"
 #include "testing/files/SourcePath.h"

@@ -6,7 +6,7 @@
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <climits>
 #include <gtest/gtest.h>

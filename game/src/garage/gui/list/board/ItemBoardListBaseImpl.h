@@ -8,7 +8,7 @@
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/IActionSpawner.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Action.h"
 

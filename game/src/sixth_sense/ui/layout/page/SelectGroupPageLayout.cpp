@@ -16,7 +16,7 @@
 #include "gui/Scroller.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Action.h"
 

@@ -13,7 +13,7 @@
 #include "sixth_sense/ui/layout/stage_in.h"
 #include "sixth_sense/ui/layout/window/ItemDetailWindowLayout.h"
 
-#include "flash/sprite/RenderSprite.h"
+#include "sprite/RenderSprite.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -27,8 +27,8 @@
 #include "gui/Image.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/actions/Call.h"

@@ -20,7 +20,7 @@
 #include "gui/WindowManager.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "system/object/CCMakeShared.h"
+#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 #include <string>

@@ -15,11 +15,11 @@
 #include "gui/LabelTTF.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
-#include "item/equipment/detail/EquipmentDetailWindow.h"
-#include "item/gui/EquipmentSkillDetailWindow.h"
-#include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/MultiID.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
+#include "item_gui/EquipmentSkillDetailWindow.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/MultiID.h"
 
 namespace jqv::sixth_sense {
 
