@@ -1,7 +1,7 @@
 // The equipment select screen fading back to the music its sixth-sense workbench found.
 #include "startup/EquipmentSixthSense.h"
 
-#include "../item_select/SelectEquipmentFixture.h"
+#include "../../item_select/SelectEquipmentFixture.h"
 
 #include "sixth_sense/SixthSense.h"
 #include "system/sound/SoundManager.h"

@@ -4,8 +4,8 @@
 // the server starts as the character arrives warps on to the field that reports the quest ready. Then
 // the server goes away: in the field the login flow logs in again, during the loading with the world
 // gone it returns to the title.
-#include "../entrance/EntranceEndToEndFixture.h"
-#include "../quest/QuestTestMessages.h"
+#include "../EntranceEndToEndFixture.h"
+#include "../../quest/QuestTestMessages.h"
 
 #include "character/Character.h"
 #include "character/CharacterManager.h"

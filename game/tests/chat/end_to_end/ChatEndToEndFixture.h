@@ -5,7 +5,7 @@
 // chat API answers each question from what the test has posted, and records every question with its
 // text; the world's host entry names the chat and character APIs. The stage goes over any fixture of
 // the harness: the chat views' (`ChatEndToEndFixture`) or the back HUD's with the field chat window.
-#include "../chat/ChatViewFixture.h"
+#include "../ChatViewFixture.h"
 
 #include "chat/ChatSystem.h"
 #include "chat_window/ChatWindow.h"

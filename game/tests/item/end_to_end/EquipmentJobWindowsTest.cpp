@@ -1,8 +1,8 @@
 // The equipment select screen opening the jobs' own change-job page and ability detail window.
 #include "startup/EquipmentJobs.h"
 
-#include "../item_select/SelectEquipmentFixture.h"
-#include "../item_job_gui/JobScreensFixture.h"
+#include "../../item_select/SelectEquipmentFixture.h"
+#include "../../item_job_gui/JobScreensFixture.h"
 
 #include "gui/Button.h"
 #include "gui/LabelTTF.h"

@@ -2,15 +2,15 @@
 // the item receivers, the home menu's equipment button, a slot change through the change-equipment
 // screen and its detail window, a protect toggle, the commit chain request by request with every byte
 // checked, the server's item messages after it, and the ways the chain or the entry ends early.
-#include "../item_select/SelectEquipmentFixture.h"
+#include "../../item_select/SelectEquipmentFixture.h"
 
-#include "../community/character/detail/DetailFixture.h"
-#include "../hud/FrontHudFiles.h"
-#include "../hud/FrontHudFixture.h"
-#include "../quest_gui/QuestGuiFixture.h"
-#include "ItemProcedures.h"
-#include "../item_option/OptionLayouts.h"
-#include "../item_job_gui/JobScreensFixture.h"
+#include "../../community/character/detail/DetailFixture.h"
+#include "../../hud/FrontHudFiles.h"
+#include "../../hud/FrontHudFixture.h"
+#include "../../quest_gui/QuestGuiFixture.h"
+#include "../ItemProcedures.h"
+#include "../../item_option/OptionLayouts.h"
+#include "../../item_job_gui/JobScreensFixture.h"
 
 #include "battle/ui/ItemSelectorIcon.h"
 #include "character/CharacterStatus.h"

@@ -2,12 +2,12 @@
 
 // The favourite windows over the equipment select screen against the scripted game server, with the
 // job web API at the local HTTP server: the fixture shared by the favourites and jobs runs.
-#include "../item_favorite/pvp/PvPFavoriteFixture.h"
-#include "../item_select/SelectEquipmentFixture.h"
-#include "favorite/FavoriteFixture.h"
-#include "../item_job_gui/JobScreensFixture.h"
+#include "../../item_favorite/pvp/PvPFavoriteFixture.h"
+#include "../../item_select/SelectEquipmentFixture.h"
+#include "../favorite/FavoriteFixture.h"
+#include "../../item_job_gui/JobScreensFixture.h"
 
-#include "ItemProcedures.h"
+#include "../ItemProcedures.h"
 
 #include "character/OwnManagerPort.h"
 #include "gui/Button.h"

@@ -4,7 +4,7 @@
 // area log back.
 #include "ChatEndToEndFixture.h"
 
-#include "../chat_window/ChatWindowPictures.h"
+#include "../../chat_window/ChatWindowPictures.h"
 
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"

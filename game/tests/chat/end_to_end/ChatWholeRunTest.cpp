@@ -3,12 +3,12 @@
 // login flow's routes and the chat and character APIs its host entry names): the group panel's first
 // choice, area and world lines, a restriction, stamps, a direct conversation, a dialog answer, the
 // group windows, the group search and a relogin, with every chat procedure checked byte for byte.
-#include "../character/FieldCharacterFixture.h"
-#include "../chat/DirectChatFixture.h"
-#include "../chat_window/ChatWindowFixture.h"
-#include "../chat_groupchat/GroupChatWindowFixture.h"
-#include "../hud/FrontHudFiles.h"
-#include "../quest_gui/QuestGuiFixture.h"
+#include "../../character/FieldCharacterFixture.h"
+#include "../DirectChatFixture.h"
+#include "../../chat_window/ChatWindowFixture.h"
+#include "../../chat_groupchat/GroupChatWindowFixture.h"
+#include "../../hud/FrontHudFiles.h"
+#include "../../quest_gui/QuestGuiFixture.h"
 #include "ChatEndToEndFixture.h"
 
 #include "character/CharacterManager.h"

@@ -2,12 +2,12 @@
 // through the start-up's receivers, the pending result recovered by the home page, then a grow and an
 // extension opened from the front HUD's fusion button through the fusion menu; every request is read
 // back byte for byte.
-#include "../hud/FrontHudFiles.h"
-#include "../hud/FrontHudFixture.h"
-#include "ImaginaryFixture.h"
-#include "ItemProcedures.h"
-#include "../item_fusion/extend/ExtendFixture.h"
-#include "../item_fusion/grow/GrowMaterialLayout.h"
+#include "../../hud/FrontHudFiles.h"
+#include "../../hud/FrontHudFixture.h"
+#include "../ImaginaryFixture.h"
+#include "../ItemProcedures.h"
+#include "../../item_fusion/extend/ExtendFixture.h"
+#include "../../item_fusion/grow/GrowMaterialLayout.h"
 
 #include "gui/Button.h"
 #include "hud/DefaultFrontHUD.h"

@@ -4,7 +4,7 @@
 // chat and stamp ports are the start-up's.
 #include "ChatEndToEndFixture.h"
 
-#include "../chat/DirectChatFixture.h"
+#include "../DirectChatFixture.h"
 
 #include "chat/chatlog/ChatLogPanel.h"
 #include "chat/chatlog/DirectChatLogPanel.h"

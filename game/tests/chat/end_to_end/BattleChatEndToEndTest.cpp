@@ -2,7 +2,7 @@
 // member's words to the running bout, whose event shows them in a balloon over the speaker, also
 // while the ended bout waits for the battle's result; words of someone outside the bout, or after
 // the battle, show nothing in it.
-#include "../battle/OneBattleFixture.h"
+#include "../../battle/OneBattleFixture.h"
 
 #include "battle/BoutChatBalloon.h"
 #include "gui/LabelTTF.h"

@@ -4,12 +4,12 @@
 // the PvP sets saved, renamed and loaded, and the job pages with their web API answers.
 #include "FavouritesJobsFixture.h"
 
-#include "../item_favorite/pvp/PvPFavoriteFixture.h"
-#include "../item_select/SelectEquipmentFixture.h"
-#include "favorite/FavoriteFixture.h"
-#include "../item_job_gui/JobScreensFixture.h"
+#include "../../item_favorite/pvp/PvPFavoriteFixture.h"
+#include "../../item_select/SelectEquipmentFixture.h"
+#include "../favorite/FavoriteFixture.h"
+#include "../../item_job_gui/JobScreensFixture.h"
 
-#include "ItemProcedures.h"
+#include "../ItemProcedures.h"
 
 #include "character/OwnManager.h"
 #include "gui/Button.h"

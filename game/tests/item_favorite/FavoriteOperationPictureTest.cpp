@@ -1,6 +1,6 @@
 #include "item_favorite/FavoriteOperation.h"
 
-#include "FavoriteFixture.h"
+#include "../item/favorite/FavoriteFixture.h"
 
 #include "gui/Image.h"
 #include "item/equipment/icon/EquipmentIcon.h"
