@@ -2,10 +2,10 @@
 #include "LoginStarter.h"
 #include "ScreenPicture.h"
 
+#include "base/logging/Log.h"
 #include "base/platform/Application.h"
 #include "startup/GameInformation.h"
 #include "startup/NativeEntryPoints.h"
-#include "base/logging/Log.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/log/Log.h"

@@ -1,12 +1,12 @@
 #include "LoginStarter.h"
 
+#include "base/logging/Log.h"
+#include "base/schedule/Injector.h"
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/ServiceHost.h"
 #include "network/port/ServerCommandPort.h"
-#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
-#include "base/schedule/Injector.h"
 
 #include "base/json11/Json.h"
 #include "corelib/json/JSON.h"

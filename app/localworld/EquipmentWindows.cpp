@@ -11,11 +11,11 @@
 
 #include "field_avatar/AvatarTrippleID.h"
 #include "garage/gui/GarageStockCountView.h"
+#include "item_gui/EquipmentSkillList.h"
 #include "item_select/AllStatusPanelImpl.h"
 #include "item_select/AvatarStatusPanelImpl.h"
 #include "item_select/SkillListImpl.h"
 #include "item_select/StatusWindow.h"
-#include "item_gui/EquipmentSkillList.h"
 
 #include "base/json11/Json.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"

@@ -7,11 +7,11 @@
 #include "garage/gui/GarageCountSelectWindow.h"
 #include "garage/gui/GarageDepositConfirmWindow.h"
 #include "garage/gui/GarageSelectedItemListWindow.h"
-#include "garage_screens/deposit/GarageDepositItemSelectWindow.h"
 #include "garage/gui/list/GarageItemListWindow.h"
 #include "garage/gui/list/board/GarageItemBoardOneView.h"
-#include "garage_screens/menu/GarageMenuWindow.h"
 #include "garage/gui/takeout/GarageTakeOutItemSelectWindow.h"
+#include "garage_screens/deposit/GarageDepositItemSelectWindow.h"
+#include "garage_screens/menu/GarageMenuWindow.h"
 #include "item_change/ListEquipment.h"
 #include "item_gui/ItemListWindow.h"
 

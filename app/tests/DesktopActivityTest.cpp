@@ -11,6 +11,7 @@
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "entrance/ReleaseScene_Title.h"
 
+#include "base/logging/Log.h"
 #include "entrance/ReleaseScene_Splash.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
@@ -32,7 +33,6 @@
 #include "startup/StartupAndShutdown.h"
 #include "system/command/InterProcessCommand.h"
 #include "system/layer/DeactivateInputLayer.h"
-#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
 
 #include "engine/gfx/SoftwareDevice.h"

@@ -1,6 +1,8 @@
 #include "DesktopActivity.h"
 #include "ProgramRun.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "gui/Button.h"
@@ -15,8 +17,6 @@
 #include "hud/handover/HandOverPageParts.h"
 #include "startup/StartupAndShutdown.h"
 #include "system/layer/DeactivateInputLayer.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyListener.h"

@@ -7,6 +7,8 @@
 #include "game/tests/gui/NumberSheets.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/schedule/Synchronizer.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "battle/BattleRandom.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutEPBead.h"
@@ -22,8 +24,6 @@
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/MotionTbl.h"
 #include "resource/ResourceManager.h"
-#include "base/schedule/Synchronizer.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "bench/support/FrameBudget.h"
 #include "engine/files/FileUtils.h"

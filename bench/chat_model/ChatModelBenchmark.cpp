@@ -2,11 +2,11 @@
 // messages into a log of 10^4; filing 10^5 messages over 200 addresses and collecting three
 // categories; an "s" answer of 1000 messages against parsing it alone; queuing 1000 character
 // look-ups against a hash map.
+#include "base/json11/Json.h"
 #include "chat/ChatMessageBox.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/GroupChatLog.h"
 #include "chat/NormalMessageOne.h"
-#include "base/json11/Json.h"
 
 #include "engine/base/AutoreleasePool.h"
 

@@ -5,6 +5,9 @@
 // the 256 icons once.
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/platform/FontUtility.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "character/OwnManager.h"
 #include "chat/ChatCharInfoBox.h"
 #include "chat/ChatMessageBox.h"
@@ -19,11 +22,8 @@
 #include "gui/ScrollArea.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
-#include "base/platform/FontUtility.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

@@ -3,6 +3,7 @@
 // allocations of a frame: an idle frame of the window should add none to the hidden one's.
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/time/GameTimer.h"
 #include "character/OwnManager.h"
 #include "chat/ChatSystem.h"
 #include "chat_window/ChannelTab.h"
@@ -15,7 +16,6 @@
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

@@ -7,6 +7,8 @@
 #include "game/tests/item_gui/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "character/OwnManager.h"
 #include "community/character/detail/CharacterDetailAvatarView.h"
 #include "community/character/detail/CharacterDetailEquipmentIcon.h"
@@ -15,7 +17,6 @@
 #include "community/character/detail/CharacterDetailStatusParamView.h"
 #include "community/character/detail/CharacterStatusWindow.h"
 #include "community_model/CommunityCharInfo.h"
-#include "sprite/Sprite.h"
 #include "gui/ActionFactory.h"
 #include "gui/Gui.h"
 #include "gui/Label.h"
@@ -26,8 +27,7 @@
 #include "item/ItemSrcOne.h"
 #include "item/category/CategoryTable.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/ReleaseObjectPool.h"
+#include "sprite/Sprite.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

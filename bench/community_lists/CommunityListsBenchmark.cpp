@@ -6,6 +6,9 @@
 #include "game/tests/community/CommunityLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "character/OwnManager.h"
 #include "community/AreaList.h"
 #include "community/AreaRecord.h"
@@ -28,10 +31,7 @@
 #include "quest/QuestOne.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "base/time/GameTimer.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "base/json11/Json.h"
 #include "engine/base/AutoreleasePool.h"

@@ -3,6 +3,7 @@
 // answer sets on the buttons counted, and how many of those pictures were cached already.
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "community/CommunityJoin.h"
 #include "gui/Button.h"
@@ -12,7 +13,6 @@
 #include "hud/port/CommunityJoinOpenInfo.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include "base/json11/Json.h"
 #include "engine/files/FileUtils.h"

@@ -4,6 +4,8 @@
 // and the set-up of one such player.
 // Draws go to the recording device, which also keeps a copy of every drawn vertex; quad_ns reads
 // in nanoseconds (the counter prints it with a seconds suffix).
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "flash/engine/EngineImpl.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/node/FlashImageInstance.h"
@@ -13,8 +15,6 @@
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "resource/resources/TextureResource.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/gfx/RecordingDevice.h"

@@ -3,6 +3,7 @@
 // answer of 32 gachas, against building its 32 cell layouts plainly.
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gacha/BoxGachaItemGroupList.h"
 #include "gacha/GachaInfoOne.h"
 #include "gacha/gui/GachaInfoView.h"
@@ -14,12 +15,11 @@
 #include "item/ImaginaryItemCache.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
+#include "item/port/EquipmentViewPort.h"
 #include "network/port/FeaturePorts.h"
 #include "network/shop/GachaList_Response.h"
-#include "item/port/EquipmentViewPort.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

@@ -4,13 +4,13 @@
 // refresh of 100, 1000 and 5000 kinds through filter and sort against sorting as many (key, rarity)
 // records and building their models; and one take-out tap over 1000 boards with 100 selected against
 // one pass over the boards with a hash set of the selected keys.
-#include "garage/accomplished/AccomplishedItemGarage.h"
-#include "garage/accomplished/ItemList.h"
 #include "garage/FilterByFunction.h"
 #include "garage/GarageItemFilterTable.h"
 #include "garage/GarageItemSortTable.h"
 #include "garage/GarageManager.h"
 #include "garage/WorkingGarageItemBox.h"
+#include "garage/accomplished/AccomplishedItemGarage.h"
+#include "garage/accomplished/ItemList.h"
 #include "garage/gui/list/board/GarageItemBoardList.h"
 #include "item/NetworkClient.h"
 #include "network/NetworkManager.h"

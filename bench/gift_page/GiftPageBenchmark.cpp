@@ -2,6 +2,7 @@
 // characters drawn into the gift objects' fixed frames, against the same page with texts that fit.
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gift/GiftPageWindow.h"
 #include "gui/Gui.h"
 #include "gui/lua/GuiLuaSupport.h"
@@ -11,7 +12,6 @@
 #include "network/shop/GiftPage_Response.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

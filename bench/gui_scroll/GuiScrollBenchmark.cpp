@@ -2,6 +2,8 @@
 // when its component is reused: the step, the recycling layout, the visit and the draw on the
 // recording device, against the 16.7 ms a frame has at 60 frames a second. Only the rows in view
 // exist, so the frame costs the same for 100 and for 10,000 rows.
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "gui/Gui.h"
 #include "gui/LabelTTF.h"
 #include "gui/ScrollBar.h"
@@ -9,8 +11,6 @@
 #include "gui/SolidColorRectangle.h"
 #include "gui/StlScrollDataContainer.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"

@@ -3,7 +3,9 @@
 // frames standing still that refresh as many rows, their icons short-cut (same item).
 #include "game/tests/resource/ResourceFixtures.h"
 
-#include "sprite/color/JQVColor.h"
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "gui/Gui.h"
 #include "gui/Scroller.h"
 #include "gui/WindowFactory.h"
@@ -23,10 +25,8 @@
 #include "item/equipment/icon/IconPictureCache.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/color/JQVColor.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
-#include "base/time/GameTimer.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "base/json11/Json.h"
 #include "engine/files/FileUtils.h"

@@ -1,5 +1,7 @@
 // Reopening the one equipment detail window with alternating items, against its first creation; the
 // skill and anti-buff labels are counted, since a reopening makes none.
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "game/tests/garage/gui/StockCountLayout.h"
 #include "game/tests/item_gui/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
@@ -16,8 +18,6 @@
 #include "item_gui/detail/EquipmentDetailWindow.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

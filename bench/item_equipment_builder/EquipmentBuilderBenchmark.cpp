@@ -4,6 +4,8 @@
 #include "game/tests/item_gui/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "gui/Gui.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
@@ -18,8 +20,6 @@
 #include "item_select/SelectAuxiliaryPage.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"

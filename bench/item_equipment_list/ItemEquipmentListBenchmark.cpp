@@ -3,6 +3,8 @@
 #include "game/tests/item_change/ChangeLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "gui/Gui.h"
 #include "gui/Tab.h"
 #include "gui/WindowFactory.h"
@@ -16,9 +18,7 @@
 #include "item_change/ListEquipment.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

@@ -4,6 +4,9 @@
 #include "game/tests/item_fusion/grow/GrowMaterialLayout.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "gui/Gui.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
@@ -23,10 +26,7 @@
 #include "item_fusion/grow/FusionGrowMaterialSelect.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

@@ -3,27 +3,27 @@
 // Every case counts the heap allocations of its frames, and how many of a presentation's 600 frames
 // allocate at all.
 #include "game/testing/flash/FlashDocumentFixtures.h"
-#include "game/tests/item_gui/detail/DetailLayouts.h"
 #include "game/tests/item_fusion/FusionLayouts.h"
+#include "game/tests/item_gui/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "flash/engine/FlashEngine.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "gui/Gui.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
+#include "item/FusionItemOne.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "item/FusionItemOne.h"
 #include "item_fusion/grow/FusionGrowResult.h"
 #include "item_fusion/option/FusionGrowOptionIconAttach.h"
 #include "item_fusion/option/FusionGrowOptionResult.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"

@@ -4,6 +4,7 @@
 // allocations of a frame: an idle frame of these screens should add none to the floor's.
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
 #include "billing/InAppPurchase.h"
 #include "gui/Gui.h"
 #include "gui/WindowFactory.h"
@@ -12,7 +13,6 @@
 #include "shop/ShopPage.h"
 #include "shop/monthly_card/MonthlyCardPage.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/files/FileUtils.h"

@@ -2,6 +2,7 @@
 // per index as a full build and a scroll through the grid ask for them, against the floor of
 // refreshing the same view from a vector of the entries. The factory counts and reaches the entries
 // through the list's index of its selection.
+#include "base/object/CCMakeShared.h"
 #include "resource/ResourceManager.h"
 #include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/List.h"
@@ -12,7 +13,6 @@
 #include "sixth_sense/ui/layout/ListViewItemLayout.h"
 #include "sixth_sense/ui/ui_common.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/testing/Harness.h"
 

@@ -5,6 +5,7 @@
 // "frames_to_draw" is the number of frames until its grid shows views.
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Component.h"
 #include "gui/GridView.h"
 #include "gui/Gui.h"
@@ -23,7 +24,6 @@
 #include "sixth_sense/ui/ui_common.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

@@ -5,11 +5,11 @@
 // input's battle ends with the scene, and no bout, per-frame callback or touch listener outlives it.
 #include "../../game/tests/battle/OneBattleFixture.h"
 
+#include "base/utility/ReleaseObjectPool.h"
 #include "battle/BattleProtocolProcessor.h"
 #include "network/NetworkManager.h"
 #include "network/NetworkSession.h"
 #include "startup/BattleLinks.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/loop/Director.h"
 #include "fuzz/support/QuietLog.h"

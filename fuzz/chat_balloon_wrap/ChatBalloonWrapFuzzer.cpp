@@ -2,8 +2,8 @@
 // always whole UTF-8 characters, at most 36 of the message's with two line breaks and "...", and a
 // message of whole characters wraps as the balloon's rule says: a break after the 12th and the 24th
 // character, "..." after the 36th and nothing beyond.
-#include "battle/BoutChatBalloon.h"
 #include "base/utility/Unicode.h"
+#include "battle/BoutChatBalloon.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,13 +5,13 @@
 // texts come from a "chat_option" table loaded once at start-up.
 #include "../../game/tests/resource/ResourceFixtures.h"
 
+#include "base/json11/Json.h"
 #include "chat/GroupAtmosphereTable.h"
 #include "chat/GroupAttributeSetting.h"
 #include "chat/GroupFilterTable.h"
 #include "chat/GroupRecruitingStateTable.h"
 #include "chat/GroupSearchParameters.h"
 #include "chat/GroupSortTable.h"
-#include "base/json11/Json.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
 

@@ -1,7 +1,7 @@
 // A limit byte and a text: the group description cut keeps a prefix of the text without its line
 // feeds, carriage returns and tabs, made of whole sequences, and never reads past the end.
-#include "chat/GroupDescriptionText.h"
 #include "base/utility/Unicode.h"
+#include "chat/GroupDescriptionText.h"
 
 #include <algorithm>
 #include <cstdint>

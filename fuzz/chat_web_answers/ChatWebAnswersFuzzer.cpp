@@ -2,10 +2,10 @@
 // and one "h" question, to one "gl" and one "glp" question, as the character detail answer to two look-ups
 // and as the group member answer to two look-ups: every question is answered exactly once and no answer
 // passes its cap.
+#include "base/object/CCMakeShared.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/GroupSearchParameters.h"
 #include "chat/MessageOne.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/base/AutoreleasePool.h"
 

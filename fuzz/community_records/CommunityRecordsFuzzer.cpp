@@ -3,15 +3,15 @@
 // nearby characters, the ranking answer and each element of a publisher-platform friend answer. Only
 // the errors the readers name may leave them, and no count passes its cap.
 #include "base/json11/Json.h"
+#include "base/utility/CoreJsonUtility.h"
 #include "community/character/detail/CharacterRankingInfo.h"
+#include "community/platformfriend/gui/PlatformFriendInfo.h"
 #include "community_model/CommunityCharInfo.h"
 #include "community_model/CommunityLimits.h"
 #include "community_model/CommunityListInfoOne.h"
 #include "community_model/FriendInfo.h"
 #include "community_model/gpsweb/CharacterInfo.h"
 #include "community_model/partyweb/PartyInfo.h"
-#include "community/platformfriend/gui/PlatformFriendInfo.h"
-#include "base/utility/CoreJsonUtility.h"
 
 #include "corelib/exception/Exceptions.h"
 

@@ -5,14 +5,14 @@
 // has no line feeds, carriage returns or tabs, keeps a prefix of the text made of whole sequences,
 // holds at most the maximum of characters and never reads past the end.
 #include "base/json11/Json.h"
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
+#include "base/utility/Unicode.h"
 #include "community/NameSearchInputDelegate.h"
 #include "community_base/HunterID.h"
 #include "community_base/ProfileCommentText.h"
 #include "community_model/CommunityUtility.h"
 #include "gui/TextInput.h"
-#include "base/object/CCMakeShared.h"
-#include "base/time/GameTimer.h"
-#include "base/utility/Unicode.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "fuzz/support/QuietHarness.h"

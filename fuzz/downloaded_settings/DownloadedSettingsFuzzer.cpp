@@ -3,19 +3,19 @@
 // the avatar scales, an item's hidden parts, a map id table or the share messages. The first byte
 // picks the file, the rest is its text. Whatever the file holds, the tables keep only what it gives
 // in the shapes they read, and every input starts and ends with the tables empty.
+#include "base/schedule/Synchronizer.h"
 #include "character/NameColorSetting.h"
 #include "character/PlayerStateIconSetting.h"
+#include "field/resource/MapIDTableResource.h"
 #include "field_avatar/AvatarInfoTable.h"
 #include "field_avatar/AvatarPartsScaleInfoTable.h"
-#include "field/resource/MapIDTableResource.h"
-#include "sprite/color/JQVColor.h"
 #include "flash/player/FlashMaskInfoTable.h"
 #include "platform_hud/sns/ShareMessageSelectWindow.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/AvatarInfoResource.h"
 #include "resource/resources/Json11Resource.h"
-#include "base/schedule/Synchronizer.h"
+#include "sprite/color/JQVColor.h"
 
 #include "base/json11/Json.h"
 

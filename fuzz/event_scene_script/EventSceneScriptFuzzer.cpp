@@ -7,6 +7,7 @@
 #include "game/testing/skit/SkitPlayerLayout.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/port/FeaturePorts.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "hud/effect/EventScene.h"
@@ -16,7 +17,6 @@
 #include "skit/SkitCommandConverter.h"
 #include "skit/SkitEventPlayer.h"
 #include "startup/SkitStory.h"
-#include "base/port/FeaturePorts.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/base/AutoreleasePool.h"

@@ -4,6 +4,8 @@
 // least the smallest step; whatever is refused or does not parse must leave no records. An accepted
 // document is then played: a player seeks it to times drawn from the input and draws it on the
 // recording device.
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "flash/action/FlashKeyframe.h"
 #include "flash/engine/EngineImpl.h"
 #include "flash/engine/FlashEngine.h"
@@ -18,8 +20,6 @@
 #include "flash/resource/FlashResourceInstance.h"
 #include "flash/resource/FlashResourceSymbolItem.h"
 #include "resource/resources/TextureResource.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/gfx/RecordingDevice.h"

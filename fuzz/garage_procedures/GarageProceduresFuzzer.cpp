@@ -2,16 +2,16 @@
 // message of the game protocol through the dispatcher into the game's real session, a sync of
 // either garage, move requests of either garage, frames, or the disconnection event; a working box,
 // an item list and the move callbacks watch what the copies do.
-#include "garage/accomplished/AccomplishedItemGarage.h"
-#include "garage/accomplished/ItemList.h"
+#include "base/schedule/Synchronizer.h"
 #include "garage/GarageLimits.h"
 #include "garage/GarageManager.h"
 #include "garage/GarageRpcOperation.h"
 #include "garage/WorkingGarageItemBox.h"
 #include "garage/WorkingGarageItemOne.h"
+#include "garage/accomplished/AccomplishedItemGarage.h"
+#include "garage/accomplished/ItemList.h"
 #include "network/NetworkManager.h"
 #include "network/NetworkSession.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "engine/testing/Harness.h"
 #include "fuzz/support/ReceivedProcedure.h"

@@ -3,16 +3,16 @@
 // every text, the menu's keeper pictures and the select windows' maxima. Labels are strings or empty,
 // a keeper picture is empty or a safe relative resource path, the maxima stay within one move
 // request, and a stored number beyond 32 bits or with other characters reads as 0.
-#include "garage_screens/accomplished/DepositItemSelectWindow.h"
-#include "garage/accomplished/gui/takeout/TakeOutItemSelectWindow.h"
 #include "garage/GarageItemFilterTable.h"
 #include "garage/GarageItemListSetting.h"
 #include "garage/GarageItemSortTable.h"
 #include "garage/GarageLimits.h"
+#include "garage/accomplished/gui/takeout/TakeOutItemSelectWindow.h"
+#include "garage/gui/takeout/GarageTakeOutItemSelectWindow.h"
+#include "garage_screens/accomplished/DepositItemSelectWindow.h"
 #include "garage_screens/deposit/DepositItemSelectWindowBaseImpl.h"
 #include "garage_screens/deposit/GarageDepositItemSelectWindow.h"
 #include "garage_screens/menu/GarageMenuWindow.h"
-#include "garage/gui/takeout/GarageTakeOutItemSelectWindow.h"
 #include "resource/ListPath.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"

@@ -5,6 +5,8 @@
 #include "../support/ScriptGarbage.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "gift/GiftPageWindow.h"
 #include "gift/GiftRecord.h"
@@ -20,8 +22,6 @@
 #include "quest/port/ItemModelPort.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "protocol/login_social_field/t_ObjectParamOne.h"
 

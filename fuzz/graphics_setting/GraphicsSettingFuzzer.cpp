@@ -2,10 +2,10 @@
 // manager for a level the first byte picks. The white list holds exactly the strings of the own
 // level's "white_list" array, the black list exactly those of the "black_list" arrays of that level
 // and every higher one; a file that is not JSON, or a list that is not an array, adds nothing.
+#include "base/schedule/Synchronizer.h"
 #include "battle/BattleGraphicsSetting.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "base/json11/Json.h"
 

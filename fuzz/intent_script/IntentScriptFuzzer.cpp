@@ -3,10 +3,10 @@
 // a zero byte, the script, a zero byte and the parameter. Whatever the scripts do, each run ends
 // within the instruction budget and the state's memory cap, the Lua stack is left as it was, and at
 // most one application opens, with a launch URI free of control characters.
+#include "base/schedule/Synchronizer.h"
 #include "platform/android/intent/IntentMaker.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextResource.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/log/Log.h"

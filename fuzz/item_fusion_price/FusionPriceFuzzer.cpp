@@ -3,8 +3,8 @@
 // the material experience's campaign rate: the sanitisers stay silent, the prices and the experience
 // stay in range, NaN gives 0 (the base for the experience), and wherever the single-precision
 // sequence is finite and in range the result equals it.
-#include "item_fusion/FusionCost.h"
 #include "item/port/FusionBonusParamPort.h"
+#include "item_fusion/FusionCost.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,6 +5,8 @@
 // frame and stays within the steps, and no NaN reaches the pictures the effects move.
 #include "../../game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/JsonUtility.h"
 #include "gui/Component.h"
 #include "gui/Gui.h"
 #include "gui/Image.h"
@@ -19,8 +21,6 @@
 #include "item/equipment/icon/EquipmentIconElementEffect.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/JsonUtility.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"

@@ -1,7 +1,7 @@
 // Reads arbitrary text as a web-API item object. No exception leaves the conversions, every array
 // is read only up to the protocol's maxima, and a result is either empty or fully filled.
-#include "item/NetworkClient.h"
 #include "base/utility/JsonUtility.h"
+#include "item/NetworkClient.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a typed set name. The cut is a prefix of the text that ends where a counted
 // character ends and holds at most the limit; a valid text within the limit comes back unchanged.
-#include "item_favorite/FavoriteName.h"
 #include "base/utility/Unicode.h"
+#include "item_favorite/FavoriteName.h"
 
 #include <cstdint>
 #include <cstdlib>

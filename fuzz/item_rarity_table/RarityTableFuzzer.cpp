@@ -1,8 +1,8 @@
 // Reads arbitrary text as the rarity file. The table is either sorted and unique with at most
 // 1 000 records, or empty after a failure; every picture name kept is a relative resource path.
+#include "base/utility/JsonUtility.h"
 #include "item/ItemRarityInfoTable.h"
 #include "item/ItemText.h"
-#include "base/utility/JsonUtility.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,6 +6,7 @@
 // the executor's run (a refused or suspended account through its warning, any other through a
 // pop-up), a used code never leaves the account without a token, and the body's URL decoding reads
 // back what URL encoding wrote.
+#include "base/object/CCCapsule.h"
 #include "network/LoginServices.h"
 #include "network/NetworkSession.h"
 #include "network/authentication/AuthErrorInfo.h"
@@ -17,7 +18,6 @@
 #include "network/login/Login.h"
 #include "network/port/WarningReceiveInfo.h"
 #include "network/webapi/WebApi.h"
-#include "base/object/CCCapsule.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "fuzz/support/QuietHarness.h"

@@ -8,12 +8,12 @@
 // but the patcher's own lists changes, and the cache claims a file only when the server lists it and
 // it lies in the folder at the listed size; a complete full run leaves every listed file claimed, and
 // a file fetched on demand is the listed one.
+#include "base/schedule/Synchronizer.h"
 #include "resource/FileList.h"
 #include "resource/ListPath.h"
 #include "resource/patch/PatchCache.h"
 #include "resource/patch/Patcher.h"
 #include "resource/patch/sha2.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "engine/log/Log.h"
 #include "engine/testing/Harness.h"

@@ -8,6 +8,7 @@
 // shows its error exactly when the answer is not a success or has a body that is not JSON.
 #include "../../game/tests/hud/LocalBaseUrls.h"
 
+#include "base/schedule/Synchronizer.h"
 #include "character/OwnManager.h"
 #include "entrance/ReleaseScene_AccountLogIn.h"
 #include "entrance/ReleaseScene_QueldaPlatform.h"
@@ -19,7 +20,6 @@
 #include "platform_hud/user_support/UserSupport.h"
 #include "platform_hud/user_support/port/PlayerCodePort.h"
 #include "startup/CommunityPlayerCode.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "base/json11/Json.h"
 #include "engine/base/AutoreleasePool.h"

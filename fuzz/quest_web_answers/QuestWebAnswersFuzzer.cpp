@@ -6,12 +6,12 @@
 #include "../../game/tests/hud/LocalBaseUrls.h"
 #include "../../game/tests/quest/QuestTestMessages.h"
 
+#include "base/time/GameTimer.h"
 #include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestRecommendManager.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/port/QuestOwnerPort.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "fuzz/support/AnsweredWeb.h"

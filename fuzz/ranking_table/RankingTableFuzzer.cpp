@@ -1,12 +1,12 @@
 // Four bytes of a score, then arbitrary text as the "ranking_texts" table: the type table is built
 // from it, and every entry's request paths and record value are made. A path that would be sent is
 // a relative URL path, and a refused record format is shown as it is written.
+#include "base/utility/CheckedFormat.h"
 #include "community/character/detail/CharacterRankingRequester.h"
 #include "community/character/detail/CharacterRankingSortTable.h"
 #include "community/character/detail/CharacterRankingTexts.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "engine/files/FileUtils.h"
 #include "testing/files/TemporaryDirectory.h"

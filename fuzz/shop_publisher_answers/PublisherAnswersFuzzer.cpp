@@ -5,6 +5,7 @@
 #include "../support/ScriptGarbage.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
 #include "billing/BillingLimits.h"
 #include "billing/InAppPurchase.h"
 #include "gui/Component.h"
@@ -15,7 +16,6 @@
 #include "shop/ShopPage.h"
 #include "shop/monthly_card/MonthlyCardPage.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/files/FileUtils.h"

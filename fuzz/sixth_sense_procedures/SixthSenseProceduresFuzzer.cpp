@@ -6,6 +6,7 @@
 // and closed over a workbench of the model.
 #include "game/tests/resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Gui.h"
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
@@ -24,7 +25,6 @@
 #include "sixth_sense/ui/layout/page/SelectItemPageLayout.h"
 #include "sixth_sense/ui/layout/window/ItemDetailWindowLayout.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/log/Log.h"

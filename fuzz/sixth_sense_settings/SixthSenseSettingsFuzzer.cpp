@@ -3,12 +3,12 @@
 // downloaded format through the checked formatter's signature form. Accepted formats hold only the
 // allowed conversions and fill exactly like the standard formatter; every path handed out is a safe
 // relative resource path. The same bytes are read as a stored list setting.
+#include "base/utility/CheckedFormat.h"
 #include "resource/ListPath.h"
 #include "resource/ResourceManager.h"
 #include "sixth_sense/ListSetting.h"
 #include "sixth_sense/ui/ui_common.h"
 #include "system/localize/LocalizeText.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "engine/files/FileUtils.h"
 #include "testing/files/TemporaryDirectory.h"

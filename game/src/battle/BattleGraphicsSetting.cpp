@@ -1,9 +1,9 @@
 #include "battle/BattleGraphicsSetting.h"
 
 #include "base/json11/Json.h"
+#include "base/logging/Log.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
-#include "base/logging/Log.h"
 #include "system/option/OptionSetting.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "battle/BattleSceneHub.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Window.h"
 #include "hud/HUDLayoutManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/scene/Layer.h"
 

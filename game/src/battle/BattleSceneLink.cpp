@@ -1,10 +1,10 @@
 #include "battle/BattleSceneLink.h"
 
+#include "base/utility/MultiID.h"
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutSystem.h"
 #include "battle/ui/SkillSelectorManager.h"
-#include "base/utility/MultiID.h"
 
 namespace jqv {
 

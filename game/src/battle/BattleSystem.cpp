@@ -1,5 +1,7 @@
 #include "battle/BattleSystem.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/MultiID.h"
 #include "battle/BattleCharacterCacher.h"
 #include "battle/BattleGiveUpHandler.h"
 #include "battle/BattleGraphicsSetting.h"
@@ -17,9 +19,7 @@
 #include "hud/DefaultFrontHUD.h"
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "protocol/battle_quest.h"
-#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/scene/Layer.h"
 

@@ -1,12 +1,12 @@
 #include "battle/BoutBG.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/MultiID.h"
 #include "battle/BoutSystem.h"
-#include "sprite/Sprite.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "base/logging/Log.h"
-#include "base/utility/MultiID.h"
+#include "sprite/Sprite.h"
 
 #include <cstdio>
 

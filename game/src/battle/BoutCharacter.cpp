@@ -1,5 +1,6 @@
 #include "battle/BoutCharacter.h"
 
+#include "base/logging/Log.h"
 #include "battle/BattleProductionPlayer.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutCharacterManager.h"
@@ -19,13 +20,12 @@
 #include "flash/node/FlashMovieClip.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
-#include "sprite/RenderSprite.h"
 #include "flash/table/MotionTbl.h"
 #include "gui/Button.h"
+#include "quest/tutorial/TutorialManager.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/logging/Log.h"
-#include "quest/tutorial/TutorialManager.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

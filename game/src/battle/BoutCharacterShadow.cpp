@@ -1,11 +1,11 @@
 #include "battle/BoutCharacterShadow.h"
 
+#include "base/logging/Log.h"
 #include "battle/BoutCharacter.h"
-#include "sprite/Sprite.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "base/logging/Log.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

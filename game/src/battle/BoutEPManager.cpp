@@ -1,5 +1,6 @@
 #include "battle/BoutEPManager.h"
 
+#include "base/logging/Log.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutCharacter.h"
 #include "battle/BoutCharacterManager.h"
@@ -7,7 +8,6 @@
 #include "battle/BoutSystem.h"
 #include "battle/ui/CommandSkillSelector.h"
 #include "battle/ui/SkillSelectorManager.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 

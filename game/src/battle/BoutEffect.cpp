@@ -1,5 +1,6 @@
 #include "battle/BoutEffect.h"
 
+#include "base/time/SteadyTime.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutSystem.h"
 #include "battle/port/BoutCharactersPort.h"
@@ -12,7 +13,6 @@
 #include "flash/table/MotionTbl.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/time/SteadyTime.h"
 
 #include "engine/actions/FadeTo.h"
 

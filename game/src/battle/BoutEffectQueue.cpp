@@ -1,11 +1,11 @@
 #include "battle/BoutEffectQueue.h"
 
+#include "base/time/SteadyTime.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutEffect.h"
 #include "battle/BoutField.h"
 #include "battle/BoutSystem.h"
 #include "battle/port/BoutCharactersPort.h"
-#include "base/time/SteadyTime.h"
 
 namespace jqv {
 

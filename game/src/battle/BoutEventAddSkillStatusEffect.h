@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/BoutEvent.h"
 #include "base/utility/MultiID.h"
+#include "battle/BoutEvent.h"
 
 #include "protocol/battle_quest/t_SkillUID.h"
 

@@ -1,5 +1,6 @@
 #include "battle/BoutEventDead.h"
 
+#include "base/logging/Log.h"
 #include "battle/BattleProductionPlayer.h"
 #include "battle/BoutCharacter.h"
 #include "battle/BoutCharacterManager.h"
@@ -9,7 +10,6 @@
 #include "battle/ui/EscapeConfirmMenu.h"
 #include "gui/WindowManager.h"
 #include "network/port/OwnPort.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

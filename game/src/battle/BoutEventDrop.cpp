@@ -1,10 +1,10 @@
 #include "battle/BoutEventDrop.h"
 
+#include "base/logging/Log.h"
 #include "battle/BoutEventDead.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
 #include "network/port/OwnPort.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

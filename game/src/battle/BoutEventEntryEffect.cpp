@@ -1,12 +1,12 @@
 #include "battle/BoutEventEntryEffect.h"
 
+#include "base/utility/MultiID.h"
 #include "battle/BattleProductionPlayer.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutCharacter.h"
 #include "battle/BoutCharacterManager.h"
 #include "battle/BoutSystem.h"
 #include "battle/ui/SkillSelectorManager.h"
-#include "base/utility/MultiID.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #include "battle/BoutSequencer.h"
 
-#include "battle/BoutEventResult.h"
 #include "base/time/SteadyTime.h"
+#include "battle/BoutEventResult.h"
 #include "quest/tutorial/TutorialManager.h"
 
 #include "engine/loop/Director.h"

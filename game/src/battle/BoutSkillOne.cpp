@@ -1,9 +1,9 @@
 #include "battle/BoutSkillOne.h"
 
+#include "base/logging/Log.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,7 @@
 #include "battle/BoutSystem.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/MultiID.h"
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutBG.h"
@@ -30,9 +32,7 @@
 #include "gui/WindowManager.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "base/logging/Log.h"
 #include "system/sound/SoundManager.h"
-#include "base/utility/MultiID.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"

@@ -3,11 +3,11 @@
 #include "battle/BoutCharacterManager.h"
 #include "battle/BoutSkillEffectInfo.h"
 #include "battle/BoutSystem.h"
-#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "network/port/OwnPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"

@@ -1,9 +1,9 @@
 #include "battle/DropEffectShadow.h"
 
-#include "sprite/Sprite.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/Sprite.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "battle/BattleSystem.h"
 #include "battle/BoutField.h"
 #include "battle/BoutSystem.h"
-#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Image.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

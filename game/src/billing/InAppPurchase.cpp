@@ -1,5 +1,9 @@
 #include "billing/InAppPurchase.h"
 
+#include "base/json11/Json.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/JsonUtility.h"
 #include "billing/BillingLimits.h"
 #include "billing/DecimalText.h"
 #include "billing/LogMask.h"
@@ -7,7 +11,6 @@
 #include "billing/RedeemRecordText.h"
 #include "billing/gmcl/Client.h"
 #include "billing/gmcl/UserPointInfo.h"
-#include "base/json11/Json.h"
 #include "network/NetworkManager.h"
 #include "network/ReceiveEventType.h"
 #include "network/authentication/Authentication.h"
@@ -15,10 +18,7 @@
 #include "network/webapi/WebApi.h"
 #include "platform/android/billing/BillingProcessor.h"
 #include "platform/android/billing/ProductConversion.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "base/utility/JsonUtility.h"
 
 #include "engine/loop/Director.h"
 #include "engine/time/Clock.h"

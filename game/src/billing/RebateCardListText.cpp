@@ -1,10 +1,10 @@
 #include "billing/RebateCardListText.h"
 
-#include "billing/BillingLimits.h"
-#include "billing/JsonNumber.h"
 #include "base/json11/Json.h"
 #include "base/logging/Log.h"
 #include "base/utility/JsonUtility.h"
+#include "billing/BillingLimits.h"
+#include "billing/JsonNumber.h"
 
 namespace jqv::billing {
 

@@ -1,9 +1,9 @@
 #include "billing/RedeemRecordText.h"
 
-#include "billing/BillingLimits.h"
-#include "billing/JsonNumber.h"
 #include "base/json11/Json.h"
 #include "base/logging/Log.h"
+#include "billing/BillingLimits.h"
+#include "billing/JsonNumber.h"
 
 namespace jqv::billing {
 

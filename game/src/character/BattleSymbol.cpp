@@ -1,5 +1,6 @@
 #include "character/BattleSymbol.h"
 
+#include "base/logging/Log.h"
 #include "character/Enemy.h"
 #include "character/OwnManager.h"
 #include "character/actor/CharacterActor.h"
@@ -15,7 +16,6 @@
 #include "flash/table/MotionTbl.h"
 #include "network/battle/BattleEffectUpdate.h"
 #include "network/battle/BattleEntry_Response.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"

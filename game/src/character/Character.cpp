@@ -1,5 +1,7 @@
 #include "character/Character.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/Unicode.h"
 #include "character/CharacterManager.h"
 #include "character/CharacterPvPInfo.h"
 #include "character/actor/CharacterActor.h"
@@ -15,11 +17,9 @@
 #include "character/widget/PrefixIcon.h"
 #include "character/widget/WidgetArrangement.h"
 #include "field/actor/ILevelAccessor.h"
-#include "field_avatar/ShapeInfo.h"
 #include "field/move/MoveInitializer.h"
 #include "field/move/MoveLinearInitializer.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/Unicode.h"
+#include "field_avatar/ShapeInfo.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/event/IStateContext.h"
+#include "base/event/State.h"
+#include "base/utility/Vector3.h"
 #include "character/NamePrefix.h"
 #include "character/Type.h"
 #include "character/effect/ChatStampEffect.h"
 #include "character/widget/WidgetLayer.h"
 #include "field/actor/CameraMesurementData.h"
-#include "base/event/IStateContext.h"
-#include "base/event/State.h"
-#include "base/utility/Vector3.h"
 
 #include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"

@@ -1,9 +1,13 @@
 #include "character/CharacterManager.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "character/ActiveEnemy.h"
 #include "character/BattleSymbol.h"
 #include "character/Character.h"
 #include "character/CharacterPvPInfo.h"
+#include "character/EmotionExecInfo.h"
 #include "character/Enemy.h"
 #include "character/Npc.h"
 #include "character/OwnManager.h"
@@ -18,7 +22,6 @@
 #include "field/FieldConstant.h"
 #include "field/actor/ILevelAccessor.h"
 #include "field_avatar/ShapeInfo.h"
-#include "character/EmotionExecInfo.h"
 #include "flash/table/MotionTbl.h"
 #include "network/NetworkManager.h"
 #include "network/battle/ActiveEnemyTarget_Response.h"
@@ -41,9 +44,6 @@
 #include "network/field/PlayerFieldNameUpdate.h"
 #include "network/field/PosModify.h"
 #include "network/field/WarpEffectAppear.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "protocol/runtime/PairValue.h"
 

@@ -1,9 +1,9 @@
 #include "character/CharacterStatus.h"
 
+#include "base/logging/Log.h"
 #include "character/CharacterStatusChangeHandler.h"
 #include "character/port/EquippedItemStatusPort.h"
 #include "character/port/JobStatusPort.h"
-#include "base/logging/Log.h"
 
 #include "engine/loop/Director.h"
 

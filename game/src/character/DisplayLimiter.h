@@ -1,7 +1,7 @@
 #pragma once
 
-#include "character/Type.h"
 #include "base/utility/Coord.h"
+#include "character/Type.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "character/NameColorSetting.h"
 
+#include "base/logging/Log.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
-#include "base/logging/Log.h"
 
 #include <cstdint>
 #include <memory>

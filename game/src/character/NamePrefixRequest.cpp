@@ -1,8 +1,8 @@
 #include "character/NamePrefixRequest.h"
 
+#include "base/logging/Log.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "base/logging/Log.h"
 
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"

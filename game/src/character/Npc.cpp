@@ -1,5 +1,6 @@
 #include "character/Npc.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/CharacterManager.h"
 #include "character/actor/CharacterActor.h"
 #include "flash/player/FlashPlayer.h"
@@ -8,7 +9,6 @@
 #include "network/NetworkManager.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Show.h"
 

@@ -1,7 +1,7 @@
 #include "character/OwnManager.h"
 
-#include "character/NamePrefixRequest.h"
 #include "base/object/CCCapsule.h"
+#include "character/NamePrefixRequest.h"
 
 #include "protocol/login_social_field.h"
 

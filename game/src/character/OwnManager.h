@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/event/EventDispatcher.h"
+#include "base/event/EventFlags.h"
 #include "character/CharacterStatus.h"
 #include "character/CharacterStatusChangeHandler.h"
 #include "character/NamePrefix.h"
@@ -9,8 +11,6 @@
 #include "community_base/HunterID.h"
 #include "field_avatar/ShapeInfo.h"
 #include "network/shop/GiftUpdateInfo.h"
-#include "base/event/EventDispatcher.h"
-#include "base/event/EventFlags.h"
 #include "system/warp/IWarpObserver.h"
 
 #include <cstdint>

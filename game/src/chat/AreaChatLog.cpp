@@ -1,8 +1,8 @@
 #include "chat/AreaChatLog.h"
 
+#include "base/time/GameTimer.h"
 #include "chat/ChatLogWindow.h"
 #include "chat/MessageOne.h"
-#include "base/time/GameTimer.h"
 
 namespace jqv::chat {
 

@@ -1,8 +1,8 @@
 #include "chat/ChatCharInfo.h"
 
-#include "chat/Group.h"
 #include "base/json11/Json.h"
 #include "base/utility/JsonUtility.h"
+#include "chat/Group.h"
 
 namespace jqv::chat {
 

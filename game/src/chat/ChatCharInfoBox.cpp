@@ -1,7 +1,7 @@
 #include "chat/ChatCharInfoBox.h"
 
-#include "chat/ChatWebApiRequester.h"
 #include "base/object/CCMakeShared.h"
+#include "chat/ChatWebApiRequester.h"
 
 namespace jqv::chat {
 

@@ -1,9 +1,9 @@
 #include "chat/ChatGroupInfoBox.h"
 
+#include "base/object/CCMakeShared.h"
 #include "chat/ChatCharInfoBox.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/MessageOne.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/event/EventDispatcher.h"
 #include "chat/ChatGroupInfo.h"
 #include "chat/ChatMessageBox.h"
 #include "chat/Group.h"
-#include "base/event/EventDispatcher.h"
 
 #include "engine/base/Ref.h"
 

@@ -1,8 +1,8 @@
 #include "chat/ChatLog.h"
 
+#include "base/debug/AssertLog.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/MessageOne.h"
-#include "base/debug/AssertLog.h"
 
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"

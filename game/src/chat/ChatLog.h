@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/event/EventDispatcher.h"
+#include "base/object/CCMakeShared.h"
 #include "chat/ChatLogElement.h"
 #include "chat/ChatMessageBox.h"
 #include "chat/Group.h"
 #include "gui/ScrollDataContainer.h"
-#include "base/event/EventDispatcher.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/base/Ref.h"
 

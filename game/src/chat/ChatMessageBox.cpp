@@ -1,13 +1,13 @@
 #include "chat/ChatMessageBox.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/Formatting.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/DialogMessageOne.h"
 #include "chat/NormalMessageOne.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/Formatting.h"
 
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/event/EventDispatcher.h"
 #include "chat/Group.h"
 #include "chat/Range.h"
-#include "base/event/EventDispatcher.h"
 
 #include "engine/base/Ref.h"
 

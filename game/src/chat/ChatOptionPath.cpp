@@ -1,8 +1,8 @@
 #include "chat/ChatOptionPath.h"
 
 #include "base/json11/Json.h"
-#include "system/localize/LocalizeText.h"
 #include "base/logging/Log.h"
+#include "system/localize/LocalizeText.h"
 
 #include <cctype>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "chat/GroupAttributeSetting.h"
 
+#include "base/json11/Json.h"
 #include "chat/ChatOptionPath.h"
 #include "chat/GroupAtmosphereTable.h"
 #include "chat/GroupRecruitingStateTable.h"
-#include "base/json11/Json.h"
 
 namespace jqv::chat {
 

@@ -1,9 +1,9 @@
 #include "chat/GroupDescriptionText.h"
 
 #include "base/json11/Json.h"
-#include "system/localize/LocalizeText.h"
 #include "base/logging/Log.h"
 #include "base/utility/Unicode.h"
+#include "system/localize/LocalizeText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "chat/GroupSearchSetting.h"
 
+#include "base/json11/Json.h"
 #include "chat/ChatOptionPath.h"
 #include "chat/ChatSystem.h"
 #include "chat/GroupFilterTable.h"
 #include "chat/GroupSortTable.h"
-#include "base/json11/Json.h"
 
 namespace jqv::chat {
 

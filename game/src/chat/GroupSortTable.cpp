@@ -1,7 +1,7 @@
 #include "chat/GroupSortTable.h"
 
-#include "chat/GroupLabelEntries.h"
 #include "base/json11/Json.h"
+#include "chat/GroupLabelEntries.h"
 
 namespace jqv::chat {
 

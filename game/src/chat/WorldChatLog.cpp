@@ -1,9 +1,9 @@
 #include "chat/WorldChatLog.h"
 
+#include "base/time/GameTimer.h"
 #include "character/CharacterManager.h"
 #include "chat/ChatLogWindow.h"
 #include "chat/MessageOne.h"
-#include "base/time/GameTimer.h"
 
 namespace jqv::chat {
 

@@ -1,13 +1,15 @@
 #include "chat_groupchat/GroupChatLogInfoDetailWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "chat/ChatCharInfoBox.h"
 #include "chat/ChatGroupInfoBox.h"
 #include "chat/ChatSystem.h"
 #include "chat/GroupAttributeSetting.h"
 #include "chat/GroupDescriptionText.h"
+#include "chat/port/ChatCommunityPort.h"
 #include "chat_groupchat/GroupChatMemberView.h"
 #include "chat_groupchat/GroupChatWindowSupport.h"
-#include "chat/port/ChatCommunityPort.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/DropDownList.h"
@@ -21,8 +23,6 @@
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/NotifyWindow.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "protocol/login_social_field/chat_result.h"
 

@@ -1,5 +1,6 @@
 #include "chat_groupchat/GroupChatLogInfoView.h"
 
+#include "base/utility/CheckedFormat.h"
 #include "chat/ChatLog.h"
 #include "chat/ChatSystem.h"
 #include "chat_groupchat/GroupChatWindowSupport.h"
@@ -14,7 +15,6 @@
 #include "gui/NotifyUpdateIcon.h"
 #include "gui/Rect.h"
 #include "gui/WindowFactory.h"
-#include "base/utility/CheckedFormat.h"
 
 namespace jqv {
 

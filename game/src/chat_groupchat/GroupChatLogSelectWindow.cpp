@@ -1,5 +1,6 @@
 #include "chat_groupchat/GroupChatLogSelectWindow.h"
 
+#include "base/object/CCMakeShared.h"
 #include "chat/ChatGroupInfoBox.h"
 #include "chat/ChatSystem.h"
 #include "chat_groupchat/GroupChatLogInfoDetailWindow.h"
@@ -14,7 +15,6 @@
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/NotifyWindow.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

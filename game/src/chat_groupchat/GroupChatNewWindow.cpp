@@ -1,5 +1,7 @@
 #include "chat_groupchat/GroupChatNewWindow.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/CheckedFormat.h"
 #include "chat/ChatSystem.h"
 #include "chat_groupchat/GroupChatWindowSupport.h"
 #include "gui/Button.h"
@@ -10,8 +12,6 @@
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/NotifyWindow.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/CheckedFormat.h"
 
 namespace jqv {
 

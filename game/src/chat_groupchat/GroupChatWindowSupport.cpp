@@ -1,12 +1,12 @@
 #include "chat_groupchat/GroupChatWindowSupport.h"
 
 #include "base/json11/Json.h"
+#include "base/logging/Log.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
 #include "gui/Component.h"
 #include "gui/IEventActionSpawner.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Call.h"
 #include "engine/loop/Director.h"

@@ -1,11 +1,11 @@
 #include "chat_window/ChannelTab.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Anchor.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
 #include "gui/NotifyUpdateIcon.h"
 #include "gui/Rect.h"
+#include "sprite/Sprite.h"
 
 #include "engine/input/Touch.h"
 

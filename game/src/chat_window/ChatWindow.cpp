@@ -1,5 +1,9 @@
 #include "chat_window/ChatWindow.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
+#include "base/utility/CheckedFormat.h"
 #include "character/OwnManager.h"
 #include "chat/ChatGroupInfo.h"
 #include "chat/ChatGroupInfoBox.h"
@@ -9,11 +13,11 @@
 #include "chat/ChatSystem.h"
 #include "chat/chatlog/ChatLogPanel.h"
 #include "chat/chatlog/DirectChatLogPanel.h"
+#include "chat/port/ChatCommunityPort.h"
 #include "chat_window/ChannelTab.h"
 #include "chat_window/InitializeChannelInfo.h"
 #include "chat_window/ResizeAction.h"
 #include "chat_window/ResizeButton.h"
-#include "chat/port/ChatCommunityPort.h"
 #include "gui/Anchor.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -32,18 +36,14 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "quest/QuestManager.h"
-#include "base/debug/AssertLog.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
-#include "base/time/GameTimer.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "engine/actions/Ease.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/input/Touch.h"
 #include "engine/loop/Director.h"
-#include "sprite/Sprite.h"
 #include "protocol/login_social_field/destination_t.h"
+#include "sprite/Sprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "chat_window/GroupChatLogPanel.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/NamePrefix.h"
 #include "character/NamePrefixRequest.h"
 #include "chat/ChatGroupInfo.h"
@@ -23,7 +24,6 @@
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/port/ServerWindowsPort.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

@@ -1,17 +1,17 @@
 #include "chat_window/InitializeChannelInfo.h"
 
-#include "chat/ChatGroupInfoBox.h"
-#include "chat/ChatSystem.h"
-#include "chat/chatlog/ChatLogPanel.h"
-#include "chat/chatlog/DirectChatLogPanel.h"
-#include "chat_window/ChatWindow.h"
-#include "chat_window/GroupChatLogPanel.h"
-#include "chat/port/ChatCommunityPort.h"
-#include "system/localize/LocalizeText.h"
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
 #include "base/time/GameTimer.h"
 #include "base/utility/CheckedFormat.h"
+#include "chat/ChatGroupInfoBox.h"
+#include "chat/ChatSystem.h"
+#include "chat/chatlog/ChatLogPanel.h"
+#include "chat/chatlog/DirectChatLogPanel.h"
+#include "chat/port/ChatCommunityPort.h"
+#include "chat_window/ChatWindow.h"
+#include "chat_window/GroupChatLogPanel.h"
+#include "system/localize/LocalizeText.h"
 
 #include <algorithm>
 

@@ -1,5 +1,8 @@
 #include "community/AreaList.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
@@ -19,9 +22,6 @@
 #include "hud/port/FeatureWindowsPort.h"
 #include "network/webapi/WebApi.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "base/json11/Json.h"
 #include "engine/loop/Director.h"

@@ -1,5 +1,7 @@
 #include "community/AreaRecord.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "community/CommunityFaceIcon.h"
 #include "community/CommunityRowAction.h"
 #include "gui/Button.h"
@@ -12,8 +14,6 @@
 #include "gui/WindowFactory.h"
 #include "item/job/JobInfo.h"
 #include "item/job/JobInfoDictionary.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include <string>
 

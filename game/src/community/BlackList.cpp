@@ -1,5 +1,6 @@
 #include "community/BlackList.h"
 
+#include "base/logging/Log.h"
 #include "community/BlackListRecord.h"
 #include "community_model/BlackListMgr.h"
 #include "gui/Button.h"
@@ -11,7 +12,6 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "network/NetworkManager.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,12 +1,12 @@
 #include "community/BlackListRecord.h"
 
+#include "base/logging/Log.h"
 #include "community_model/BlackListMgr.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

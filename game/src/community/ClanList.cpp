@@ -1,5 +1,7 @@
 #include "community/ClanList.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
 #include "character/OwnManager.h"
 #include "community/ClanListItem.h"
 #include "community/CommunityBoard.h"
@@ -10,8 +12,6 @@
 #include "gui/WindowFactory.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/port/CommunityJoinOpenInfo.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
 
 #include <algorithm>
 #include <string>

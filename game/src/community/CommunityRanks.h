@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
+#include "sprite/Sprite.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "community/FriendList.h"
 
+#include "base/object/CCMakeShared.h"
 #include "community/CommunityBoard.h"
 #include "community/CommunityRanks.h"
 #include "community/FriendListItem.h"
 #include "community_model/CommunityNumbers.h"
 #include "community_model/FriendManager.h"
-#include "sprite/Sprite.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -21,7 +21,7 @@
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
 #include "quest/QuestSrcManager.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/FadeIn.h"
 #include "engine/loop/Director.h"

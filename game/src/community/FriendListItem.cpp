@@ -1,5 +1,6 @@
 #include "community/FriendListItem.h"
 
+#include "base/object/CCMakeShared.h"
 #include "community/CommunityFaceIcon.h"
 #include "community/CommunityRanks.h"
 #include "community/CommunityRowAction.h"
@@ -18,7 +19,6 @@
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include <cstdio>
 #include <string>

@@ -1,5 +1,7 @@
 #include "community/GpsBoard.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "community/GpsBoardRecord.h"
 #include "community_model/CommunityNumbers.h"
 #include "gui/ActionFactory.h"
@@ -19,8 +21,6 @@
 #include "network/field/GpsSearchLocationBonus_Response.h"
 #include "network/field/GpsSubmitCharLocation_Response.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

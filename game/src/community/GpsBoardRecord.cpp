@@ -1,5 +1,7 @@
 #include "community/GpsBoardRecord.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 #include "community/CommunityFaceIcon.h"
 #include "community/CommunityJoinForGps.h"
 #include "community/UidCommon.h"
@@ -16,8 +18,6 @@
 #include "item/job/JobInfo.h"
 #include "item/job/JobInfoDictionary.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "base/json11/Json.h"
 

@@ -1,13 +1,13 @@
 #include "community/HunterNameSearch.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "community/NameSearchInputDelegate.h"
 #include "community_model/CommunityNumbers.h"
 #include "gui/TextInput.h"
 #include "gui/WindowManager.h"
 #include "network/webapi/WebApi.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "base/json11/Json.h"
 

@@ -1,7 +1,7 @@
 #include "community/NameSearchInputDelegate.h"
 
-#include "gui/TextInput.h"
 #include "base/utility/Unicode.h"
+#include "gui/TextInput.h"
 
 namespace jqv {
 

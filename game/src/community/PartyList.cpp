@@ -1,5 +1,8 @@
 #include "community/PartyList.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "community/CommunityBoard.h"
 #include "community/PartyRecord.h"
@@ -26,9 +29,6 @@
 #include "quest/QuestEventType.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "base/json11/Json.h"
 #include "engine/loop/Director.h"

@@ -1,5 +1,7 @@
 #include "community/PartyRecord.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "community/CommunityFaceIcon.h"
 #include "community/CommunityRowAction.h"
 #include "community_model/CommunityUtility.h"
@@ -15,8 +17,6 @@
 #include "item/job/JobInfoDictionary.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "community/PlayerSearchWindow.h"
 
+#include "base/object/CCMakeShared.h"
 #include "community_model/CommunityLimits.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
@@ -13,7 +14,6 @@
 #include "hud/DefaultFrontHUD.h"
 #include "hud/NotifyWindow.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/loop/Director.h"

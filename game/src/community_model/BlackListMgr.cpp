@@ -1,14 +1,14 @@
 #include "community_model/BlackListMgr.h"
 
 #include "base/json11/Json.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 #include "community_model/CommunityLimits.h"
 #include "community_model/CommunityNumbers.h"
 #include "hud/NotifyWindow.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "engine/loop/Director.h"
 #include "protocol/login_social_field/t_Black.h"

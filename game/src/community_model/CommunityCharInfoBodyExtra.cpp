@@ -1,9 +1,9 @@
 #include "community_model/CommunityCharInfoBodyExtra.h"
 
 #include "base/json11/Json.h"
+#include "base/utility/JsonUtility.h"
 #include "community_model/CommunityLimits.h"
 #include "community_model/CommunityNumbers.h"
-#include "base/utility/JsonUtility.h"
 
 namespace jqv {
 

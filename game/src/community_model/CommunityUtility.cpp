@@ -1,11 +1,11 @@
 #include "community_model/CommunityUtility.h"
 
 #include "base/json11/Json.h"
-#include "gui/Component.h"
-#include "system/localize/LocalizeText.h"
 #include "base/logging/Log.h"
 #include "base/time/GameTimer.h"
 #include "base/utility/CheckedFormat.h"
+#include "gui/Component.h"
+#include "system/localize/LocalizeText.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,11 @@
 #include "community_model/FriendManager.h"
 
-#include "character/OwnManager.h"
 #include "base/json11/Json.h"
+#include "base/logging/Log.h"
+#include "character/OwnManager.h"
 #include "community_model/BlackListMgr.h"
 #include "community_model/CommunityNumbers.h"
 #include "network/webapi/WebApi.h"
-#include "base/logging/Log.h"
 
 #include "engine/loop/Director.h"
 

@@ -1,7 +1,9 @@
 #include "community_model/GpsInfoController.h"
 
-#include "character/OwnManager.h"
 #include "base/json11/Json.h"
+#include "base/logging/Log.h"
+#include "base/time/GameTimer.h"
+#include "character/OwnManager.h"
 #include "community_model/CommunityLimits.h"
 #include "community_model/CommunityNumbers.h"
 #include "hud/NotifyWindow.h"
@@ -12,8 +14,6 @@
 #include "network/field/GpsSubmitCharLocation_Response.h"
 #include "platform/android/location/LocationManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/loop/Director.h"
 #include "protocol/common/t_CUIDList.h"

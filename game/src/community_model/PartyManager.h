@@ -1,7 +1,7 @@
 #pragma once
 
-#include "community_model/PartyInfo.h"
 #include "base/event/EventDispatcher.h"
+#include "community_model/PartyInfo.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "debug_scene/DebugScene_SoundPlayer.h"
 
+#include "base/utility/MultiID.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/HUDLayer.h"
@@ -7,7 +8,6 @@
 #include "gui/ScrollArea.h"
 #include "resource/ResourceManager.h"
 #include "system/sound/SoundManager.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"

@@ -1,12 +1,12 @@
 #include "entrance/AgreementWebView.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/Gui.h"
 #include "gui/Image.h"
 #include "network/hostentry/HostEntry.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeTo.h"

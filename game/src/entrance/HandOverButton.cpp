@@ -1,9 +1,9 @@
 #include "entrance/HandOverButton.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/GUIEvent.h"
 #include "gui/Gui.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #include "entrance/PatchProgress.h"
 
-#include "resource/patch/Patcher.h"
 #include "base/logging/Log.h"
+#include "resource/patch/Patcher.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"

@@ -1,5 +1,6 @@
 #include "entrance/ReleaseScene_CharcterMake.h"
 
+#include "base/logging/Log.h"
 #include "entrance/ReleaseScene_AccountLogIn.h"
 #include "entrance/ReleaseScene_CharacterLogin.h"
 #include "entrance/character_make/CharacterGenderWindow.h"
@@ -15,7 +16,6 @@
 #include "network/login/Login.h"
 #include "network/login/RpcCharCreateReq_Response.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
 
 #include "engine/actions/Call.h"

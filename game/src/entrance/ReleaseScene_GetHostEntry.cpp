@@ -1,5 +1,6 @@
 #include "entrance/ReleaseScene_GetHostEntry.h"
 
+#include "base/port/FeaturePorts.h"
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "entrance/ReleaseScene_QueldaPlatform.h"
 #include "gui/port/CommandLinePort.h"
@@ -8,7 +9,6 @@
 #include "network/hostentry/HostEntry.h"
 #include "network/hostentry/ServiceHost.h"
 #include "system/localize/LocalizeText.h"
-#include "base/port/FeaturePorts.h"
 #include "system/scene/SceneManager.h"
 
 #include "engine/actions/Call.h"

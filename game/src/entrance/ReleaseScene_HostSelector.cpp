@@ -1,5 +1,8 @@
 #include "entrance/ReleaseScene_HostSelector.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/port/FeaturePorts.h"
 #include "entrance/ReleaseScene_Entrance.h"
 #include "entrance/ReleaseScene_GetHostEntry.h"
 #include "entrance/ReleaseScene_Splash.h"
@@ -18,10 +21,7 @@
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/ServiceHost.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
 #include "system/option/OptionSetting.h"
-#include "base/port/FeaturePorts.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
 

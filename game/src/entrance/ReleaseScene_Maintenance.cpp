@@ -1,5 +1,7 @@
 #include "entrance/ReleaseScene_Maintenance.h"
 
+#include "base/logging/Log.h"
+#include "base/port/FeaturePorts.h"
 #include "entrance/ReleaseScene_Title.h"
 #include "entrance/ReleaseScene_WorldSelector.h"
 #include "entrance/port/AccountLoginScenePort.h"
@@ -15,8 +17,6 @@
 #include "network/hostentry/ServiceHost.h"
 #include "platform/android/version/Notification.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/port/FeaturePorts.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectBattleOut.h"
 

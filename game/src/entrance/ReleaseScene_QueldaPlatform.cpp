@@ -1,5 +1,7 @@
 #include "entrance/ReleaseScene_QueldaPlatform.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/MultiID.h"
 #include "entrance/ReleaseScene_Maintenance.h"
 #include "entrance/ReleaseScene_Title.h"
 #include "entrance/login/AuthComponent.h"
@@ -15,10 +17,8 @@
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,8 +1,8 @@
 #include "entrance/ReleaseScene_Splash.h"
 
 #include "entrance/ReleaseScene_Title.h"
-#include "sprite/Sprite.h"
 #include "gui/Gui.h"
+#include "sprite/Sprite.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectFade.h"
 

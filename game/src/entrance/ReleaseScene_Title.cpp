@@ -1,5 +1,6 @@
 #include "entrance/ReleaseScene_Title.h"
 
+#include "base/utility/MultiID.h"
 #include "entrance/ReleaseScene_GetHostEntry.h"
 #include "entrance/download_option/DownloadOptionButton.h"
 #include "entrance/download_option/DownloadOptionWindow.h"
@@ -14,7 +15,6 @@
 #include "resource/ResourceManager.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,5 +1,8 @@
 #include "entrance/ReleaseScene_WorldSelector.h"
 
+#include "base/logging/Log.h"
+#include "base/port/FeaturePorts.h"
+#include "base/utility/CheckedFormat.h"
 #include "entrance/HandOverButton.h"
 #include "entrance/WorldView.h"
 #include "entrance/port/AccountLoginScenePort.h"
@@ -13,10 +16,7 @@
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/port/FeaturePorts.h"
 #include "system/scene/SceneManager.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeTo.h"

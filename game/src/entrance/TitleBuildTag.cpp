@@ -1,7 +1,7 @@
 #include "entrance/TitleBuildTag.h"
 
-#include "gui/Gui.h"
 #include "base/platform/Application.h"
+#include "gui/Gui.h"
 
 namespace jqv {
 

@@ -1,6 +1,6 @@
 #include "entrance/WorldView.h"
 
-#include "sprite/color/JQVColor.h"
+#include "base/platform/FontUtility.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -11,7 +11,7 @@
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
 #include "gui/Rect.h"
-#include "base/platform/FontUtility.h"
+#include "sprite/color/JQVColor.h"
 #include "system/localize/LocalizeText.h"
 
 #include "engine/actions/Call.h"

@@ -1,5 +1,9 @@
 #include "entrance_make/CharacterMake.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/CheckedFormat.h"
 #include "character/OwnManager.h"
 #include "entrance_make/CharMakeInputDelegate.h"
 #include "entrance_make/CharacterMakePartIcon.h"
@@ -25,10 +29,6 @@
 #include "network/shop/PaymentCharModify_Response.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "protocol/common/e_VarnisaClientType.h"
 #include "protocol/common/t_CUID.h"

@@ -1,12 +1,12 @@
 #include "entrance_make/CharacterMakePartIcon.h"
 
 #include "character/OwnManager.h"
-#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Image.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowFactory.h"
+#include "sprite/Sprite.h"
 
 #include <cstdio>
 

@@ -1,5 +1,6 @@
 #include "entrance_make/CharacterMakePaymentConfirm.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "entrance_make/CharacterMake.h"
 #include "gui/ActionFactory.h"
@@ -12,7 +13,6 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 

@@ -1,5 +1,6 @@
 #include "field/Field.h"
 
+#include "base/logging/Log.h"
 #include "field/camera/Camera.h"
 #include "field/drawer/DepthTestDisabledLayer.h"
 #include "field/drawer/DepthTestEnabledLayer.h"
@@ -8,7 +9,6 @@
 #include "field/input/FieldManipulator.h"
 #include "field/marker/MoveMarker.h"
 #include "field/terrain/FieldTerrain.h"
-#include "base/logging/Log.h"
 
 #include "engine/input/AllAtOnceTouchListener.h"
 #include "engine/loop/Director.h"

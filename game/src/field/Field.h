@@ -1,9 +1,9 @@
 #pragma once
 
-#include "field/FieldStream.h"
-#include "field/marker/MoveMarker.h"
 #include "base/utility/Coord.h"
 #include "base/utility/MultiID.h"
+#include "field/FieldStream.h"
+#include "field/marker/MoveMarker.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

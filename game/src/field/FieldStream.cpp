@@ -1,12 +1,12 @@
 #include "field/FieldStream.h"
 
+#include "base/logging/Log.h"
 #include "field/FieldConstant.h"
 #include "field/resource/MapTerrainResource.h"
 #include "field/terrain/FieldTerrain.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "base/logging/Log.h"
 
 #include "engine/loop/Director.h"
 

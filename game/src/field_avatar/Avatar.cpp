@@ -1,5 +1,6 @@
 #include "field_avatar/Avatar.h"
 
+#include "base/object/CCMakeShared.h"
 #include "field_avatar/AvatarPartsScaleInfoTable.h"
 #include "field_avatar/AvatarSprite.h"
 #include "flash/node/FlashImageInstance.h"
@@ -9,7 +10,6 @@
 #include "flash/table/MotionTbl.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "field_avatar/AvatarDecorator.h"
 
-#include "field_avatar/Avatar.h"
 #include "base/debug/AssertLog.h"
+#include "field_avatar/Avatar.h"
 
 namespace jqv {
 

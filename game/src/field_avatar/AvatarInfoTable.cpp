@@ -1,10 +1,10 @@
 #include "field_avatar/AvatarInfoTable.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/object/CCMakeShared.h"
 #include "field_avatar/Avatar.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/AvatarInfoResource.h"
-#include "base/debug/AssertLog.h"
-#include "base/object/CCMakeShared.h"
 
 #include <utility>
 

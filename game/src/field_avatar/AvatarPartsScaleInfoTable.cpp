@@ -1,9 +1,9 @@
 #include "field_avatar/AvatarPartsScaleInfoTable.h"
 
-#include "resource/ResourceManager.h"
-#include "resource/resources/JsonResource.h"
 #include "base/debug/AssertLog.h"
 #include "base/logging/Log.h"
+#include "resource/ResourceManager.h"
+#include "resource/resources/JsonResource.h"
 
 namespace jqv {
 

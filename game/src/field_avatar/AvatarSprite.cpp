@@ -1,12 +1,12 @@
 #include "field_avatar/AvatarSprite.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
 #include "flash/engine/FlashEngine.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/AvatarImageInfoResource.h"
 #include "resource/resources/TextureResource.h"
-#include "base/debug/AssertLog.h"
-#include "base/logging/Log.h"
 
 #include <utility>
 

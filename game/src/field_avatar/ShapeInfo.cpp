@@ -1,7 +1,7 @@
 #include "field_avatar/ShapeInfo.h"
 
-#include "flash/table/MotionTbl.h"
 #include "base/logging/Log.h"
+#include "flash/table/MotionTbl.h"
 
 #include "base/json11/Json.h"
 

@@ -1,9 +1,9 @@
 #include "flash_text/TextAnime.h"
 
-#include "sprite/color/JQVColor.h"
+#include "base/logging/Log.h"
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
-#include "base/logging/Log.h"
+#include "sprite/color/JQVColor.h"
 
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Delay.h"

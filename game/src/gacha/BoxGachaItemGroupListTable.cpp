@@ -1,10 +1,10 @@
 #include "gacha/BoxGachaItemGroupListTable.h"
 
+#include "base/logging/Log.h"
 #include "gacha/GachaRpcOperation.h"
 #include "network/NetworkManager.h"
 #include "network/shop/BoxGachaItemList_Response.h"
 #include "network/shop/Gacha2LotResult_Response.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

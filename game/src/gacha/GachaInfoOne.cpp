@@ -1,7 +1,7 @@
 #include "gacha/GachaInfoOne.h"
 
-#include "item/ItemOne.h"
 #include "base/utility/StringUtility.h"
+#include "item/ItemOne.h"
 
 namespace jqv {
 

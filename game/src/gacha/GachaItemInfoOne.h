@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "item/SkillOne.h"
 #include "item/status/BasicStatus.h"
 #include "item/status/BasicStatusRatio.h"
 #include "item/status/PassiveSkillStatusEnhancement.h"
 #include "quest/port/ItemElementType.h"
-#include "base/utility/MultiID.h"
 
 #include "protocol/common/t_GmBasicStatusRatio.h"
 #include "protocol/shop_gift_avatar/t_GachaItemInfo.h"

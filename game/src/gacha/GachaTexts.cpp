@@ -1,9 +1,9 @@
 #include "gacha/GachaTexts.h"
 
-#include "item/ItemText.h"
 #include "base/logging/Log.h"
 #include "base/utility/CheckedFormat.h"
 #include "base/utility/MultiID.h"
+#include "item/ItemText.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,8 +1,8 @@
 #include "garage/FilterBase.h"
 
-#include "garage/accomplished/AccomplishedItem.h"
 #include "garage/GarageListValues.h"
 #include "garage/WorkingGarageItemOne.h"
+#include "garage/accomplished/AccomplishedItem.h"
 
 namespace jqv::garage {
 

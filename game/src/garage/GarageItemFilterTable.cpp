@@ -1,5 +1,6 @@
 #include "garage/GarageItemFilterTable.h"
 
+#include "base/logging/Log.h"
 #include "garage/FilterElement.h"
 #include "garage/FilterItemCategory.h"
 #include "garage/FilterJobEquip.h"
@@ -7,7 +8,6 @@
 #include "item/ItemPaths.h"
 #include "item/category/CategoryTable.h"
 #include "item/category/Filter.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,10 +1,10 @@
 #include "garage/GarageItemSortTable.h"
 
-#include "garage/accomplished/AccomplishedItem.h"
+#include "base/logging/Log.h"
 #include "garage/GarageLabelTable.h"
 #include "garage/GarageListValues.h"
 #include "garage/WorkingGarageItemOne.h"
-#include "base/logging/Log.h"
+#include "garage/accomplished/AccomplishedItem.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "system/localize/LocalizeText.h"
 #include "base/logging/Log.h"
+#include "system/localize/LocalizeText.h"
 
 #include <map>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "garage/GarageListValues.h"
 
-#include "garage/accomplished/AccomplishedItem.h"
 #include "garage/WorkingGarageItemOne.h"
+#include "garage/accomplished/AccomplishedItem.h"
 #include "item/ItemOne.h"
 
 namespace jqv::garage {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/logging/Log.h"
+#include "base/schedule/Synchronizer.h"
 #include "garage/FrameStep.h"
 #include "garage/GarageLimits.h"
 #include "network/NetworkManager.h"
-#include "base/logging/Log.h"
-#include "base/schedule/Synchronizer.h"
 
 #include <boost/signals2/connection.hpp>
 

@@ -2,12 +2,12 @@
 
 // The definitions of SnapshotCopy; only the two garages' own sources include them and instantiate
 // the copy explicitly.
+#include "base/logging/Log.h"
 #include "garage/GarageLimits.h"
 #include "garage/SnapshotCopy.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/ReceivedEnumName.h"
-#include "base/logging/Log.h"
 
 #include "protocol/common.h"
 

@@ -1,9 +1,9 @@
 #include "garage/WorkingGarageItemBox.h"
 
+#include "base/logging/Log.h"
 #include "garage/FilterBase.h"
 #include "garage/GarageManager.h"
 #include "garage/WorkingGarageItemOne.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "gift/GiftDetailWindow.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gift/GiftItemIcon.h"
 #include "gift/GiftLocalTime.h"
 #include "gift/GiftPopUpMotion.h"
@@ -14,10 +15,9 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "network/port/FeaturePorts.h"
 #include "item/port/EquipmentViewPort.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "network/port/FeaturePorts.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

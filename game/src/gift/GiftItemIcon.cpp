@@ -1,13 +1,13 @@
 #include "gift/GiftItemIcon.h"
 
+#include "base/utility/MultiID.h"
 #include "character/OwnManager.h"
 #include "gui/Component.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "network/port/FeaturePorts.h"
 #include "item/port/EquipmentViewPort.h"
-#include "quest_gui/port/SixthSenseViewPort.h"
+#include "network/port/FeaturePorts.h"
 #include "quest/port/ItemModelPort.h"
-#include "base/utility/MultiID.h"
+#include "quest_gui/port/SixthSenseViewPort.h"
 
 namespace jqv {
 

@@ -1,8 +1,8 @@
 #include "gift/GiftLabelShortener.h"
 
-#include "gui/Label.h"
 #include "base/logging/Log.h"
 #include "base/utility/Unicode.h"
+#include "gui/Label.h"
 
 #include <cstdint>
 

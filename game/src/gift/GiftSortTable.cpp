@@ -1,7 +1,7 @@
 #include "gift/GiftSortTable.h"
 
-#include "system/localize/LocalizeText.h"
 #include "base/logging/Log.h"
+#include "system/localize/LocalizeText.h"
 
 #include <cmath>
 #include <limits>

@@ -1,12 +1,12 @@
 #include "gui/ActionFactory.h"
 
+#include "base/debug/AssertLog.h"
 #include "gui/FallOnFloorActionSpawner.h"
 #include "gui/IconPopUpActionSpawner.h"
 #include "gui/IconStageInActionSpawner.h"
 #include "gui/IconStageOutActionSpawner.h"
 #include "gui/PopUpDownEventActionSpawner.h"
 #include "gui/TitleSlideInActionSpawner.h"
-#include "base/debug/AssertLog.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Sequence.h"

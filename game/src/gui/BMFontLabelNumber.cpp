@@ -1,12 +1,12 @@
 #include "gui/BMFontLabelNumber.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/utility/Formatting.h"
 #include "gui/GUIType.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/SpriteSheetResource.h"
 #include "resource/resources/TextureResource.h"
-#include "base/logging/Log.h"
-#include "base/utility/Formatting.h"
+#include "sprite/Sprite.h"
 
 #include "engine/pictures/SpriteBatch.h"
 #include "engine/pictures/SpriteFrame.h"

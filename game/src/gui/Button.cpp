@@ -1,11 +1,11 @@
 #include "gui/Button.h"
 
-#include "sprite/Sprite.h"
 #include "gui/GUIComponentState.h"
 #include "gui/GUIEvent.h"
 #include "gui/GUIType.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
+#include "sprite/Sprite.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/input/Touch.h"

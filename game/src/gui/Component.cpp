@@ -1,13 +1,13 @@
 #include "gui/Component.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIComponentState.h"
 #include "gui/GUIType.h"
 #include "gui/Window.h"
 #include "gui/lua/ScriptObjects.h"
-#include "base/debug/AssertLog.h"
-#include "base/logging/Log.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/input/AllAtOnceTouchListener.h"
 #include "engine/input/EventDispatcher.h"

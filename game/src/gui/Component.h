@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/utility/EnumFlags.h"
+#include "base/utility/MultiID.h"
 #include "gui/Anchor.h"
 #include "gui/GUIEvent.h"
 #include "gui/Invocation.h"
 #include "gui/Rect.h"
-#include "base/utility/EnumFlags.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"

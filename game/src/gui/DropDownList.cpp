@@ -1,5 +1,7 @@
 #include "gui/DropDownList.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIType.h"
@@ -11,8 +13,6 @@
 #include "gui/ToggleButton.h"
 #include "gui/WindowFactory.h"
 #include "gui/port/HudMetricsPort.h"
-#include "base/debug/AssertLog.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"

@@ -1,12 +1,12 @@
 #include "gui/DropDownListRecord.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 namespace jqv::gui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Component.h"
 #include "base/logging/Log.h"
+#include "gui/Component.h"
 
 #include <type_traits>
 

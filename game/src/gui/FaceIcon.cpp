@@ -1,15 +1,15 @@
 #include "gui/FaceIcon.h"
 
+#include "base/object/CCMakeShared.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
-#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/GUIType.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
 #include "gui/port/FaceIconPort.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/FadeIn.h"
 

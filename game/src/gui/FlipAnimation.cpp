@@ -1,11 +1,11 @@
 #include "gui/FlipAnimation.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/GUIType.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/SpriteSheetResource.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include "engine/pictures/SpriteFrame.h"
 

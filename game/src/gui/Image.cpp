@@ -1,8 +1,8 @@
 #include "gui/Image.h"
 
-#include "sprite/Sprite.h"
 #include "gui/GUIType.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/Sprite.h"
 
 namespace jqv::gui {
 

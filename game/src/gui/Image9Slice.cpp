@@ -1,11 +1,11 @@
 #include "gui/Image9Slice.h"
 
-#include "sprite/Sprite.h"
 #include "gui/GUIType.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/SliceInfoListResource.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/Sprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "gui/Invocation.h"
 
-#include "gui/EventArgs.h"
 #include "base/object/CCMakeShared.h"
+#include "gui/EventArgs.h"
 
 namespace jqv::gui {
 

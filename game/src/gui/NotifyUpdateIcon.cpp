@@ -1,7 +1,7 @@
 #include "gui/NotifyUpdateIcon.h"
 
-#include "gui/Image.h"
 #include "base/object/CCMakeShared.h"
+#include "gui/Image.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

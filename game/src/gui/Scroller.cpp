@@ -1,8 +1,8 @@
 #include "gui/Scroller.h"
 
+#include "base/logging/Log.h"
 #include "gui/GUIType.h"
 #include "gui/Screen.h"
-#include "base/logging/Log.h"
 
 #include "engine/input/Touch.h"
 #include "engine/loop/Director.h"

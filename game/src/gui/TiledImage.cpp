@@ -1,9 +1,9 @@
 #include "gui/TiledImage.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/GUIType.h"
 #include "resource/resources/TextureResource.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "gui/ToggleButton.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/GUIEvent.h"
 #include "gui/GUIType.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/input/Touch.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/EnumFlags.h"
 #include "gui/Component.h"
 #include "gui/GUIComponentState.h"
-#include "base/utility/EnumFlags.h"
 
 #include <cstdint>
 #include <memory>

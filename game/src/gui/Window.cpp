@@ -1,8 +1,8 @@
 #include "gui/Window.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/GUIType.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv::gui {
 

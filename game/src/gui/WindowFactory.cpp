@@ -3,11 +3,11 @@
 #include "gui/Component.h"
 #include "gui/GuiHelperScript.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextResource.h"
-#include "base/debug/AssertLog.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
 
 #include "engine/log/Log.h"
 #include "engine/lua/LuaEngine.h"

@@ -1,10 +1,10 @@
 #include "gui/WindowManager.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/Formatting.h"
 #include "gui/Component.h"
 #include "gui/GUIEvent.h"
 #include "gui/RequestScheduler.h"
-#include "base/logging/Log.h"
-#include "base/utility/Formatting.h"
 
 #include "engine/base/MainThread.h"
 #include "engine/base/Ref.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gui/Window.h"
 #include "base/event/EventDispatcher.h"
-#include "system/input/KeypadEventDispatcher.h"
 #include "base/object/CCMakeShared.h"
+#include "gui/Window.h"
+#include "system/input/KeypadEventDispatcher.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,10 +1,10 @@
 #include "hud/DefaultBG.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Image.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowAttribute.h"
 #include "hud/HUDLayoutManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Hide.h"

@@ -1,5 +1,7 @@
 #include "hud/DefaultBackHUD.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/platform/WebUrlRule.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -19,12 +21,10 @@
 #include "hud/port/OwnCharacterPort.h"
 #include "hud/pvp/PvPBattleInfoView.h"
 #include "network/hostentry/HostEntry.h"
-#include "base/platform/WebUrlRule.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
-#include "base/object/CCMakeShared.h"
-#include "system/storage/LocalStorageUserAccessor.h"
 #include "quest/tutorial/TutorialManager.h"
+#include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/actions/FadeTo.h"
 

@@ -1,5 +1,7 @@
 #include "hud/DefaultFrontHUD.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/JsonUtility.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/Rect.h"
@@ -18,10 +20,8 @@
 #include "network/NetworkManager.h"
 #include "network/quest/QuestChapterOpenInfo.h"
 #include "quest/QuestManager.h"
-#include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/JsonUtility.h"
 #include "quest/tutorial/TutorialManager.h"
+#include "system/localize/LocalizeText.h"
 
 #include "engine/loop/Director.h"
 

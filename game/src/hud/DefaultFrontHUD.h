@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/event/EventDispatcher.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
-#include "base/event/EventDispatcher.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"

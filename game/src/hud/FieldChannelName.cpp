@@ -1,6 +1,8 @@
 #include "hud/FieldChannelName.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/CheckedFormat.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -12,10 +14,8 @@
 #include "hud/port/OwnCharacterPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/Sprite.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,11 +1,11 @@
 #include "hud/GestureEventLayer.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/Rect.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Component.h"
 #include "base/event/EventDispatcher.h"
+#include "gui/Component.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "hud/HUDLayoutManager.h"
 
-#include "gui/Component.h"
 #include "base/debug/AssertLog.h"
+#include "gui/Component.h"
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Hide.h"

@@ -1,5 +1,7 @@
 #include "hud/HomeMenuTopPage.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/menu/main/SelectorView.h"
 #include "hud/port/HomePagePort.h"
@@ -9,8 +11,6 @@
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 #include "network/webapi/WebApi.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
 #include "quest/tutorial/TutorialManager.h"
 
 #include "protocol/common/e_VarnisaClientType.h"

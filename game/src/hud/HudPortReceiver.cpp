@@ -1,5 +1,6 @@
 #include "hud/HudPortReceiver.h"
 
+#include "base/object/CCMakeShared.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/NotifyPool.h"
 #include "hud/VoyageMgr.h"
@@ -8,7 +9,6 @@
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/SkitEventSceneTask.h"
 #include "network/quest/QuestChapterOpenInfo.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,5 +1,6 @@
 #include "hud/HudSceneLink.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/HUDLayer.h"
 #include "gui/Window.h"
@@ -8,7 +9,6 @@
 #include "hud/LayoutLayer.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyWindow.h"
-#include "base/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 
 #include "engine/scene/Layer.h"

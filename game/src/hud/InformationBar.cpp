@@ -1,6 +1,9 @@
 #include "hud/InformationBar.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/JsonUtility.h"
 #include "gui/Anchor.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
@@ -20,11 +23,8 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "quest/QuestManager.h"
+#include "sprite/Sprite.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/JsonUtility.h"
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RepeatForever.h"

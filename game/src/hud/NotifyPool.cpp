@@ -1,8 +1,8 @@
 #include "hud/NotifyPool.h"
 
+#include "base/logging/Log.h"
 #include "quest/QuestEventType.h"
 #include "quest/QuestManager.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hud/NotifyWindow.h"
 #include "base/utility/MultiID.h"
+#include "hud/NotifyWindow.h"
 
 #include "engine/math/Size.h"
 

@@ -1,8 +1,8 @@
 #include "hud/NotifyWindow.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "hud/PopUpWindow.h"
-#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 
 namespace jqv {

@@ -1,5 +1,6 @@
 #include "hud/PaymentPointConfirm.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -8,7 +9,6 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/port/OwnCharacterPort.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeTo.h"

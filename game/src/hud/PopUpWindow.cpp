@@ -1,5 +1,8 @@
 #include "hud/PopUpWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -11,9 +14,6 @@
 #include "gui/LabelTTF.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,13 +1,13 @@
 #include "hud/SideCover.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Gui.h"
 #include "gui/TiledImage.h"
 #include "gui/WindowAttribute.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/HUDLayoutManager.h"
+#include "sprite/Sprite.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 #include <cmath>

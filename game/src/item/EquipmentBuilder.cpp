@@ -1,5 +1,6 @@
 #include "item/EquipmentBuilder.h"
 
+#include "base/logging/Log.h"
 #include "character/OwnManager.h"
 #include "item/ItemAuxiliaryStatusCalculator.h"
 #include "item/ItemElement.h"
@@ -17,7 +18,6 @@
 #include "item/pvp/PvPEquipmentSetData.h"
 #include "item/status/SixthSenseJobAbilityStatusCalculator.h"
 #include "item/status/StatusCalculator.h"
-#include "base/logging/Log.h"
 
 #include <map>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
 #include "character/PvPBattleRecord.h"
 #include "field_avatar/AvatarSiteBuilder.h"
 #include "field_avatar/ShapeInfo.h"
@@ -9,8 +11,6 @@
 #include "item/status/BasicStatus.h"
 #include "item/status/SixthSenseJobAbilityStatusEnhancement.h"
 #include "quest/port/ItemElementType.h"
-#include "base/event/Delegate.h"
-#include "base/event/Event.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "item/ImaginaryItemCache.h"
 
+#include "base/logging/Log.h"
 #include "item/ItemImaginaryRequester.h"
 #include "item/NetworkClient.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/item/GetItems_Response.h"
-#include "base/logging/Log.h"
 
 #include "engine/loop/Director.h"
 #include "protocol/item_fusion_garage.h"

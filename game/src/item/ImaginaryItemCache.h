@@ -1,7 +1,7 @@
 #pragma once
 
-#include "item/ItemOne.h"
 #include "base/utility/MultiID.h"
+#include "item/ItemOne.h"
 
 #include <cstdint>
 #include <deque>

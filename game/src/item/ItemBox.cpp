@@ -1,10 +1,10 @@
 #include "item/ItemBox.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
 #include "item/ItemBoxEventHandler.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "base/debug/AssertLog.h"
-#include "base/logging/Log.h"
 
 #include "engine/time/Clock.h"
 #include "protocol/item_fusion_garage.h"

@@ -1,8 +1,8 @@
 #include "item/ItemBoxManager.h"
 
-#include "item/ItemBoxManageEventHandler.h"
 #include "base/debug/AssertLog.h"
 #include "base/logging/Log.h"
+#include "item/ItemBoxManageEventHandler.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "item/ItemElement.h"
 
-#include "item/ItemText.h"
 #include "base/logging/Log.h"
 #include "base/utility/CheckedFormat.h"
+#include "item/ItemText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,6 @@
 #include "item/ItemFilterInfoTable.h"
 
+#include "base/logging/Log.h"
 #include "item/FilterElement.h"
 #include "item/FilterEquipment.h"
 #include "item/FilterFusion.h"
@@ -8,7 +9,6 @@
 #include "item/ItemText.h"
 #include "item/category/CategoryTable.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 #include "item/ItemImaginaryRequester.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 #include "item/ItemText.h"
 #include "item/port/ItemNoticePort.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/item/GetItems_Response.h"
-#include "base/logging/Log.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "engine/loop/Director.h"
 #include "protocol/item_fusion_garage.h"

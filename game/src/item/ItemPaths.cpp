@@ -1,13 +1,13 @@
 #include "item/ItemPaths.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
+#include "base/utility/NumberConversion.h"
 #include "item/ItemRarityInfoTable.h"
 #include "item/ItemText.h"
 #include "item/category/CategoryTable.h"
 #include "item/category/Filter.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/utility/CheckedFormat.h"
-#include "base/utility/NumberConversion.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "item/ItemPrefixName.h"
 
-#include "flash/table/MatchTbl.h"
-#include "item/ItemText.h"
 #include "base/logging/Log.h"
 #include "base/utility/CheckedFormat.h"
+#include "flash/table/MatchTbl.h"
+#include "item/ItemText.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "item/ItemRarityInfoTable.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/NumberConversion.h"
 #include "item/ItemText.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
-#include "base/logging/Log.h"
-#include "base/utility/NumberConversion.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "item/ItemSkillDetailTable.h"
 
-#include "network/GmClContractOperations.h"
-#include "network/NetworkManager.h"
 #include "base/logging/Log.h"
 #include "base/utility/StringUtility.h"
+#include "network/GmClContractOperations.h"
+#include "network/NetworkManager.h"
 
 #include "engine/loop/Director.h"
 #include "protocol/item_fusion_garage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "item/ItemSkillDetail.h"
 #include "base/utility/MultiID.h"
+#include "item/ItemSkillDetail.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "item/ItemSortInfoTable.h"
 
+#include "base/logging/Log.h"
 #include "item/ItemText.h"
 #include "item/ShallowItemInfo.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <array>

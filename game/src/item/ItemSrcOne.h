@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "item/PotentialPower.h"
 #include "item/SkillSlotKind.h"
 #include "item/status/BasicStatus.h"
-#include "base/utility/MultiID.h"
 
 #include <cstdint>
 #include <string>

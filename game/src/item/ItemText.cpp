@@ -1,7 +1,7 @@
 #include "item/ItemText.h"
 
-#include "system/localize/LocalizeText.h"
 #include "base/logging/Log.h"
+#include "system/localize/LocalizeText.h"
 
 #include <algorithm>
 #include <set>

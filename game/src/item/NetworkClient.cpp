@@ -1,5 +1,6 @@
 #include "item/NetworkClient.h"
 
+#include "base/logging/Log.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemElement.h"
@@ -9,7 +10,6 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/item/ItemMultipleProtect_Response.h"
-#include "base/logging/Log.h"
 
 #include "protocol/runtime/PairValue.h"
 

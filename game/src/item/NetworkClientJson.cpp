@@ -1,8 +1,8 @@
 #include "item/NetworkClient.h"
 
-#include "item/ItemElement.h"
 #include "base/logging/Log.h"
 #include "base/utility/JsonUtility.h"
+#include "item/ItemElement.h"
 
 #include <limits>
 #include <stdexcept>

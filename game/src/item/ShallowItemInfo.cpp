@@ -1,8 +1,8 @@
 #include "item/ShallowItemInfo.h"
 
-#include "item/ItemBoxManager.h"
 #include "base/debug/AssertLog.h"
 #include "base/utility/NumberConversion.h"
+#include "item/ItemBoxManager.h"
 
 namespace jqv {
 

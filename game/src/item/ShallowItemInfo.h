@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "item/CoreInfo.h"
 #include "item/ItemBoxType.h"
 #include "item/ItemOne.h"
@@ -8,7 +9,6 @@
 #include "item/SkillOne.h"
 #include "item/SkillSlotKind.h"
 #include "item/category/ID.h"
-#include "base/utility/MultiID.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "item/SkillSlotKind.h"
 #include "base/utility/MultiID.h"
+#include "item/SkillSlotKind.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "item/WorkingItemBox.h"
 
-#include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "base/debug/AssertLog.h"
 #include "base/logging/Log.h"
+#include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -2,9 +2,9 @@
 
 #include "item/FilterBase.h"
 
+#include "base/logging/Log.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 

@@ -1,7 +1,9 @@
 #include "item_change/ChangeEquipment.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
-#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/DropDownList.h"
 #include "gui/GUIEvent.h"
@@ -26,13 +28,11 @@
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/board/EquipmentBoardOneView.h"
 #include "item/equipment/port/EquipmentGrowPort.h"
+#include "item/pvp/PvPEquipmentSet.h"
 #include "item_gui/EquipmentListMenus.h"
 #include "item_gui/ItemCostGui.h"
-#include "item/pvp/PvPEquipmentSet.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 #include "quest/tutorial/TutorialManager.h"
+#include "sprite/Sprite.h"
 
 #include "engine/loop/Director.h"
 

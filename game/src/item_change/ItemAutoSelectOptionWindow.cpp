@@ -1,7 +1,7 @@
 #include "item_change/ItemAutoSelectOptionWindow.h"
 
-#include "sprite/color/JQVColor.h"
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -17,8 +17,8 @@
 #include "item/ItemText.h"
 #include "item_change/ChangeWindowMotion.h"
 #include "item_gui/ItemPopUp.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
+#include "sprite/color/JQVColor.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
 #include "item_favorite/AuxiliaryIconView.h"
 
-#include "gui/Component.h"
-#include "gui/Image.h"
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "gui/Component.h"
+#include "gui/Image.h"
 
 #include "sprite/Sprite.h"
 

@@ -1,5 +1,8 @@
 #include "item_favorite/FavoriteList.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -11,9 +14,6 @@
 #include "item_favorite/FavoriteListRecord.h"
 #include "item_favorite/FavoriteOperation.h"
 #include "item_favorite/FavoritePopUp.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "item_favorite/FavoriteListRecord.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
@@ -14,8 +16,6 @@
 #include "item/equipment/icon/EquipmentIconInfo.h"
 #include "item/favorite/FavoriteEquipments.h"
 #include "item/job/JobInfoDictionary.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "sprite/Sprite.h"
 

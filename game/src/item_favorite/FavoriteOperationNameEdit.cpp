@@ -1,5 +1,7 @@
 #include "item_favorite/FavoriteOperationNameEdit.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/TextInput.h"
@@ -8,8 +10,6 @@
 #include "gui/WindowManager.h"
 #include "item_favorite/FavoriteName.h"
 #include "item_favorite/FavoritePopUp.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 namespace {

@@ -1,5 +1,7 @@
 #include "item_favorite/FavoriteOperationSelect.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -9,14 +11,12 @@
 #include "gui/WindowManager.h"
 #include "item/ItemText.h"
 #include "item/favorite/FavoriteEquipments.h"
+#include "item/port/ItemNoticePort.h"
 #include "item_favorite/FavoriteName.h"
 #include "item_favorite/FavoriteOperationNameEdit.h"
 #include "item_favorite/FavoritePopUp.h"
-#include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
 #include "network/item/StoreFavoriteSetName_Response.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 namespace {

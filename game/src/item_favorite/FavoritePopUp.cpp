@@ -1,9 +1,9 @@
 #include "item_favorite/FavoritePopUp.h"
 
-#include "sprite/color/JQVColor.h"
+#include "base/logging/Log.h"
 #include "gui/Component.h"
 #include "item_gui/ItemPopUp.h"
-#include "base/logging/Log.h"
+#include "sprite/color/JQVColor.h"
 
 namespace jqv::favorite::popup {
 

@@ -1,8 +1,8 @@
 #include "item_fusion/FusionAdditive.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
+#include "sprite/Sprite.h"
 
 #include "engine/gfx/BlendFunc.h"
 

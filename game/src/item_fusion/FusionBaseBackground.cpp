@@ -1,7 +1,7 @@
 #include "item_fusion/FusionBaseBackground.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Image.h"
+#include "sprite/Sprite.h"
 
 #include <array>
 

@@ -1,7 +1,9 @@
 #include "item_fusion/FusionBaseSelect.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
-#include "sprite/Sprite.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/DropDownList.h"
@@ -34,10 +36,8 @@
 #include "item_gui/EquipmentListMenus.h"
 #include "item_gui/ItemPopUp.h"
 #include "network/NetworkManager.h"
+#include "sprite/Sprite.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeIn.h"

@@ -1,13 +1,13 @@
 #include "item_fusion/FusionConfirmParts.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
-#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item_gui/detail/EquipmentDetailWindow.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"

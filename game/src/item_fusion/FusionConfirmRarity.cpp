@@ -1,11 +1,11 @@
 #include "item_fusion/FusionConfirmRarity.h"
 
+#include "base/logging/Log.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Image9Slice.h"
 #include "gui/WindowFactory.h"
 #include "item_gui/ItemPopUp.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 namespace {

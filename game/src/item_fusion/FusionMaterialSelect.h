@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/MenuContentWindow.h"
+#include "item/FusionItemOne.h"
 #include "item/ItemBoxType.h"
 #include "item/ItemFilterInfoTable.h"
 #include "item/ItemRequestID.h"
@@ -8,9 +9,8 @@
 #include "item/category/Filter.h"
 #include "item/category/ID.h"
 #include "item/equipment/board/EquipmentBoardListSetting.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item_fusion/FusionEstimation.h"
-#include "item/FusionItemOne.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"

@@ -1,5 +1,7 @@
 #include "item_fusion/FusionMenu.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -11,8 +13,6 @@
 #include "item_fusion/extend/FusionExtendBaseSelect.h"
 #include "item_fusion/grow/FusionGrowBaseSelect.h"
 #include "item_gui/ItemPopUp.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "quest/tutorial/TutorialManager.h"
 
 #include "engine/actions/Call.h"

@@ -1,19 +1,19 @@
 #include "item_fusion/FusionPendingResult.h"
 
+#include "base/logging/Log.h"
 #include "gui/WindowManager.h"
+#include "item/FusionItemOne.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemBoxType.h"
 #include "item/ItemOne.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/WorkingItemBox.h"
 #include "item/WorkingItemInventory.h"
-#include "item/FusionItemOne.h"
 #include "item_fusion/extend/FusionExtendResult.h"
 #include "item_fusion/grow/FusionGrowResult.h"
 #include "item_gui/ItemPopUp.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "base/logging/Log.h"
 
 #include "protocol/item_fusion_garage.h"
 

@@ -1,11 +1,11 @@
 #include "item_fusion/FusionResultOpening.h"
 
+#include "base/utility/MultiID.h"
 #include "gui/Component.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/menu/main/SelectorView.h"
 #include "item_gui/ItemPopUp.h"
 #include "system/sound/SoundManager.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/scene/Node.h"
 

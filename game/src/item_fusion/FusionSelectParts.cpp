@@ -1,9 +1,9 @@
 #include "item_fusion/FusionSelectParts.h"
 
+#include "base/object/CCCapsule.h"
 #include "character/OwnManager.h"
 #include "item/ShallowItemInfo.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
-#include "base/object/CCCapsule.h"
 
 namespace jqv::fusion {
 namespace {

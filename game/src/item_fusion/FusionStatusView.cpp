@@ -1,11 +1,11 @@
 #include "item_fusion/FusionStatusView.h"
 
+#include "base/logging/Log.h"
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item_fusion/FusionStatusRows.h"
-#include "base/logging/Log.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 
 #include <string>
 

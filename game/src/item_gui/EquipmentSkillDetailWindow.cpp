@@ -1,6 +1,8 @@
 #include "item_gui/EquipmentSkillDetailWindow.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -16,9 +18,7 @@
 #include "gui/WindowManager.h"
 #include "item/ItemPaths.h"
 #include "item_gui/ItemPopUp.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include <algorithm>
 #include <cstdio>

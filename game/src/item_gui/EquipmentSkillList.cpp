@@ -1,6 +1,7 @@
 #include "item_gui/EquipmentSkillList.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -10,8 +11,7 @@
 #include "gui/ScrollArea.h"
 #include "gui/WindowFactory.h"
 #include "item/ItemPaths.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include <cstdio>
 

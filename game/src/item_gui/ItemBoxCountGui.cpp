@@ -1,10 +1,10 @@
 #include "item_gui/ItemBoxCountGui.h"
 
-#include "sprite/color/JQVColor.h"
 #include "gui/Component.h"
 #include "gui/Group.h"
 #include "gui/Label.h"
 #include "gui/LabelTTF.h"
+#include "sprite/color/JQVColor.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
 #include "item_gui/ItemCostGui.h"
 
+#include "base/logging/Log.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Group.h"
 #include "gui/WindowFactory.h"
 #include "item/ItemPaths.h"
 #include "item/pvp/PvPEquipmentSet.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <cstdint>

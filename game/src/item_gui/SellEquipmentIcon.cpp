@@ -1,5 +1,7 @@
 #include "item_gui/SellEquipmentIcon.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
@@ -11,8 +13,6 @@
 #include "item/ItemOne.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/equipment/icon/EquipmentIcon.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 namespace {

@@ -1,5 +1,7 @@
 #include "item_job_gui/ChangeJob.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -7,12 +9,10 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "item/job/JobInfoDictionary.h"
+#include "item/port/JobIconPath.h"
 #include "item_job_gui/JobBoardList.h"
 #include "item_job_gui/JobBoardOne.h"
 #include "item_job_gui/JobDetailWindow.h"
-#include "item/port/JobIconPath.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "item_job_gui/JobAbilityDetailRecord.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
@@ -8,7 +8,7 @@
 #include "gui/ScrollArea.h"
 #include "gui/WindowFactory.h"
 #include "item/job/JobAbilityDetailOne.h"
-#include "base/logging/Log.h"
+#include "sprite/Sprite.h"
 
 #include <cstdio>
 

@@ -1,5 +1,6 @@
 #include "item_job_gui/JobAbilityDetailStatus.h"
 
+#include "base/logging/Log.h"
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
 #include "item/ItemOne.h"
@@ -7,14 +8,13 @@
 #include "item/ShallowItemInfo.h"
 #include "item/WorkingItemBox.h"
 #include "item/WorkingItemInventory.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item/job/JobAbilityStatusChangeCalculator.h"
 #include "item/job/JobAbilityStatusChangeTable.h"
 #include "item/job/JobInfoDictionary.h"
 #include "item/status/JobAbilityStatusCalculator.h"
 #include "item/status/StatusCalculator.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "network/port/OwnPort.h"
-#include "base/logging/Log.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,6 +1,7 @@
 #include "item_job_gui/JobAbilityDetailWindow.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -10,14 +11,13 @@
 #include "gui/ScrollArea.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "item_gui/ItemPopUp.h"
 #include "item/job/JobAbilityDetailTable.h"
 #include "item/job/JobInfoDictionary.h"
+#include "item/port/JobIconPath.h"
+#include "item_gui/ItemPopUp.h"
 #include "item_job_gui/JobAbilityDetailRecord.h"
 #include "item_job_gui/JobAbilityDetailStatus.h"
-#include "item/port/JobIconPath.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 namespace {

@@ -1,6 +1,7 @@
 #include "item_job_gui/JobAbilityList.h"
 
-#include "sprite/color/JQVColor.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/Component.h"
@@ -9,8 +10,7 @@
 #include "gui/ScrollArea.h"
 #include "gui/WindowFactory.h"
 #include "item/job/JobAbilitySrcList.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/color/JQVColor.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,7 @@
 #include "item_job_gui/JobBoardList.h"
 
-#include "sprite/RenderSprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -11,8 +12,7 @@
 #include "item/job/JobInfo.h"
 #include "item_job_gui/JobBoardIndex.h"
 #include "item_job_gui/JobBoardOne.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,16 +1,16 @@
 #include "item_job_gui/JobBoardOne.h"
 
-#include "sprite/RenderSprite.h"
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
-#include "item_select/EquipmentExpGauge.h"
 #include "item/job/JobInfo.h"
 #include "item/port/JobIconPath.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "item_select/EquipmentExpGauge.h"
+#include "sprite/RenderSprite.h"
+#include "sprite/Sprite.h"
 
 #include "engine/math/Mat4.h"
 

@@ -1,6 +1,7 @@
 #include "item_job_gui/JobDetailWindow.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -12,15 +13,14 @@
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "item_select/EquipmentCategoryIconList.h"
-#include "item_gui/ItemPopUp.h"
 #include "item/job/JobAbilitySrcTable.h"
 #include "item/job/JobInfoDictionary.h"
+#include "item/port/JobIconPath.h"
+#include "item_gui/ItemPopUp.h"
 #include "item_job_gui/JobAbilityDetailWindow.h"
 #include "item_job_gui/JobAbilityList.h"
-#include "item/port/JobIconPath.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "item_select/EquipmentCategoryIconList.h"
+#include "sprite/Sprite.h"
 
 #include "engine/loop/Director.h"
 

@@ -1,5 +1,7 @@
 #include "item_option/EquipmentPreficRetryResultSelect.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -10,11 +12,9 @@
 #include "gui/WindowManager.h"
 #include "item/ItemOne.h"
 #include "item/ItemText.h"
-#include "item_gui/ItemPopUp.h"
 #include "item/port/ItemNoticePort.h"
 #include "item/status/PassiveSkillStatusCalculator.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "item_gui/ItemPopUp.h"
 
 namespace jqv {
 namespace {

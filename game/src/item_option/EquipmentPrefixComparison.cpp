@@ -1,5 +1,6 @@
 #include "item_option/EquipmentPrefixComparison.h"
 
+#include "base/logging/Log.h"
 #include "gui/Anchor.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -10,7 +11,6 @@
 #include "item/ItemPrefixName.h"
 #include "item/ItemSrcOne.h"
 #include "item_gui/ItemPopUp.h"
-#include "base/logging/Log.h"
 
 #include "engine/loop/Director.h"
 

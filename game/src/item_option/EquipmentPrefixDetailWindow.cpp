@@ -1,5 +1,7 @@
 #include "item_option/EquipmentPrefixDetailWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -11,8 +13,6 @@
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
 #include "item_gui/ItemPopUp.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,5 +1,7 @@
 #include "item_option/EquipmentPrefixList.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -14,8 +16,6 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/fusion/CoreCandidates_Response.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/loop/Director.h"
 #include "protocol/item_fusion_garage.h"

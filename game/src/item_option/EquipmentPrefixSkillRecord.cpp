@@ -1,10 +1,10 @@
 #include "item_option/EquipmentPrefixSkillRecord.h"
 
+#include "base/logging/Log.h"
 #include "gui/Anchor.h"
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,5 +1,6 @@
 #include "item_option/EquipmentPrefixStatusArea.h"
 
+#include "base/logging/Log.h"
 #include "gui/Anchor.h"
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
@@ -7,7 +8,6 @@
 #include "gui/WindowFactory.h"
 #include "item/ItemPrefixName.h"
 #include "item_gui/detail/EquipmentDetailWindow.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 

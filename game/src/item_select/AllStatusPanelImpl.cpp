@@ -1,11 +1,11 @@
 #include "item_select/AllStatusPanelImpl.h"
 
+#include "base/logging/Log.h"
 #include "gui/Component.h"
 #include "gui/WindowFactory.h"
 #include "item/EquipmentBuilderDataSet.h"
 #include "item_select/StatusPanelText.h"
 #include "item_select/StatusWindow.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "item_select/AvatarStatusPanelImpl.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
 #include "gui/Component.h"
 #include "gui/Image.h"
 #include "gui/WindowFactory.h"
@@ -8,7 +8,7 @@
 #include "item/ItemElement.h"
 #include "item_select/StatusPanelText.h"
 #include "item_select/StatusWindow.h"
-#include "base/logging/Log.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

@@ -1,11 +1,11 @@
 #include "item_select/EquipmentCategoryIconList.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "item/ItemPaths.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

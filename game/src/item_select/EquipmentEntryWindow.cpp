@@ -1,16 +1,16 @@
 #include "item_select/EquipmentEntryWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/WindowManager.h"
 #include "item/EquipmentBuilder.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemText.h"
-#include "item_select/SelectEquipment.h"
 #include "item/port/EquipmentSixthSensePort.h"
 #include "item/port/ItemNoticePort.h"
+#include "item_select/SelectEquipment.h"
 #include "system/layer/LoadingLayer.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/loop/Director.h"
 

@@ -1,10 +1,10 @@
 #include "item_select/EquipmentExpGauge.h"
 
+#include "base/logging/Log.h"
 #include "gui/Component.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <string>

@@ -1,15 +1,15 @@
 #include "item_select/JobMainPanel.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
-#include "item_select/EquipmentCategoryIconList.h"
-#include "item_select/EquipmentExpGauge.h"
 #include "item/port/EquipmentJobRecord.h"
 #include "item/port/JobIconPath.h"
-#include "base/object/CCMakeShared.h"
+#include "item_select/EquipmentCategoryIconList.h"
+#include "item_select/EquipmentExpGauge.h"
+#include "sprite/Sprite.h"
 
 #include <algorithm>
 #include <string>

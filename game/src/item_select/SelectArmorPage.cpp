@@ -1,7 +1,9 @@
 #include "item_select/SelectArmorPage.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
-#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -16,12 +18,10 @@
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
 #include "item/equipment/icon/InventoryCountInfo.h"
-#include "item_gui/ItemCostGui.h"
 #include "item/port/EquipmentSixthSensePort.h"
-#include "base/debug/AssertLog.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "item_gui/ItemCostGui.h"
 #include "quest/tutorial/TutorialManager.h"
+#include "sprite/Sprite.h"
 
 #include <utility>
 

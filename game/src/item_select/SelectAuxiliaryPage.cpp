@@ -1,6 +1,9 @@
 #include "item_select/SelectAuxiliaryPage.h"
 
-#include "sprite/Sprite.h"
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GridView.h"
@@ -20,10 +23,7 @@
 #include "item/equipment/icon/EquipmentIconComponent.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
 #include "item/port/ItemNoticePort.h"
-#include "base/debug/AssertLog.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include "engine/loop/Director.h"
 

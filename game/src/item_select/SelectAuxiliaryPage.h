@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
 #include "gui/Scroller.h"
 #include "gui/StlScrollDataContainer.h"
 #include "item/EquipmentBuilderDataSet.h"
 #include "item/ItemBoxType.h"
-#include "base/event/Delegate.h"
-#include "base/event/Event.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

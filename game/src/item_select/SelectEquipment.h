@@ -7,10 +7,10 @@
 #include "item/ItemBoxType.h"
 #include "item/ItemRequestID.h"
 #include "item/ItemUID.h"
-#include "item_change/ChangeEquipment.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item/favorite/FavoriteSet.h"
 #include "item/port/EquipmentJobsPort.h"
+#include "item_change/ChangeEquipment.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Size.h"

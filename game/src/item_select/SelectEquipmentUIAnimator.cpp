@@ -1,12 +1,12 @@
 #include "item_select/SelectEquipmentUIAnimator.h"
 
+#include "base/debug/AssertLog.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/Component.h"
 #include "gui/IActionSpawner.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconElementEffect.h"
-#include "base/debug/AssertLog.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

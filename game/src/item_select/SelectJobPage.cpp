@@ -1,13 +1,13 @@
 #include "item_select/SelectJobPage.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
 #include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "gui/ScrollArea.h"
 #include "gui/WindowFactory.h"
-#include "item_select/JobMainPanel.h"
 #include "item/port/EquipmentJobsPort.h"
-#include "base/debug/AssertLog.h"
-#include "base/logging/Log.h"
+#include "item_select/JobMainPanel.h"
 
 namespace jqv {
 

@@ -1,6 +1,8 @@
 #include "item_select/SelectShapePage.h"
 
-#include "sprite/Sprite.h"
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
 #include "gui/ScrollArea.h"
@@ -12,9 +14,7 @@
 #include "item/category/Filter.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "base/debug/AssertLog.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

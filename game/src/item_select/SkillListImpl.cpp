@@ -1,11 +1,11 @@
 #include "item_select/SkillListImpl.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Component.h"
 #include "gui/ScrollArea.h"
 #include "gui/WindowFactory.h"
 #include "item_gui/EquipmentSkillList.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,5 +1,8 @@
 #include "item_select/StatusWindow.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -11,15 +14,12 @@
 #include "item/ItemBoxType.h"
 #include "item/ShallowItemInfo.h"
 #include "item/WorkingItemInventory.h"
-#include "item_select/avatar/EquipmentAvatarView.h"
+#include "item/port/EquipmentJobsPort.h"
 #include "item_select/AllStatusPanelImpl.h"
 #include "item_select/AvatarStatusPanelImpl.h"
 #include "item_select/CommandSkillListImpl.h"
 #include "item_select/PassiveSkillListImpl.h"
-#include "item/port/EquipmentJobsPort.h"
-#include "base/debug/AssertLog.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "item_select/avatar/EquipmentAvatarView.h"
 
 namespace jqv {
 

@@ -1,9 +1,9 @@
 #include "network/LoginServices.h"
 
+#include "base/logging/Log.h"
 #include "network/hostentry/ServiceHost.h"
 #include "network/hostentry/ServiceState.h"
 #include "network/port/WarningReceiveInfo.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 

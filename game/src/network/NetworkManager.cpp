@@ -1,13 +1,13 @@
 #include "network/NetworkManager.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkListener.h"
 #include "network/NetworkListenerForLogin.h"
 #include "network/NetworkListenerForReauth.h"
 #include "network/NetworkListenerForZonein.h"
 #include "network/port/LoginPort.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "corelib/exception/Exceptions.h"
 #include "corelib/logging/LoggingService.h"

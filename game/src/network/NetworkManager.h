@@ -1,11 +1,11 @@
 #pragma once
 
-#include "network/GmClContract.h"
-#include "network/NetworkObject.h"
-#include "network/ReceiveEventType.h"
 #include "base/event/Delegate.h"
 #include "base/event/Event.h"
 #include "base/event/EventDispatcher.h"
+#include "network/GmClContract.h"
+#include "network/NetworkObject.h"
+#include "network/ReceiveEventType.h"
 
 #include "corelib/object/SmartPtr.h"
 #include "engine/base/Ref.h"

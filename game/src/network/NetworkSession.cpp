@@ -1,8 +1,8 @@
 #include "network/NetworkSession.h"
 
-#include "network/GmClContractOperations.h"
 #include "base/debug/DebugFlagState.h"
 #include "base/logging/Log.h"
+#include "network/GmClContractOperations.h"
 
 #include "corelib/net/Connection.h"
 #include "corelib/net/TCPSocket.h"

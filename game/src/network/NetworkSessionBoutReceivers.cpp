@@ -1,10 +1,10 @@
 #include "network/NetworkSession.h"
 
+#include "base/time/GameTimer.h"
+#include "base/time/SteadyTime.h"
 #include "network/BattleForwarding.h"
 #include "network/ReceivedMessageSupport.h"
 #include "network/battle/SequencerDelay.h"
-#include "base/time/GameTimer.h"
-#include "base/time/SteadyTime.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"

@@ -1,5 +1,6 @@
 #include "network/NetworkSession.h"
 
+#include "base/logging/Log.h"
 #include "network/NetworkManager.h"
 #include "network/ReceivedEnumName.h"
 #include "network/ReceivedMessageSupport.h"
@@ -27,7 +28,6 @@
 #include "network/port/OwnPort.h"
 #include "network/port/QuestPort.h"
 #include "network/port/ServerCommandPort.h"
-#include "base/logging/Log.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"

@@ -1,5 +1,7 @@
 #include "network/NetworkSession.h"
 
+#include "base/debug/DebugFlagState.h"
+#include "base/utility/Formatting.h"
 #include "network/ReceivedEnumName.h"
 #include "network/ReceivedMessageSupport.h"
 #include "network/item/AuxiliaryEffectRatio_Response.h"
@@ -16,8 +18,6 @@
 #include "network/port/HudPort.h"
 #include "network/port/ItemPort.h"
 #include "network/port/JobPort.h"
-#include "base/debug/DebugFlagState.h"
-#include "base/utility/Formatting.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"

@@ -1,5 +1,7 @@
 #include "network/NetworkSession.h"
 
+#include "base/logging/Log.h"
+#include "base/time/GameTimer.h"
 #include "network/GmClContractOperations.h"
 #include "network/LoginServices.h"
 #include "network/NetworkManager.h"
@@ -20,8 +22,6 @@
 #include "network/port/ServerCommandPort.h"
 #include "network/port/WarningReceiveInfo.h"
 #include "system/command/ChatCmdList.h"
-#include "base/logging/Log.h"
-#include "base/time/GameTimer.h"
 
 #include "protocol/login_social_field.h"
 

@@ -1,5 +1,6 @@
 #include "network/NetworkSession.h"
 
+#include "base/logging/Log.h"
 #include "network/ReceivedMessageSupport.h"
 #include "network/ReceivedTypeCodes.h"
 #include "network/port/GachaPort.h"
@@ -23,7 +24,6 @@
 #include "network/shop/RpcUpdateUserPointAfterPurchaseForAndroid.h"
 #include "network/shop/RpcUpdateUserPointAfterPurchaseForIos.h"
 #include "network/shop/SerialCodeResult_Response.h"
-#include "base/logging/Log.h"
 
 #include "protocol/common.h"
 #include "protocol/item_fusion_garage.h"

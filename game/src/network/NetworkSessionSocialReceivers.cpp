@@ -1,5 +1,7 @@
 #include "network/NetworkSession.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/Formatting.h"
 #include "network/NetworkManager.h"
 #include "network/ReceivedEnumName.h"
 #include "network/ReceivedMessageSupport.h"
@@ -20,8 +22,6 @@
 #include "network/social/RpcEmotionExecInfo.h"
 #include "network/social/RpcEmotionInitInfo.h"
 #include "network/social/RpcEmotionUpdateInfo.h"
-#include "base/logging/Log.h"
-#include "base/utility/Formatting.h"
 
 #include "protocol/login_social_field.h"
 

@@ -1,5 +1,6 @@
 #include "npc/NpcDialogueWindow.h"
 
+#include "base/logging/Log.h"
 #include "flash_text/TextAnime.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -13,7 +14,6 @@
 #include "network/NetworkManager.h"
 #include "network/ReceivedMessageSupport.h"
 #include "network/field/WindowOpen.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,5 +1,6 @@
 #include "quest/QuestManager.h"
 
+#include "base/logging/Log.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/port/PlatformPort.h"
@@ -20,7 +21,6 @@
 #include "quest/QuestModelDataPort.h"
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/port/QuestStatePresenterPort.h"
-#include "base/logging/Log.h"
 
 #include "protocol/battle_quest.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/event/EventDispatcher.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "quest/QuestEventType.h"
 #include "quest/QuestOne.h"
-#include "base/event/EventDispatcher.h"
 
 #include "protocol/battle_quest/e_CommunityRelationKind.h"
 #include "protocol/battle_quest/t_FieldUID.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "quest/QuestStateBase.h"
 #include "quest/QuestTrophyBaseItem.h"
 #include "quest/port/QuestMarkerHolder.h"
-#include "base/utility/MultiID.h"
 
 #include "protocol/battle_quest/t_QuestTargetSymbolArray.h"
 #include "protocol/battle_quest/t_QuestUID.h"

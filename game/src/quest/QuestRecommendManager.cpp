@@ -1,11 +1,11 @@
 #include "quest/QuestRecommendManager.h"
 
 #include "base/json11/Json.h"
+#include "base/logging/Log.h"
 #include "network/webapi/WebApi.h"
 #include "quest/QuestSrcChapterOne.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
-#include "base/logging/Log.h"
 
 #include "protocol/battle_quest/t_RecommendedQuestArray.h"
 

@@ -1,8 +1,8 @@
 #include "quest/QuestSrcChapterOne.h"
 
+#include "base/logging/Log.h"
 #include "protocol/battle_quest/t_QuestCategorySrcData.h"
 #include "resource/ListPath.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

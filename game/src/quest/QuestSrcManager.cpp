@@ -1,7 +1,7 @@
 #include "quest/QuestSrcManager.h"
 
-#include "quest/QuestManager.h"
 #include "base/logging/Log.h"
+#include "quest/QuestManager.h"
 
 #include "protocol/battle_quest/t_QuestCategorySrcDataArray.h"
 #include "protocol/battle_quest/t_QuestSrcDataArray.h"

@@ -1,7 +1,7 @@
 #include "quest/QuestSrcOne.h"
 
-#include "quest/QuestStrings.h"
 #include "base/utility/StringUtility.h"
+#include "quest/QuestStrings.h"
 
 #include "protocol/battle_quest/t_QuestSrcData.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quest/QuestRewardSrc.h"
 #include "base/utility/MultiID.h"
+#include "quest/QuestRewardSrc.h"
 
 #include "protocol/battle_quest/t_QuestConditionMinMax.h"
 

@@ -1,7 +1,7 @@
 #include "quest/QuestStateBase.h"
 
-#include "engine/loop/Director.h"
 #include "base/time/GameTimer.h"
+#include "engine/loop/Director.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quest/QuestStateBase.h"
 #include "base/utility/MultiID.h"
+#include "quest/QuestStateBase.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "quest_gui/QuestPicture.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Image.h"
+#include "sprite/Sprite.h"
 
 namespace jqv::quest {
 

@@ -1,5 +1,6 @@
 #include "quest_gui/QuestPopUpDetail.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -8,7 +9,6 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "quest_gui/QuestPopUp.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #include "quest_gui/QuestTexts.h"
 
-#include "system/localize/LocalizeText.h"
 #include "base/utility/CheckedFormat.h"
+#include "system/localize/LocalizeText.h"
 
 namespace jqv::quest {
 

@@ -1,8 +1,8 @@
 #include "resource/FileList.h"
 
+#include "base/logging/Log.h"
 #include "resource/FileSystem.h"
 #include "resource/ListPath.h"
-#include "base/logging/Log.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "resource/FileSystem.h"
 
-#include "resource/File.h"
 #include "base/logging/Log.h"
+#include "resource/File.h"
 
 #include "engine/files/FileUtils.h"
 

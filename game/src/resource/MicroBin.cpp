@@ -1,9 +1,9 @@
 #include "resource/MicroBin.h"
 
 #include "base/json11/Json.h"
-#include "resource/File.h"
 #include "base/logging/Log.h"
 #include "base/utility/JsonUtility.h"
+#include "resource/File.h"
 
 #include <zlib.h>
 

@@ -1,7 +1,7 @@
 #include "resource/MicroBinCacheStorage.h"
 
-#include "resource/FileSystem.h"
 #include "base/time/GameTimer.h"
+#include "resource/FileSystem.h"
 
 namespace jqv {
 

@@ -1,9 +1,9 @@
 #include "resource/MicroBinLoadableStorage.h"
 
+#include "base/logging/Log.h"
 #include "resource/FileList.h"
 #include "resource/FileSystem.h"
 #include "resource/ListPath.h"
-#include "base/logging/Log.h"
 
 #include <list>
 

@@ -1,7 +1,7 @@
 #include "resource/PackageStorage.h"
 
-#include "resource/FileSystem.h"
 #include "base/logging/Log.h"
+#include "resource/FileSystem.h"
 
 namespace jqv {
 

@@ -1,10 +1,10 @@
 #include "resource/ResourceManager.h"
 
+#include "base/logging/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/loop/Director.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManagerImpl.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,15 +1,15 @@
 #include "resource/ResourceManagerImpl.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "base/platform/Application.h"
+#include "base/schedule/Synchronizer.h"
+#include "base/time/GameTimer.h"
 #include "resource/FileSystem.h"
 #include "resource/NullResource.h"
 #include "resource/PackageStorage.h"
 #include "resource/PatchStorage.h"
 #include "resource/resources/MicroBinResource.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
-#include "base/schedule/Synchronizer.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/loop/Director.h"
 

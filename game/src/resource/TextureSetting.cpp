@@ -1,8 +1,8 @@
 #include "resource/TextureSetting.h"
 
+#include "base/logging/Log.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
-#include "base/logging/Log.h"
 
 #include <boost/xpressive/xpressive.hpp>
 

@@ -1,5 +1,7 @@
 #include "shop/ShopExtendInventory.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -18,8 +20,6 @@
 #include "shop/ShopLayout.h"
 #include "shop/ShopPage.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/math/Color3B.h"
 

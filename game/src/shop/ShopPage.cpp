@@ -1,5 +1,9 @@
 #include "shop/ShopPage.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/platform/WebUrlRule.h"
+#include "base/utility/Formatting.h"
 #include "billing/DecimalText.h"
 #include "billing/LogMask.h"
 #include "billing/gmcl/Client.h"
@@ -18,14 +22,10 @@
 #include "hud/NotifyWindow.h"
 #include "network/hostentry/HostEntry.h"
 #include "platform/android/appsflyer/AppsFlyer.h"
-#include "base/platform/WebUrlRule.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "shop/port/ShopMenuPort.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "base/utility/Formatting.h"
 
 namespace jqv {
 

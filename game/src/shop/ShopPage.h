@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/event/EventDispatcher.h"
+#include "base/object/CCCapsule.h"
 #include "billing/InAppPurchase.h"
 #include "hud/MenuContentWindow.h"
 #include "platform/android/publisher_sdk/QZTypes.h"
-#include "base/event/EventDispatcher.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCCapsule.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

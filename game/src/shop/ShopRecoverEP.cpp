@@ -1,5 +1,8 @@
 #include "shop/ShopRecoverEP.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "billing/DecimalText.h"
 #include "character/OwnManager.h"
 #include "gui/Button.h"
@@ -20,9 +23,6 @@
 #include "shop/ShopLayout.h"
 #include "shop/ShopPage.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include <cstdint>
 

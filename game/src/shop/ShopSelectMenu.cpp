@@ -1,5 +1,9 @@
 #include "shop/ShopSelectMenu.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/platform/NativeBrowser.h"
+#include "base/platform/WebUrlRule.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -7,8 +11,6 @@
 #include "gui/Image9Slice.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
-#include "base/platform/NativeBrowser.h"
-#include "base/platform/WebUrlRule.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "shop/ShopExtendInventory.h"
 #include "shop/ShopLayout.h"
@@ -16,8 +18,6 @@
 #include "shop/ShopRecoverEP.h"
 #include "shop/monthly_card/MonthlyCardPage.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeIn.h"

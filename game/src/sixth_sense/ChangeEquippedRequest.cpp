@@ -4,10 +4,10 @@
 #include "sixth_sense/RequestCounter.h"
 #include "sixth_sense/SixthSense.h"
 
+#include "base/logging/Log.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/fusion/ChangeEquippedSixthSenses_Response.h"
-#include "base/logging/Log.h"
 
 #include "engine/time/Clock.h"
 

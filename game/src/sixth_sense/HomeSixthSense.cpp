@@ -3,13 +3,13 @@
 #include "sixth_sense/List.h"
 #include "sixth_sense/SixthSense.h"
 
+#include "base/logging/Log.h"
 #include "character/OwnManager.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemOne.h"
 #include "item/ItemRarityInfoTable.h"
 #include "item/status/SixthSenseJobAbilityStatusCalculator.h"
-#include "base/logging/Log.h"
 
 namespace jqv::sixth_sense {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "sixth_sense/RequestCounter.h"
 
-#include "network/fusion/GetSixthSenseStatus_Response.h"
 #include "base/logging/Log.h"
+#include "network/fusion/GetSixthSenseStatus_Response.h"
 
 #include <boost/format.hpp>
 

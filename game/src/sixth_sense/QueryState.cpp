@@ -1,10 +1,10 @@
 #include "sixth_sense/QueryState.h"
 
+#include "base/logging/Log.h"
 #include "network/NetworkManager.h"
 #include "network/fusion/ChangeEquippedSixthSenses_Response.h"
 #include "network/fusion/GetAvalableSixthSenses_Response.h"
 #include "network/fusion/GetSixthSenseStatus_Response.h"
-#include "base/logging/Log.h"
 
 #include "engine/time/Clock.h"
 

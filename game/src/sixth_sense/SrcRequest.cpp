@@ -2,9 +2,9 @@
 
 #include "sixth_sense/RequestCounter.h"
 
+#include "base/logging/Log.h"
 #include "network/fusion/GetAvalableSixthSenses_Response.h"
 #include "protocol/item_fusion_garage/sixth_sense_ids_t.h"
-#include "base/logging/Log.h"
 
 #include <boost/format.hpp>
 

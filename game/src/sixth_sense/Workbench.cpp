@@ -5,15 +5,15 @@
 #include "sixth_sense/SrcCache.h"
 #include "sixth_sense/ui/ui_common.h"
 
+#include "base/logging/Log.h"
+#include "base/time/GameTimer.h"
 #include "item/ItemBoxType.h"
 #include "item/ItemOne.h"
 #include "item/ItemRarityInfoTable.h"
 #include "item/ItemUID.h"
 #include "item/WorkingItemBox.h"
 #include "item/WorkingItemInventory.h"
-#include "base/logging/Log.h"
 #include "system/sound/SoundManager.h"
-#include "base/time/GameTimer.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "skit/SkitCommandConverter.h"
 
+#include "base/logging/Log.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextResource.h"
-#include "base/logging/Log.h"
 
 #include "engine/lua/LuaEngine.h"
 

@@ -1,5 +1,7 @@
 #include "skit/SkitEventPlayer.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "flash_text/TextAnime.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -15,8 +17,6 @@
 #include "skit/SkitActionFactory.h"
 #include "skit/SkitCommandConverter.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/loop/Director.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Window.h"
 #include "base/utility/MultiID.h"
+#include "gui/Window.h"
 
 #include "engine/base/RefPtr.h"
 

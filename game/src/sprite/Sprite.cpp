@@ -1,10 +1,10 @@
 #include "sprite/Sprite.h"
 
+#include "base/object/CCMakeShared.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/SpriteSheetResource.h"
 #include "resource/resources/TextureResource.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,9 +1,9 @@
 #include "startup/AppDelegate.h"
 
+#include "base/logging/Log.h"
 #include "gui/WindowManager.h"
 #include "resource/ResourceManager.h"
 #include "startup/GameInformation.h"
-#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
 #include "system/storage/LocalStorageUserAccessor.h"

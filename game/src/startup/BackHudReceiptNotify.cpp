@@ -1,7 +1,7 @@
 #include "startup/BackHudReceiptNotify.h"
 
-#include "hud/DefaultBackHUD.h"
 #include "base/logging/Log.h"
+#include "hud/DefaultBackHUD.h"
 
 namespace jqv {
 

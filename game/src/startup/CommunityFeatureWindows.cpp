@@ -1,5 +1,7 @@
 #include "startup/CommunityFeatureWindows.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "community/BlackList.h"
 #include "community/CommunityBoard.h"
 #include "community/CommunityJoin.h"
@@ -7,8 +9,6 @@
 #include "community/HunterSearch.h"
 #include "community/character/detail/CharacterStatusWindow.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

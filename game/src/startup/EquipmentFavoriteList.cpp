@@ -1,12 +1,12 @@
 #include "startup/EquipmentFavoriteList.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/WindowManager.h"
 #include "item_favorite/FavoriteList.h"
 #include "item_favorite/FavoriteOperation.h"
 #include "item_favorite/FavoriteOperationNameEdit.h"
 #include "item_favorite/FavoriteOperationSelect.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 namespace {

@@ -1,19 +1,19 @@
 #include "startup/EquipmentIconViews.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/WindowManager.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemGrowStatusCalculator.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
-#include "item_change/ItemAutoSelectOptionWindow.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
+#include "item_change/ItemAutoSelectOptionWindow.h"
 #include "item_gui/ItemBoxCountGui.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "quest/port/ItemSummary.h"
 #include "startup/EquipmentAvatarPreviewView.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

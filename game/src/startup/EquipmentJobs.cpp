@@ -1,5 +1,6 @@
 #include "startup/EquipmentJobs.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/ScrollArea.h"
 #include "gui/WindowManager.h"
 #include "item/job/JobAbilitySrcRequest.h"
@@ -10,7 +11,6 @@
 #include "item_job_gui/JobAbilityList.h"
 #include "item_job_gui/JobDetailWindow.h"
 #include "startup/EquipmentJobAbilityListAdapter.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,10 +1,10 @@
 #include "startup/EquipmentPvPFavoriteList.h"
 
 #include "gui/WindowManager.h"
+#include "item_favorite/FavoriteOperationNameEdit.h"
 #include "item_favorite/pvp/PvPFavoriteListView.h"
 #include "item_favorite/pvp/PvPFavoriteOperation.h"
 #include "item_favorite/pvp/PvPFavoriteOperationSelect.h"
-#include "item_favorite/FavoriteOperationNameEdit.h"
 
 namespace jqv {
 

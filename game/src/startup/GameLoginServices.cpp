@@ -1,11 +1,11 @@
 #include "startup/GameLoginServices.h"
 
+#include "base/logging/Log.h"
 #include "character/OwnManager.h"
 #include "community_model/CommunityCharInfo.h"
 #include "hud/NotifyWindow.h"
 #include "hud/warning/WarningWindow.h"
 #include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
-#include "base/logging/Log.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectFade.h"
 

@@ -1,12 +1,12 @@
 #include "startup/GameServerCommands.h"
 
-#include "character/notice/NoticeManager.h"
-#include "platform_hud/ad/ReviewDialog.h"
-#include "platform/android/intent/IntentMaker.h"
+#include "base/logging/Log.h"
 #include "base/platform/NativeBrowser.h"
+#include "character/notice/NoticeManager.h"
+#include "platform/android/intent/IntentMaker.h"
+#include "platform_hud/ad/ReviewDialog.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

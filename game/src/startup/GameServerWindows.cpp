@@ -1,5 +1,6 @@
 #include "startup/GameServerWindows.h"
 
+#include "base/logging/Log.h"
 #include "chat_window/chatgroupsearch/gui/ChatGroupSearchWindow.h"
 #include "entrance_make/CharacterMake.h"
 #include "field_window/mercenary/MercenaryListBody.h"
@@ -8,7 +9,6 @@
 #include "network/field/WindowOpen.h"
 #include "npc/NpcDialogueWindow.h"
 #include "quest_gui/roomselect/QuestRoomSelect.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

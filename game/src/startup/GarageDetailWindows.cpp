@@ -1,8 +1,8 @@
 #include "startup/GarageDetailWindows.h"
 
+#include "base/object/CCMakeShared.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item_gui/detail/EquipmentDetailWindow.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

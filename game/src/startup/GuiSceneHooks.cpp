@@ -1,9 +1,9 @@
 #include "startup/GuiSceneHooks.h"
 
+#include "base/indicator/IndicatorLayer.h"
 #include "gui/IndicatorPictureMaker.h"
 #include "gui/WindowManager.h"
 #include "hud/HudSceneLink.h"
-#include "base/indicator/IndicatorLayer.h"
 #include "system/scene/SceneManager.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "startup/HudBackHudFeatures.h"
 
-#include "chat_window/ChatInputBox.h"
 #include "chat/stamp/gui/StampListWindow.h"
+#include "chat_window/ChatInputBox.h"
 #include "field_window/emotion/EmotionListWindow.h"
 #include "gui/WindowManager.h"
 #include "platform_hud/sns/AdvertisedApplicationReward.h"

@@ -1,9 +1,9 @@
 #include "startup/HudOwnCharacter.h"
 
+#include "base/object/CCCapsule.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
-#include "base/object/CCCapsule.h"
 
 namespace jqv {
 

@@ -1,7 +1,9 @@
 #include "startup/NativeEntryPoints.h"
 
-#include "platform/android/billing/BillingProcessor.h"
+#include "base/logging/Log.h"
 #include "base/platform/NativeIntent.h"
+#include "base/schedule/Synchronizer.h"
+#include "platform/android/billing/BillingProcessor.h"
 #include "platform/android/location/LocationManager.h"
 #include "platform/android/publisher_sdk/QZPlatformSupport.h"
 #include "platform/android/push_notification/IPushNotificationContract.h"
@@ -9,8 +11,6 @@
 #include "startup/GameInformation.h"
 #include "startup/StartupAndShutdown.h"
 #include "system/command/InterProcessCommand.h"
-#include "base/logging/Log.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "engine/loop/Director.h"
 #include "engine/loop/View.h"

@@ -1,5 +1,6 @@
 #include "startup/QuestFeatureWindows.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/WindowManager.h"
 #include "hud/QuestDetailViewInfo.h"
 #include "quest_gui/board/QuestBoard.h"
@@ -8,7 +9,6 @@
 #include "quest_gui/board/QuestDetailAccepted.h"
 #include "quest_gui/board/QuestEnchantAddSelectBonus.h"
 #include "quest_gui/trophy/QuestTrophyBox.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,8 +1,8 @@
 #include "startup/ShopFieldArrival.h"
 
+#include "base/object/CCMakeShared.h"
 #include "hud/task/FieldEffectController.h"
 #include "shop/monthly_card/MonthlyCardRedeemTask.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

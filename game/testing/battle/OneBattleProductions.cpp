@@ -3,8 +3,8 @@
 #include "game/testing/battle/OneBattleMessages.h"
 #include "game/testing/battle/ProductionFixtures.h"
 
-#include "battle/BoutEventEntryEffect.h"
 #include "base/utility/MultiID.h"
+#include "battle/BoutEventEntryEffect.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resource/map/mapformat.pb.h"
 #include "base/utility/MultiID.h"
+#include "resource/map/mapformat.pb.h"
 
 #include <cstdint>
 #include <string>

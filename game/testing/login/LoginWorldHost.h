@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/platform/Application.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/ServiceHost.h"
-#include "base/platform/Application.h"
 
 #include "corelib/json/JSON.h"
 #include "testing/login/LocalLoginWorld.h"

@@ -2,8 +2,8 @@
 
 #include "game/testing/resource/NumberSheetFiles.h"
 
-#include "engine/testing/PictureFiles.h"
 #include "base/indicator/BackgroundPatchDisplay.h"
+#include "engine/testing/PictureFiles.h"
 
 #include <cstdint>
 #include <cstdio>

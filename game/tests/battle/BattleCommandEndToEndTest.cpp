@@ -4,6 +4,7 @@
 #include "../hud/GameServerFixture.h"
 #include "CommandFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "battle/BattleProtocolReceiver.h"
 #include "battle/BattleReceiver.h"
 #include "battle/BoutCommandLink.h"
@@ -20,7 +21,6 @@
 #include "network/port/BattleProtocolPort.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
-#include "base/object/CCMakeShared.h"
 
 #include "testing/port/ScopedPort.h"
 

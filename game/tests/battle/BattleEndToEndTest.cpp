@@ -6,6 +6,9 @@
 #include "../hud/GameServerFixture.h"
 #include "BattleFixture.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
+#include "base/utility/MultiID.h"
 #include "battle/BattleProtocolReceiver.h"
 #include "battle/BattleReceiver.h"
 #include "battle/BattleSceneHub.h"
@@ -34,11 +37,8 @@
 #include "startup/EquippedItemStatus.h"
 #include "startup/JobDictionaryNames.h"
 #include "startup/ResourceManagerPort.h"
-#include "base/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
-#include "base/time/GameTimer.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/audio/AudioEngine.h"
 

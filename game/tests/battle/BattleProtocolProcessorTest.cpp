@@ -1,11 +1,11 @@
 // Which bout a procedure reaches: by bout uid, by the sequence a bout has open, or none.
 #include "BattleFixture.h"
 
+#include "base/time/SteadyTime.h"
 #include "battle/BattleProtocolProcessor.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
 #include "protocol/battle_quest.h"
-#include "base/time/SteadyTime.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // result display, the counters, and what its end leaves behind.
 #include "BattleFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "battle/BattleProtocolProcessor.h"
 #include "battle/BattleResultInfo.h"
 #include "battle/BoutField.h"
@@ -14,7 +15,6 @@
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "hud/port/BattleWidgetsPort.h"
 #include "protocol/battle_quest.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/TouchListener.h"

@@ -7,9 +7,9 @@
 #include "battle/BoutEPBead.h"
 #include "battle/BoutEPManager.h"
 #include "flash/player/FlashPlayer.h"
-#include "sprite/Sprite.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/port/EPStatusBarPart.h"
+#include "sprite/Sprite.h"
 
 #include "engine/pictures/Texture.h"
 #include "engine/scene/MotionStreak.h"

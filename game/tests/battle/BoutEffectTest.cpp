@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 
+#include "base/time/SteadyTime.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutEffect.h"
 #include "battle/BoutField.h"
@@ -9,7 +10,6 @@
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
-#include "base/time/SteadyTime.h"
 
 #include "engine/scene/Scene.h"
 #include "testing/port/ScopedPort.h"

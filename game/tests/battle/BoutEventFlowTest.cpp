@@ -1,6 +1,7 @@
 // The continue, give-up and result events as the server's sequences bring them to the bout.
 #include "EventFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "battle/BattleGiveUpHandler.h"
 #include "battle/BattleResultInfo.h"
 #include "battle/BattleSystem.h"
@@ -10,7 +11,6 @@
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
 #include "network/port/OwnPort.h"
-#include "base/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

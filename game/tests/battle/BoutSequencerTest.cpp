@@ -1,10 +1,10 @@
 // The bout sequencer's clock and queue: when events run, in which order, and what stops it.
 #include "BattleFixture.h"
 
+#include "base/time/SteadyTime.h"
 #include "battle/BoutEvent.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
-#include "base/time/SteadyTime.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"

@@ -2,6 +2,7 @@
 // listener, and what its end leaves behind.
 #include "BattleFixture.h"
 
+#include "base/time/SteadyTime.h"
 #include "battle/BoutField.h"
 #include "battle/BoutObject.h"
 #include "battle/BoutSequencer.h"
@@ -9,7 +10,6 @@
 #include "battle/BoutWeatherLayer.h"
 #include "battle/port/BattleScreensPort.h"
 #include "gui/Window.h"
-#include "base/time/SteadyTime.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/TouchListener.h"

@@ -3,10 +3,10 @@
 #include "CharacterFixture.h"
 #include "game/testing/resource/DdsFileWriter.h"
 
+#include "base/time/SteadyTime.h"
 #include "battle/BoutSequencer.h"
 #include "battle/ui/CommandSkillSelector.h"
 #include "battle/ui/SkillSelectorManager.h"
-#include "base/time/SteadyTime.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"

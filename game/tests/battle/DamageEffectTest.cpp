@@ -11,10 +11,10 @@
 #include "battle/DamageEffectGuard.h"
 #include "battle/DamageEffectMiss.h"
 #include "battle/ui/ItemSelectorAntiEffect.h"
-#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/LabelEdge.h"
 #include "network/port/OwnPort.h"
+#include "sprite/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "battle/DropEffectShadow.h"
 #include "battle/port/ItemDisplayPort.h"
 #include "flash/player/FlashPlayer.h"
-#include "sprite/Sprite.h"
 #include "gui/LabelEdge.h"
+#include "sprite/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "BattleFixture.h"
 
+#include "base/time/SteadyTime.h"
 #include "battle/BoutEffect.h"
 #include "battle/EnchantEffectManager.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
-#include "base/time/SteadyTime.h"
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"

@@ -11,6 +11,9 @@
 #include "game/testing/battle/OneBattleMessages.h"
 #include "game/testing/battle/OneBattleProductions.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
+#include "base/utility/MultiID.h"
 #include "battle/BattleProtocolReceiver.h"
 #include "battle/BattleRandom.h"
 #include "battle/BattleReceiver.h"
@@ -26,7 +29,6 @@
 #include "battle/ui/GiveUpWindow.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
-#include "sprite/Sprite.h"
 #include "gui/HUDLayer.h"
 #include "gui/WindowManager.h"
 #include "hud/HUDLayoutManager.h"
@@ -42,6 +44,7 @@
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/port/BattleScenePort.h"
+#include "sprite/Sprite.h"
 #include "startup/BattleChatWindow.h"
 #include "startup/BattleItemDisplay.h"
 #include "startup/BattleScreens.h"
@@ -55,11 +58,8 @@
 #include "startup/JobDictionaryNames.h"
 #include "startup/ResourceManagerPort.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
-#include "base/time/GameTimer.h"
-#include "base/utility/MultiID.h"
 
 #include "base/json11/Json.h"
 

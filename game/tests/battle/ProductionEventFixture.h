@@ -4,11 +4,11 @@
 
 #include "game/testing/battle/ProductionFixtures.h"
 
+#include "base/time/SteadyTime.h"
+#include "base/utility/MultiID.h"
 #include "battle/BattleProtocolReceiver.h"
 #include "battle/BoutEventEntryEffect.h"
 #include "battle/BoutSequencer.h"
-#include "base/time/SteadyTime.h"
-#include "base/utility/MultiID.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"

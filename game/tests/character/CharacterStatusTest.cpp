@@ -1,11 +1,11 @@
 #include "../network/NetworkTestLog.h"
 
+#include "base/object/CCCapsule.h"
 #include "character/CharacterStatus.h"
 #include "character/CharacterStatusChangeHandler.h"
 #include "character/OwnManager.h"
 #include "character/port/EquippedItemStatusPort.h"
 #include "character/port/JobStatusPort.h"
-#include "base/object/CCCapsule.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/testing/Harness.h"

@@ -1,11 +1,11 @@
 #include "FieldCharacterFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/CharacterManager.h"
 #include "character/DisplayLimiter.h"
 #include "character/actor/CharacterActor.h"
 #include "field/FieldConstant.h"
 #include "field/actor/ILevelAccessor.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/testing/Harness.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/utility/ReleaseObjectPool.h"
 #include "character/CharacterManager.h"
 #include "character/FaceIconManager.h"
 #include "character/Npc.h"
@@ -13,7 +14,6 @@
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "model/MotionTableFixture.h"
 #include "network/field/Appear.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"

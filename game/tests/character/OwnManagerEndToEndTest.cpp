@@ -2,6 +2,7 @@
 // and the Own port installed as at start-up, and the name prefix request and its answer on the wire.
 #include "../network/NetworkTestLog.h"
 
+#include "base/object/CCCapsule.h"
 #include "character/NamePrefixRequest.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
@@ -9,7 +10,6 @@
 #include "network/port/LoginPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
-#include "base/object/CCCapsule.h"
 
 #include "engine/testing/Harness.h"
 #include "game/testing/login/SessionPorts.h"

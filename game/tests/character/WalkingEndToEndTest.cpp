@@ -3,6 +3,7 @@
 #include "../field/FieldFixture.h"
 #include "model/MotionTableFixture.h"
 
+#include "base/time/GameTimer.h"
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
@@ -19,7 +20,6 @@
 #include "field/resource/MapInfoResourceManager.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/renderer/FlashRenderer.h"
-#include "sprite/Sprite.h"
 #include "game/testing/field/FieldMapFixture.h"
 #include "game/testing/field/GridTerrain.h"
 #include "network/NetworkManager.h"
@@ -27,7 +27,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
-#include "base/time/GameTimer.h"
+#include "sprite/Sprite.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"

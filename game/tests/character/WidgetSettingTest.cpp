@@ -1,10 +1,10 @@
 // The state icon and name colour tables read from fixture files through the resource manager.
 #include "../resource/ResourceManagerFixture.h"
 
+#include "base/logging/Log.h"
 #include "character/NameColorSetting.h"
 #include "character/PlayerFieldNameInfo.h"
 #include "character/PlayerStateIconSetting.h"
-#include "base/logging/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "chat/ChatGroupInfoBox.h"
 
 #include "ChatWebFake.h"
+#include "base/json11/Json.h"
 #include "chat/ChatCharInfoBox.h"
 #include "chat/ChatMessageBox.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/NormalMessageOne.h"
-#include "base/json11/Json.h"
 
 #include "engine/testing/Harness.h"
 

@@ -2,6 +2,8 @@
 
 #include "../gui/PictureFixture.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
 #include "character/OwnManager.h"
 #include "gui/ActionFactory.h"
 #include "gui/PopUpDownEventActionSpawner.h"
@@ -9,8 +11,6 @@
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
-#include "base/time/GameTimer.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "chat/ChatInputLockManager.h"
 
 #include "../system/LogCapture.h"
-#include "chat/ChatSystem.h"
 #include "base/time/GameTimer.h"
+#include "chat/ChatSystem.h"
 
 #include "engine/testing/Harness.h"
 #include "protocol/login_social_field/active_restriction_ticket.h"

@@ -1,13 +1,13 @@
 // A log's polls go through the real requester to a local chat API.
 #include "chat/ChatLog.h"
 
+#include "base/time/GameTimer.h"
 #include "chat/AreaChatLog.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/GroupChatLog.h"
 #include "chat/NormalMessageOne.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "network/webapi/WebApi.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"

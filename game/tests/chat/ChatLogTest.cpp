@@ -1,5 +1,6 @@
 #include "chat/ChatLog.h"
 
+#include "base/time/GameTimer.h"
 #include "chat/DirectChatLog.h"
 #include "chat/GroupChatLog.h"
 #include "chat/NormalMessageOne.h"
@@ -7,7 +8,6 @@
 #include "chat/TeamChatLog.h"
 #include "chat/WorldChatLog.h"
 #include "chat/chatlog/DirectChatSummaryLog.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
 

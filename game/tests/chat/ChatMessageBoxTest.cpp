@@ -1,10 +1,10 @@
 #include "chat/ChatMessageBox.h"
 
 #include "../hud/GameServerFixture.h"
+#include "base/json11/Json.h"
 #include "chat/DialogMessageOne.h"
 #include "chat/NormalMessageOne.h"
 #include "chat/StampMessageOne.h"
-#include "base/json11/Json.h"
 
 #include "engine/testing/Harness.h"
 

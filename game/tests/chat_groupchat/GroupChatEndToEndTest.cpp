@@ -1,11 +1,11 @@
 #include "../hud/GameServerFixture.h"
 #include "../system/LogCapture.h"
 #include "GroupChatWindowFixture.h"
-#include "chat_window/chatgroupsearch/gui/ChatGroupSearchDetailWindow.h"
-#include "chat_window/chatgroupsearch/gui/ChatGroupSearchWindow.h"
 #include "chat_groupchat/GroupChatLogInfoDetailWindow.h"
 #include "chat_groupchat/GroupChatLogSelectWindow.h"
 #include "chat_groupchat/GroupChatNewWindow.h"
+#include "chat_window/chatgroupsearch/gui/ChatGroupSearchDetailWindow.h"
+#include "chat_window/chatgroupsearch/gui/ChatGroupSearchWindow.h"
 #include "gui/TextInput.h"
 
 #include "network/webapi/BaseUrlSource.h"

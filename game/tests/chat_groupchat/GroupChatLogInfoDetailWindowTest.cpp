@@ -2,8 +2,8 @@
 
 #include "../system/LogCapture.h"
 #include "GroupChatWindowFixture.h"
-#include "chat_groupchat/GroupChatMemberView.h"
 #include "chat/port/ChatCommunityPort.h"
+#include "chat_groupchat/GroupChatMemberView.h"
 #include "gui/Scroller.h"
 #include "gui/TextInput.h"
 #include "testing/port/ScopedPort.h"

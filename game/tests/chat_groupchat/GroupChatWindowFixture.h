@@ -1,7 +1,8 @@
 #pragma once
 
-#include "../hud/NotifyFixture.h"
 #include "../chat/ChatWebFake.h"
+#include "../hud/NotifyFixture.h"
+#include "base/object/CCMakeShared.h"
 #include "chat/ChatGroupInfoBox.h"
 #include "chat/ChatSystem.h"
 #include "gui/Button.h"
@@ -13,7 +14,6 @@
 #include "gui/Scroller.h"
 #include "gui/WindowManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 #include "testing/files/SourcePath.h"
 
 #include <cstdlib>

@@ -3,6 +3,7 @@
 #include "../hud/BackHudFixture.h"
 #include "ChatWindowPictures.h"
 
+#include "base/time/GameTimer.h"
 #include "character/OwnManager.h"
 #include "chat/ChatInputLockManager.h"
 #include "chat/ChatSystem.h"
@@ -11,7 +12,6 @@
 #include "gui/FaceIcon.h"
 #include "gui/NotifyUpdateIcon.h"
 #include "gui/TextInput.h"
-#include "base/time/GameTimer.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "../character/FieldCharacterFixture.h"
 #include "CommunityBoardFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "character/CharacterManager.h"
 #include "community/AreaList.h"
 #include "community/AreaRecord.h"
@@ -8,7 +9,6 @@
 #include "gui/DropDownList.h"
 #include "gui/ScrollArea.h"
 #include "hud/port/CommunityJoinCloseInfo.h"
-#include "base/object/CCCapsule.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "CommunityFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "community/BlackListRecord.h"
 #include "gui/Button.h"
 #include "gui/Image9Slice.h"
@@ -10,7 +11,6 @@
 #include "gui/WindowManager.h"
 #include "network/ReceiveEventType.h"
 #include "protocol/login_social_field/t_BlackList.h"
-#include "base/object/CCMakeShared.h"
 #include "testing/files/SourcePath.h"
 
 #include <gmock/gmock.h>

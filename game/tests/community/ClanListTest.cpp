@@ -1,10 +1,10 @@
 #include "CommunityBoardFixture.h"
 
+#include "base/utility/CoreJsonUtility.h"
 #include "community/ClanList.h"
 #include "community/ClanListItem.h"
 #include "community_model/clan/ClanManager.h"
 #include "community_model/clan/ClanMemberInfo.h"
-#include "base/utility/CoreJsonUtility.h"
 
 #include <gtest/gtest.h>
 

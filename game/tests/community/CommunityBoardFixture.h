@@ -3,6 +3,7 @@
 #include "CommunityFixture.h"
 #include "CommunityLayouts.h"
 
+#include "base/object/CCMakeShared.h"
 #include "community/AreaList.h"
 #include "community/AreaRecord.h"
 #include "community/ClanList.h"
@@ -17,7 +18,6 @@
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "../hud/PeerProcedures.h"
 
+#include "base/time/GameTimer.h"
 #include "character/OwnManager.h"
 #include "community_model/BlackListMgr.h"
 #include "community_model/CommunityReceiver.h"
@@ -13,7 +14,6 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 #include "network/webapi/BaseUrlSource.h"
-#include "base/time/GameTimer.h"
 #include "testing/http/HttpServer.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"

@@ -6,6 +6,7 @@
 
 #include "../quest/QuestTestMessages.h"
 #include "../quest_gui/QuestEnchantFixture.h"
+#include "base/object/CCMakeShared.h"
 #include "chat/ChatGroupInfo.h"
 #include "chat/ChatSystem.h"
 #include "chat/Group.h"
@@ -23,6 +24,7 @@
 #include "item/ItemOne.h"
 #include "item/category/CategoryTable.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "item/port/EquipmentViewPort.h"
 #include "network/webapi/WebApi.h"
 #include "protocol/common/t_GmBasicStatus.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
@@ -32,9 +34,7 @@
 #include "quest/QuestSrcManager.h"
 #include "quest_gui/board/QuestAccept.h"
 #include "quest_gui/board/QuestEnchantBonus.h"
-#include "item/port/EquipmentViewPort.h"
 #include "quest_gui/port/SixthSenseViewPort.h"
-#include "base/object/CCMakeShared.h"
 
 #include "standin/java/DesktopAppsFlyer.h"
 #include "standin/java/FakeJavaCaller.h"

@@ -4,6 +4,7 @@
 #include "CommunityFixture.h"
 #include "GpsBoardScript.h"
 
+#include "base/object/CCMakeShared.h"
 #include "community/CommunityJoinForGps.h"
 #include "community/UidCommon.h"
 #include "gui/ActionFactory.h"
@@ -12,7 +13,6 @@
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"

@@ -4,12 +4,12 @@
 
 #include "CommunityFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/TextInput.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 #include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "community_model/CommunityListInfoOne.h"
 
 #include "base/json11/Json.h"
-#include "corelib/exception/Exceptions.h"
 #include "base/utility/CoreJsonUtility.h"
+#include "corelib/exception/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "../community/CommunityFixture.h"
 
-#include "gui/Component.h"
 #include "base/time/GameTimer.h"
+#include "gui/Component.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,11 +1,11 @@
 #include "../resource/ResourceManagerFixture.h"
 
+#include "base/utility/MultiID.h"
+#include "debug_scene/DebugScene_SoundPlayer.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/ScrollArea.h"
-#include "debug_scene/DebugScene_SoundPlayer.h"
 #include "system/sound/SoundManager.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/loop/Director.h"

@@ -3,12 +3,12 @@
 #include "../resource/patch/PatchServerFixture.h"
 #include "EntranceSceneFixture.h"
 
+#include "base/schedule/Synchronizer.h"
 #include "entrance/ReleaseScene_AccountLogIn.h"
 #include "entrance/port/EntranceGamePort.h"
 #include "gui/Button.h"
 #include "network/login/Login.h"
 #include "resource/patch/Patcher.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "game/testing/resource/OnDemandFailuresReset.h"
 #include "testing/time/WaitUntil.h"

@@ -1,9 +1,9 @@
 #include "EntranceFixture.h"
 
+#include "base/object/CCCallbackProxy.h"
 #include "entrance/AgreementWebView.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
-#include "base/object/CCCallbackProxy.h"
 
 #include "engine/platform/WebView.h"
 

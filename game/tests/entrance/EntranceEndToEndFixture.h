@@ -7,6 +7,7 @@
 #include "AccountLogInFixture.h"
 #include "PublisherSceneFixture.h"
 
+#include "base/time/GameTimer.h"
 #include "entrance/AgreementWebView.h"
 #include "entrance/PatchProgress.h"
 #include "entrance/PatchStatus.h"
@@ -30,7 +31,6 @@
 #include "resource/patch/Patcher.h"
 #include "resource/patch/sha2.h"
 #include "system/option/OptionSetting.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"

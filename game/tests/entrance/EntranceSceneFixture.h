@@ -2,6 +2,7 @@
 
 #include "EntranceFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "entrance/ReleaseScene_Splash.h"
 #include "entrance/ReleaseScene_Title.h"
@@ -17,7 +18,6 @@
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/layer/LoadingLayer.h"
-#include "base/object/CCMakeShared.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManager.h"
 

@@ -2,13 +2,13 @@
 
 #include "EntranceSceneFixture.h"
 
+#include "base/schedule/Synchronizer.h"
 #include "network/port/PlatformPort.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "platform/android/publisher_sdk/GlobalCallback.h"
 #include "platform/android/publisher_sdk/QZPlatformSupport.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "platform/android/session/PlatformServicePort.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"

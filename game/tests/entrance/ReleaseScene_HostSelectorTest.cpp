@@ -1,5 +1,6 @@
 #include "EntranceSceneFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "entrance/ReleaseScene_GetHostEntry.h"
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "entrance/ReleaseScene_Splash.h"
@@ -7,7 +8,6 @@
 #include "gui/LabelTTF.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/ServiceHost.h"
-#include "base/object/CCCapsule.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "../hud/FrontHudFiles.h"
 #include "CharacterMakeFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "entrance_make/CharMakeInputDelegate.h"
 #include "entrance_make/CharacterMakePartIcon.h"
 #include "gui/Button.h"
@@ -18,7 +19,6 @@
 #include "hud/DefaultFrontHUD.h"
 #include "item_select/avatar/EquipmentAvatarView.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
-#include "base/object/CCCapsule.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/flash/TableFixtures.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "field_avatar/Avatar.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
@@ -13,8 +15,6 @@
 #include "flash/player/FlashSprite.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/MotionTbl.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/testing/PictureFiles.h"

@@ -3,14 +3,14 @@
 #include "../system/LogCapture.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/node/FlashImageInstance.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/player/FlashSprite.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "resource/resources/TextureResource.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"

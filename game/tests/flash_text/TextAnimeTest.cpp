@@ -1,10 +1,10 @@
 #include "../resource/ResourceManagerFixture.h"
 
-#include "sprite/color/JQVColor.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "flash_text/TextAnime.h"
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
-#include "base/utility/ReleaseObjectPool.h"
+#include "sprite/color/JQVColor.h"
 
 #include "engine/actions/ScaleTo.h"
 #include "engine/scene/Scene.h"

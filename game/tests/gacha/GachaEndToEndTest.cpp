@@ -2,6 +2,7 @@
 
 #include "character/OwnManagerPort.h"
 
+#include "base/time/GameTimer.h"
 #include "gacha/gui/GachaDetailWindow.h"
 #include "gacha/gui/GachaInfoView.h"
 #include "gacha/gui/GachaListWindow.h"
@@ -26,7 +27,6 @@
 #include "standin/java/NativeEntries.h"
 #include "standin/publisher/DesktopPublisherSdk.h"
 #include "startup/GachaFeatureWindows.h"
-#include "base/time/GameTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "GachaFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/node/FlashImageInstance.h"
 #include "flash/node/FlashMovieClip.h"
@@ -16,12 +17,11 @@
 #include "gui/Label.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowManager.h"
-#include "network/port/FeaturePorts.h"
 #include "item/port/AutoSelectOptionRequest.h"
 #include "item/port/EquipmentAvatarPreview.h"
 #include "item/port/EquipmentViewPort.h"
+#include "network/port/FeaturePorts.h"
 #include "resource/resources/TextureResource.h"
-#include "base/object/CCMakeShared.h"
 
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "testing/files/SourcePath.h"

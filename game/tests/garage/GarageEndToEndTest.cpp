@@ -1,21 +1,21 @@
 #include "gui/GarageScreensFixture.h"
 
+#include "base/object/CCCapsule.h"
+#include "garage/GarageRpcOperation.h"
 #include "garage/accomplished/gui/CountSelectWindow.h"
 #include "garage/accomplished/gui/DepositSelectedItemListWindow.h"
-#include "garage_screens/accomplished/DepositItemSelectWindow.h"
 #include "garage/accomplished/gui/takeout/TakeOutItemSelectWindow.h"
 #include "garage/accomplished/gui/takeout/TakeOutSelectedItemListWindow.h"
-#include "garage/GarageRpcOperation.h"
 #include "garage/gui/GarageCountSelectWindow.h"
 #include "garage/gui/GarageDepositSelectedItemListWindow.h"
 #include "garage/gui/takeout/GarageTakeOutItemSelectWindow.h"
 #include "garage/gui/takeout/GarageTakeOutSelectedItemListWindow.h"
+#include "garage_screens/accomplished/DepositItemSelectWindow.h"
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
-#include "item_change/ListEquipment.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "item_change/ListEquipment.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCCapsule.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "../item/ItemProcedures.h"
 #include "../resource/ResourceManagerFixture.h"
 
-#include "garage/accomplished/AccomplishedItemGarage.h"
 #include "garage/GarageManager.h"
 #include "garage/GarageRpcOperation.h"
+#include "garage/accomplished/AccomplishedItemGarage.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 

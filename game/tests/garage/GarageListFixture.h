@@ -2,11 +2,11 @@
 
 #include "../resource/ResourceManagerFixture.h"
 
-#include "garage/accomplished/AccomplishedItem.h"
 #include "garage/GarageItemFilterTable.h"
 #include "garage/GarageItemOne.h"
 #include "garage/GarageItemSortTable.h"
 #include "garage/WorkingGarageItemOne.h"
+#include "garage/accomplished/AccomplishedItem.h"
 #include "item/ItemOne.h"
 #include "item/category/CategoryTable.h"
 #include "system/localize/LocalizeText.h"

@@ -1,8 +1,8 @@
 #include "GiftFixture.h"
 
+#include "base/utility/Unicode.h"
 #include "gift/GiftLabelShortener.h"
 #include "gui/LabelTTF.h"
-#include "base/utility/Unicode.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "../shop/ShopScript.h"
 #include "ShopWalkFixture.h"
 
+#include "base/time/GameTimer.h"
 #include "gacha/gui/boxgacha/BoxGachaContentView.h"
 #include "gacha/gui/boxgacha/BoxGachaGroupIcon.h"
 #include "gift/GiftPageSellWindow.h"
@@ -34,7 +35,6 @@
 #include "startup/HudOwnCharacter.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/storage/Base64.h"
-#include "base/time/GameTimer.h"
 
 #include "testing/port/NotWiredLines.h"
 

@@ -1,13 +1,13 @@
 #include "PictureFixture.h"
 #include "TouchProbe.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/GUIComponentState.h"
 #include "gui/GUIType.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 #include "GuiFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "gui/Component.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
-#include "base/object/CCCapsule.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/Window.h"
-#include "base/object/CCCapsule.h"
 
 #include <gmock/gmock.h>
 

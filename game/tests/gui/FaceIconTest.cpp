@@ -5,13 +5,13 @@
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
-#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/FaceIcon.h"
 #include "gui/GUIType.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
 #include "gui/port/FaceIconPort.h"
+#include "sprite/Sprite.h"
 
 #include <utility>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "GuiFixture.h"
 #include "NumberSheets.h"
 
-#include "sprite/Sprite.h"
 #include "gui/FlipAnimation.h"
 #include "gui/GUIType.h"
 #include "resource/ResourceManager.h"
+#include "sprite/Sprite.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/pictures/SpriteFrame.h"

@@ -1,10 +1,10 @@
 #include "PictureFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/GUIType.h"
 #include "gui/GridView.h"
 #include "gui/ScrollBar.h"
 #include "gui/StlScrollDataContainer.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gmock/gmock.h>
 

@@ -2,12 +2,12 @@
 
 #include "../system/FrameServicesFixture.h"
 
+#include "base/utility/ReleaseObjectPool.h"
 #include "gui/Component.h"
 #include "gui/EventArgs.h"
 #include "gui/Gui.h"
 #include "gui/WindowManager.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"

@@ -1,9 +1,9 @@
 #include "PictureFixture.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/GUIType.h"
 #include "gui/Image.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include "../system/LogCapture.h"
 #include "game/testing/resource/IndicatorPictureFiles.h"
 
+#include "base/indicator/IndicatorLayer.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "gui/IndicatorPictureMaker.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/SpriteSheetResource.h"
 #include "resource/resources/TextureResource.h"
-#include "base/indicator/IndicatorLayer.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Layer.h"

@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "gui/EventArgs.h"
 #include "gui/Invocation.h"
-#include "base/object/CCCapsule.h"
 
 #include <gmock/gmock.h>
 

@@ -1,13 +1,13 @@
 #include "../system/LogCapture.h"
 #include "NumberSheets.h"
 
+#include "base/utility/ReleaseObjectPool.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
 #include "gui/UsageCounterLabel.h"
 #include "gui/Window.h"
 #include "resource/ResourceManager.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/scene/ColorLayer.h"

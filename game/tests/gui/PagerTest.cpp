@@ -1,5 +1,6 @@
 #include "PictureFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/GUIType.h"
@@ -9,7 +10,6 @@
 #include "gui/ScrollArea.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/Window.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gmock/gmock.h>
 

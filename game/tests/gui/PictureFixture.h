@@ -3,9 +3,9 @@
 #include "../resource/ResourceFixtures.h"
 #include "GuiFixture.h"
 
+#include "base/utility/MultiID.h"
 #include "resource/ResourceManager.h"
 #include "system/sound/SoundManager.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/files/FileUtils.h"

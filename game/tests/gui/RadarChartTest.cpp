@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
 
-#include "gui/RadarChart.h"
 #include "base/object/CCMakeShared.h"
+#include "gui/RadarChart.h"
 
 #include "engine/loop/Director.h"
 

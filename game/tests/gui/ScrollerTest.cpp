@@ -1,13 +1,13 @@
 #include "PictureFixture.h"
 #include "TouchProbe.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/GUIEvent.h"
 #include "gui/GUIType.h"
 #include "gui/Image9Slice.h"
 #include "gui/ScrollBar.h"
 #include "gui/Scroller.h"
 #include "gui/StlScrollDataContainer.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/loop/Director.h"
 

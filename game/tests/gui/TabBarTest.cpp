@@ -1,12 +1,12 @@
 #include "PictureFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/GUIType.h"
 #include "gui/Group.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/Tab.h"
 #include "gui/TabBar.h"
 #include "gui/TabGroup.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gmock/gmock.h>
 

@@ -1,12 +1,12 @@
 #include "PictureFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/GUIComponentState.h"
 #include "gui/GUIType.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/Tab.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gmock/gmock.h>
 

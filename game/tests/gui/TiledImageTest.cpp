@@ -1,8 +1,8 @@
 #include "PictureFixture.h"
 
-#include "sprite/Sprite.h"
 #include "gui/GUIType.h"
 #include "gui/TiledImage.h"
+#include "sprite/Sprite.h"
 
 #include <gmock/gmock.h>
 

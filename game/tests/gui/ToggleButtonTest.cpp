@@ -1,10 +1,10 @@
 #include "PictureFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/GUIComponentState.h"
 #include "gui/GUIType.h"
 #include "gui/Image.h"
 #include "gui/ToggleButton.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gmock/gmock.h>
 

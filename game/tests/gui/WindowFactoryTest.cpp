@@ -2,7 +2,6 @@
 #include "../system/LogCapture.h"
 #include "NumberSheets.h"
 
-#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Component.h"
@@ -25,6 +24,7 @@
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "resource/ResourceManager.h"
+#include "sprite/Sprite.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
 

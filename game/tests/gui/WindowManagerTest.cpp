@@ -1,9 +1,9 @@
 #include "GuiFixture.h"
 #include "TestWindows.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/input/KeyCode.h"
 

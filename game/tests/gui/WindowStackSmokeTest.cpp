@@ -2,13 +2,13 @@
 
 #include "engine/testing/GoldenImage.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/Group.h"
 #include "gui/Window.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"

@@ -2,6 +2,7 @@
 
 #include "../gui/NumberSheets.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Window.h"
 #include "hud/DefaultBackHUD.h"
 #include "hud/FieldChannelName.h"
@@ -9,7 +10,6 @@
 #include "hud/LayoutLayerBackHUD.h"
 #include "hud/port/BackHudFeaturesPort.h"
 #include "hud/port/OwnCharacterPort.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/math/Color4B.h"
 #include "engine/math/Rect.h"

@@ -2,12 +2,12 @@
 
 #include "../gui/PictureFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Image.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/Window.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "FrontHudFixture.h"
 #include "GameServerFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/WindowAttribute.h"
 #include "hud/HudPortReceiver.h"
@@ -25,7 +26,6 @@
 #include "protocol/login_social_field.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "quest/QuestManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/loop/Director.h"
 

@@ -3,12 +3,12 @@
 #include "../gui/NumberSheets.h"
 #include "../resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Window.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/InformationBar.h"
 #include "hud/LayoutLayerFrontHUD.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/testing/PictureFiles.h"
 #include "testing/files/SourcePath.h"

@@ -2,10 +2,10 @@
 
 #include "PeerProcedures.h"
 
+#include "base/time/GameTimer.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
 #include "game/testing/login/SessionPorts.h"

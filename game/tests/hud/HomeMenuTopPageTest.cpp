@@ -3,10 +3,10 @@
 #include "BackHudFixture.h"
 #include "GameServerFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "hud/port/HomePagePort.h"
 #include "network/port/OwnPort.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCCapsule.h"
 
 #include <gtest/gtest.h>
 

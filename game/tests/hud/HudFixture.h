@@ -2,10 +2,10 @@
 
 #include "../gui/GuiFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/HUDLayer.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayers.h"
-#include "base/object/CCMakeShared.h"
 
 // The GUI toolkit with the HUD root on the running scene and the layout layers started; everything
 // is let go before the toolkit goes.

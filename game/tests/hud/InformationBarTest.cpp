@@ -4,6 +4,7 @@
 #include "FrontHudFixture.h"
 #include "GameServerFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
@@ -12,7 +13,6 @@
 #include "network/quest/QuestTrophyInfo.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "quest/QuestManager.h"
-#include "base/object/CCCapsule.h"
 
 #include "engine/actions/RepeatForever.h"
 

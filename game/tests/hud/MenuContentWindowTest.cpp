@@ -2,9 +2,9 @@
 
 #include "../gui/GuiFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/WindowAttribute.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 
 #include "../gui/PictureFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/HUDLayer.h"
 #include "gui/Window.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/NotifyWindow.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Layer.h"

@@ -3,12 +3,12 @@
 #include "../gui/GuiFixture.h"
 #include "HudLayoutFiles.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/port/OwnCharacterPort.h"
-#include "base/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

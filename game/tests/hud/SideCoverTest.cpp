@@ -2,6 +2,7 @@
 
 #include "../gui/PictureFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/HUDLayer.h"
 #include "gui/TiledImage.h"
 #include "gui/Window.h"
@@ -10,7 +11,6 @@
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayerSideCover.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

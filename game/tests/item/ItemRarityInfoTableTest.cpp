@@ -1,8 +1,8 @@
 #include "item/ItemRarityInfoTable.h"
 
 #include "ItemTablesFixture.h"
-#include "item/port/FusionRarity.h"
 #include "base/utility/JsonUtility.h"
+#include "item/port/FusionRarity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "item/NetworkClient.h"
 
 #include "../network/NetworkTestLog.h"
+#include "base/utility/JsonUtility.h"
 #include "item/ItemBoxEventHandler.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemReturnStatusCalculator.h"
@@ -9,7 +10,6 @@
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "base/utility/JsonUtility.h"
 
 #include "engine/testing/Harness.h"
 #include "game/testing/login/SessionPorts.h"

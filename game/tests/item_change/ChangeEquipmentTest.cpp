@@ -2,8 +2,9 @@
 
 #include "ChangeWindowFixture.h"
 
-#include "../item/pvp/PvPSetFixture.h"
 #include "../item/equipment/EquipTutorialSteps.h"
+#include "../item/pvp/PvPSetFixture.h"
+#include "base/object/CCCapsule.h"
 #include "character/OwnManager.h"
 #include "gui/DropDownList.h"
 #include "gui/GUIEvent.h"
@@ -17,9 +18,8 @@
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/board/EquipmentBoardOneView.h"
 #include "item_select/OpenChangeEquipmentUI.h"
-#include "base/object/CCCapsule.h"
-#include "system/storage/LocalStorageUserAccessor.h"
 #include "quest/tutorial/TutorialManager.h"
+#include "system/storage/LocalStorageUserAccessor.h"
 
 #include "testing/files/TemporaryDirectory.h"
 

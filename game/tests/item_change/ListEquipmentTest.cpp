@@ -4,6 +4,7 @@
 
 #include "game/testing/resource/DdsFileWriter.h"
 
+#include "base/object/CCCapsule.h"
 #include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -17,15 +18,14 @@
 #include "item/WorkingItemInventory.h"
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
+#include "item/port/EquipmentSixthSensePort.h"
 #include "item_change/ItemAutoSelectOptionWindow.h"
 #include "item_change/SellEquipmentConfirm.h"
 #include "item_gui/SellEquipmentIcon.h"
-#include "item/port/EquipmentSixthSensePort.h"
 #include "network/NetworkManager.h"
 #include "network/item/SellItem_Response.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "base/object/CCCapsule.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "../item/ItemProcedures.h"

@@ -5,6 +5,7 @@
 #include "../item/ItemProcedures.h"
 #include "game/testing/resource/DdsFileWriter.h"
 
+#include "base/object/CCCapsule.h"
 #include "character/OwnManager.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
@@ -17,12 +18,11 @@
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/ItemSrcOne.h"
 #include "item/WorkingItemInventory.h"
-#include "item_gui/SellEquipmentIcon.h"
 #include "item/port/EquipmentSixthSensePort.h"
+#include "item_gui/SellEquipmentIcon.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "base/object/CCCapsule.h"
 
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/item_fusion_garage.h"

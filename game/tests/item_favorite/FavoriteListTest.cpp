@@ -2,12 +2,12 @@
 
 #include "../item/favorite/FavoriteFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item_favorite/FavoriteListRecord.h"
 #include "item_favorite/FavoriteOperation.h"
-#include "base/object/CCCapsule.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "../item/ItemProcedures.h"
 #include "../item/favorite/FavoriteFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "gui/Button.h"
 #include "gui/FaceIcon.h"
 #include "gui/Image.h"
@@ -12,7 +13,6 @@
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item_favorite/AuxiliaryIconView.h"
 #include "item_favorite/FavoriteOperationNameEdit.h"
-#include "base/object/CCCapsule.h"
 
 #include <gtest/gtest.h>
 

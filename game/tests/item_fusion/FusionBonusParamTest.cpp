@@ -1,10 +1,10 @@
 #include "../network/ReceiverTestSession.h"
 
 #include "item/ItemOne.h"
+#include "item/port/FusionBonusParamPort.h"
 #include "item_fusion/FusionBonusParam.h"
 #include "item_fusion/FusionBonusParamReader.h"
 #include "item_fusion/FusionCampaignReceiver.h"
-#include "item/port/FusionBonusParamPort.h"
 #include "network/port/FusionPort.h"
 
 #include <memory>

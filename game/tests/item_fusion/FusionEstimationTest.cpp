@@ -2,9 +2,9 @@
 
 #include "item/ItemOne.h"
 #include "item/ItemUID.h"
+#include "item/port/FusionBonusParamPort.h"
 #include "item_fusion/FusionBonusParam.h"
 #include "item_fusion/FusionBonusParamReader.h"
-#include "item/port/FusionBonusParamPort.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

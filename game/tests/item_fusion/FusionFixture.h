@@ -5,13 +5,13 @@
 
 #include "gui/Label.h"
 #include "hud/NotifyWindow.h"
+#include "item/FusionItemOne.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemExpTable.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/WorkingItemInventory.h"
 #include "item/category/CategoryTable.h"
 #include "item_fusion/FusionBonusParam.h"
-#include "item/FusionItemOne.h"
 #include "system/localize/LocalizeText.h"
 
 #include "base/json11/Json.h"

@@ -2,8 +2,8 @@
 
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item_fusion/FusionStatusView.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/testing/GoldenImage.h"

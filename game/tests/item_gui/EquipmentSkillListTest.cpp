@@ -2,13 +2,13 @@
 
 #include "detail/DetailWindowFixture.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "gui/ScrollArea.h"
+#include "sprite/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "../item_change/ChangeWindowFixture.h"
 #include "ItemListLayout.h"
 
+#include "base/object/CCCapsule.h"
 #include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "gui/DropDownList.h"
@@ -24,7 +25,6 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCCapsule.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "../item/ItemProcedures.h"

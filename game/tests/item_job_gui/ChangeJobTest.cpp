@@ -7,10 +7,10 @@
 #include "gui/Label.h"
 #include "gui/ScrollArea.h"
 #include "gui/WindowManager.h"
-#include "item_select/EquipmentExpGauge.h"
 #include "item_job_gui/JobBoardList.h"
 #include "item_job_gui/JobBoardOne.h"
 #include "item_job_gui/JobDetailWindow.h"
+#include "item_select/EquipmentExpGauge.h"
 
 #include <gtest/gtest.h>
 

@@ -11,11 +11,11 @@
 #include "gui/ScrollArea.h"
 #include "gui/WindowManager.h"
 #include "item/ItemBoxManager.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item/job/JobAbilityStatusChange.h"
+#include "item/status/BasicStatusRatio.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item_job_gui/JobAbilityDetailRecord.h"
 #include "item_job_gui/JobAbilityDetailStatus.h"
-#include "item/status/BasicStatusRatio.h"
 #include "protocol/item_fusion_garage/t_arrJobAbilityItemStatusEnhancement.h"
 
 #include "engine/net/CurlTransport.h"

@@ -2,10 +2,10 @@
 
 #include "JobScreensFixture.h"
 
-#include "sprite/color/JQVColor.h"
 #include "gui/Button.h"
 #include "gui/LabelTTF.h"
 #include "gui/ScrollArea.h"
+#include "sprite/color/JQVColor.h"
 
 #include "engine/text/TextLabel.h"
 

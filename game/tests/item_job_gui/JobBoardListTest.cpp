@@ -2,17 +2,17 @@
 
 #include "JobScreensFixture.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/ScrollArea.h"
-#include "item_select/EquipmentExpGauge.h"
 #include "item/job/JobInfo.h"
+#include "item/port/JobIconPath.h"
 #include "item_job_gui/JobBoardIndex.h"
 #include "item_job_gui/JobBoardOne.h"
-#include "item/port/JobIconPath.h"
+#include "item_select/EquipmentExpGauge.h"
+#include "sprite/Sprite.h"
 
 #include "engine/gfx/BlendFunc.h"
 

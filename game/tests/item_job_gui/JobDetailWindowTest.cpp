@@ -6,9 +6,9 @@
 #include "gui/Image9Slice.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowManager.h"
-#include "item_select/EquipmentCategoryIconList.h"
 #include "item_job_gui/JobAbilityDetailWindow.h"
 #include "item_job_gui/JobAbilityList.h"
+#include "item_select/EquipmentCategoryIconList.h"
 
 #include "engine/loop/Director.h"
 

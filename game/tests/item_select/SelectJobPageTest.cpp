@@ -5,9 +5,9 @@
 #include "character/ObjectParam.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
+#include "item/port/EquipmentJobsPort.h"
 #include "item_select/EquipmentExpGauge.h"
 #include "item_select/JobMainPanel.h"
-#include "item/port/EquipmentJobsPort.h"
 #include "protocol/login_social_field.h"
 #include "testing/port/ScopedPort.h"
 

@@ -1,5 +1,7 @@
 #include "ReceiverTestSession.h"
 
+#include "base/time/GameTimer.h"
+#include "base/time/SteadyTime.h"
 #include "network/battle/EnemyAppear.h"
 #include "network/battle/PartyMemberEncount.h"
 #include "network/battle/PvPBattleEntryConfirm.h"
@@ -8,8 +10,6 @@
 #include "network/port/BattleProtocolPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/ResourcePort.h"
-#include "base/time/GameTimer.h"
-#include "base/time/SteadyTime.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,5 +1,6 @@
 #include "NetworkTestLog.h"
 
+#include "base/time/GameTimer.h"
 #include "network/LoginServices.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
@@ -11,7 +12,6 @@
 #include "network/login/NetworkLoginPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/net/CurlTransport.h"

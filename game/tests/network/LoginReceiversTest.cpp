@@ -1,9 +1,9 @@
 #include "NetworkTestLog.h"
 
+#include "base/time/GameTimer.h"
 #include "network/NetworkSession.h"
 #include "network/port/ServerCommandPort.h"
 #include "network/port/WarningReceiveInfo.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
 #include "protocol/login_social_field.h"

@@ -2,9 +2,9 @@
 
 #include "NetworkTestLog.h"
 
+#include "base/debug/DebugFlagState.h"
 #include "network/NetworkManager.h"
 #include "network/NetworkSession.h"
-#include "base/debug/DebugFlagState.h"
 
 #include "engine/testing/Harness.h"
 #include "protocol/battle_quest.h"

@@ -8,6 +8,7 @@
 #include "../gui/GuiFixture.h"
 #include "../resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
 #include "flash_text/TextAnime.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -24,7 +25,6 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

@@ -1,5 +1,6 @@
 #include "../system/LogCapture.h"
 
+#include "base/time/GameTimer.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/hostentry/HostEntry.h"
@@ -8,7 +9,6 @@
 #include "network/webapi/BaseUrlSource.h"
 #include "platform/android/session/PlatformLoginServices.h"
 #include "platform/android/session/PlatformServicePort.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"

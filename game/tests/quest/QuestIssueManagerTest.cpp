@@ -1,11 +1,11 @@
 #include "QuestTestMessages.h"
 
+#include "base/time/GameTimer.h"
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/port/QuestOwnerPort.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
 #include "testing/port/ScopedPort.h"

@@ -1,6 +1,7 @@
 #include "QuestEventRecording.h"
 #include "QuestTestMessages.h"
 
+#include "base/time/GameTimer.h"
 #include "network/quest/QuestTrophyInfo.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
@@ -9,7 +10,6 @@
 #include "quest/QuestStateResult.h"
 #include "quest/QuestStateSceneEvent.h"
 #include "quest/port/QuestStatePresenterPort.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
 #include "testing/port/ScopedPort.h"

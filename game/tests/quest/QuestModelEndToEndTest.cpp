@@ -2,6 +2,8 @@
 // server and the local web server on 127.0.0.1, with a recording presenter standing in for the
 // HUD's tasks and the test asking for the next state where a window would.
 #include "QuestEventRecording.h"
+#include "base/logging/Log.h"
+#include "base/time/GameTimer.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
@@ -16,8 +18,6 @@
 #include "quest/QuestStateInit.h"
 #include "quest/port/QuestOwnerPort.h"
 #include "quest/port/QuestStatePresenterPort.h"
-#include "base/logging/Log.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"

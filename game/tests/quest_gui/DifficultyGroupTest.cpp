@@ -2,9 +2,9 @@
 
 #include "quest_gui/DifficultyGroup.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
-#include "base/object/CCMakeShared.h"
 
 #include <climits>
 #include <string>

@@ -4,6 +4,8 @@
 #include "../quest/QuestTestMessages.h"
 #include "game/testing/resource/DdsFileWriter.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
@@ -12,8 +14,6 @@
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/port/QuestOwnerPort.h"
-#include "base/object/CCMakeShared.h"
-#include "base/time/GameTimer.h"
 #include "testing/port/ScopedPort.h"
 
 #include "engine/lua/LuaEngine.h"

@@ -3,8 +3,8 @@
 #include "../system/LogCapture.h"
 #include "ResourceFixtures.h"
 
-#include "resource/ResourceManager.h"
 #include "base/schedule/Synchronizer.h"
+#include "resource/ResourceManager.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/testing/Harness.h"

@@ -3,6 +3,7 @@
 #include "../hud/NotifyFixture.h"
 #include "../network/NetworkTestLog.h"
 
+#include "base/schedule/Synchronizer.h"
 #include "billing/InAppPurchase.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -16,7 +17,6 @@
 #include "platform/android/publisher_sdk/QZPlatformSupport.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "system/localize/LocalizeText.h"
-#include "base/schedule/Synchronizer.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/net/CurlTransport.h"

@@ -24,6 +24,7 @@
 #include "item/ItemSrcOne.h"
 #include "item/WorkingItemInventory.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/DropDownList.h"
 #include "gui/GridView.h"
 #include "gui/Gui.h"
@@ -32,7 +33,6 @@
 #include "gui/lua/GuiLuaSupport.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/lua/LuaEngine.h"

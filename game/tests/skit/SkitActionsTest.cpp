@@ -1,7 +1,6 @@
 // The basic commands, each played by a player on the manual clock.
 #include "SkitFixture.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
@@ -10,6 +9,7 @@
 #include "skit/action/SkitAct_DelImage.h"
 #include "skit/action/SkitAct_PopSprite.h"
 #include "skit/node/SkitSprite.h"
+#include "sprite/Sprite.h"
 
 #include "engine/audio/AudioEngine.h"
 

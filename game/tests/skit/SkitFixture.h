@@ -3,6 +3,7 @@
 #include "../gui/GuiFixture.h"
 #include "../resource/ResourceFixtures.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -12,7 +13,6 @@
 #include "resource/ResourceManager.h"
 #include "skit/SkitCommandConverter.h"
 #include "skit/SkitEventPlayer.h"
-#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/files/FileUtils.h"

@@ -1,8 +1,8 @@
 #include "../system/LogCapture.h"
 
-#include "sprite/RenderSprite.h"
 #include "base/object/CCMakeShared.h"
 #include "base/utility/ReleaseObjectPool.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/loop/Director.h"

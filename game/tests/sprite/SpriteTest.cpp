@@ -2,10 +2,10 @@
 #include "../resource/SpriteSheetFile.h"
 #include "game/testing/resource/DdsFileWriter.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCMakeShared.h"
 #include "resource/resources/SpriteSheetResource.h"
 #include "resource/resources/TextureResource.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include "engine/scene/Scene.h"
 

@@ -1,11 +1,11 @@
 #include "StartupFixture.h"
 
+#include "base/schedule/Synchronizer.h"
 #include "startup/AppDelegate.h"
 #include "startup/GameInformation.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManager.h"
-#include "base/schedule/Synchronizer.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/files/FileUtils.h"

@@ -2,6 +2,7 @@
 // with its interludes, and the death limit's result window on the bout field.
 #include "../battle/BattleFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "battle/BattleResultInfo.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutEventResult.h"
@@ -16,7 +17,6 @@
 #include "protocol/battle_quest.h"
 #include "startup/BattleScreens.h"
 #include "startup/BattleWidgets.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"

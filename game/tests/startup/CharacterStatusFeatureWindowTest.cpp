@@ -1,13 +1,13 @@
 #include "../community/character/detail/DetailFixture.h"
 #include "../hud/FrontHudFiles.h"
 
+#include "base/object/CCCapsule.h"
 #include "community/character/detail/CharacterStatusWindow.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
 #include "startup/CommunityFeatureWindows.h"
-#include "base/object/CCCapsule.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // locks through the session's receivers.
 #include "StartupFixture.h"
 
+#include "base/time/GameTimer.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
@@ -9,8 +10,8 @@
 #include "network/NetworkSession.h"
 #include "network/port/FeaturePorts.h"
 #include "startup/ChatNetworkReceiver.h"
-#include "base/time/GameTimer.h"
 
+#include "base/time/SteadyTime.h"
 #include "network/port/BattlePort.h"
 #include "network/port/ChatPort.h"
 #include "protocol/battle_quest.h"
@@ -19,7 +20,6 @@
 #include "protocol/login_social_field/destination_t.h"
 #include "scene/port/BattleScenePort.h"
 #include "system/scene/SceneManager.h"
-#include "base/time/SteadyTime.h"
 
 #include "engine/scene/Scene.h"
 

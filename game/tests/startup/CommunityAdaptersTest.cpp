@@ -1,7 +1,7 @@
 #include "StartupFixture.h"
 
-#include "character/OwnManager.h"
 #include "base/json11/Json.h"
+#include "character/OwnManager.h"
 #include "community_model/BlackListMgr.h"
 #include "community_model/GpsInfoController.h"
 #include "community_model/PartyManager.h"

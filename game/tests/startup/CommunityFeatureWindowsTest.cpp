@@ -2,9 +2,10 @@
 #include "../hud/FrontHudFiles.h"
 #include "../quest_gui/QuestGuiFixture.h"
 
+#include "base/json11/Json.h"
+#include "base/object/CCCapsule.h"
 #include "chat/ChatSystem.h"
 #include "chat/chatlog/ChatLogPanel.h"
-#include "base/json11/Json.h"
 #include "community/AreaList.h"
 #include "community/AreaRecord.h"
 #include "community/BlackList.h"
@@ -22,7 +23,6 @@
 #include "hud/port/FeatureWindowsPort.h"
 #include "startup/ChatCommunity.h"
 #include "startup/CommunityFeatureWindows.h"
-#include "base/object/CCCapsule.h"
 
 #include "protocol/login_social_field/t_BlackList.h"
 #include "testing/files/SourcePath.h"

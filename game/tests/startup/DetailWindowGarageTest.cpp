@@ -2,8 +2,8 @@
 
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/Button.h"
-#include "item_gui/detail/MainPanel.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "item_gui/detail/MainPanel.h"
 
 #include <gmock/gmock.h>
 

@@ -1,12 +1,12 @@
 // The equipment select screen opening the favourites' own list and taking back the job it reports.
 #include "startup/EquipmentFavoriteList.h"
 
-#include "../item_select/SelectEquipmentFixture.h"
 #include "../item/favorite/FavoriteFixture.h"
+#include "../item_select/SelectEquipmentFixture.h"
 
 #include "gui/Button.h"
-#include "item_select/SelectArmorPage.h"
 #include "item_favorite/FavoriteList.h"
+#include "item_select/SelectArmorPage.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "gui/Button.h"
 #include "gui/LabelTTF.h"
-#include "item_select/SelectJobPage.h"
 #include "item_job_gui/JobAbilityList.h"
+#include "item_select/SelectJobPage.h"
 #include "startup/EquipmentJobAbilityListAdapter.h"
 #include "testing/port/ScopedPort.h"
 

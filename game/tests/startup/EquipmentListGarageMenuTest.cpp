@@ -1,7 +1,7 @@
 #include "../garage/gui/GarageScreensFixture.h"
 
-#include "item_change/ListEquipment.h"
 #include "item/equipment/port/EquipmentListGaragePort.h"
+#include "item_change/ListEquipment.h"
 #include "startup/EquipmentListGarageMenu.h"
 
 #include <gtest/gtest.h>

@@ -6,12 +6,12 @@
 
 #include "gui/Button.h"
 #include "gui/Scroller.h"
+#include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "item_favorite/pvp/PvPFavoriteListRecordView.h"
 #include "item_favorite/pvp/PvPFavoriteListView.h"
 #include "item_favorite/pvp/PvPFavoriteOperation.h"
 #include "item_favorite/pvp/PvPFavoriteOperationSelect.h"
 #include "item_select/SelectArmorPage.h"
-#include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

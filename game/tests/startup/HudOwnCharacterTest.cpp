@@ -2,6 +2,8 @@
 
 #include "StartupFixture.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
@@ -10,8 +12,6 @@
 #include "hud/deposit/DepositBonus.h"
 #include "hud/deposit/DepositBonusTable.h"
 #include "network/field/PlayerAppear.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include "engine/base/Ref.h"

@@ -1,9 +1,9 @@
 #include "StartupFixture.h"
 
+#include "base/platform/Application.h"
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "gui/WebView.h"
 #include "platform/android/billing/BillingProcessor.h"
-#include "base/platform/Application.h"
 #include "platform/android/location/LocationManager.h"
 #include "platform/android/push_notification/IPushNotificationContract.h"
 #include "platform/android/push_notification/PushNotification.h"

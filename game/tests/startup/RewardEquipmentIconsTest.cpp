@@ -3,8 +3,8 @@
 #include "../platform_hud/sns/SnsFixture.h"
 
 #include "gui/Image.h"
-#include "platform_hud/sns/AdvertisedApplicationRewardIcon.h"
 #include "item/ItemPaths.h"
+#include "platform_hud/sns/AdvertisedApplicationRewardIcon.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardIcon.h"
 #include "testing/port/ScopedPort.h"
 

@@ -1,8 +1,8 @@
 #include "LogCapture.h"
 
-#include "system/command/ChatCmdList.h"
 #include "base/debug/DebugFlag.h"
 #include "base/debug/DebugFlagState.h"
+#include "system/command/ChatCmdList.h"
 
 #include "protocol/login_social_field/t_arrChatCommand.h"
 

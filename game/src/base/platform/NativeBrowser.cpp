@@ -1,8 +1,8 @@
 #include "base/platform/NativeBrowser.h"
 
+#include "base/logging/Log.h"
 #include "base/platform/JavaCall.h"
 #include "base/platform/WebUrlRule.h"
-#include "base/logging/Log.h"
 
 namespace jqv::nativebrowser {
 

@@ -1,7 +1,7 @@
 #include "base/platform/NativeIntent.h"
 
-#include "base/platform/JavaCall.h"
 #include "base/logging/Log.h"
+#include "base/platform/JavaCall.h"
 
 #include <algorithm>
 #include <cctype>

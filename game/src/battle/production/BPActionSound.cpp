@@ -1,7 +1,7 @@
 #include "battle/production/BPActionSound.h"
 
-#include "system/sound/SoundManager.h"
 #include "base/utility/MultiID.h"
+#include "system/sound/SoundManager.h"
 
 namespace jqv {
 

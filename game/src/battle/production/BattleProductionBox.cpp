@@ -1,8 +1,8 @@
 #include "battle/production/BattleProductionBox.h"
 
+#include "base/logging/Log.h"
 #include "battle/production/battleproduction.pb.h"
 #include "resource/SvClCommonUtil.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <limits>

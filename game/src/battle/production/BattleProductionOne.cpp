@@ -1,8 +1,8 @@
 #include "battle/production/BattleProductionOne.h"
 
+#include "base/logging/Log.h"
 #include "battle/production/battleproduction.pb.h"
 #include "flash/table/MotionTbl.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <cmath>

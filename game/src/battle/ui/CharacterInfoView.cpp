@@ -1,5 +1,6 @@
 #include "battle/ui/CharacterInfoView.h"
 
+#include "base/logging/Log.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutField.h"
 #include "battle/BoutSystem.h"
@@ -7,10 +8,9 @@
 #include "battle/ui/CharacterSelfInfo.h"
 #include "battle/ui/RemainingLivesCounter.h"
 #include "character/NameColorSetting.h"
-#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/LabelEdge.h"
-#include "base/logging/Log.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

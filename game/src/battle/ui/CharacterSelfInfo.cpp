@@ -1,10 +1,10 @@
 #include "battle/ui/CharacterSelfInfo.h"
 
+#include "base/logging/Log.h"
 #include "battle/port/JobNamesPort.h"
 #include "battle/ui/BoutTextLabel.h"
 #include "gui/LabelTTF.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

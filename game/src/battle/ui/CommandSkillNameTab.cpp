@@ -1,9 +1,9 @@
 #include "battle/ui/CommandSkillNameTab.h"
 
-#include "sprite/RenderSprite.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "item/ItemPaths.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeOut.h"

@@ -1,5 +1,6 @@
 #include "battle/ui/CommandSkillSelector.h"
 
+#include "base/logging/Log.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutCharacter.h"
 #include "battle/BoutCharacterManager.h"
@@ -15,13 +16,12 @@
 #include "battle/ui/SkillSelectorManager.h"
 #include "battle/ui/SkillUIDLess.h"
 #include "field_avatar/ShapeInfo.h"
-#include "sprite/RenderSprite.h"
 #include "hud/DefaultBackHUD.h"
 #include "hud/DefaultFrontHUD.h"
 #include "item/SkillOne.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "base/logging/Log.h"
+#include "sprite/RenderSprite.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"

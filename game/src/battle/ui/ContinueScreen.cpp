@@ -1,5 +1,7 @@
 #include "battle/ui/ContinueScreen.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/Formatting.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
@@ -14,8 +16,6 @@
 #include "gui/Rect.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/Formatting.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

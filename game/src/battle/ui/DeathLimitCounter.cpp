@@ -1,10 +1,10 @@
 #include "battle/ui/DeathLimitCounter.h"
 
 #include "battle/ui/Cross.h"
-#include "sprite/Sprite.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

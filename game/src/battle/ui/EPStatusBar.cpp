@@ -1,9 +1,9 @@
 #include "battle/ui/EPStatusBar.h"
 
-#include "sprite/RenderSprite.h"
-#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "gui/UsageCounterLabel.h"
+#include "sprite/RenderSprite.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeOut.h"

@@ -1,5 +1,6 @@
 #include "battle/ui/EscapeConfirmMenu.h"
 
+#include "base/object/CCMakeShared.h"
 #include "battle/ui/EscapeButton.h"
 #include "battle/ui/ItemSelectorIcon.h"
 #include "gui/Anchor.h"
@@ -11,7 +12,6 @@
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

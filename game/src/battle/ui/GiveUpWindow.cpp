@@ -1,5 +1,7 @@
 #include "battle/ui/GiveUpWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 #include "battle/ui/ItemSelectorIcon.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -8,8 +10,6 @@
 #include "gui/LabelTTF.h"
 #include "gui/Rect.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"

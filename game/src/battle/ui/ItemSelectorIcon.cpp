@@ -1,12 +1,12 @@
 #include "battle/ui/ItemSelectorIcon.h"
 
+#include "base/object/CCMakeShared.h"
 #include "battle/ui/ItemChargeGauge.h"
 #include "battle/ui/ItemEPCostInfo.h"
 #include "battle/ui/skill_status/SkillStatusContainer.h"
-#include "sprite/RenderSprite.h"
 #include "gui/SolidColorRectangle.h"
 #include "item/port/EquipmentViewPort.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

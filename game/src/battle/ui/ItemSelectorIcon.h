@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "battle/ui/skill_status/SkillStatusContainer.h"
 #include "gui/Image.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,5 +1,7 @@
 #include "battle/ui/ItemSelectorView.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutSystem.h"
 #include "battle/port/BattleChatWindowPort.h"
@@ -8,13 +10,11 @@
 #include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/sixth_sense/SixthSenseItemSelectorIcon.h"
 #include "character/OwnManager.h"
-#include "sprite/RenderSprite.h"
 #include "gui/GUIEvent.h"
 #include "gui/Window.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "quest/tutorial/TutorialManager.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Button.h"
 #include "base/utility/MultiID.h"
+#include "gui/Button.h"
 
 #include "protocol/battle_quest/t_SkillUID.h"
 

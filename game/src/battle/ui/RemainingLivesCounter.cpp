@@ -2,13 +2,13 @@
 
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
-#include "sprite/Sprite.h"
 #include "gui/FlashAnimation.h"
 #include "gui/Image.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/ResourceManagerChain.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/Sprite.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "battle/ui/SkillSelectorManager.h"
 
+#include "base/logging/Log.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutCharacter.h"
 #include "battle/BoutCharacterManager.h"
@@ -14,7 +15,6 @@
 #include "battle/ui/pvp/BoutLobby.h"
 #include "battle/ui/skill_status/SkillStatusManager.h"
 #include "sprite/RenderSprite.h"
-#include "base/logging/Log.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "battle/ui/BoutItemOne.h"
 #include "battle/ui/SkillUIDLess.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

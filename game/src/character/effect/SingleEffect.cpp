@@ -1,9 +1,9 @@
 #include "character/effect/SingleEffect.h"
 
+#include "base/logging/Log.h"
 #include "flash/resource/FlashResource.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/logging/Log.h"
 #include "system/sound/SoundManager.h"
 
 namespace jqv::character {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "character/effect/LevelModifyAction.h"
 #include "flash/player/FlashPlayer.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 

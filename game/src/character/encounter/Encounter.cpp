@@ -1,11 +1,11 @@
 #include "character/encounter/Encounter.h"
 
+#include "base/logging/Log.h"
 #include "character/encounter/Judge.h"
 #include "character/encounter/Setting.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/battle/BattleEntry_Response.h"
-#include "base/logging/Log.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"

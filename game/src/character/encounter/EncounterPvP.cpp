@@ -1,5 +1,6 @@
 #include "character/encounter/EncounterPvP.h"
 
+#include "base/time/GameTimer.h"
 #include "character/Character.h"
 #include "character/CharacterPvPInfo.h"
 #include "character/encounter/Judge.h"
@@ -9,7 +10,6 @@
 #include "network/battle/PvPBattleEntryConfirm.h"
 #include "network/battle/PvPBattleEntryResult.h"
 #include "network/battle/PvPBattleEntry_Response.h"
-#include "base/time/GameTimer.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"

@@ -1,12 +1,12 @@
 #include "character/encounter/Judge.h"
 
+#include "base/debug/AssertLog.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/encounter/shape/Circle.h"
 #include "character/encounter/shape/Rect.h"
 #include "field/FieldConstant.h"
 #include "quest/QuestManager.h"
-#include "base/debug/AssertLog.h"
 
 #include <algorithm>
 

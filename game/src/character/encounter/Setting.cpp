@@ -1,7 +1,7 @@
 #include "character/encounter/Setting.h"
 
-#include "system/localize/LocalizeText.h"
 #include "base/logging/Log.h"
+#include "system/localize/LocalizeText.h"
 
 namespace jqv::character::encounter {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/utility/Coord.h"
+#include "base/utility/MultiID.h"
 #include "character/navigation/Marker.h"
 #include "character/navigation/Signpost.h"
 #include "field/navigation/QuestMarkerKind.h"
-#include "base/utility/Coord.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 

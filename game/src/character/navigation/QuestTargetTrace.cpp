@@ -1,7 +1,7 @@
 #include "character/navigation/QuestTargetTrace.h"
 
-#include "field/navigation/Guide.h"
 #include "base/time/GameTimer.h"
+#include "field/navigation/Guide.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

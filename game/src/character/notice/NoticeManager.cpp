@@ -1,8 +1,8 @@
 #include "character/notice/NoticeManager.h"
 
+#include "base/logging/Log.h"
 #include "character/notice/CharLevelModify.h"
 #include "character/notice/NoticeInfoLevelModify.h"
-#include "base/logging/Log.h"
 
 namespace jqv::character {
 

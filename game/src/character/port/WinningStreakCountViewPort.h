@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Component.h"
 #include "base/port/FeaturePorts.h"
+#include "gui/Component.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "character/state/CharacterState.h"
 #include "character/EmotionExecInfo.h"
+#include "character/state/CharacterState.h"
 
 namespace jqv::character {
 

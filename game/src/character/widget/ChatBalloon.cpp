@@ -1,5 +1,6 @@
 #include "character/widget/ChatBalloon.h"
 
+#include "base/logging/Log.h"
 #include "character/widget/BalloonImageInfo.h"
 #include "gui/Anchor.h"
 #include "gui/GUIType.h"
@@ -8,7 +9,6 @@
 #include "gui/Image9Slice.h"
 #include "gui/Label.h"
 #include "gui/LabelTTF.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"

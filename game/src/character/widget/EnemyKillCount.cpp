@@ -1,11 +1,11 @@
 #include "character/widget/EnemyKillCount.h"
 
-#include "sprite/RenderSprite.h"
+#include "base/logging/Log.h"
 #include "gui/Anchor.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Group.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeTo.h"

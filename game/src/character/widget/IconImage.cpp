@@ -1,9 +1,9 @@
 #include "character/widget/IconImage.h"
 
 #include "character/widget/WidgetBase.h"
-#include "sprite/Sprite.h"
 #include "gui/Anchor.h"
 #include "gui/Image.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

@@ -1,8 +1,8 @@
 #include "character/widget/WidgetBase.h"
 
+#include "base/utility/EnumFlags.h"
 #include "gui/Anchor.h"
 #include "gui/Rect.h"
-#include "base/utility/EnumFlags.h"
 
 #include "engine/math/Size.h"
 

@@ -1,9 +1,9 @@
 #include "chat/chatlog/CandidateButton.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Gui.h"
 #include "gui/Image9Slice.h"
 #include "gui/LabelEdge.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "chat/chatlog/ChatLogPanel.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "chat/ChatLog.h"
 #include "chat/ChatMessageBox.h"
@@ -15,7 +16,6 @@
 #include "gui/Scroller.h"
 #include "hud/DefaultFrontHUD.h"
 #include "network/NetworkManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "chat/chatlog/DirectChatListRecord.h"
 
+#include "base/object/CCMakeShared.h"
 #include "chat/ChatCharInfo.h"
 #include "chat/ChatCharInfoBox.h"
 #include "chat/ChatLog.h"
@@ -10,7 +11,6 @@
 #include "gui/LabelTTF.h"
 #include "gui/NotifyUpdateIcon.h"
 #include "gui/WindowFactory.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,5 +1,7 @@
 #include "chat/chatlog/DirectChatLogPanel.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "chat/ChatCharInfo.h"
 #include "chat/ChatCharInfoBox.h"
 #include "chat/ChatLog.h"
@@ -21,8 +23,6 @@
 #include "gui/Scroller.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

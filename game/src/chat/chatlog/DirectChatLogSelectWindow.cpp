@@ -1,7 +1,7 @@
 #include "chat/chatlog/DirectChatLogSelectWindow.h"
 
-#include "chat/Range.h"
 #include "base/object/CCMakeShared.h"
+#include "chat/Range.h"
 
 namespace jqv {
 

@@ -1,5 +1,7 @@
 #include "chat/chatlog/DirectChatSelectWindow.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -13,8 +15,6 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 

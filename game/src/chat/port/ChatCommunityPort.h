@@ -1,7 +1,7 @@
 #pragma once
 
-#include "field_avatar/ShapeInfo.h"
 #include "base/port/FeaturePorts.h"
+#include "field_avatar/ShapeInfo.h"
 
 #include "engine/math/Rect.h"
 

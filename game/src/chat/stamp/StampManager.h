@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chat/stamp/StampInfo.h"
 #include "base/event/EventDispatcher.h"
+#include "chat/stamp/StampInfo.h"
 
 #include "engine/base/Ref.h"
 

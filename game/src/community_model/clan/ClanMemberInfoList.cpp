@@ -1,9 +1,9 @@
 #include "community_model/clan/ClanMemberInfoList.h"
 
+#include "base/logging/Log.h"
 #include "community_model/CommunityLimits.h"
 #include "community_model/CommunityNumbers.h"
 #include "community_model/clan/ClanJsonReading.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #include "community_model/clan/ClanMemberInfoListOne.h"
 
-#include "community_model/clan/ClanJsonReading.h"
 #include "base/logging/Log.h"
+#include "community_model/clan/ClanJsonReading.h"
 
 #include "corelib/exception/Exceptions.h"
 

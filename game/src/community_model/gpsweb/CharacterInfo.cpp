@@ -1,9 +1,9 @@
 #include "community_model/gpsweb/CharacterInfo.h"
 
 #include "base/json11/Json.h"
+#include "base/logging/Log.h"
 #include "community_model/CommunityLimits.h"
 #include "community_model/CommunityNumbers.h"
-#include "base/logging/Log.h"
 
 namespace jqv::gpsweb {
 

@@ -1,8 +1,8 @@
 #include "community_model/partyweb/PartyOwnerInfo.h"
 
 #include "base/json11/Json.h"
-#include "community_model/CommunityNumbers.h"
 #include "base/utility/JsonUtility.h"
+#include "community_model/CommunityNumbers.h"
 
 namespace jqv::partyweb {
 

@@ -1,10 +1,10 @@
 #include "entrance/download_option/DownloadOptionButton.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/GUIEvent.h"
 #include "gui/Gui.h"
 #include "gui/Image.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeTo.h"

@@ -1,5 +1,7 @@
 #include "entrance/download_option/DownloadOptionWindow.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/object/CCCapsule.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
 #include "gui/EventArgs.h"
@@ -9,8 +11,6 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "base/debug/AssertLog.h"
-#include "base/object/CCCapsule.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

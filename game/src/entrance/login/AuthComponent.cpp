@@ -1,10 +1,10 @@
 #include "entrance/login/AuthComponent.h"
 
+#include "base/object/CCMakeShared.h"
 #include "entrance/login/LayoutAdoption.h"
 #include "gui/GUIEvent.h"
 #include "hud/NotifyWindow.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 #include "entrance/login/UserPolicyComponent.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/platform/NativeBrowser.h"
 #include "entrance/login/LayoutAdoption.h"
 #include "entrance/login/UserPolicyConsent.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "network/hostentry/HostEntry.h"
-#include "base/platform/NativeBrowser.h"
-#include "base/object/CCCapsule.h"
 
 namespace jqv::login {
 

@@ -1,7 +1,7 @@
 #include "entrance/tips/TipsPool.h"
 
-#include "entrance/tips/TipsListGeneral.h"
 #include "base/utility/StringUtility.h"
+#include "entrance/tips/TipsListGeneral.h"
 
 #include "protocol/login_social_field/t_WarpTipsMessageArray.h"
 

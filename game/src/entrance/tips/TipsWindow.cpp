@@ -1,9 +1,9 @@
 #include "entrance/tips/TipsWindow.h"
 
+#include "base/logging/Log.h"
 #include "gui/Gui.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 

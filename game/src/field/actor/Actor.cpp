@@ -1,8 +1,8 @@
 #include "field/actor/Actor.h"
 
+#include "base/utility/MathUtility.h"
 #include "field/move/Mover.h"
 #include "field/move/MoverComplyPath.h"
-#include "base/utility/MathUtility.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/Vector3.h"
 #include "field/actor/CameraMesurementData.h"
 #include "field/terrain/ITerrainActor.h"
-#include "base/utility/Vector3.h"
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"

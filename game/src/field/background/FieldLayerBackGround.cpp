@@ -1,7 +1,7 @@
 #include "field/background/FieldLayerBackGround.h"
 
-#include "sprite/Sprite.h"
 #include "base/logging/Log.h"
+#include "sprite/Sprite.h"
 
 #include "engine/loop/Director.h"
 

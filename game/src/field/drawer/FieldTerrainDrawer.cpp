@@ -1,12 +1,12 @@
 #include "field/drawer/FieldTerrainDrawer.h"
 
+#include "base/logging/Log.h"
 #include "field/FieldConstant.h"
 #include "field/entity/FieldBlock.h"
 #include "field/entity/FieldStructure.h"
 #include "field/entity/IFieldDrawable.h"
 #include "field/terrain/FieldTile.h"
 #include "resource/ResourceManager.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "field/drawer/FieldTerrainNode.h"
 #include "field/drawer/IFieldDrawer.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resource/resources/MapInfoRecord.h"
 #include "base/utility/MultiID.h"
+#include "resource/resources/MapInfoRecord.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "field/entity/FieldVertex.h"
 #include "resource/resources/MapInfoRecord.h"
-#include "base/utility/MultiID.h"
 
 #include <google/protobuf/repeated_ptr_field.h>
 

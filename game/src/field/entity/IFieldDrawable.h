@@ -1,8 +1,8 @@
 #pragma once
 
-#include "field/entity/IFieldEntity.h"
 #include "base/utility/Coord.h"
 #include "base/utility/MultiID.h"
+#include "field/entity/IFieldEntity.h"
 
 namespace jqv {
 

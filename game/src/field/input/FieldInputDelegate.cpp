@@ -1,10 +1,10 @@
 #include "field/input/FieldInputDelegate.h"
 
+#include "base/logging/Log.h"
 #include "field/camera/Camera.h"
 #include "field/input/FieldMovableObject.h"
 #include "field/terrain/FieldTile.h"
 #include "gui/Screen.h"
-#include "base/logging/Log.h"
 
 #include "engine/input/AllAtOnceTouchListener.h"
 #include "engine/input/Touch.h"

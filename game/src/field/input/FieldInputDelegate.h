@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/Coord.h"
 #include "field/input/FieldManipulator.h"
 #include "field/input/Touch.h"
-#include "base/utility/Coord.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "field/move/MoveResult.h"
 #include "base/utility/Coord.h"
 #include "base/utility/Vector3.h"
+#include "field/move/MoveResult.h"
 
 #include "engine/base/Ref.h"
 #include "engine/math/Vec2.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "field/move/MoveResult.h"
 #include "base/utility/Vector3.h"
+#include "field/move/MoveResult.h"
 
 #include "engine/math/Vec2.h"
 

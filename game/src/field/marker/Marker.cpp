@@ -1,10 +1,10 @@
 #include "field/marker/Marker.h"
 
+#include "base/logging/Log.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/utility/Coord.h"
 #include "field/marker/DrawNode.h"
 #include "field/marker/Marker.h"
 #include "field/marker/MarkerType.h"
-#include "base/utility/Coord.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,5 +1,6 @@
 #include "field/move/MovePathInitializer.h"
 
+#include "base/utility/MathUtility.h"
 #include "field/Field.h"
 #include "field/FieldConstant.h"
 #include "field/SingletonHolder.h"
@@ -9,7 +10,6 @@
 #include "field/terrain/FieldTerrain.h"
 #include "field/terrain/FieldTile.h"
 #include "field/terrain/TerrainAccessor.h"
-#include "base/utility/MathUtility.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "field/move/MoveInitializer.h"
 #include "base/utility/Coord.h"
+#include "field/move/MoveInitializer.h"
 
 #include <cstdint>
 #include <list>

@@ -1,12 +1,12 @@
 #include "field/move/Mover.h"
 
+#include "base/logging/Log.h"
+#include "base/time/GameTimer.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "protocol/battle_quest/t_AreaUID.h"
 #include "protocol/battle_quest/t_MapPos.h"
 #include "protocol/login_social_field/t_arrGridCoord.h"
-#include "base/logging/Log.h"
-#include "base/time/GameTimer.h"
 
 #include <cmath>
 #include <limits>

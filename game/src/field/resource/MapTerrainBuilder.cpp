@@ -1,5 +1,6 @@
 #include "field/resource/MapTerrainBuilder.h"
 
+#include "base/logging/Log.h"
 #include "field/FieldConstant.h"
 #include "field/entity/FieldBlock.h"
 #include "field/entity/FieldChip.h"
@@ -7,7 +8,6 @@
 #include "field/terrain/FieldTerrain.h"
 #include "field/terrain/FieldTile.h"
 #include "resource/map/mapformat.pb.h"
-#include "base/logging/Log.h"
 
 namespace jqv::field {
 

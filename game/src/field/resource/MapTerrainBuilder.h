@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "resource/map/MapFile.h"
 #include "resource/resources/MapInfoResource.h"
-#include "base/utility/MultiID.h"
 
 #include <cstdint>
 #include <memory>

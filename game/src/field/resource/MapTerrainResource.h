@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resource/Resource.h"
 #include "base/utility/MultiID.h"
+#include "resource/Resource.h"
 
 #include <memory>
 #include <string>

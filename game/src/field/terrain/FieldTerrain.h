@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
+#include "base/utility/Vector3.h"
 #include "field/entity/IFieldDrawable.h"
 #include "field/entity/IFieldEntity.h"
 #include "field/terrain/ITerrainActor.h"
 #include "field/terrain/TerrainAccessor.h"
-#include "base/utility/MultiID.h"
-#include "base/utility/Vector3.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "field/entity/IFieldEntity.h"
-#include "field/pathfinding/INodeInfo.h"
 #include "base/utility/Coord.h"
 #include "base/utility/Vector3.h"
+#include "field/entity/IFieldEntity.h"
+#include "field/pathfinding/INodeInfo.h"
 
 #include "engine/math/Vec2.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "field/entity/IFieldEntity.h"
 #include "base/utility/Coord.h"
+#include "field/entity/IFieldEntity.h"
 
 #include <array>
 #include <cstdint>

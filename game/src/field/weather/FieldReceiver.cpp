@@ -1,7 +1,7 @@
 #include "field/weather/FieldReceiver.h"
 
-#include "field/weather/Weather.h"
 #include "base/logging/Log.h"
+#include "field/weather/Weather.h"
 
 namespace jqv {
 

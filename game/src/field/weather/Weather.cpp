@@ -1,9 +1,9 @@
 #include "field/weather/Weather.h"
 
+#include "base/logging/Log.h"
 #include "field/weather/WeatherDecorator.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "base/logging/Log.h"
 
 #include "protocol/login_social_field/weather_result.h"
 #include "protocol/login_social_field/weather_table_t.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "field/weather/WeatherInfoOne.h"
 #include "base/event/Delegate.h"
 #include "base/event/Event.h"
 #include "base/utility/MultiID.h"
+#include "field/weather/WeatherInfoOne.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,12 +1,12 @@
 #include "field/weather/WeatherDecorator.h"
 
+#include "base/utility/MultiID.h"
 #include "field/weather/SkyColorBlender.h"
 #include "field/weather/WeatherInfoOne.h"
 #include "field/weather/WeatherLayer.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "resource/ResourceManager.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeIn.h"

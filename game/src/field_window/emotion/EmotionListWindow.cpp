@@ -1,5 +1,8 @@
 #include "field_window/emotion/EmotionListWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "field_window/emotion/EmotionIcon.h"
 #include "field_window/emotion/EmotionManager.h"
 #include "gui/Button.h"
@@ -11,9 +14,6 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

@@ -1,5 +1,7 @@
 #include "field_window/emotion/EmotionManager.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
 #include "character/EmotionExecInfo.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
@@ -7,8 +9,6 @@
 #include "network/social/RpcEmotionExecInfo.h"
 #include "network/social/RpcEmotionInitInfo.h"
 #include "network/social/RpcEmotionUpdateInfo.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
 
 #include <algorithm>
 

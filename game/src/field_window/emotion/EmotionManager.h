@@ -1,7 +1,7 @@
 #pragma once
 
-#include "field_window/emotion/EmotionInfo.h"
 #include "base/event/EventDispatcher.h"
+#include "field_window/emotion/EmotionInfo.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

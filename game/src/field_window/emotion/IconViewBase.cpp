@@ -1,7 +1,7 @@
 #include "field_window/emotion/IconViewBase.h"
 
-#include "gui/WindowFactory.h"
 #include "base/logging/Log.h"
+#include "gui/WindowFactory.h"
 
 namespace jqv::emotion {
 

@@ -1,11 +1,11 @@
 #include "field_window/emotion/ReleasedIcon.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
-#include "base/logging/Log.h"
+#include "sprite/Sprite.h"
 
 #include <algorithm>
 

@@ -1,7 +1,9 @@
 #include "field_window/mercenary/MercenarySelect.h"
 
-#include "character/OwnManager.h"
 #include "base/json11/Json.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "character/OwnManager.h"
 #include "field_window/mercenary/MercenarySelectItem.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
@@ -16,8 +18,6 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "network/webapi/WebApi.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 

@@ -1,11 +1,11 @@
 #include "flash/node/FlashFrame.h"
 
+#include "base/debug/AssertLog.h"
 #include "flash/node/FlashImageInstance.h"
 #include "flash/node/FlashLayer.h"
 #include "flash/node/FlashMovieClip.h"
 #include "flash/node/FlashSymbolInstance.h"
 #include "flash/player/FlashPlayer.h"
-#include "base/debug/AssertLog.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "flash/node/FlashImageInstance.h"
 
+#include "base/debug/AssertLog.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/player/FlashSprite.h"
 #include "flash/resource/FlashResourceImageItem.h"
-#include "base/debug/AssertLog.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "flash/node/FlashLayer.h"
 
-#include "flash/node/FlashFrame.h"
 #include "base/debug/AssertLog.h"
+#include "flash/node/FlashFrame.h"
 
 #include <algorithm>
 #include <iterator>

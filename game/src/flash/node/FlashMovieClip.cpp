@@ -1,8 +1,8 @@
 #include "flash/node/FlashMovieClip.h"
 
+#include "base/debug/AssertLog.h"
 #include "flash/node/FlashLayer.h"
 #include "flash/player/FlashPlayer.h"
-#include "base/debug/AssertLog.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,8 @@
 #include "flash/player/FlashPlayer.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/utility/ReleaseObjectPool.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
 #include "flash/node/FlashImageInstance.h"
@@ -9,13 +12,10 @@
 #include "flash/player/FlashMaskInfoTable.h"
 #include "flash/player/FlashSprite.h"
 #include "flash/resource/FlashResourceImageItem.h"
-#include "sprite/Sprite.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "base/debug/AssertLog.h"
-#include "base/logging/Log.h"
-#include "base/utility/ReleaseObjectPool.h"
+#include "sprite/Sprite.h"
 
 #include "engine/render/CustomCommand.h"
 #include "engine/render/Renderer.h"

@@ -1,13 +1,13 @@
 #include "flash/player/FlashSprite.h"
 
+#include "base/logging/Log.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashPlayer.h"
-#include "sprite/Sprite.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/SpriteSheetResource.h"
 #include "resource/resources/TextureResource.h"
-#include "base/logging/Log.h"
+#include "sprite/Sprite.h"
 
 #include "engine/loop/Director.h"
 #include "engine/pictures/SpriteFrame.h"

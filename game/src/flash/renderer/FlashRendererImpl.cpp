@@ -1,9 +1,9 @@
 #include "flash/renderer/FlashRendererImpl.h"
 
+#include "base/logging/Log.h"
 #include "flash/engine/FlashColorBlending.h"
 #include "flash/renderer/FlashMaterialList.h"
 #include "resource/resources/TextureResource.h"
-#include "base/logging/Log.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/loop/Director.h"

@@ -1,5 +1,6 @@
 #include "flash/resource/FlashResource.h"
 
+#include "base/logging/Log.h"
 #include "flash/action/FlashActionBuilder.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/resource/FlashResourceCheck.h"
@@ -8,7 +9,6 @@
 #include "flash/resource/FlashResourceSymbolInstance.h"
 #include "flash/resource/FlashResourceSymbolItem.h"
 #include "flash/resource/qxan.data.pb.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

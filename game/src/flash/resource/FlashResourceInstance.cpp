@@ -1,7 +1,7 @@
 #include "flash/resource/FlashResourceInstance.h"
 
-#include "flash/resource/qxan.data.pb.h"
 #include "base/debug/AssertLog.h"
+#include "flash/resource/qxan.data.pb.h"
 
 namespace jqv {
 

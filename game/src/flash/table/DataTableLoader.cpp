@@ -1,9 +1,9 @@
 #include "flash/table/DataTableLoader.h"
 
-#include "flash/table/MatchTbl.h"
-#include "flash/table/MotionTbl.h"
 #include "base/logging/Log.h"
 #include "base/schedule/Synchronizer.h"
+#include "flash/table/MatchTbl.h"
+#include "flash/table/MotionTbl.h"
 
 namespace jqv {
 

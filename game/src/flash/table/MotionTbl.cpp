@@ -1,8 +1,8 @@
 #include "flash/table/MotionTbl.h"
 
+#include "base/logging/Log.h"
 #include "flash/table/TableFile.h"
 #include "flash/table/motionTbl.pb.h"
-#include "base/logging/Log.h"
 
 #include <cctype>
 #include <cstddef>

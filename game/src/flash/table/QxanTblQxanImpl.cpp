@@ -1,8 +1,8 @@
 #include "flash/table/QxanTblQxanImpl.h"
 
+#include "base/logging/Log.h"
 #include "flash/table/TableFile.h"
 #include "flash/table/qxan.table.pb.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "hud/MenuContentWindow.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "network/port/FeaturePorts.h"
 #include "item/port/EquipmentViewPort.h"
+#include "network/port/FeaturePorts.h"
 
 #include <algorithm>
 

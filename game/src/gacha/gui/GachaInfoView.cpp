@@ -1,5 +1,7 @@
 #include "gacha/gui/GachaInfoView.h"
 
+#include "base/logging/Log.h"
+#include "base/time/GameTimer.h"
 #include "gacha/GachaInfoOne.h"
 #include "gacha/GachaTexts.h"
 #include "gui/Anchor.h"
@@ -12,8 +14,6 @@
 #include "gui/WindowFactory.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "base/logging/Log.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/actions/FadeIn.h"
 

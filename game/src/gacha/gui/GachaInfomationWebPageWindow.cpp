@@ -1,5 +1,8 @@
 #include "gacha/gui/GachaInfomationWebPageWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/platform/WebUrlRule.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -12,9 +15,6 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
-#include "base/platform/WebUrlRule.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 

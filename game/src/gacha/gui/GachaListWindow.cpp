@@ -1,5 +1,8 @@
 #include "gacha/gui/GachaListWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gacha/GachaInfoOne.h"
 #include "gacha/gui/GachaDetailWindow.h"
 #include "gacha/gui/GachaInfoView.h"
@@ -17,13 +20,10 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
+#include "item/port/EquipmentViewPort.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/shop/GachaList_Response.h"
-#include "item/port/EquipmentViewPort.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,5 +1,8 @@
 #include "gacha/gui/GachaProductionWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/MultiID.h"
 #include "flash/node/FlashImageInstance.h"
 #include "flash/node/FlashMovieClip.h"
 #include "flash/player/FlashPlayer.h"
@@ -15,10 +18,7 @@
 #include "hud/DefaultFrontHUD.h"
 #include "network/shop/Gacha2LotResult_Response.h"
 #include "resource/ResourceManager.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeIn.h"

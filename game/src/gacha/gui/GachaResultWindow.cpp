@@ -1,5 +1,8 @@
 #include "gacha/gui/GachaResultWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gacha/GachaItemInfoOne.h"
 #include "gacha/gui/GachaCost.h"
 #include "gui/Anchor.h"
@@ -21,13 +24,10 @@
 #include "item/ItemOne.h"
 #include "item/ItemUID.h"
 #include "item/NetworkClient.h"
+#include "item/port/EquipmentViewPort.h"
 #include "network/item/GetItems_Response.h"
 #include "network/port/FeaturePorts.h"
 #include "network/shop/Gacha2LotResult_Response.h"
-#include "item/port/EquipmentViewPort.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

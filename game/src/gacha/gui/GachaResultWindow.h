@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "gui/Window.h"
 #include "item/port/EquipmentDetailRequest.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,11 +1,11 @@
 #include "garage/accomplished/AccomplishedItemGarage.h"
 
-#include "garage/accomplished/AccomplishedItemGaragePortAdapter.h"
+#include "base/debug/AssertLog.h"
 #include "garage/SnapshotCopyImpl.h"
+#include "garage/accomplished/AccomplishedItemGaragePortAdapter.h"
 #include "item/NetworkClient.h"
 #include "network/port/AccomplishedItemGaragePort.h"
 #include "network/port/FeaturePorts.h"
-#include "base/debug/AssertLog.h"
 
 #include "protocol/item_fusion_garage.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "garage/SnapshotCopy.h"
 #include "garage/accomplished/AccomplishedItem.h"
 #include "garage/accomplished/AccomplishedItemID.h"
 #include "garage/accomplished/EventHandler.h"
 #include "garage/accomplished/RpcOperation.h"
-#include "garage/SnapshotCopy.h"
 #include "network/GmClContract.h"
 
 #include <memory>

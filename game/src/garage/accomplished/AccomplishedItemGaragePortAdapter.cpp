@@ -1,7 +1,7 @@
 #include "garage/accomplished/AccomplishedItemGaragePortAdapter.h"
 
-#include "garage/accomplished/AccomplishedItemGarage.h"
 #include "garage/ListMaximum.h"
+#include "garage/accomplished/AccomplishedItemGarage.h"
 
 #include "protocol/item_fusion_garage.h"
 

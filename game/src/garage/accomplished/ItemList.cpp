@@ -1,8 +1,8 @@
 #include "garage/accomplished/ItemList.h"
 
-#include "garage/accomplished/AccomplishedItemGarage.h"
-#include "garage/FilterBase.h"
 #include "base/logging/Log.h"
+#include "garage/FilterBase.h"
+#include "garage/accomplished/AccomplishedItemGarage.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 // The definitions of CountSelectWindowBase; only the two windows' own sources include them.
+#include "base/logging/Log.h"
 #include "garage/gui/CountSelectWindowBase.h"
 #include "garage/gui/GaragePopUpMotion.h"
 #include "gui/BMFontLabelNumber.h"
@@ -10,7 +11,6 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "base/logging/Log.h"
 
 namespace jqv::garage {
 

@@ -1,5 +1,6 @@
 #include "garage/gui/GarageDepositConfirmWindow.h"
 
+#include "base/logging/Log.h"
 #include "garage/gui/GaragePopUpMotion.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -8,7 +9,6 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "base/logging/Log.h"
 
 namespace jqv::garage {
 

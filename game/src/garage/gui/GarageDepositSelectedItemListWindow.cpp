@@ -1,5 +1,6 @@
 #include "garage/gui/GarageDepositSelectedItemListWindow.h"
 
+#include "base/object/CCCapsule.h"
 #include "garage/GarageRpcOperation.h"
 #include "garage/port/GarageEquipmentDetailPort.h"
 #include "gui/EventArgs.h"
@@ -8,7 +9,6 @@
 #include "item/ItemOne.h"
 #include "network/port/FeaturePorts.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCCapsule.h"
 
 #include <algorithm>
 

@@ -1,6 +1,8 @@
 #include "garage/gui/GarageSelectedItemListWindow.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "garage/gui/GaragePopUpMotion.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -18,9 +20,7 @@
 #include "item/ItemOne.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 namespace jqv::garage {
 

@@ -1,5 +1,6 @@
 #include "garage/gui/GarageStockCountView.h"
 
+#include "base/logging/Log.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "gui/BMFontLabelNumber.h"
@@ -7,7 +8,6 @@
 #include "gui/WindowFactory.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/logging/Log.h"
 
 namespace jqv::garage {
 

@@ -1,6 +1,8 @@
 #pragma once
 
 // The definitions of DepositItemSelectWindowBase; only the two windows' own sources include them.
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "garage/GarageLimits.h"
 #include "garage/gui/GarageSelectedItemListWindow.h"
 #include "garage_screens/deposit/DepositItemSelectWindowBase.h"
@@ -23,8 +25,6 @@
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item_change/ItemAutoSelectOptionWindow.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Sequence.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/port/FeaturePorts.h"
 #include "field_avatar/ShapeInfo.h"
 #include "sprite/Sprite.h"
-#include "base/port/FeaturePorts.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Gui.h"
 #include "base/port/FeaturePorts.h"
+#include "gui/Gui.h"
 
 #include "engine/math/Size.h"
 

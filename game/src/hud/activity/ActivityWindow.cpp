@@ -1,8 +1,8 @@
 #include "hud/activity/ActivityWindow.h"
 
+#include "base/logging/Log.h"
 #include "gui/WindowFactory.h"
 #include "hud/activity/MercenaryActivityWindow.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,13 +1,13 @@
 #include "hud/activity/DailyActivityNotifier.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "hud/activity/LoginBonus.h"
 #include "hud/activity/MercenaryActivity.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/MercenaryActivityTask.h"
 #include "network/NetworkManager.h"
 #include "network/field/MercenaryActivityInfo.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "quest/tutorial/TutorialManager.h"
 
 #include "engine/loop/Director.h"

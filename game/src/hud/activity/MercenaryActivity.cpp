@@ -1,10 +1,10 @@
 #include "hud/activity/MercenaryActivity.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/WindowManager.h"
 #include "hud/activity/MercenaryActivityWindow.h"
 #include "network/field/MercenaryActivityInfo.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv::activity {
 

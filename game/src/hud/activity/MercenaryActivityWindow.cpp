@@ -1,6 +1,7 @@
 #include "hud/activity/MercenaryActivityWindow.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/EventArgs.h"
@@ -11,9 +12,8 @@
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
+#include "sprite/Sprite.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "protocol/login_social_field/t_GmClMercenaryActivityInfo.h"

@@ -1,8 +1,8 @@
 #include "hud/activity/NoticeActivity.h"
 
-#include "hud/NotifyWindow.h"
 #include "base/object/CCCapsule.h"
 #include "base/object/CCMakeShared.h"
+#include "hud/NotifyWindow.h"
 
 namespace jqv::activity {
 

@@ -1,5 +1,6 @@
 #include "hud/deposit/DepositBonus.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Group.h"
 #include "gui/Rect.h"
 #include "hud/HUDLayoutManager.h"
@@ -8,7 +9,6 @@
 #include "hud/port/OwnCharacterPort.h"
 #include "quest/QuestEventType.h"
 #include "quest/QuestManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/FadeTo.h"
 

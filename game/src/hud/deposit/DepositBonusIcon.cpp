@@ -1,6 +1,5 @@
 #include "hud/deposit/DepositBonusIcon.h"
 
-#include "sprite/color/JQVColor.h"
 #include "gui/Anchor.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -8,6 +7,7 @@
 #include "gui/TiledImage.h"
 #include "hud/deposit/IconGlow.h"
 #include "hud/port/OwnCharacterPort.h"
+#include "sprite/color/JQVColor.h"
 #include "system/localize/LocalizeText.h"
 
 namespace jqv {

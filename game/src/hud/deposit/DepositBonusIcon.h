@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "gui/Component.h"
 #include "hud/deposit/DepositBonusTable.h"
-#include "base/utility/MultiID.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "hud/deposit/IconGlow.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Anchor.h"
 #include "gui/Image.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Ease.h"
 #include "engine/actions/FadeOut.h"

@@ -1,5 +1,6 @@
 #include "hud/deposit/QuestEnchant.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Group.h"
 #include "gui/Rect.h"
 #include "hud/HUDLayoutManager.h"
@@ -10,7 +11,6 @@
 #include "quest/QuestOne.h"
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/QuestSrcManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/FadeTo.h"
 

@@ -1,5 +1,6 @@
 #include "hud/effect/EventScene.h"
 
+#include "base/logging/Log.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayerSkitEvent.h"
 #include "hud/effect/ResourceNameSegment.h"
@@ -7,7 +8,6 @@
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextResource.h"
-#include "base/logging/Log.h"
 #include "system/sound/SoundManager.h"
 
 #include <utility>

@@ -1,11 +1,11 @@
 #include "hud/effect/NoticeEffect.h"
 
+#include "base/logging/Log.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "hud/effect/ResourceNameSegment.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/logging/Log.h"
 #include "system/sound/SoundManager.h"
 
 #include <utility>

@@ -1,14 +1,14 @@
 #include "hud/handover/HandOverCodeConfirmBoard.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/platform/NativeMailer.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
 #include "hud/handover/HandOverCodeConfirmWindowS.h"
 #include "hud/handover/HandOverPageParts.h"
 #include "network/authentication/Authentication.h"
-#include "base/platform/NativeMailer.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include <memory>
 

@@ -1,6 +1,8 @@
 #include "hud/handover/HandOverCodeInputBoard.h"
 
 #include "base/json11/Json.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
@@ -12,8 +14,6 @@
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/webapi/WebApi.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

@@ -1,5 +1,7 @@
 #include "hud/handover/InputWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
@@ -11,10 +13,8 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
-#include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "quest/tutorial/TutorialManager.h"
+#include "system/localize/LocalizeText.h"
 
 #include "engine/actions/FadeTo.h"
 

@@ -1,11 +1,11 @@
 #include "hud/information/InformationEventInfo.h"
 
+#include "base/logging/Log.h"
+#include "base/time/GameTimer.h"
 #include "hud/information/EventRandom.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/time/GameTimer.h"
 
 #include "base/json11/Json.h"
 #include "engine/settings/UserDefaults.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hud/information/InformationEventInfoOne.h"
 #include "base/event/EventDispatcher.h"
+#include "hud/information/InformationEventInfoOne.h"
 
 #include "base/json11/Json.h"
 #include "engine/base/Ref.h"

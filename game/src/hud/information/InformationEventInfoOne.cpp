@@ -1,11 +1,11 @@
 #include "hud/information/InformationEventInfoOne.h"
 
+#include "base/utility/Replacer.h"
 #include "hud/information/EventRandom.h"
 #include "hud/port/HunterIdPort.h"
 #include "network/port/OwnPort.h"
 #include "quest/QuestHistoryManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/utility/Replacer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
 #include "hud/other/AccountLinkNoticeWindow.h"
 
+#include "base/logging/Log.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/other/PopUpPanel.h"
-#include "base/logging/Log.h"
 
 #include <memory>
 

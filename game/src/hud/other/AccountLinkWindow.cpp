@@ -1,5 +1,6 @@
 #include "hud/other/AccountLinkWindow.h"
 
+#include "base/logging/Log.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowAttribute.h"
@@ -10,7 +11,6 @@
 #include "hud/other/PopUpPanel.h"
 #include "network/port/GameSessionPort.h"
 #include "system/layer/LoadingLayer.h"
-#include "base/logging/Log.h"
 
 #include <memory>
 #include <utility>

@@ -1,5 +1,7 @@
 #include "hud/other/OptionSettingWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/Image9Slice.h"
@@ -12,8 +14,6 @@
 #include "hud/port/FieldCharactersPort.h"
 #include "hud/port/PlatformServicesPort.h"
 #include "resource/TextureSetting.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 
 #include <utility>

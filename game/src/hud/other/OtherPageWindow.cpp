@@ -1,5 +1,7 @@
 #include "hud/other/OtherPageWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -17,8 +19,6 @@
 #include "hud/port/PlatformServicesPort.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "quest/tutorial/TutorialManager.h"
 
 #include "engine/actions/Call.h"

@@ -1,7 +1,7 @@
 #include "hud/other/PageLayout.h"
 
-#include "gui/WindowFactory.h"
 #include "base/logging/Log.h"
+#include "gui/WindowFactory.h"
 
 namespace jqv::other {
 

@@ -1,11 +1,11 @@
 #include "hud/other/PopUpPanel.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/Component.h"
 #include "gui/IEventActionSpawner.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 

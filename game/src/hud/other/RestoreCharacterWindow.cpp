@@ -1,5 +1,8 @@
 #include "hud/other/RestoreCharacterWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/platform/NativeMailer.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -9,9 +12,6 @@
 #include "hud/other/OtherNotice.h"
 #include "hud/other/PageLayout.h"
 #include "network/authentication/Authentication.h"
-#include "base/platform/NativeMailer.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include <memory>
 

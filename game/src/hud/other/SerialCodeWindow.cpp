@@ -1,5 +1,7 @@
 #include "hud/other/SerialCodeWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowAttribute.h"
@@ -13,8 +15,6 @@
 #include "network/ReceivedTypeCodes.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/shop/SerialCodeResult_Response.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "protocol/shop_gift_avatar.h"
 

@@ -1,7 +1,7 @@
 #include "hud/other/VolumeSliderTouch.h"
 
-#include "system/sound/SoundManager.h"
 #include "base/utility/MultiID.h"
+#include "system/sound/SoundManager.h"
 
 #include "engine/input/Touch.h"
 

@@ -1,13 +1,13 @@
 #include "hud/other/WebViewWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/platform/WebUrlRule.h"
 #include "gui/Anchor.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WebView.h"
 #include "gui/WindowAttribute.h"
 #include "hud/port/PlatformServicesPort.h"
-#include "base/platform/WebUrlRule.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Window.h"
 #include "base/port/FeaturePorts.h"
+#include "gui/Window.h"
 
 namespace jqv {
 

@@ -1,11 +1,11 @@
 #include "hud/pvp/PvPBattleInfoView.h"
 
-#include "sprite/RenderSprite.h"
+#include "base/logging/Log.h"
 #include "gui/Group.h"
 #include "gui/WindowFactory.h"
 #include "hud/pvp/PvPPointView.h"
 #include "hud/pvp/PvPWinningStreakCountView.h"
-#include "base/logging/Log.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

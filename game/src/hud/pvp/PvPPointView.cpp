@@ -1,8 +1,8 @@
 #include "hud/pvp/PvPPointView.h"
 
+#include "base/logging/Log.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,9 +1,9 @@
 #include "hud/pvp/PvPWinningStreakCountView.h"
 
+#include "base/logging/Log.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Group.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

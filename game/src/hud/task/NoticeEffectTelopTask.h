@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hud/task/FieldEffectTask.h"
 #include "base/utility/MultiID.h"
+#include "hud/task/FieldEffectTask.h"
 
 #include <string>
 

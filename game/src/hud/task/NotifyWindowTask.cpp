@@ -1,8 +1,8 @@
 #include "hud/task/NotifyWindowTask.h"
 
+#include "base/object/CCMakeShared.h"
 #include "hud/NotifyPool.h"
 #include "hud/task/FieldEffectController.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,5 +1,6 @@
 #include "hud/task/QuestPresentationTasks.h"
 
+#include "base/object/CCMakeShared.h"
 #include "hud/task/QuestBeginEventSceneTask.h"
 #include "hud/task/QuestEndEventSceneTask.h"
 #include "hud/task/QuestIntermissionTask.h"
@@ -9,7 +10,6 @@
 #include "hud/task/QuestReturnTask.h"
 #include "hud/task/QuestStampRewardTask.h"
 #include "quest/QuestOne.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,9 +1,9 @@
 #include "hud/task/SkitEventSceneTask.h"
 
-#include "hud/LayoutLayerSkitEvent.h"
-#include "hud/effect/EventScene.h"
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "hud/LayoutLayerSkitEvent.h"
+#include "hud/effect/EventScene.h"
 
 #include <utility>
 

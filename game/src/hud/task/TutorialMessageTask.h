@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "hud/NotifyWindow.h"
 #include "hud/task/FieldEffectTask.h"
-#include "base/utility/MultiID.h"
 
 #include <functional>
 #include <string>

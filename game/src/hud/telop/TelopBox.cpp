@@ -1,10 +1,10 @@
 #include "hud/telop/TelopBox.h"
 
+#include "base/event/EventDispatcher.h"
+#include "base/time/GameTimer.h"
 #include "hud/telop/TelopInfo.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "base/event/EventDispatcher.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/base/Ref.h"
 #include "engine/loop/Director.h"

@@ -1,7 +1,7 @@
 #include "hud/telop/TelopLabel.h"
 
-#include "gui/Gui.h"
 #include "base/object/CCMakeShared.h"
+#include "gui/Gui.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,5 +1,8 @@
 #include "hud/warning/BaseWarningContentsWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/platform/NativeBrowser.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -19,9 +22,6 @@
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/webapi/WebApi.h"
-#include "base/platform/NativeBrowser.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "base/json11/Json.h"
 #include "engine/loop/Director.h"

@@ -1,11 +1,11 @@
 #include "hud/warning/WarningNotifyEvent.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/WindowManager.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/warning/WarningWindow.h"
 #include "hud/warning/WarningWindowParam.h"
 #include "hud/warning/WarningWindowTask.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "hud/warning/WarningWindow.h"
 
+#include "base/logging/Log.h"
 #include "gui/WindowManager.h"
 #include "hud/warning/BaseWarningContentsWindow.h"
-#include "base/logging/Log.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include "item/category/CategoryTable.h"
 
 #include "base/json11/Json.h"
-#include "network/webapi/WebApi.h"
 #include "base/logging/Log.h"
+#include "network/webapi/WebApi.h"
 
 #include <cmath>
 #include <memory>

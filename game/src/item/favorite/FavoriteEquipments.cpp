@@ -1,5 +1,7 @@
 #include "item/favorite/FavoriteEquipments.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 #include "character/OwnManager.h"
 #include "item/EquipmentBuilder.h"
 #include "item/ItemAuxiliaryStatusCalculator.h"
@@ -19,8 +21,6 @@
 #include "network/item/EquipSetInFavorites_Response.h"
 #include "network/item/StoreFavoriteSetName_Response.h"
 #include "network/item/StoreSetInFavorites_Response.h"
-#include "base/logging/Log.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"

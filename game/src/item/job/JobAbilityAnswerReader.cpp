@@ -1,9 +1,9 @@
 #include "item/job/JobAbilityAnswerReader.h"
 
 #include "base/json11/Json.h"
-#include "item/job/JobAbilityAnswer.h"
 #include "base/logging/Log.h"
 #include "base/utility/NumberConversion.h"
+#include "item/job/JobAbilityAnswer.h"
 
 #include "corelib/json/NumberText.h"
 

@@ -1,9 +1,9 @@
 #include "item/job/JobAbilityDetailTable.h"
 
+#include "base/logging/Log.h"
 #include "item/job/JobAbilityAnswer.h"
 #include "item/job/JobAbilityAnswerReader.h"
 #include "network/webapi/WebApi.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,10 +1,10 @@
 #include "item/job/JobAbilitySrcRequest.h"
 
+#include "base/logging/Log.h"
 #include "item/job/JobAbilityAnswer.h"
 #include "item/job/JobAbilityAnswerReader.h"
 #include "item/job/JobAbilitySrcTable.h"
 #include "network/webapi/WebApi.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <string>

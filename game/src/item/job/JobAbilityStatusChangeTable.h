@@ -1,7 +1,7 @@
 #pragma once
 
-#include "item/job/JobAbilityStatusChange.h"
 #include "base/event/EventDispatcher.h"
+#include "item/job/JobAbilityStatusChange.h"
 
 #include <climits>
 #include <cstddef>

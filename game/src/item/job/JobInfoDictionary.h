@@ -1,7 +1,7 @@
 #pragma once
 
-#include "item/job/JobInfo.h"
 #include "base/event/EventDispatcher.h"
+#include "item/job/JobInfo.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "field_avatar/AvatarTrippleID.h"
 #include "base/port/FeaturePorts.h"
+#include "field_avatar/AvatarTrippleID.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/port/FeaturePorts.h"
 #include "item/port/EquipmentJobAbilityList.h"
 #include "item/port/EquipmentJobRecord.h"
-#include "base/port/FeaturePorts.h"
 
 #include "engine/base/MainThreadQueue.h"
 #include "engine/math/Rect.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "gui/Component.h"
 #include "item/port/ItemListSixthSensePort.h"
 #include "item/status/BasicStatus.h"
 #include "item/status/SixthSenseJobAbilityStatusEnhancement.h"
 #include "network/port/FeaturePorts.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/loop/Director.h"
 #include "engine/math/Rect.h"

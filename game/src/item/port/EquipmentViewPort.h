@@ -4,10 +4,10 @@
 #include "gui/Component.h"
 #include "gui/Label.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "network/port/FeaturePorts.h"
 #include "item/port/AutoSelectOptionRequest.h"
 #include "item/port/EquipmentAvatarPreview.h"
 #include "item/port/EquipmentDetailRequest.h"
+#include "network/port/FeaturePorts.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "network/port/FeaturePorts.h"
 #include "base/utility/NumberConversion.h"
+#include "network/port/FeaturePorts.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "network/port/FeaturePorts.h"
 #include "base/utility/MultiID.h"
+#include "network/port/FeaturePorts.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "item/pvp/PvPEquipmentSet.h"
 #include "base/port/FeaturePorts.h"
+#include "item/pvp/PvPEquipmentSet.h"
 
 #include "engine/base/MainThreadQueue.h"
 #include "engine/math/Rect.h"

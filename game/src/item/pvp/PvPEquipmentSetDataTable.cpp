@@ -1,7 +1,7 @@
 #include "item/pvp/PvPEquipmentSetDataTable.h"
 
-#include "item/pvp/PvPEquipmentSetNetworkClient.h"
 #include "base/logging/Log.h"
+#include "item/pvp/PvPEquipmentSetNetworkClient.h"
 
 #include <algorithm>
 

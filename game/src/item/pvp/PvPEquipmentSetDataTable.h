@@ -1,9 +1,9 @@
 #pragma once
 
-#include "item/pvp/PvPEquipmentSetData.h"
-#include "item/pvp/PvPEquipmentSetDataID.h"
 #include "base/event/Delegate.h"
 #include "base/event/Event.h"
+#include "item/pvp/PvPEquipmentSetData.h"
+#include "item/pvp/PvPEquipmentSetDataID.h"
 
 #include <cstdint>
 #include <memory>

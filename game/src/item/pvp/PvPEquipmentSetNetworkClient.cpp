@@ -1,14 +1,14 @@
 #include "item/pvp/PvPEquipmentSetNetworkClient.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/schedule/Injector.h"
 #include "item/ItemRules.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/ReceiveEventType.h"
 #include "network/item/GetPvPEquipments_Response.h"
 #include "network/item/StorePvPEquipments_Response.h"
-#include "base/debug/AssertLog.h"
-#include "base/logging/Log.h"
-#include "base/schedule/Injector.h"
 
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"

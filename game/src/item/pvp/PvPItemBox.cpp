@@ -1,12 +1,12 @@
 #include "item/pvp/PvPItemBox.h"
 
+#include "base/debug/AssertLog.h"
 #include "item/EquipmentBuilder.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
 #include "item/ItemStatusCalculator.h"
-#include "base/debug/AssertLog.h"
 
 #include <algorithm>
 #include <limits>

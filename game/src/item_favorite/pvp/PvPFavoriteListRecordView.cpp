@@ -1,5 +1,7 @@
 #include "item_favorite/pvp/PvPFavoriteListRecordView.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -12,11 +14,9 @@
 #include "item/category/CategoryTable.h"
 #include "item/category/Filter.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "item_favorite/pvp/PvPFavoriteSetDisplay.h"
 #include "item/job/JobInfoDictionary.h"
 #include "item/pvp/PvPEquipmentSet.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "item_favorite/pvp/PvPFavoriteSetDisplay.h"
 
 #include "sprite/Sprite.h"
 

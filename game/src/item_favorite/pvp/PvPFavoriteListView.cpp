@@ -1,5 +1,7 @@
 #include "item_favorite/pvp/PvPFavoriteListView.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -10,12 +12,10 @@
 #include "gui/WindowManager.h"
 #include "item/EquipmentBuilder.h"
 #include "item/EquipmentBuilderDataSet.h"
-#include "item_favorite/pvp/PvPFavoriteListRecordView.h"
-#include "item_favorite/FavoritePopUp.h"
 #include "item/pvp/PvPEquipmentSet.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "item_favorite/FavoritePopUp.h"
+#include "item_favorite/pvp/PvPFavoriteListRecordView.h"
 
 namespace jqv {
 namespace {

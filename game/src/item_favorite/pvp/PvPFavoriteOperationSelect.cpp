@@ -1,5 +1,7 @@
 #include "item_favorite/pvp/PvPFavoriteOperationSelect.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -9,14 +11,12 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "item/ItemText.h"
-#include "item_favorite/pvp/PvPFavoriteSetDisplay.h"
+#include "item/port/ItemNoticePort.h"
+#include "item/pvp/PvPEquipmentSet.h"
 #include "item_favorite/FavoriteName.h"
 #include "item_favorite/FavoriteOperationNameEdit.h"
 #include "item_favorite/FavoritePopUp.h"
-#include "item/port/ItemNoticePort.h"
-#include "item/pvp/PvPEquipmentSet.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "item_favorite/pvp/PvPFavoriteSetDisplay.h"
 
 #include <initializer_list>
 

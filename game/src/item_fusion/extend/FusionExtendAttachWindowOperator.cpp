@@ -1,10 +1,12 @@
 #include "item_fusion/extend/FusionExtendAttachWindowOperator.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 #include "gui/WindowManager.h"
 #include "hud/NotifyWindow.h"
+#include "item/FusionItemOne.h"
 #include "item/ItemUID.h"
 #include "item/NetworkClient.h"
-#include "item/FusionItemOne.h"
 #include "item_fusion/extend/FusionExtendAttach.h"
 #include "item_fusion/option/FusionOptionAttachWindowOperator.h"
 #include "item_gui/ItemPopUp.h"
@@ -12,8 +14,6 @@
 #include "network/NetworkManager.h"
 #include "network/fusion/LotCore_Response.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "engine/loop/Director.h"
 #include "protocol/item_fusion_garage.h"

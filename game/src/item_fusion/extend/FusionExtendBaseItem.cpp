@@ -1,5 +1,7 @@
 #include "item_fusion/extend/FusionExtendBaseItem.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/Formatting.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -13,8 +15,6 @@
 #include "item_fusion/FusionCost.h"
 #include "item_fusion/grow/FusionGrowBaseItem.h"
 #include "item_fusion/grow/FusionGrowExpGauge.h"
-#include "base/logging/Log.h"
-#include "base/utility/Formatting.h"
 
 namespace jqv {
 

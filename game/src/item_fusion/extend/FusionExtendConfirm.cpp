@@ -1,5 +1,7 @@
 #include "item_fusion/extend/FusionExtendConfirm.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -17,8 +19,6 @@
 #include "item_fusion/extend/FusionExtendBaseItem.h"
 #include "item_fusion/extend/FusionExtendSampleItem.h"
 #include "item_gui/ItemPopUp.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

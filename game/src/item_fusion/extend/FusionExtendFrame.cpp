@@ -1,9 +1,9 @@
 #include "item_fusion/extend/FusionExtendFrame.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Anchor.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

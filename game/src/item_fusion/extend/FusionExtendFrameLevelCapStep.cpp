@@ -1,11 +1,11 @@
 #include "item_fusion/extend/FusionExtendFrameLevelCapStep.h"
 
+#include "base/utility/Formatting.h"
 #include "gui/Anchor.h"
 #include "gui/Gui.h"
 #include "gui/Image.h"
 #include "gui/LabelEdge.h"
 #include "gui/Rect.h"
-#include "base/utility/Formatting.h"
 
 namespace jqv {
 namespace {

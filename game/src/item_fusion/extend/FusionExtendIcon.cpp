@@ -1,20 +1,20 @@
 #include "item_fusion/extend/FusionExtendIcon.h"
 
+#include "base/logging/Log.h"
 #include "flash/resource/FlashResource.h"
 #include "gui/Anchor.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Rect.h"
+#include "item/FusionItemOne.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "item/FusionItemOne.h"
 #include "item_fusion/extend/FusionExtendIconLevelCapUp.h"
 #include "item_fusion/extend/FusionExtendIconOptionAttach.h"
 #include "item_fusion/extend/FusionExtendIconOptionAttachRetry.h"
 #include "item_fusion/extend/FusionExtendIconRarityUp.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 namespace {

@@ -1,7 +1,7 @@
 #include "item_fusion/extend/FusionExtendIconLevelCapUp.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Image.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

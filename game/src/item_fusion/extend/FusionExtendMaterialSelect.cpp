@@ -1,5 +1,6 @@
 #include "item_fusion/extend/FusionExtendMaterialSelect.h"
 
+#include "base/logging/Log.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -24,7 +25,6 @@
 #include "item_fusion/extend/FusionExtendResult.h"
 #include "item_gui/ItemPopUp.h"
 #include "network/fusion/Fusion_Response.h"
-#include "base/logging/Log.h"
 
 #include "protocol/item_fusion_garage.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "item_fusion/FusionStatusRows.h"
 #include "item/status/BasicStatus.h"
+#include "item_fusion/FusionStatusRows.h"
 
 #include "engine/base/RefPtr.h"
 

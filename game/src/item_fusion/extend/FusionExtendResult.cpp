@@ -1,5 +1,7 @@
 #include "item_fusion/extend/FusionExtendResult.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -17,8 +19,6 @@
 #include "item_fusion/extend/FusionExtendIcon.h"
 #include "item_fusion/extend/FusionExtendParam.h"
 #include "item_gui/ItemPopUp.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,8 @@
 #include "item_fusion/extend/FusionExtendSampleItem.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/CheckedFormat.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -11,10 +13,8 @@
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item_fusion/FusionBaseBackground.h"
 #include "item_fusion/grow/FusionGrowExpGauge.h"
+#include "sprite/Sprite.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/CheckedFormat.h"
 
 #include <algorithm>
 

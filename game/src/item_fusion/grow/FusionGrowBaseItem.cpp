@@ -1,5 +1,6 @@
 #include "item_fusion/grow/FusionGrowBaseItem.h"
 
+#include "base/logging/Log.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "gui/Button.h"
@@ -15,7 +16,6 @@
 #include "item_fusion/grow/FusionGrowExpGauge.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,5 +1,7 @@
 #include "item_fusion/grow/FusionGrowConfirm.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -17,8 +19,6 @@
 #include "item_fusion/FusionRules.h"
 #include "item_fusion/grow/FusionGrowBaseItem.h"
 #include "item_gui/ItemPopUp.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,12 +1,12 @@
 #include "item_fusion/grow/FusionGrowExpGauge.h"
 
+#include "base/logging/Log.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
 #include "item/ItemExpTable.h"
 #include "item/ItemOne.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <cstdint>

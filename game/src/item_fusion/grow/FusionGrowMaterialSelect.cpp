@@ -1,6 +1,6 @@
 #include "item_fusion/grow/FusionGrowMaterialSelect.h"
 
-#include "sprite/color/JQVColor.h"
+#include "base/logging/Log.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -30,7 +30,7 @@
 #include "item_fusion/grow/FusionGrowResult.h"
 #include "item_gui/ItemPopUp.h"
 #include "network/fusion/Fusion_Response.h"
-#include "base/logging/Log.h"
+#include "sprite/color/JQVColor.h"
 
 #include "protocol/item_fusion_garage.h"
 

@@ -1,5 +1,6 @@
 #include "item_fusion/grow/FusionGrowResult.h"
 
+#include "base/logging/Log.h"
 #include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -18,7 +19,6 @@
 #include "item_fusion/option/FusionGrowOptionIconAttach.h"
 #include "item_fusion/option/FusionGrowOptionResult.h"
 #include "item_gui/ItemPopUp.h"
-#include "base/logging/Log.h"
 #include "quest/tutorial/TutorialManager.h"
 
 #include <cstdint>

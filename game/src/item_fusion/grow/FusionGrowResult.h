@@ -1,9 +1,9 @@
 #pragma once
 
 #include "hud/MenuContentWindow.h"
+#include "item/FusionItemOne.h"
 #include "item/ItemOne.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "item/FusionItemOne.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"

@@ -1,14 +1,14 @@
 #include "item_fusion/grow/FusionGrowResultExpGauge.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
+#include "base/utility/Formatting.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
 #include "item/FusionItemOne.h"
+#include "sprite/Sprite.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/utility/CheckedFormat.h"
-#include "base/utility/Formatting.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

@@ -1,12 +1,12 @@
 #include "item_fusion/grow/FusionGrowResultSkillFrame.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/utility/Formatting.h"
 #include "gui/Anchor.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
-#include "base/utility/Formatting.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

@@ -1,11 +1,11 @@
 #include "item_fusion/option/FusionGrowOptionFrame.h"
 
+#include "base/logging/Log.h"
 #include "gui/Anchor.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/WindowFactory.h"
 #include "item_fusion/option/FusionGrowOptionFrameOne.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeIn.h"

@@ -1,15 +1,15 @@
 #include "item_fusion/option/FusionGrowOptionFrameOne.h"
 
+#include "base/logging/Log.h"
 #include "gui/Anchor.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
+#include "item/FusionItemOne.h"
 #include "item/ItemPrefixName.h"
 #include "item_fusion/FusionAdditive.h"
-#include "item/FusionItemOne.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

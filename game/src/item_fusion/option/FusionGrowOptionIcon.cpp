@@ -1,9 +1,9 @@
 #include "item_fusion/option/FusionGrowOptionIcon.h"
 
 #include "gui/Anchor.h"
+#include "item/FusionItemOne.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "item/FusionItemOne.h"
 #include "item_fusion/option/FusionGrowOptionIconAttach.h"
 
 namespace jqv {

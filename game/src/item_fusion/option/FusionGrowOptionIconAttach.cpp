@@ -1,12 +1,12 @@
 #include "item_fusion/option/FusionGrowOptionIconAttach.h"
 
+#include "base/logging/Log.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "gui/Anchor.h"
 #include "gui/Group.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 namespace {

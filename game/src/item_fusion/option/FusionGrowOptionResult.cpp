@@ -1,5 +1,6 @@
 #include "item_fusion/option/FusionGrowOptionResult.h"
 
+#include "base/logging/Log.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -12,6 +13,7 @@
 #include "gui/WindowManager.h"
 #include "item/ItemPrefixName.h"
 #include "item/ItemStatusPrefixDifferenceCalculator.h"
+#include "item/status/PassiveSkillStatusEnhancement.h"
 #include "item_fusion/FusionResultOpening.h"
 #include "item_fusion/FusionStatusView.h"
 #include "item_fusion/option/FusionGrowOptionFrame.h"
@@ -19,8 +21,6 @@
 #include "item_fusion/option/FusionGrowOptionIconAttach.h"
 #include "item_fusion/option/FusionGrowOptionSkillFrame.h"
 #include "item_gui/ItemPopUp.h"
-#include "item/status/PassiveSkillStatusEnhancement.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,6 +1,6 @@
 #include "item_fusion/option/FusionGrowOptionSkillFrame.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
 #include "gui/Anchor.h"
 #include "gui/Image9Slice.h"
 #include "gui/Label.h"
@@ -8,7 +8,7 @@
 #include "item_fusion/FusionAdditive.h"
 #include "item_fusion/option/FusionGrowOptionFrameOne.h"
 #include "item_fusion/option/FusionGrowOptionSkillFrameBeforeAfter.h"
-#include "base/logging/Log.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

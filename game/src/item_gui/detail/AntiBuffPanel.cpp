@@ -1,5 +1,6 @@
 #include "item_gui/detail/AntiBuffPanel.h"
 
+#include "base/debug/AssertLog.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
@@ -7,7 +8,6 @@
 #include "item/ItemPrefixName.h"
 #include "item_gui/detail/EquipmentDetailDisplay.h"
 #include "item_gui/detail/PrefixPanel.h"
-#include "base/debug/AssertLog.h"
 
 #include <string>
 

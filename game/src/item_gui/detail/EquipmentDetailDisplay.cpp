@@ -1,10 +1,10 @@
 #include "item_gui/detail/EquipmentDetailDisplay.h"
 
+#include "base/logging/Log.h"
 #include "gui/Group.h"
 #include "gui/Label.h"
 #include "gui/LabelTTF.h"
 #include "item_gui/detail/EquipmentDetailWindow.h"
-#include "base/logging/Log.h"
 
 #include <cstdlib>
 #include <string>

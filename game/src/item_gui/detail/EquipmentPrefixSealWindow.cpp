@@ -1,5 +1,6 @@
 #include "item_gui/detail/EquipmentPrefixSealWindow.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -8,7 +9,6 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
 #include "item_gui/ItemPopUp.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 namespace {

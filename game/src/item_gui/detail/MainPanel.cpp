@@ -1,6 +1,7 @@
 #include "item_gui/detail/MainPanel.h"
 
-#include "sprite/Sprite.h"
+#include "base/debug/AssertLog.h"
+#include "base/object/CCMakeShared.h"
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -8,11 +9,10 @@
 #include "item/ItemOne.h"
 #include "item/ItemPaths.h"
 #include "item/ItemStatusCalculator.h"
+#include "item/equipment/icon/EquipmentIcon.h"
 #include "item_gui/detail/DiffParameterViewModel.h"
 #include "item_gui/detail/EquipmentDetailDisplay.h"
-#include "item/equipment/icon/EquipmentIcon.h"
-#include "base/debug/AssertLog.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 namespace {

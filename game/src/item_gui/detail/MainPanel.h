@@ -1,9 +1,9 @@
 #pragma once
 
 #include "item/category/ID.h"
+#include "item/status/BasicStatus.h"
 #include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item_gui/detail/IParameterViewModel.h"
-#include "item/status/BasicStatus.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

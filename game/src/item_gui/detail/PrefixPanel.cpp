@@ -1,5 +1,8 @@
 #include "item_gui/detail/PrefixPanel.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -8,11 +11,8 @@
 #include "item/ItemOne.h"
 #include "item/ItemPrefixName.h"
 #include "item/ItemText.h"
-#include "item_gui/detail/EquipmentDetailDisplay.h"
 #include "item/port/FusionRarity.h"
-#include "base/debug/AssertLog.h"
-#include "base/logging/Log.h"
-#include "base/utility/CheckedFormat.h"
+#include "item_gui/detail/EquipmentDetailDisplay.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "item_gui/detail/SkillPanel.h"
 
+#include "base/debug/AssertLog.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -7,7 +8,6 @@
 #include "item/ItemOne.h"
 #include "item/ItemPrefixName.h"
 #include "item_gui/detail/EquipmentDetailDisplay.h"
-#include "base/debug/AssertLog.h"
 
 #include <cstdio>
 

@@ -1,5 +1,6 @@
 #include "item_select/avatar/EquipmentAvatarView.h"
 
+#include "base/object/CCMakeShared.h"
 #include "field_avatar/Avatar.h"
 #include "field_avatar/ShapeInfo.h"
 #include "flash/resource/FlashResource.h"
@@ -8,7 +9,6 @@
 #include "gui/Component.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,5 +1,9 @@
 #include "network/authentication/AuthAgent.h"
 
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "network/LoginServices.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/AuthErrorInfo.h"
@@ -11,11 +15,7 @@
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/port/PlatformPort.h"
-#include "base/debug/AssertLog.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "base/json11/Json.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/event/EventDispatcher.h"
 #include "network/ReceiveEventType.h"
 #include "network/authentication/EventType.h"
-#include "base/event/EventDispatcher.h"
 
 #include "engine/base/Ref.h"
 

@@ -1,11 +1,11 @@
 #include "network/authentication/Authentication.h"
 
+#include "base/debug/AssertLog.h"
 #include "network/LoginServices.h"
 #include "network/authentication/AuthAgent.h"
 #include "network/authentication/StoredValues.h"
 #include "network/authentication/revcode/HandOverAgent.h"
 #include "network/port/GameSessionPort.h"
-#include "base/debug/AssertLog.h"
 #include "system/localize/LocalizeText.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 #include "network/hostentry/HostEntry.h"
 
-#include "resource/ResourceManager.h"
-#include "resource/resources/Json11Resource.h"
 #include "base/debug/AssertLog.h"
 #include "base/logging/Log.h"
 #include "base/utility/JsonUtility.h"
 #include "base/utility/Replacer.h"
+#include "resource/ResourceManager.h"
+#include "resource/resources/Json11Resource.h"
 
 #include <algorithm>
 

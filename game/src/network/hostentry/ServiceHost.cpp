@@ -1,8 +1,8 @@
 #include "network/hostentry/ServiceHost.h"
 
+#include "base/utility/CoreJsonUtility.h"
 #include "network/port/PlatformPort.h"
 #include "resource/ResourceManager.h"
-#include "base/utility/CoreJsonUtility.h"
 
 #include "base/logging/Log.h"
 

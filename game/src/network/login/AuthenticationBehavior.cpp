@@ -1,5 +1,7 @@
 #include "network/login/AuthenticationBehavior.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
 #include "network/GmClContractOperations.h"
 #include "network/LoginServices.h"
 #include "network/NetworkManager.h"
@@ -14,8 +16,6 @@
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 #include "network/port/WarningReceiveInfo.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
 
 #include "base/json11/Json.h"
 #include "protocol/common/e_VarnisaClientType.h"

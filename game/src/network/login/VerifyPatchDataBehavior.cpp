@@ -1,10 +1,10 @@
 #include "network/login/VerifyPatchDataBehavior.h"
 
+#include "base/platform/Application.h"
 #include "network/LoginServices.h"
 #include "network/login/CheckServiceStateBehavior.h"
 #include "network/login/Executor.h"
 #include "network/login/ExitServiceBehavior.h"
-#include "base/platform/Application.h"
 #include "resource/FileSystem.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "network/port/ServerCommandPort.h"
 
-#include "network/port/WarningReceiveInfo.h"
 #include "base/logging/Log.h"
+#include "network/port/WarningReceiveInfo.h"
 
 #include <algorithm>
 #include <cctype>

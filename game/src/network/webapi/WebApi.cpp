@@ -1,7 +1,7 @@
 #include "network/webapi/WebApi.h"
 
-#include "network/webapi/BaseUrlSource.h"
 #include "base/logging/Log.h"
+#include "network/webapi/BaseUrlSource.h"
 
 #include "engine/base/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"

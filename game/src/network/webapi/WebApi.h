@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/object/CCMakeShared.h"
 #include "network/webapi/ApiType.h"
 #include "network/webapi/Parameter.h"
 #include "network/webapi/RequestData.h"
-#include "base/object/CCMakeShared.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 #include "platform_hud/ad/ReviewDialog.h"
 
+#include "base/logging/Log.h"
+#include "base/platform/NativeBrowser.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostEntry.h"
 #include "platform_hud/ad/ReviewReport.h"
-#include "base/platform/NativeBrowser.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
 
 #include <utility>
 

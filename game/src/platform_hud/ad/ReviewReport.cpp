@@ -1,8 +1,8 @@
 #include "platform_hud/ad/ReviewReport.h"
 
 #include "base/json11/Json.h"
-#include "base/platform/Application.h"
 #include "base/logging/Log.h"
+#include "base/platform/Application.h"
 
 #include <sys/stat.h>
 

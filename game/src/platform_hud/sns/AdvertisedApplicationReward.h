@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform_hud/sns/AdvertisedApplicationRewardIconInfo.h"
 #include "base/event/Delegate.h"
 #include "base/event/Event.h"
+#include "platform_hud/sns/AdvertisedApplicationRewardIconInfo.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "platform_hud/sns/AdvertisedApplicationRewardIcon.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/MultiID.h"
 #include "character/OwnManager.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Group.h"
@@ -7,8 +9,6 @@
 #include "gui/Rect.h"
 #include "gui/WindowFactory.h"
 #include "platform_hud/sns/port/RewardIconPort.h"
-#include "base/logging/Log.h"
-#include "base/utility/MultiID.h"
 
 namespace jqv::sns {
 namespace {

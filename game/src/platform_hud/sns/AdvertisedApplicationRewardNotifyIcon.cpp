@@ -1,9 +1,9 @@
 #include "platform_hud/sns/AdvertisedApplicationRewardNotifyIcon.h"
 
+#include "base/logging/Log.h"
 #include "gui/Group.h"
 #include "gui/WindowFactory.h"
 #include "platform_hud/sns/AdvertisedApplicationRewardIcon.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"

@@ -1,11 +1,11 @@
 #include "platform_hud/sns/ShareMessageRowView.h"
 
+#include "base/logging/Log.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hud/MenuContentWindow.h"
-#include "platform_hud/sns/ShareMessageRow.h"
 #include "network/rpc/RequestBinder.h"
+#include "platform_hud/sns/ShareMessageRow.h"
 
 #include "engine/base/RefPtr.h"
 

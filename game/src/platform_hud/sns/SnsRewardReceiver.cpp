@@ -1,7 +1,7 @@
 #include "platform_hud/sns/SnsRewardReceiver.h"
 
-#include "platform_hud/sns/AdvertisedApplicationReward.h"
 #include "platform/android/collaboration/BRYX.h"
+#include "platform_hud/sns/AdvertisedApplicationReward.h"
 
 namespace jqv::sns {
 

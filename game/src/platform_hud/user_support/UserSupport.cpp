@@ -1,14 +1,14 @@
 #include "platform_hud/user_support/UserSupport.h"
 
-#include "character/OwnManager.h"
 #include "base/json11/Json.h"
-#include "network/hostentry/HostEntry.h"
-#include "network/webapi/WebApi.h"
+#include "base/logging/Log.h"
 #include "base/platform/Application.h"
 #include "base/platform/NativeBrowser.h"
 #include "base/platform/SystemInformation.h"
+#include "character/OwnManager.h"
+#include "network/hostentry/HostEntry.h"
+#include "network/webapi/WebApi.h"
 #include "platform_hud/user_support/port/PlayerCodePort.h"
-#include "base/logging/Log.h"
 
 #include <cstdint>
 #include <stdexcept>

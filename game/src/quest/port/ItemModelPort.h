@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "network/port/FeaturePorts.h"
 #include "quest/port/InventoryCount.h"
 #include "quest/port/ItemElementType.h"
-#include "base/utility/MultiID.h"
 
 #include <cstdint>
 #include <functional>

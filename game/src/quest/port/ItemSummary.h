@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quest/port/ItemModelPort.h"
 #include "base/utility/MultiID.h"
+#include "quest/port/ItemModelPort.h"
 
 #include <cstdint>
 #include <string>

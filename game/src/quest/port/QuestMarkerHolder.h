@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/battle_quest/t_QuestMarkerArray.h"
 #include "base/port/FeaturePorts.h"
+#include "protocol/battle_quest/t_QuestMarkerArray.h"
 
 namespace jqv {
 

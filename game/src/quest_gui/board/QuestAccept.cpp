@@ -1,5 +1,8 @@
 #include "quest_gui/board/QuestAccept.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/CheckedFormat.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -16,6 +19,7 @@
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/QuestDetailViewInfo.h"
+#include "item/port/EquipmentViewPort.h"
 #include "network/quest/QuestAcceptConditionCheckResponse.h"
 #include "network/quest/QuestAcceptResponse.h"
 #include "quest/QuestHistoryManager.h"
@@ -27,6 +31,7 @@
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
 #include "quest/QuestStrings.h"
+#include "quest/tutorial/TutorialManager.h"
 #include "quest_gui/DifficultyGroup.h"
 #include "quest_gui/QuestPopUp.h"
 #include "quest_gui/QuestTexts.h"
@@ -39,16 +44,11 @@
 #include "quest_gui/board/QuestEnchantBonus.h"
 #include "quest_gui/board/QuestItemDetail.h"
 #include "quest_gui/icon/QuestRewardIconBoard.h"
-#include "item/port/EquipmentViewPort.h"
 #include "quest_gui/port/LocationBonusPort.h"
 #include "quest_gui/port/SixthSenseViewPort.h"
 #include "quest_gui/roomselect/QuestRoomSelect.h"
 #include "quest_gui/stamp/QuestAcceptStampWindow.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/CheckedFormat.h"
-#include "quest/tutorial/TutorialManager.h"
 
 #include <bitset>
 #include <cmath>

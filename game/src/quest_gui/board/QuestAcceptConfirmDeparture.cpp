@@ -1,11 +1,11 @@
 #include "quest_gui/board/QuestAcceptConfirmDeparture.h"
 
+#include "base/utility/CheckedFormat.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
 #include "quest_gui/QuestPopUp.h"
 #include "quest_gui/board/QuestAcceptEnchantConfirm.h"
 #include "system/localize/LocalizeText.h"
-#include "base/utility/CheckedFormat.h"
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "quest_gui/board/QuestAcceptEnchantConfirm.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -14,7 +15,6 @@
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
 #include "quest_gui/QuestPopUp.h"
-#include "base/object/CCMakeShared.h"
 
 #include <cstdio>
 #include <string>

@@ -1,13 +1,13 @@
 #include "quest_gui/board/QuestAcceptEnchantIconAdd.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Image.h"
 #include "gui/ToggleButton.h"
 #include "gui/WindowFactory.h"
 #include "quest/EnchantBits.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "quest_gui/board/QuestAcceptNextStampRewardNotice.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -12,7 +12,7 @@
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
 #include "quest_gui/icon/QuestRewardIconBoard.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

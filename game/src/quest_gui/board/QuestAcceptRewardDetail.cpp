@@ -1,5 +1,6 @@
 #include "quest_gui/board/QuestAcceptRewardDetail.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -8,13 +9,12 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
+#include "item/port/EquipmentViewPort.h"
 #include "quest/QuestSrcManager.h"
 #include "quest_gui/QuestPopUp.h"
 #include "quest_gui/board/QuestAcceptRewardIconRecord.h"
 #include "quest_gui/board/QuestItemDetail.h"
-#include "item/port/EquipmentViewPort.h"
 #include "quest_gui/port/SixthSenseViewPort.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

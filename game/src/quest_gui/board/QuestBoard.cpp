@@ -1,7 +1,7 @@
 #include "quest_gui/board/QuestBoard.h"
 
+#include "base/object/CCMakeShared.h"
 #include "field_window/mercenary/MercenarySelect.h"
-#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -30,7 +30,7 @@
 #include "quest_gui/board/QuestAcceptRewardDetail.h"
 #include "quest_gui/board/QuestChapter.h"
 #include "quest_gui/roomselect/QuestRoomSelect.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/actions/Call.h"

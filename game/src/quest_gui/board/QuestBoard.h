@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "field_window/mercenary/MercenaryListBody.h"
 #include "gui/StlScrollDataContainer.h"
 #include "hud/MenuContentWindow.h"
@@ -7,7 +8,6 @@
 #include "quest_gui/board/QuestBoardListItem.h"
 #include "quest_gui/board/QuestBoardOpenInfo.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"

@@ -1,5 +1,7 @@
 #include "quest_gui/board/QuestBoardMessage.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/CheckedFormat.h"
 #include "field_window/mercenary/MercenarySelect.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -21,8 +23,6 @@
 #include "quest_gui/board/QuestAccept.h"
 #include "quest_gui/roomselect/QuestRoomSelect.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/CheckedFormat.h"
 
 namespace jqv {
 

@@ -1,5 +1,7 @@
 #include "quest_gui/board/QuestDetail.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -24,8 +26,6 @@
 #include "quest_gui/board/QuestBoardListItem.h"
 #include "quest_gui/stamp/QuestAcceptStampWindow.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/math/Color3B.h"
 

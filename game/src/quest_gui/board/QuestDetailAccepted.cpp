@@ -1,5 +1,6 @@
 #include "quest_gui/board/QuestDetailAccepted.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -12,10 +13,9 @@
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
+#include "quest/port/QuestOwnerPort.h"
 #include "quest_gui/board/QuestEnchantAddSelectBonus.h"
 #include "quest_gui/board/QuestRetirePvPConfirm.h"
-#include "quest/port/QuestOwnerPort.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

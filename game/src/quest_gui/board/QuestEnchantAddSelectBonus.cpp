@@ -1,5 +1,6 @@
 #include "quest_gui/board/QuestEnchantAddSelectBonus.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -18,7 +19,6 @@
 #include "quest_gui/board/QuestEnchantBonusAdd.h"
 #include "quest_gui/port/LocationBonusPort.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 
 #include <bitset>
 

@@ -1,5 +1,6 @@
 #include "quest_gui/board/QuestEnchantBonus.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -17,7 +18,6 @@
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
 #include "quest_gui/board/QuestAcceptEnchantIcon.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

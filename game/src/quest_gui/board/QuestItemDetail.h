@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quest_gui/QuestPopUpDetail.h"
 #include "quest/port/ItemSummary.h"
+#include "quest_gui/QuestPopUpDetail.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,5 +1,8 @@
 #include "quest_gui/board/QuestRetirePvPConfirm.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/CheckedFormat.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -12,9 +15,6 @@
 #include "gui/WindowManager.h"
 #include "quest_gui/QuestPopUp.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

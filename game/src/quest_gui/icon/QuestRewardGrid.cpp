@@ -1,7 +1,7 @@
 #include "quest_gui/icon/QuestRewardGrid.h"
 
-#include "quest_gui/icon/QuestRewardIconBoard.h"
 #include "base/object/CCMakeShared.h"
+#include "quest_gui/icon/QuestRewardIconBoard.h"
 
 namespace jqv::quest {
 

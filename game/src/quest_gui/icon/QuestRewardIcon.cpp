@@ -1,12 +1,12 @@
 #include "quest_gui/icon/QuestRewardIcon.h"
 
-#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/WindowFactory.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/Sprite.h"
 
 #include <array>
 #include <cstdio>

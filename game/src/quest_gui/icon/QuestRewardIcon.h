@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "gui/Component.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
 #include "quest_gui/icon/QuestItemIcon.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,5 +1,6 @@
 #include "quest_gui/intermission/QuestIntermissionHUD.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/WindowFactory.h"
@@ -10,7 +11,6 @@
 #include "quest_gui/result/QuestEndWipeEffect.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

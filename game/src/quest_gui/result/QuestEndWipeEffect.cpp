@@ -1,5 +1,6 @@
 #include "quest_gui/result/QuestEndWipeEffect.h"
 
+#include "base/object/CCMakeShared.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "flash/resource/FlashResourceDocument.h"
@@ -13,7 +14,6 @@
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestStateIntermission.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -2,6 +2,7 @@
 
 #include "quest_gui/result/QuestResultMotions.h"
 
+#include "base/object/CCMakeShared.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "gui/BMFontLabelNumber.h"
@@ -26,7 +27,6 @@
 #include "quest_gui/result/QuestResultExchange.h"
 #include "quest_gui/result/QuestResultRewardGrid.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

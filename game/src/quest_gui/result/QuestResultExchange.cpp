@@ -1,5 +1,6 @@
 #include "quest_gui/result/QuestResultExchange.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
@@ -20,7 +21,6 @@
 #include "quest_gui/QuestTexts.h"
 #include "quest_gui/icon/QuestRewardIconBoard.h"
 #include "quest_gui/icon/QuestRewardIconResult.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "quest_gui/result/QuestResultRecovery.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -10,8 +12,6 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "quest_gui/trophy/QuestTrophyItem.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/scene/ColorLayer.h"
 

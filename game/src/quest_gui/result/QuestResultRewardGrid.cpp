@@ -1,5 +1,6 @@
 #include "quest_gui/result/QuestResultRewardGrid.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/GridView.h"
 #include "gui/Group.h"
@@ -7,7 +8,6 @@
 #include "gui/Rect.h"
 #include "gui/ScrollBar.h"
 #include "quest_gui/icon/QuestRewardIconResult.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -2,9 +2,9 @@
 
 #include "quest_gui/result/QuestResultMotions.h"
 
+#include "base/object/CCMakeShared.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
-#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -24,7 +24,7 @@
 #include "quest_gui/result/QuestResultExchange.h"
 #include "quest_gui/stamp/QuestStampListView.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

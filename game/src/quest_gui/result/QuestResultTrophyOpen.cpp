@@ -1,5 +1,6 @@
 #include "quest_gui/result/QuestResultTrophyOpen.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -13,7 +14,6 @@
 #include "quest/QuestStateResultTrophy.h"
 #include "quest_gui/result/QuestResultRewardGrid.h"
 #include "quest_gui/result/QuestResultTrophyOpenListItem.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

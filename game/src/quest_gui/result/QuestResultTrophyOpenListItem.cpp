@@ -1,18 +1,18 @@
 #include "quest_gui/result/QuestResultTrophyOpenListItem.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "quest_gui/icon/QuestItemIcon.h"
 #include "quest/port/ItemModelPort.h"
 #include "quest/port/ItemSummary.h"
 #include "quest/port/QuestOwnerPort.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "quest_gui/icon/QuestItemIcon.h"
+#include "sprite/Sprite.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,8 @@
 #include "quest_gui/roomselect/QuestRoomSelect.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
@@ -23,9 +26,6 @@
 #include "quest_gui/board/QuestAcceptConfirmDeparture.h"
 #include "quest_gui/port/LocationBonusPort.h"
 #include "quest_gui/roomselect/QuestRoomSelectRecord.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "base/json11/Json.h"
 #include "engine/actions/FadeTo.h"

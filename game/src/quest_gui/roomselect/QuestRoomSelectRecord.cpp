@@ -1,6 +1,6 @@
 #include "quest_gui/roomselect/QuestRoomSelectRecord.h"
 
-#include "sprite/color/JQVColor.h"
+#include "base/object/CCCapsule.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -9,8 +9,8 @@
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
 #include "hud/NotifyWindow.h"
+#include "sprite/color/JQVColor.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCCapsule.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,6 @@
 #include "quest_gui/stamp/QuestAcceptStampWindow.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -16,7 +17,6 @@
 #include "quest/QuestSrcManager.h"
 #include "quest_gui/QuestPopUp.h"
 #include "quest_gui/stamp/QuestStampListView.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

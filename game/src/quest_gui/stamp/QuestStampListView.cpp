@@ -1,16 +1,16 @@
 #include "quest_gui/stamp/QuestStampListView.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Scroller.h"
 #include "gui/WindowManager.h"
+#include "item/port/EquipmentViewPort.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
 #include "quest/QuestSrcManager.h"
 #include "quest_gui/board/QuestItemDetail.h"
-#include "item/port/EquipmentViewPort.h"
 #include "quest_gui/port/SixthSenseViewPort.h"
 #include "quest_gui/stamp/QuestStampRewardDetail.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 

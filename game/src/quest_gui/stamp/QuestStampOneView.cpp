@@ -1,6 +1,5 @@
 #include "quest_gui/stamp/QuestStampOneView.h"
 
-#include "sprite/Sprite.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -14,6 +13,7 @@
 #include "quest/QuestSrcManager.h"
 #include "quest_gui/icon/QuestRewardIconBoard.h"
 #include "quest_gui/stamp/QuestStampRewardDetail.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

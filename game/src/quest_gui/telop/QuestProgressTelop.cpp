@@ -1,5 +1,6 @@
 #include "quest_gui/telop/QuestProgressTelop.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -12,7 +13,6 @@
 #include "hud/QuestDetailViewInfo.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

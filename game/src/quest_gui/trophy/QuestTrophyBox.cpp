@@ -1,5 +1,7 @@
 #include "quest_gui/trophy/QuestTrophyBox.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -14,8 +16,6 @@
 #include "quest/QuestOne.h"
 #include "quest_gui/board/QuestItemDetail.h"
 #include "quest_gui/trophy/QuestTrophyItemOpen.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/MoveBy.h"

@@ -1,6 +1,7 @@
 #include "quest_gui/trophy/QuestTrophyItem.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -8,8 +9,7 @@
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

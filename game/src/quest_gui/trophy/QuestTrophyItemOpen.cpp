@@ -1,16 +1,16 @@
 #include "quest_gui/trophy/QuestTrophyItemOpen.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
 #include "network/port/FeaturePorts.h"
 #include "quest/QuestRewardSrcBase.h"
-#include "quest_gui/icon/QuestRewardIconBoard.h"
 #include "quest/port/ItemModelPort.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "quest_gui/icon/QuestRewardIconBoard.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

@@ -1,9 +1,9 @@
 #include "resource/dds/ImageBuilder.h"
 
+#include "base/debug/AssertLog.h"
 #include "resource/dds/ImageCopy.h"
 #include "resource/dds/ImageSizes.h"
 #include "resource/dds/detail/ImageSetImpl.h"
-#include "base/debug/AssertLog.h"
 
 namespace jqv::dds {
 

@@ -1,7 +1,7 @@
 #include "resource/map/MapFile.h"
 
-#include "resource/map/mapformat.pb.h"
 #include "base/logging/Log.h"
+#include "resource/map/mapformat.pb.h"
 
 #include <zlib.h>
 

@@ -1,10 +1,10 @@
 #include "resource/patch/MemoryEfficientDownloader.h"
 
+#include "base/logging/Log.h"
 #include "resource/File.h"
 #include "resource/FileSystem.h"
 #include "resource/patch/PatchLog.h"
 #include "resource/patch/sha2.h"
-#include "base/logging/Log.h"
 
 #include <curl/curl.h>
 

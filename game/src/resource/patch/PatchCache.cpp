@@ -1,10 +1,10 @@
 #include "resource/patch/PatchCache.h"
 
+#include "base/logging/Log.h"
+#include "base/schedule/Synchronizer.h"
 #include "resource/FileList.h"
 #include "resource/FileSystem.h"
 #include "resource/patch/MemoryEfficientDownloader.h"
-#include "base/logging/Log.h"
-#include "base/schedule/Synchronizer.h"
 
 #include <chrono>
 #include <list>

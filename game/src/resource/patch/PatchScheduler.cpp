@@ -1,5 +1,6 @@
 #include "resource/patch/PatchScheduler.h"
 
+#include "base/logging/Log.h"
 #include "resource/FileList.h"
 #include "resource/FileSystem.h"
 #include "resource/patch/FileListPlan.h"
@@ -8,7 +9,6 @@
 #include "resource/patch/PatchLog.h"
 #include "resource/patch/PatchWorker.h"
 #include "resource/patch/SaveFileList.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <thread>

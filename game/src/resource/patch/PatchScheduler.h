@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
 #include "resource/FileInfo.h"
 #include "resource/patch/Condition.h"
 #include "resource/patch/FileListPlan.h"
 #include "resource/patch/PatchEnvironment.h"
 #include "resource/patch/RunningState.h"
 #include "resource/patch/Thread.h"
-#include "base/event/Delegate.h"
-#include "base/event/Event.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "resource/patch/Patcher.h"
 
-#include "resource/patch/PatchCache.h"
-#include "resource/patch/PatchScheduler.h"
 #include "base/indicator/IndicatorLayer.h"
 #include "base/logging/Log.h"
+#include "resource/patch/PatchCache.h"
+#include "resource/patch/PatchScheduler.h"
 
 namespace jqv::patcher {
 

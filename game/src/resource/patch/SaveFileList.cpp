@@ -1,7 +1,7 @@
 #include "resource/patch/SaveFileList.h"
 
-#include "resource/File.h"
 #include "base/logging/Log.h"
+#include "resource/File.h"
 
 namespace jqv::resource::internal {
 

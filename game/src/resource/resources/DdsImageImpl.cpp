@@ -1,8 +1,8 @@
 #include "resource/resources/DdsImageImpl.h"
 
+#include "base/logging/Log.h"
 #include "resource/dds/DdsLoader.h"
 #include "resource/dds/ImageSet.h"
-#include "base/logging/Log.h"
 
 #include "engine/pictures/Texture.h"
 

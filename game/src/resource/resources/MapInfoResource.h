@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/utility/MultiID.h"
 #include "resource/Resource.h"
 #include "resource/resources/MapInfoRecord.h"
-#include "base/utility/MultiID.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "resource/resources/SliceInfoListResource.h"
 
-#include "resource/FileSystem.h"
 #include "base/utility/JsonUtility.h"
+#include "resource/FileSystem.h"
 
 namespace jqv {
 

@@ -1,8 +1,8 @@
 #include "resource/resources/SpriteSheetResource.h"
 
+#include "base/object/CCMakeShared.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,12 +1,12 @@
 #include "resource/resources/TextureResource.h"
 
+#include "base/logging/Log.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "resource/resources/BinaryResource.h"
 #include "resource/resources/DdsImageImpl.h"
 #include "resource/resources/DefaultImageImpl.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

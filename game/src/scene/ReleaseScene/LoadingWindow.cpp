@@ -1,5 +1,6 @@
 #include "scene/ReleaseScene/LoadingWindow.h"
 
+#include "base/logging/Log.h"
 #include "character/OwnManager.h"
 #include "field_avatar/Avatar.h"
 #include "flash/player/FlashPlayer.h"
@@ -13,7 +14,6 @@
 #include "gui/WindowFactory.h"
 #include "resource/ResourceManager.h"
 #include "scene/port/LoadingTipsPort.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/Sequence.h"

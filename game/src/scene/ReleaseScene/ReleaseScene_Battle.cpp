@@ -1,5 +1,8 @@
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/platform/SystemInformation.h"
+#include "base/utility/MultiID.h"
 #include "field/weather/SkyColor.h"
 #include "field/weather/Weather.h"
 #include "field/weather/WeatherDecorator.h"
@@ -9,14 +12,11 @@
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "hud/LayoutLayerUITutorial.h"
-#include "base/platform/SystemInformation.h"
+#include "quest/tutorial/TutorialManager.h"
 #include "resource/ResourceManager.h"
 #include "scene/port/BattleScenePort.h"
 #include "scene/port/SceneChatWindowPort.h"
-#include "base/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
-#include "base/utility/MultiID.h"
-#include "quest/tutorial/TutorialManager.h"
 
 #include "engine/scene/Layer.h"
 

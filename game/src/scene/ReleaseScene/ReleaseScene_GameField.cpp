@@ -32,12 +32,12 @@
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
 #include "quest/QuestStateInit.h"
+#include "quest/tutorial/TutorialManager.h"
 #include "scene/ReleaseScene/TouchEffectLayer.h"
 #include "scene/port/FieldArrivalPort.h"
 #include "scene/port/FieldSceneCharactersPort.h"
 #include "scene/port/SceneChatWindowPort.h"
 #include "system/sound/SoundManager.h"
-#include "quest/tutorial/TutorialManager.h"
 
 #include "engine/input/Touch.h"
 #include "engine/loop/Director.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "system/scene/Scene.h"
 #include "base/utility/MultiID.h"
+#include "system/scene/Scene.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,5 +1,6 @@
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 
+#include "base/utility/MultiID.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "quest/QuestManager.h"
@@ -12,7 +13,6 @@
 #include "scene/port/LoadingTipsPort.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectFade.h"
-#include "base/utility/MultiID.h"
 
 #include "protocol/login_social_field/e_WarpReason.h"
 

@@ -1,12 +1,12 @@
 #include "scene/ReleaseScene/TouchEffectLayer.h"
 
+#include "base/debug/DebugFlagState.h"
+#include "base/utility/Formatting.h"
 #include "field/background/FieldTouchEffect.h"
 #include "field/input/IPlayerCharacter.h"
 #include "gui/Component.h"
 #include "hud/LayoutLayerDisplayEffect.h"
 #include "scene/port/FieldSceneCharactersPort.h"
-#include "base/debug/DebugFlagState.h"
-#include "base/utility/Formatting.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"

@@ -1,13 +1,13 @@
 #include "scene/warp/WarpMediator.h"
 
-#include "scene/warp/WarpObject.h"
-#include "scene/warp/WarpState.h"
+#include "base/logging/Log.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/field/AreaEnter.h"
 #include "network/field/WarpFinish.h"
 #include "network/field/WarpRequest.h"
-#include "base/logging/Log.h"
+#include "scene/warp/WarpObject.h"
+#include "scene/warp/WarpState.h"
 #include "system/scene/Scene.h"
 
 #include "engine/loop/Director.h"

@@ -1,11 +1,11 @@
 #include "scene/warp/WarpObject.h"
 
+#include "base/logging/Log.h"
 #include "scene/warp/NotWarpState.h"
 #include "scene/warp/WarpInState.h"
 #include "scene/warp/WarpInfoReceivedState.h"
 #include "scene/warp/WarpOutState.h"
 #include "scene/warp/WarpStopState.h"
-#include "base/logging/Log.h"
 
 namespace jqv::warp {
 

@@ -1,5 +1,8 @@
 #include "shop/monthly_card/MonthlyCardPage.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "billing/BillingLimits.h"
 #include "billing/DecimalText.h"
 #include "billing/InAppPurchase.h"
@@ -19,9 +22,6 @@
 #include "platform/android/appsflyer/AppsFlyer.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "shop/monthly_card/MonthlyCardTexts.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/time/Clock.h"
 

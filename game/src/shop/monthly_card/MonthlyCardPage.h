@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/event/EventDispatcher.h"
 #include "hud/MenuContentWindow.h"
 #include "platform/android/publisher_sdk/QZTypes.h"
 #include "shop/monthly_card/MonthlyCardBuyResultCode.h"
 #include "shop/monthly_card/MonthlyCardGetListResult.h"
-#include "base/event/EventDispatcher.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

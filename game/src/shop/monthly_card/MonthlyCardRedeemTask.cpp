@@ -1,13 +1,13 @@
 #include "shop/monthly_card/MonthlyCardRedeemTask.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "billing/BillingLimits.h"
 #include "billing/InAppPurchase.h"
 #include "billing/gmcl/Client.h"
 #include "hud/NotifyWindow.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "shop/monthly_card/MonthlyCardTexts.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/loop/Director.h"
 

@@ -1,8 +1,8 @@
 #include "shop/monthly_card/MonthlyCardTexts.h"
 
-#include "system/localize/LocalizeText.h"
 #include "base/logging/Log.h"
 #include "base/utility/CheckedFormat.h"
+#include "system/localize/LocalizeText.h"
 
 #include <mutex>
 #include <set>

@@ -1,9 +1,9 @@
 #include "sixth_sense/ui/ui_common.h"
 
-#include "resource/ListPath.h"
-#include "system/localize/LocalizeText.h"
 #include "base/logging/Log.h"
 #include "base/utility/CheckedFormat.h"
+#include "resource/ListPath.h"
+#include "system/localize/LocalizeText.h"
 
 #include <algorithm>
 #include <cfloat>

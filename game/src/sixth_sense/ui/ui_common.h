@@ -2,9 +2,9 @@
 
 #include "sixth_sense/SixthSenseTypes.h"
 
-#include "gui/Rect.h"
 #include "base/utility/CheckedFormat.h"
 #include "base/utility/MultiID.h"
+#include "gui/Rect.h"
 
 #include "engine/math/Color3B.h"
 #include "engine/math/Size.h"

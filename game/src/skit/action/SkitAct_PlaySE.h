@@ -1,7 +1,7 @@
 #pragma once
 
-#include "skit/ISkitAction.h"
 #include "base/utility/MultiID.h"
+#include "skit/ISkitAction.h"
 
 #include <memory>
 #include <string>

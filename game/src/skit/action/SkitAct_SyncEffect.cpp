@@ -1,9 +1,9 @@
 #include "skit/action/SkitAct_SyncEffect.h"
 
+#include "base/logging/Log.h"
 #include "gui/Group.h"
 #include "skit/SkitEventPlayer.h"
 #include "skit/node/SkitEffect.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

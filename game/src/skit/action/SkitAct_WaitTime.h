@@ -1,7 +1,7 @@
 #pragma once
 
-#include "skit/ISkitAction.h"
 #include "base/time/CountDownTimer.h"
+#include "skit/ISkitAction.h"
 
 #include <memory>
 #include <string>

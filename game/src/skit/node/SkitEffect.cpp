@@ -1,5 +1,6 @@
 #include "skit/node/SkitEffect.h"
 
+#include "base/logging/Log.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "flash/resource/FlashResourceDocument.h"
@@ -8,7 +9,6 @@
 #include "flash/resource/FlashResourceMovieClip.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/logging/Log.h"
 
 #include <utility>
 

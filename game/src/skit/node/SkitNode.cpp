@@ -1,7 +1,7 @@
 #include "skit/node/SkitNode.h"
 
-#include "network/port/ServerCommandPort.h"
 #include "base/logging/Log.h"
+#include "network/port/ServerCommandPort.h"
 
 #include <utility>
 

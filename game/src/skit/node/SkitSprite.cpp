@@ -1,10 +1,10 @@
 #include "skit/node/SkitSprite.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "base/logging/Log.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

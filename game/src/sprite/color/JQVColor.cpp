@@ -1,9 +1,9 @@
 #include "sprite/color/JQVColor.h"
 
-#include "resource/ResourceManager.h"
-#include "resource/resources/Json11Resource.h"
 #include "base/logging/Log.h"
 #include "base/utility/JsonUtility.h"
+#include "resource/ResourceManager.h"
+#include "resource/resources/Json11Resource.h"
 
 #include <cmath>
 #include <cstdint>

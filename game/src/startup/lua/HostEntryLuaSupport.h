@@ -4,8 +4,8 @@
 // sits above the GUI toolkit, so start-up registers these beside the toolkit's module instead of the
 // toolkit reaching up for them.
 
-#include "network/hostentry/HostEntry.h"
 #include "base/platform/Application.h"
+#include "network/hostentry/HostEntry.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "system/command/InterProcessCommandImpl.h"
 
-#include "system/command/LaunchUri.h"
 #include "base/logging/Log.h"
+#include "system/command/LaunchUri.h"
 
 #include <curl/curl.h>
 

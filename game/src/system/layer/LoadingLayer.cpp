@@ -1,8 +1,8 @@
 #include "system/layer/LoadingLayer.h"
 
-#include "system/localize/LocalizeText.h"
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "system/localize/LocalizeText.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

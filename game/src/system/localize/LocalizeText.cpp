@@ -1,10 +1,10 @@
 #include "system/localize/LocalizeText.h"
 
+#include "base/logging/Log.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
 #include "system/localize/LocalizeTextImpl.h"
-#include "base/logging/Log.h"
 
 #include "engine/log/Log.h"
 

@@ -1,9 +1,9 @@
 #include "system/option/OptionSetting.h"
 
 #include "base/logging/Log.h"
-#include "system/option/OptionType.h"
 #include "base/utility/Formatting.h"
 #include "base/utility/JsonUtility.h"
+#include "system/option/OptionType.h"
 
 #include "engine/settings/UserDefaults.h"
 

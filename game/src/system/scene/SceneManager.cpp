@@ -1,8 +1,8 @@
 #include "system/scene/SceneManager.h"
 
-#include "engine/base/MainThread.h"
 #include "base/debug/AssertLog.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/MainThread.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManagerImpl.h"
 #include "system/scene/transition/TransitionEffect.h"

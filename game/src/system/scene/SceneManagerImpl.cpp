@@ -1,9 +1,9 @@
 #include "system/scene/SceneManagerImpl.h"
 
 #include "base/indicator/IndicatorLayer.h"
+#include "base/logging/Log.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/layer/LoadingLayer.h"
-#include "base/logging/Log.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManagerHooks.h"
 #include "system/scene/transition/TransitionEffect.h"

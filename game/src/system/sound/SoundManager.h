@@ -1,7 +1,7 @@
 #pragma once
 
-#include "system/sound/SoundFadeUpdater.h"
 #include "base/utility/MultiID.h"
+#include "system/sound/SoundFadeUpdater.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,9 +1,9 @@
 #include "system/sound/SoundResourceFile.h"
 
+#include "base/logging/Log.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/BackgroundMusicResource.h"
 #include "resource/resources/SoundEffectResource.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 namespace {

@@ -1,10 +1,10 @@
 #include "system/storage/LocalStorageUserAccessor.h"
 
-#include "resource/FileSystem.h"
 #include "base/logging/Log.h"
+#include "base/utility/Formatting.h"
+#include "resource/FileSystem.h"
 #include "system/storage/LocalStorageSetting.h"
 #include "system/storage/StringSerializable.h"
-#include "base/utility/Formatting.h"
 
 #include <algorithm>
 #include <memory>

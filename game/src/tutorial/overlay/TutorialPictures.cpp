@@ -1,7 +1,7 @@
 #include "tutorial/overlay/TutorialPictures.h"
 
-#include "sprite/Sprite.h"
 #include "resource/ResourceManager.h"
+#include "sprite/Sprite.h"
 
 #include <set>
 

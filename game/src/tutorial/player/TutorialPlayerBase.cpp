@@ -1,5 +1,7 @@
 #include "tutorial/player/TutorialPlayerBase.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/MultiID.h"
 #include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "hud/NotifyWindow.h"
@@ -8,8 +10,6 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/MultiID.h"
 #include "tutorial/overlay/TutorialArrow.h"
 #include "tutorial/overlay/TutorialHUD.h"
 #include "tutorial/overlay/TutorialHUDLayers.h"

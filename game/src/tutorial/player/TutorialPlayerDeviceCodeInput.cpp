@@ -1,8 +1,8 @@
 #include "tutorial/player/TutorialPlayerDeviceCodeInput.h"
 
+#include "base/logging/Log.h"
 #include "gui/WindowManager.h"
 #include "hud/handover/InputWindow.h"
-#include "base/logging/Log.h"
 #include "tutorial/overlay/TutorialArrow.h"
 #include "tutorial/overlay/TutorialHUD.h"
 

@@ -3,6 +3,7 @@
 #include "../../hud/GameServerFixture.h"
 #include "../CommandFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "battle/BattleSystem.h"
 #include "battle/ui/ContinueScreen.h"
 #include "character/OwnManager.h"
@@ -14,7 +15,6 @@
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

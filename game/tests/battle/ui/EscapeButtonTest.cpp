@@ -1,6 +1,7 @@
 // The escape button's readiness and the confirmation's single answer.
 #include "../CommandFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "battle/BattleSceneLink.h"
 #include "battle/BoutCharacter.h"
 #include "battle/BoutEventDead.h"
@@ -14,7 +15,6 @@
 #include "gui/WindowManager.h"
 #include "network/port/OwnPort.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,8 @@
 #include "../../hud/GameServerFixture.h"
 #include "../CommandFixture.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/CheckedFormat.h"
 #include "battle/BattleGiveUpHandler.h"
 #include "battle/BattleSystem.h"
 #include "battle/ui/GiveUpWindow.h"
@@ -16,8 +18,6 @@
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/CheckedFormat.h"
 #include "testing/port/ScopedPort.h"
 
 #include "base/json11/Json.h"

@@ -1,9 +1,9 @@
 #include "character/actor/CharacterActor.h"
+#include "base/object/CCMakeShared.h"
 #include "character/actor/PlayerActor.h"
 #include "character/model/Model.h"
-#include "field_avatar/ShapeInfo.h"
 #include "field/move/MoverSmoothingPath.h"
-#include "base/object/CCMakeShared.h"
+#include "field_avatar/ShapeInfo.h"
 
 #include "engine/scene/Node.h"
 #include "engine/testing/Harness.h"

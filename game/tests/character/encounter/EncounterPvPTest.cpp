@@ -1,5 +1,6 @@
 #include "EncounterWireFixture.h"
 
+#include "base/time/GameTimer.h"
 #include "character/CharacterPvPInfo.h"
 #include "character/encounter/EncounterPvP.h"
 #include "character/encounter/Setting.h"
@@ -7,7 +8,6 @@
 #include "network/battle/PvPBattleEntryConfirm.h"
 #include "network/battle/PvPBattleEntryResult.h"
 #include "network/battle/PvPBattleEntry_Response.h"
-#include "base/time/GameTimer.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"

@@ -1,5 +1,6 @@
 #include "../FieldKindsFixture.h"
 
+#include "base/time/GameTimer.h"
 #include "character/Enemy.h"
 #include "character/navigation/Marker.h"
 #include "character/navigation/QuestNavigation.h"
@@ -7,7 +8,6 @@
 #include "character/navigation/Signpost.h"
 #include "network/battle/EnemyAppear.h"
 #include "network/field/PlayerAppear.h"
-#include "base/time/GameTimer.h"
 
 #include "protocol/battle_quest/t_QuestMarkerArray.h"
 

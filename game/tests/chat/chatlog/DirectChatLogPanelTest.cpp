@@ -2,6 +2,7 @@
 // parts, the badge of unread conversations, and the selection windows it opens.
 #include "../DirectChatFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "chat/chatlog/DirectChatLogPanel.h"
 #include "chat/chatlog/DirectChatSummaryLog.h"
 #include "gui/Button.h"
@@ -9,7 +10,6 @@
 #include "gui/Image.h"
 #include "gui/LabelEdge.h"
 #include "gui/Scroller.h"
-#include "base/object/CCCapsule.h"
 
 #include <gtest/gtest.h>
 

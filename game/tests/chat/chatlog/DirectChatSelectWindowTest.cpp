@@ -2,13 +2,13 @@
 // record, the tips, the unread badges, and the close that runs once.
 #include "../DirectChatFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "chat/port/ChatCommunityPort.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Image9Slice.h"
 #include "gui/LabelTTF.h"
 #include "gui/ScrollArea.h"
-#include "base/object/CCCapsule.h"
 
 #include "testing/port/ScopedPort.h"
 

@@ -7,13 +7,13 @@
 // the harness: the chat views' (`ChatEndToEndFixture`) or the back HUD's with the field chat window.
 #include "../ChatViewFixture.h"
 
+#include "base/json11/Json.h"
 #include "chat/ChatSystem.h"
-#include "chat_window/ChatWindow.h"
 #include "chat/port/ChatCommunityPort.h"
 #include "chat/port/ChatOwnVersusPort.h"
 #include "chat/port/ChatWindowPort.h"
 #include "chat/stamp/StampManager.h"
-#include "base/json11/Json.h"
+#include "chat_window/ChatWindow.h"
 #include "gui/port/FaceIconPort.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"

@@ -3,6 +3,7 @@
 // local chat API, every web question and every chat procedure checked.
 #include "ChatEndToEndFixture.h"
 
+#include "base/time/GameTimer.h"
 #include "chat/ChatGroupInfoBox.h"
 #include "chat/ChatInputLockManager.h"
 #include "chat/ChatLog.h"
@@ -11,7 +12,6 @@
 #include "chat/DialogMessageOne.h"
 #include "chat/NormalMessageOne.h"
 #include "system/localize/LocalizeText.h"
-#include "base/time/GameTimer.h"
 
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/port/NotWiredLines.h"

@@ -6,6 +6,7 @@
 
 #include "../../chat_window/ChatWindowPictures.h"
 
+#include "base/time/GameTimer.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "chat/ChatLog.h"
@@ -20,7 +21,6 @@
 #include "scene/port/SceneChatWindowPort.h"
 #include "startup/SceneChatWindow.h"
 #include "system/localize/LocalizeText.h"
-#include "base/time/GameTimer.h"
 #include "system/warp/WarpData.h"
 
 #include "testing/port/NotWiredLines.h"

@@ -4,9 +4,10 @@
 // the server starts as the character arrives warps on to the field that reports the quest ready. Then
 // the server goes away: in the field the login flow logs in again, during the loading with the world
 // gone it returns to the title.
-#include "../EntranceEndToEndFixture.h"
 #include "../../quest/QuestTestMessages.h"
+#include "../EntranceEndToEndFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
@@ -15,7 +16,6 @@
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/resource/MapInfoResourceManager.h"
-#include "scene/warp/WarpMediator.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
 #include "hud/HudMetrics.h"
@@ -32,6 +32,7 @@
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "scene/port/FieldSceneCharactersPort.h"
+#include "scene/warp/WarpMediator.h"
 #include "startup/ChatCommunity.h"
 #include "startup/ChatOwnVersus.h"
 #include "startup/EntranceAccountLoginScene.h"
@@ -48,7 +49,6 @@
 #include "startup/ShopFieldArrival.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCMakeShared.h"
 
 #include "game/testing/field/FieldMapFixture.h"
 #include "game/testing/scene/SharedViewScaleReset.h"

@@ -1,7 +1,7 @@
 #include "../../resource/ResourceManagerFixture.h"
 
-#include "field/background/FieldLayerBackGround.h"
 #include "base/object/CCMakeShared.h"
+#include "field/background/FieldLayerBackGround.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/testing/PictureFiles.h"

@@ -2,6 +2,7 @@
 // segment of the walk reaches the server as one move request, byte for byte.
 #include "../FieldFixture.h"
 
+#include "base/time/GameTimer.h"
 #include "field/input/FieldInputDelegate.h"
 #include "field/input/FieldManipulator.h"
 #include "field/input/FieldPlayer.h"
@@ -13,7 +14,6 @@
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "base/time/GameTimer.h"
 
 #include "game/testing/login/SessionPorts.h"
 #include "testing/peer/GameProcedureWriter.h"

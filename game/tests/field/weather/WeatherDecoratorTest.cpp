@@ -1,5 +1,6 @@
 #include "../../resource/ResourceManagerFixture.h"
 
+#include "base/utility/ReleaseObjectPool.h"
 #include "field/weather/SkyColorBlender.h"
 #include "field/weather/WeatherDecorator.h"
 #include "field/weather/WeatherInfoOne.h"
@@ -8,7 +9,6 @@
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
-#include "base/utility/ReleaseObjectPool.h"
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"

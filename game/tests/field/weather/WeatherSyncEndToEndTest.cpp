@@ -3,14 +3,14 @@
 // complete, all through the session's receivers and the field's receiving port.
 #include "../../resource/ResourceManagerFixture.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/MultiID.h"
 #include "field/weather/FieldReceiver.h"
 #include "field/weather/Weather.h"
 #include "network/NetworkManager.h"
 #include "network/port/FieldPort.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "base/logging/Log.h"
-#include "base/utility/MultiID.h"
 
 #include "engine/testing/Harness.h"
 #include "game/testing/login/SessionPorts.h"

@@ -2,6 +2,8 @@
 // messages through the session's receivers, and a pick goes back as the emote request.
 #include "../../gui/PictureFixture.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "character/EmotionExecInfo.h"
 #include "field_window/emotion/EmotionIcon.h"
 #include "field_window/emotion/EmotionListWindow.h"
@@ -19,8 +21,6 @@
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/lua/LuaEngine.h"
 #include "game/testing/login/SessionPorts.h"

@@ -5,6 +5,7 @@
 #include "../../gui/PictureFixture.h"
 #include "../../hud/LocalBaseUrls.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "field_window/mercenary/MercenaryList.h"
 #include "field_window/mercenary/MercenarySelect.h"
@@ -13,7 +14,6 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/lua/LuaEngine.h"
 #include "engine/net/CurlTransport.h"

@@ -1,6 +1,7 @@
 #include "../GachaWindowFixture.h"
 #include "game/tests/item/equipment/EquipmentGuiFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "character/ObjectParam.h"
 #include "character/OwnManager.h"
 #include "gacha/gui/GachaDetailWindow.h"
@@ -15,11 +16,10 @@
 #include "item/ItemImaginaryRequester.h"
 #include "network/item/GetItems_Response.h"
 #include "startup/EquipmentIconViews.h"
-#include "base/object/CCCapsule.h"
 
-#include "sprite/Sprite.h"
 #include "protocol/login_social_field.h"
 #include "protocol/shop_gift_avatar.h"
+#include "sprite/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "../BoxGachaFixture.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/time/GameTimer.h"
 #include "gacha/gui/GachaDetailWindow.h"
 #include "gacha/gui/GachaInfoView.h"
 #include "gacha/gui/GachaListWindow.h"
@@ -10,8 +12,6 @@
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
 #include "gui/ScrollArea.h"
-#include "base/object/CCCapsule.h"
-#include "base/time/GameTimer.h"
 
 #include <gtest/gtest.h>
 

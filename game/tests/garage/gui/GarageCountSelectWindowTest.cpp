@@ -2,6 +2,7 @@
 
 #include "../../gui/PictureFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "garage/accomplished/gui/CountSelectWindow.h"
 #include "garage/gui/GarageCountSelectWindow.h"
 #include "gui/BMFontLabelNumber.h"
@@ -11,7 +12,6 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
-#include "base/object/CCMakeShared.h"
 
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"

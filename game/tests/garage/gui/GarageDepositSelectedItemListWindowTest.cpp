@@ -4,6 +4,7 @@
 #include "../../item/equipment/EquipmentGuiFixture.h"
 #include "SelectedItemListLayout.h"
 
+#include "base/schedule/Synchronizer.h"
 #include "garage/accomplished/AccomplishedItemGarage.h"
 #include "garage/accomplished/gui/DepositSelectedItemListWindow.h"
 #include "garage/gui/GarageDepositConfirmWindow.h"
@@ -17,7 +18,6 @@
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
 #include "system/localize/LocalizeText.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"

@@ -7,11 +7,12 @@
 #include "GarageListLayouts.h"
 #include "SelectedItemListLayout.h"
 
-#include "garage/accomplished/AccomplishedItemGarage.h"
+#include "base/schedule/Synchronizer.h"
 #include "garage/GarageItemFilterTable.h"
 #include "garage/GarageItemSortTable.h"
 #include "garage/GarageManager.h"
 #include "garage/GarageRpcOperation.h"
+#include "garage/accomplished/AccomplishedItemGarage.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -25,7 +26,6 @@
 #include "network/port/LoginPort.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/schedule/Synchronizer.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "testing/files/TemporaryDirectory.h"

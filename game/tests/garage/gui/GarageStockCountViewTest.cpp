@@ -1,13 +1,13 @@
 #include "../../gui/PictureFixture.h"
 #include "StockCountLayout.h"
 
+#include "base/object/CCMakeShared.h"
 #include "flash/player/FlashPlayer.h"
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Group.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/lua/LuaEngine.h"
 

@@ -1,12 +1,12 @@
 #include "../../garage/gui/GarageScreensFixture.h"
 
+#include "base/object/CCCapsule.h"
 #include "item/ShallowItemInfo.h"
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item_change/ItemAutoSelectOptionWindow.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "base/object/CCCapsule.h"
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"

@@ -2,6 +2,8 @@
 
 #include "../../gui/PictureFixture.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/MultiID.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/TiledImage.h"
@@ -12,8 +14,6 @@
 #include "network/NetworkSession.h"
 #include "protocol/shop_gift_avatar.h"
 #include "quest/QuestManager.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/MultiID.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

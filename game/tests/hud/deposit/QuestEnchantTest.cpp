@@ -3,6 +3,7 @@
 #include "../../gui/PictureFixture.h"
 #include "../../quest/QuestTestMessages.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -13,7 +14,6 @@
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/QuestSrcManager.h"
-#include "base/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

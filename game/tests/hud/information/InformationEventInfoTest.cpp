@@ -1,12 +1,12 @@
 #include "../HudResourceFixture.h"
 
+#include "base/time/GameTimer.h"
 #include "hud/information/EventRandom.h"
 #include "hud/information/InformationEventInfo.h"
 #include "hud/port/HunterIdPort.h"
 #include "network/port/OwnPort.h"
 #include "quest/QuestHistoryManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/PictureFiles.h"

@@ -3,12 +3,12 @@
 #include "../LocalBaseUrls.h"
 #include "../NotifyFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/WindowManager.h"
 #include "network/hostentry/HostEntry.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
 #include "testing/http/HttpServer.h"
 #include "testing/port/ScopedPort.h"
 

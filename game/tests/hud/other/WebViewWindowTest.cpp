@@ -3,11 +3,11 @@
 #include "../../gui/GuiFixture.h"
 #include "../../gui/TestWindows.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/WebView.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
 #include "hud/port/PlatformServicesPort.h"
-#include "base/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include "engine/platform/WebView.h"

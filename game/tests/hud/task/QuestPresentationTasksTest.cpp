@@ -6,6 +6,7 @@
 #include "QueueFixture.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 
+#include "base/object/CCMakeShared.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "gui/Button.h"
@@ -26,7 +27,6 @@
 #include "hud/task/QuestStampRewardTask.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
-#include "base/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

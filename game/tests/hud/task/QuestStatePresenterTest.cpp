@@ -3,10 +3,10 @@
 #include "../../quest/QuestTestMessages.h"
 #include "QueueFixture.h"
 
+#include "base/time/GameTimer.h"
 #include "hud/port/QuestTaskPort.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
-#include "base/time/GameTimer.h"
 #include "testing/port/ScopedPort.h"
 
 #include "engine/testing/Harness.h"

@@ -6,6 +6,7 @@
 #include "../HudLayoutFiles.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 
+#include "base/time/GameTimer.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
@@ -17,7 +18,6 @@
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestStateProgress.h"
-#include "base/time/GameTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,11 @@
 // The equipment select screen opening the jobs' own change-job page and ability detail window.
 #include "startup/EquipmentJobs.h"
 
-#include "../../item_select/SelectEquipmentFixture.h"
 #include "../../item_job_gui/JobScreensFixture.h"
+#include "../../item_select/SelectEquipmentFixture.h"
 
 #include "gui/Button.h"
 #include "gui/LabelTTF.h"
-#include "item_select/SelectJobPage.h"
 #include "item/job/JobAbilityDetailTable.h"
 #include "item/job/JobAbilitySrcTable.h"
 #include "item/job/JobAbilityStatusChangeTable.h"
@@ -16,6 +15,7 @@
 #include "item_job_gui/JobBoardList.h"
 #include "item_job_gui/JobBoardOne.h"
 #include "item_job_gui/JobDetailWindow.h"
+#include "item_select/SelectJobPage.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

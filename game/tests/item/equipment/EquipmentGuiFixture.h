@@ -3,15 +3,15 @@
 #include "../../gui/PictureFixture.h"
 #include "EquipmentLayouts.h"
 
-#include "sprite/color/JQVColor.h"
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "item/ItemOne.h"
 #include "item/ItemRarityInfoTable.h"
 #include "item/ItemSrcOne.h"
 #include "item/category/CategoryTable.h"
-#include "base/object/CCMakeShared.h"
-#include "base/time/GameTimer.h"
+#include "sprite/color/JQVColor.h"
 
 #include "base/json11/Json.h"
 #include "engine/lua/LuaEngine.h"

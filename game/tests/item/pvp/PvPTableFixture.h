@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../ItemProcedures.h"
 #include "../../item_select/SelectPagesFixture.h"
+#include "../ItemProcedures.h"
 #include "PvPSetFixture.h"
 
 #include "game/testing/login/SessionPorts.h"

@@ -4,6 +4,7 @@
 #include "../grow/BaseSelectLayout.h"
 #include "ExtendLayouts.h"
 
+#include "base/object/CCCapsule.h"
 #include "character/OwnManager.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
@@ -15,7 +16,6 @@
 #include "item_fusion/extend/FusionExtendBaseSelect.h"
 #include "item_fusion/extend/FusionExtendConfirm.h"
 #include "item_fusion/extend/FusionExtendMaterialSelect.h"
-#include "base/object/CCCapsule.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "protocol/login_social_field/t_ObjectParamOne.h"

@@ -4,7 +4,6 @@
 
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashPlayer.h"
-#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "item_fusion/extend/FusionExtendFrameLevelCapStep.h"
 #include "item_fusion/extend/FusionExtendFramePowerRelease.h"
@@ -13,6 +12,7 @@
 #include "item_fusion/extend/FusionExtendIconOptionAttach.h"
 #include "item_fusion/extend/FusionExtendIconOptionAttachRetry.h"
 #include "item_fusion/extend/FusionExtendIconRarityUp.h"
+#include "sprite/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowManager.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item_fusion/extend/FusionExtendFrameLevelCapStep.h"
 #include "item_fusion/extend/FusionExtendFramePowerRelease.h"
 #include "item_fusion/extend/FusionExtendIcon.h"
 #include "item_fusion/extend/FusionExtendParam.h"
 #include "item_fusion/extend/FusionExtendResult.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "system/input/KeypadEventDispatcher.h"
 
 #include "engine/testing/GoldenImage.h"

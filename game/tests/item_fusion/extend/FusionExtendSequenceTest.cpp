@@ -5,12 +5,12 @@
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "hud/port/HomePagePort.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item_fusion/FusionBonusParam.h"
 #include "item_fusion/FusionEstimation.h"
 #include "item_fusion/extend/FusionExtendBaseItem.h"
 #include "item_fusion/extend/FusionExtendResult.h"
 #include "item_fusion/extend/FusionExtendSampleItem.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "network/NetworkManager.h"
 #include "system/input/KeypadEventDispatcher.h"
 

@@ -6,6 +6,7 @@
 #include "BaseSelectLayout.h"
 #include "GrowMaterialLayout.h"
 
+#include "base/object/CCCapsule.h"
 #include "character/OwnManager.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
@@ -27,10 +28,9 @@
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "system/input/KeypadEventDispatcher.h"
-#include "base/object/CCCapsule.h"
-#include "system/storage/LocalStorageUserAccessor.h"
 #include "quest/tutorial/TutorialManager.h"
+#include "system/input/KeypadEventDispatcher.h"
+#include "system/storage/LocalStorageUserAccessor.h"
 
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"

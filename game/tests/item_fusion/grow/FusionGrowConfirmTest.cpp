@@ -6,11 +6,11 @@
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Label.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item_fusion/grow/FusionGrowBaseItem.h"
 #include "item_fusion/grow/FusionGrowConfirm.h"
 #include "item_fusion/grow/FusionGrowExpGauge.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 
 #include "protocol/login_social_field/t_ObjectParamOne.h"
 

@@ -2,13 +2,14 @@
 #include "GrowMaterialFixture.h"
 #include "game/tests/item_gui/ItemListLayout.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/Tab.h"
 #include "item/ItemSortInfoTable.h"
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item/equipment/port/EquipmentGrowPort.h"
 #include "item_fusion/FusionCost.h"
 #include "item_fusion/grow/FusionGrowBaseItem.h"
@@ -16,8 +17,7 @@
 #include "item_fusion/grow/FusionGrowMaterialSelect.h"
 #include "item_fusion/grow/FusionGrowMaterialSelectLink.h"
 #include "item_gui/ItemListWindow.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 
 #include <gtest/gtest.h>
 

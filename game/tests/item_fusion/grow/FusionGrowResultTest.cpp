@@ -8,8 +8,8 @@
 #include "item_fusion/grow/FusionGrowResult.h"
 #include "item_fusion/grow/FusionGrowResultSkillFrame.h"
 #include "item_fusion/option/FusionGrowOptionResult.h"
-#include "system/input/KeypadEventDispatcher.h"
 #include "quest/tutorial/TutorialManager.h"
+#include "system/input/KeypadEventDispatcher.h"
 
 #include "engine/testing/GoldenImage.h"
 #include "testing/files/SourcePath.h"

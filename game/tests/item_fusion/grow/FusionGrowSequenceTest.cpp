@@ -2,6 +2,8 @@
 #include "../../item/ItemProcedures.h"
 #include "GrowMaterialFixture.h"
 
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "hud/port/HomePagePort.h"
 #include "item/equipment/board/EquipmentBoardList.h"
@@ -12,8 +14,6 @@
 #include "item_fusion/grow/FusionGrowMaterialSelect.h"
 #include "item_fusion/grow/FusionGrowResult.h"
 #include "network/NetworkManager.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 #include "quest/tutorial/TutorialManager.h"
 #include "quest/tutorial/TutorialPlayer.h"
 

@@ -7,8 +7,8 @@
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemSrcOne.h"
-#include "item_fusion/FusionBonusParamReader.h"
 #include "item/port/FusionBonusParamPort.h"
+#include "item_fusion/FusionBonusParamReader.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "testing/files/TemporaryDirectory.h"

@@ -8,11 +8,11 @@
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/board/EquipmentBoardOneView.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item/equipment/port/EquipmentGrowPort.h"
 #include "item_fusion/grow/FusionGrowMaterialSelect.h"
 #include "item_fusion/grow/FusionGrowMaterialSelectLink.h"
 #include "item_gui/ItemListWindow.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "DetailWindowFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "engine/text/TextLabel.h"
 #include "gui/LabelTTF.h"
 #include "item/ItemStatusCalculator.h"
 #include "item_gui/detail/EquipmentDetailWindow.h"
-#include "base/object/CCMakeShared.h"
 
 #include <memory>
 #include <string>

@@ -9,8 +9,8 @@
 #include "item/ItemOne.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/ItemSkillDetailTable.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item/port/ItemNoticePort.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "system/localize/LocalizeText.h"
 #include "testing/port/ScopedPort.h"
 

@@ -2,6 +2,7 @@
 
 #include "DetailWindowFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/Button.h"
@@ -10,14 +11,13 @@
 #include "gui/ToggleButton.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
+#include "item/port/EquipmentDetailFusionPort.h"
+#include "item_gui/EquipmentSkillDetailWindow.h"
 #include "item_gui/detail/EquipmentPrefixSealWindow.h"
 #include "item_gui/detail/MainPanel.h"
 #include "item_gui/detail/PrefixPanel.h"
 #include "item_gui/detail/port/EquipmentDetailGaragePort.h"
-#include "item_gui/EquipmentSkillDetailWindow.h"
-#include "item/port/EquipmentDetailFusionPort.h"
 #include "network/fusion/LotCore_Response.h"
-#include "base/object/CCMakeShared.h"
 
 #include "../../item/ItemProcedures.h"
 #include "network/NetworkManager.h"

@@ -1,6 +1,7 @@
 #include "../FakeLoginServices.h"
 #include "../NetworkTestLog.h"
 
+#include "base/object/CCCapsule.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/AuthErrorInfo.h"
 #include "network/authentication/Authentication.h"
@@ -12,7 +13,6 @@
 #include "network/hostentry/HostEntry.h"
 #include "network/port/GameSessionPort.h"
 #include "network/port/PlatformPort.h"
-#include "base/object/CCCapsule.h"
 
 #include "corelib/crypto/Blowfish.h"
 #include "engine/settings/UserDefaults.h"

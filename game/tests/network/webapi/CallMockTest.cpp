@@ -1,9 +1,9 @@
 #include "../../resource/ResourceFixtures.h"
 #include "../NetworkTestLog.h"
 
+#include "base/schedule/Synchronizer.h"
 #include "network/webapi/WebApi.h"
 #include "resource/ResourceManager.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "engine/base/Ref.h"
 #include "engine/files/FileUtils.h"

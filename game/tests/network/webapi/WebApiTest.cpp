@@ -293,7 +293,7 @@ TEST_F(WebApiTest, TargetFormKeepsItsTargetUntilTheAnswer)
 
     Answer none;
     EXPECT_TRUE(jqv::webapi::Call<AnsweringScreen>(ApiType::Community, RequestType::GET, "page", {}, nullptr,
-                                          &AnsweringScreen::onAnswer));
+                                                   &AnsweringScreen::onAnswer));
     ASSERT_TRUE(harness.runUntil([&] { return server.requestCount() == 2; }));
 }
 

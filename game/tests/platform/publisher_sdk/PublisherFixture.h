@@ -2,12 +2,12 @@
 
 #include "../../system/LogCapture.h"
 
+#include "base/schedule/Synchronizer.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "platform/android/publisher_sdk/GlobalCallback.h"
 #include "platform/android/publisher_sdk/QZPlatform.h"
 #include "platform/android/publisher_sdk/QZPlatformSupport.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"

@@ -1,8 +1,8 @@
 #include "../../platform/GameServerFixture.h"
 
+#include "platform/android/collaboration/BRYX.h"
 #include "platform_hud/sns/AdvertisedApplicationReward.h"
 #include "platform_hud/sns/SnsRewardReceiver.h"
-#include "platform/android/collaboration/BRYX.h"
 #include "system/command/InterProcessCommand.h"
 
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"

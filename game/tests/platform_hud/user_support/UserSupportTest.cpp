@@ -1,7 +1,7 @@
 #include "../../network/NetworkTestLog.h"
 
-#include "character/OwnManager.h"
 #include "base/json11/Json.h"
+#include "character/OwnManager.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "platform_hud/user_support/UserSupport.h"

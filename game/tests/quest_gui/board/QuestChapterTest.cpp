@@ -10,6 +10,7 @@
 #include "network/quest/QuestStartVoyage.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "quest/QuestRecommendManager.h"
+#include "quest/tutorial/TutorialManager.h"
 #include "quest_gui/board/QuestBoardMessageHunter.h"
 #include "quest_gui/board/QuestBoardMessageScenario.h"
 #include "quest_gui/board/QuestChapter.h"
@@ -20,7 +21,6 @@
 #include "system/localize/LocalizeText.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 #include "system/storage/LocalStorageUserDataCategory.h"
-#include "quest/tutorial/TutorialManager.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"

@@ -12,10 +12,10 @@
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/WindowManager.h"
-#include "quest_gui/board/QuestItemDetail.h"
 #include "item/port/EquipmentViewPort.h"
 #include "quest/port/ItemModelPort.h"
 #include "quest/port/ItemSummary.h"
+#include "quest_gui/board/QuestItemDetail.h"
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "../QuestDetailFixture.h"
 #include "../trophy/TrophyFixture.h"
 
+#include "base/time/GameTimer.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
@@ -18,7 +19,6 @@
 #include "quest_gui/result/QuestResultBase.h"
 #include "quest_gui/result/QuestResultRecovery.h"
 #include "quest_gui/result/QuestResultStamp.h"
-#include "base/time/GameTimer.h"
 
 #include "game/testing/flash/FlashDocumentFixtures.h"
 

@@ -2,11 +2,11 @@
 
 #include "../../system/FrameServicesFixture.h"
 
+#include "base/schedule/Synchronizer.h"
 #include "resource/FileList.h"
 #include "resource/FileSystem.h"
 #include "resource/patch/PatchCache.h"
 #include "resource/patch/Patcher.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "game/testing/resource/OnDemandFailuresReset.h"
 #include "testing/time/WaitUntil.h"

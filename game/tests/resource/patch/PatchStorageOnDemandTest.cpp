@@ -1,10 +1,10 @@
 #include "PatchServerFixture.h"
 
+#include "base/schedule/Synchronizer.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"
 #include "resource/patch/Patcher.h"
 #include "resource/resources/BinaryResource.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "engine/testing/Harness.h"
 #include "game/testing/platform/ScopedApplication.h"

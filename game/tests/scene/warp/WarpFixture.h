@@ -2,11 +2,11 @@
 
 #include "../../system/LogCapture.h"
 
-#include "scene/warp/WarpMediator.h"
 #include "network/NetworkManager.h"
 #include "network/field/AreaEnter.h"
 #include "network/field/WarpFinish.h"
 #include "network/field/WarpRequest.h"
+#include "scene/warp/WarpMediator.h"
 #include "system/scene/Scene.h"
 
 #include "engine/base/RefPtr.h"

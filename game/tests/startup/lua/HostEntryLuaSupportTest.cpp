@@ -1,9 +1,9 @@
 #include "../StartupFixture.h"
 
+#include "base/platform/Application.h"
 #include "gui/Component.h"
 #include "gui/WindowFactory.h"
 #include "network/hostentry/HostEntry.h"
-#include "base/platform/Application.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/lua/LuaEngine.h"

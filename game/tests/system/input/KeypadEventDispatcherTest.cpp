@@ -1,8 +1,8 @@
 #include "../FrameServicesFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/input/WinKeyboard.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"

@@ -4,9 +4,9 @@
 
 #include "base/indicator/Indicator.h"
 #include "base/indicator/IndicatorLayer.h"
+#include "base/object/CCMakeShared.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/layer/LoadingLayer.h"
-#include "base/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/SceneManagerImpl.h"
 

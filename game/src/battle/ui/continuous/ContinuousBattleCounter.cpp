@@ -1,7 +1,7 @@
 #include "battle/ui/continuous/ContinuousBattleCounter.h"
 
-#include "sprite/RenderSprite.h"
 #include "gui/Image.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

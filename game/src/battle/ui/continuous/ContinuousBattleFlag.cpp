@@ -3,12 +3,12 @@
 #include "battle/ui/continuous/ContinuousBattleMilestone.h"
 #include "field_avatar/Avatar.h"
 #include "flash/resource/FlashResource.h"
-#include "sprite/RenderSprite.h"
 #include "flash/table/MotionTbl.h"
 #include "gui/Image.h"
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

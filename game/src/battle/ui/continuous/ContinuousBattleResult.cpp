@@ -1,8 +1,8 @@
 #include "battle/ui/continuous/ContinuousBattleResult.h"
 
-#include "sprite/RenderSprite.h"
 #include "gui/Image.h"
 #include "gui/SolidColorRectangle.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,9 +1,9 @@
 #include "battle/ui/pvp/PvPLobbyCharacterInfo.h"
 
-#include "gui/FaceIcon.h"
-#include "gui/Image.h"
 #include "base/object/CCMakeShared.h"
 #include "base/utility/Formatting.h"
+#include "gui/FaceIcon.h"
+#include "gui/Image.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,8 +1,8 @@
 #include "battle/ui/sixth_sense/SixthSenseItemSelectorIcon.h"
 
 #include "battle/ui/sixth_sense/SixthSenseIconCounter.h"
-#include "sprite/RenderSprite.h"
 #include "gui/SolidColorRectangle.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,8 +1,8 @@
 #include "battle/ui/skill_status/SkillStatusContainer.h"
 
+#include "base/time/SteadyTime.h"
 #include "battle/ui/skill_status/SkillStatusBadge.h"
 #include "battle/ui/skill_status/SkillStatusIcon.h"
-#include "base/time/SteadyTime.h"
 
 #include <algorithm>
 

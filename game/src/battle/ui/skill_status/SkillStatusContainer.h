@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Component.h"
 #include "base/utility/MultiID.h"
+#include "gui/Component.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Image.h"
 #include "base/utility/MultiID.h"
+#include "gui/Image.h"
 
 namespace jqv::skillStatus {
 

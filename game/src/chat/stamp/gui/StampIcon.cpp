@@ -1,11 +1,11 @@
 #include "chat/stamp/gui/StampIcon.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "gui/Image.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
+#include "sprite/Sprite.h"
 
 #include <algorithm>
 

@@ -1,5 +1,8 @@
 #include "chat/stamp/gui/StampListWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "chat/port/ChatWindowPort.h"
 #include "chat/stamp/StampManager.h"
 #include "chat/stamp/gui/StampIcon.h"
@@ -12,9 +15,6 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

@@ -1,5 +1,6 @@
 #include "chat_window/chatgroupsearch/gui/ChatGroupListOneView.h"
 
+#include "base/logging/Log.h"
 #include "chat/GroupSearchGroupInfo.h"
 #include "chat_groupchat/GroupChatWindowSupport.h"
 #include "gui/Anchor.h"
@@ -10,7 +11,6 @@
 #include "gui/Gui.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
 
 #include <algorithm>
 #include <cstdio>

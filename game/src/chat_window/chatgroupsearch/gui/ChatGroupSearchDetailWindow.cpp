@@ -1,9 +1,11 @@
 #include "chat_window/chatgroupsearch/gui/ChatGroupSearchDetailWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
-#include "chat_window/chatgroupsearch/gui/ChatGroupListOneView.h"
-#include "chat_window/ChatWindow.h"
 #include "chat_groupchat/GroupChatWindowSupport.h"
+#include "chat_window/ChatWindow.h"
+#include "chat_window/chatgroupsearch/gui/ChatGroupListOneView.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -16,8 +18,6 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,5 +1,7 @@
 #include "community/character/detail/CharacterDetail.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "community/character/detail/CharacterDetailAvatarView.h"
 #include "community/character/detail/CharacterDetailMainPage.h"
 #include "community/character/detail/CharacterDetailRankingPage.h"
@@ -12,8 +14,6 @@
 #include "gui/TabBar.h"
 #include "gui/WindowFactory.h"
 #include "hud/telop/TelopWindow.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,17 +1,17 @@
 #include "community/character/detail/CharacterDetailAvatarView.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "community/character/detail/CharacterDetailEquipmentIcon.h"
 #include "community/character/detail/CharacterDetailProfileComment.h"
 #include "community_model/CommunityCharInfo.h"
-#include "sprite/Sprite.h"
 #include "gui/Component.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
 #include "item/port/JobIconPath.h"
 #include "network/hostentry/HostEntry.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

@@ -1,10 +1,12 @@
 #include "community/character/detail/CharacterDetailMainPage.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/StringUtility.h"
 #include "community/character/detail/CharacterDetailGiftNotifyIcon.h"
 #include "community/character/detail/CharacterDetailInfomationNotifyIcon.h"
 #include "community/character/detail/CharacterDetailMainPageRanking.h"
 #include "community_model/CommunityCharInfo.h"
-#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -14,9 +16,7 @@
 #include "hud/information/InformationEventInfo.h"
 #include "item/ItemText.h"
 #include "network/shop/GiftUpdateInfo.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/StringUtility.h"
+#include "sprite/Sprite.h"
 
 #include <utility>
 

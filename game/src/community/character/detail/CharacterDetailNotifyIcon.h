@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/NotifyUpdateIcon.h"
 #include "base/object/CCMakeShared.h"
+#include "gui/NotifyUpdateIcon.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

@@ -1,5 +1,8 @@
 #include "community/character/detail/CharacterDetailProfileComment.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/platform/FontUtility.h"
 #include "character/OwnManager.h"
 #include "character/widget/ChatBalloon.h"
 #include "community_base/ProfileCommentText.h"
@@ -12,10 +15,7 @@
 #include "gui/TextInput.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "base/platform/FontUtility.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "community/character/detail/CharacterDetailRankingPage.h"
 
+#include "base/object/CCMakeShared.h"
 #include "community/CommunityJoin.h"
 #include "community/character/detail/CharacterDetailRankingPicUpRecord.h"
 #include "community/character/detail/CharacterDetailRankingRecordListArea.h"
@@ -16,7 +17,6 @@
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "base/json11/Json.h"
 #include "engine/actions/Ease.h"

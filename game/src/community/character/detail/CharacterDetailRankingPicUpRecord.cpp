@@ -1,10 +1,10 @@
 #include "community/character/detail/CharacterDetailRankingPicUpRecord.h"
 
+#include "base/object/CCMakeShared.h"
 #include "community/CommunityFaceIcon.h"
 #include "community/CommunityJoin.h"
 #include "community/character/detail/CharacterRankingRowParts.h"
 #include "community/character/detail/CharacterRankingTexts.h"
-#include "sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/FaceIcon.h"
@@ -16,7 +16,7 @@
 #include "gui/WindowFactory.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/port/CommunityJoinOpenInfo.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Ease.h"

@@ -1,5 +1,6 @@
 #include "community/character/detail/CharacterDetailRankingRecord.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "community/CommunityFaceIcon.h"
 #include "community/CommunityJoin.h"
@@ -15,7 +16,6 @@
 #include "gui/WindowFactory.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/port/CommunityJoinOpenInfo.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,12 +1,12 @@
 #include "community/character/detail/CharacterDetailRankingRecordList.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/platform/FontUtility.h"
 #include "character/OwnManager.h"
 #include "community/character/detail/CharacterDetailRankingRecord.h"
 #include "community/character/detail/CharacterRankingSortTable.h"
 #include "community/character/detail/CharacterRankingTexts.h"
 #include "gui/Anchor.h"
-#include "base/platform/FontUtility.h"
-#include "base/object/CCMakeShared.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,7 @@
 #include "community/character/detail/CharacterDetailRankingRecordListArea.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/Formatting.h"
 #include "community/character/detail/CharacterDetailRankingPage.h"
 #include "community/character/detail/CharacterDetailRankingRecordList.h"
 #include "community/character/detail/CharacterRankingRequester.h"
@@ -16,8 +18,6 @@
 #include "gui/Pager.h"
 #include "gui/ToggleButton.h"
 #include "gui/WindowFactory.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/Formatting.h"
 
 #include "base/json11/Json.h"
 #include "engine/actions/Ease.h"

@@ -1,5 +1,7 @@
 #include "community/character/detail/CharacterDetailStatusElementView.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "community_model/CommunityCharInfo.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
@@ -11,8 +13,6 @@
 #include "gui/WindowFactory.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

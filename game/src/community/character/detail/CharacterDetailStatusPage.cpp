@@ -1,11 +1,11 @@
 #include "community/character/detail/CharacterDetailStatusPage.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "community/character/detail/CharacterDetailStatusElementView.h"
 #include "community/character/detail/CharacterDetailStatusParamView.h"
 #include "gui/Component.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,13 +1,13 @@
 #include "community/character/detail/CharacterDetailStatusParamView.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "community/character/detail/StatusBarAnimator.h"
 #include "community_model/CommunityCharInfo.h"
 #include "gui/Component.h"
 #include "gui/GUIEvent.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include <string>
 #include <utility>

@@ -1,10 +1,10 @@
 #include "community/character/detail/CharacterRankingRequester.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/CheckedFormat.h"
 #include "character/OwnManager.h"
 #include "community/character/detail/CharacterRankingSortTable.h"
 #include "community_model/CommunityNumbers.h"
-#include "base/logging/Log.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "engine/loop/Director.h"
 

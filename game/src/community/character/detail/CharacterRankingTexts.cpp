@@ -1,9 +1,9 @@
 #include "community/character/detail/CharacterRankingTexts.h"
 
-#include "community/character/detail/CharacterRankingSortTable.h"
-#include "system/localize/LocalizeText.h"
 #include "base/logging/Log.h"
 #include "base/utility/CheckedFormat.h"
+#include "community/character/detail/CharacterRankingSortTable.h"
+#include "system/localize/LocalizeText.h"
 
 #include <cstdio>
 

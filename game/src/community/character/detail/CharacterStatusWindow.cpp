@@ -1,5 +1,7 @@
 #include "community/character/detail/CharacterStatusWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "community/character/detail/CharacterDetailAvatarView.h"
 #include "community/character/detail/CharacterDetailStatusPage.h"
@@ -10,10 +12,8 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item_gui/EquipmentSkillDetailWindow.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 
 #include "protocol/common/t_GmBasicStatus.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/object/CCCapsule.h"
 #include "community_model/CommunityCharInfo.h"
 #include "hud/MenuContentWindow.h"
-#include "base/object/CCCapsule.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"

@@ -1,8 +1,8 @@
 #include "community/character/detail/HomeCharacterDetail.h"
 
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "community/character/detail/CharacterDetail.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv {
 

@@ -1,5 +1,8 @@
 #include "community/platformfriend/gui/PlatformFriendRecord.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/CheckedFormat.h"
 #include "community/CommunityFaceIcon.h"
 #include "community/CommunityRanks.h"
 #include "community/CommunityRowAction.h"
@@ -12,9 +15,6 @@
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/CheckedFormat.h"
 
 #include <string>
 

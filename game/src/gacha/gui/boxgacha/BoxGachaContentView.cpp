@@ -1,5 +1,8 @@
 #include "gacha/gui/boxgacha/BoxGachaContentView.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gacha/BoxGachaItemGroupList.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaInfoOne.h"
@@ -23,13 +26,10 @@
 #include "item/ImaginaryItemCache.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "network/port/FeaturePorts.h"
 #include "item/port/EquipmentViewPort.h"
+#include "network/port/FeaturePorts.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextResource.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"

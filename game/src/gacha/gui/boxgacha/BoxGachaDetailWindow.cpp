@@ -1,6 +1,7 @@
 #include "gacha/gui/boxgacha/BoxGachaDetailWindow.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gacha/BoxGachaItemGroupList.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaInfoOne.h"
@@ -26,8 +27,7 @@
 #include "network/shop/Gacha2LotResult_Response.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "shop/ShopPage.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/FadeIn.h"
 

@@ -1,6 +1,6 @@
 #include "gacha/gui/boxgacha/BoxGachaGroupIcon.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
 #include "gacha/BoxGachaGroupIconInfo.h"
 #include "gacha/BoxGachaItemGroupList.h"
 #include "gacha/GachaTexts.h"
@@ -15,7 +15,7 @@
 #include "gui/Image.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "base/logging/Log.h"
+#include "sprite/Sprite.h"
 
 namespace jqv {
 

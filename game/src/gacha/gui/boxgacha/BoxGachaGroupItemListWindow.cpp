@@ -1,6 +1,7 @@
 #include "gacha/gui/boxgacha/BoxGachaGroupItemListWindow.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gacha/BoxGachaItemGroupOne.h"
 #include "gacha/gui/boxgacha/BoxGachaGroupItemIcon.h"
 #include "gui/ActionFactory.h"
@@ -18,8 +19,7 @@
 #include "item/ImaginaryItemCache.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,8 +1,8 @@
 #include "gacha/gui/boxgacha/BoxGachaLayout.h"
 
+#include "base/logging/Log.h"
 #include "gui/Component.h"
 #include "gui/WindowFactory.h"
-#include "base/logging/Log.h"
 
 namespace jqv::gacha::boxgacha {
 

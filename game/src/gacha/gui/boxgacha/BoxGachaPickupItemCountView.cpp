@@ -1,9 +1,9 @@
 #include "gacha/gui/boxgacha/BoxGachaPickupItemCountView.h"
 
+#include "base/logging/Log.h"
 #include "gacha/gui/boxgacha/BoxGachaLayout.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Group.h"
-#include "base/logging/Log.h"
 
 namespace jqv {
 

@@ -1,5 +1,6 @@
 #include "gacha/gui/boxgacha/BoxGachaPickupItemIcon.h"
 
+#include "base/logging/Log.h"
 #include "gacha/BoxGachaItemGroupOne.h"
 #include "gacha/gui/GachaCost.h"
 #include "gacha/gui/boxgacha/BoxGachaLayout.h"
@@ -9,9 +10,8 @@
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
 #include "item/ItemOne.h"
-#include "network/port/FeaturePorts.h"
 #include "item/port/EquipmentViewPort.h"
-#include "base/logging/Log.h"
+#include "network/port/FeaturePorts.h"
 
 namespace jqv {
 

@@ -1,6 +1,8 @@
 #pragma once
 
 // The definitions of ItemListWindowBase; only the two list windows' own sources include them.
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "garage/FilterLogicalAND.h"
 #include "garage/GarageItemSortTable.h"
@@ -25,8 +27,6 @@
 #include "item/ItemText.h"
 #include "item/category/CategoryTable.h"
 #include "item/category/Filter.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"

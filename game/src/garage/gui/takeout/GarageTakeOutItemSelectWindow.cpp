@@ -1,11 +1,11 @@
 #include "garage/gui/takeout/GarageTakeOutItemSelectWindow.h"
 
+#include "base/object/CCMakeShared.h"
 #include "garage/GarageItemOne.h"
 #include "garage/gui/list/ItemListWindowBaseImpl.h"
 #include "garage/gui/takeout/GarageTakeOutSelectedItemListWindow.h"
 #include "garage/gui/takeout/TakeOutItemSelectWindowBaseImpl.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 #include <unordered_set>

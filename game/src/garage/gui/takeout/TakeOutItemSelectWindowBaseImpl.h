@@ -1,6 +1,7 @@
 #pragma once
 
 // The definitions of TakeOutItemSelectWindowBase; only the two take-out windows' sources include them.
+#include "base/logging/Log.h"
 #include "garage/GarageLimits.h"
 #include "garage/gui/takeout/TakeOutItemSelectWindowBase.h"
 #include "gui/Button.h"
@@ -13,7 +14,6 @@
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Sequence.h"
 

@@ -1,6 +1,9 @@
 #include "hud/information/gui/InformationDetailWindow.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
+#include "base/platform/NativeBrowser.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -23,11 +26,8 @@
 #include "network/hostentry/HostEntry.h"
 #include "network/port/ServerCommandPort.h"
 #include "network/quest/QuestChapterOpenInfo.h"
-#include "base/platform/NativeBrowser.h"
 #include "quest/QuestManager.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeIn.h"

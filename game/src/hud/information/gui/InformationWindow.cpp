@@ -1,5 +1,9 @@
 #include "hud/information/gui/InformationWindow.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
+#include "base/time/GameTimer.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -13,10 +17,6 @@
 #include "gui/WindowManager.h"
 #include "hud/information/InformationEventInfo.h"
 #include "hud/information/gui/InformationDetailWindow.h"
-#include "base/logging/Log.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/actions/Call.h"
 

@@ -1,11 +1,11 @@
 #include "hud/menu/main/SelectorView.h"
 
+#include "base/object/CCCapsule.h"
 #include "gui/Anchor.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowFactory.h"
 #include "hud/port/OwnCharacterPort.h"
-#include "base/object/CCCapsule.h"
 #include "quest/tutorial/TutorialManager.h"
 
 namespace jqv::menu::main {

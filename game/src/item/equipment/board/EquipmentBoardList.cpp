@@ -1,6 +1,7 @@
 #include "item/equipment/board/EquipmentBoardList.h"
 
-#include "sprite/RenderSprite.h"
+#include "base/object/CCCapsule.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
@@ -16,8 +17,7 @@
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconAuxiliaryEffect.h"
 #include "item/port/ItemListGaragePort.h"
-#include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -1,11 +1,11 @@
 #include "item/equipment/icon/ElementEffectSettings.h"
 
+#include "base/logging/Log.h"
+#include "base/utility/JsonUtility.h"
 #include "item/ItemText.h"
 #include "item/NetworkClient.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
-#include "base/logging/Log.h"
-#include "base/utility/JsonUtility.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "item/equipment/icon/EquipmentIcon.h"
 
-#include "sprite/color/JQVColor.h"
-#include "sprite/RenderSprite.h"
-#include "sprite/Sprite.h"
+#include "base/debug/AssertLog.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -17,9 +17,9 @@
 #include "item/equipment/icon/EquipmentIconAuxiliaryEffect.h"
 #include "item/equipment/icon/IconPath.h"
 #include "item/equipment/icon/IconPictureCache.h"
-#include "base/debug/AssertLog.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/RenderSprite.h"
+#include "sprite/Sprite.h"
+#include "sprite/color/JQVColor.h"
 
 #include <array>
 #include <utility>

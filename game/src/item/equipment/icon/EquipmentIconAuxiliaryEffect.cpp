@@ -1,9 +1,9 @@
 #include "item/equipment/icon/EquipmentIconAuxiliaryEffect.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Image.h"
 #include "item/equipment/icon/AuxiliaryEffectSettings.h"
 #include "item/equipment/icon/EquipmentIcon.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

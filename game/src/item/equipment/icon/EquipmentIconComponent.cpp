@@ -1,7 +1,7 @@
 #include "item/equipment/icon/EquipmentIconComponent.h"
 
-#include "item/equipment/icon/EquipmentIcon.h"
 #include "base/object/CCMakeShared.h"
+#include "item/equipment/icon/EquipmentIcon.h"
 
 namespace jqv {
 

@@ -1,10 +1,10 @@
 #include "item/equipment/icon/EquipmentIconInfo.h"
 
 #include "character/OwnManager.h"
+#include "item/FusionItemOne.h"
 #include "item/ItemOne.h"
 #include "item/ItemRules.h"
 #include "item/ItemSrcOne.h"
-#include "item/FusionItemOne.h"
 
 namespace jqv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "item/ItemUID.h"
 #include "base/port/FeaturePorts.h"
+#include "item/ItemUID.h"
 
 #include "engine/math/Rect.h"
 

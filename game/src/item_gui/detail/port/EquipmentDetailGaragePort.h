@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/port/FeaturePorts.h"
 #include "garage/GarageEventHandler.h"
 #include "garage/GarageItemID.h"
 #include "garage/GarageItemOne.h"
-#include "base/port/FeaturePorts.h"
 
 #include "engine/loop/Director.h"
 #include "engine/math/Rect.h"

@@ -1,9 +1,9 @@
 #include "network/authentication/revcode/RevCode.h"
 
+#include "base/logging/Log.h"
 #include "network/LoginServices.h"
 #include "network/authentication/StoredValues.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
 
 #include "base/json11/Json.h"
 

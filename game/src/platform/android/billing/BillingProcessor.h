@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/event/EventDispatcher.h"
 #include "platform/android/billing/EventType.h"
 #include "platform/android/billing/InAppPurchaseInfo.h"
-#include "base/event/EventDispatcher.h"
 
 #include <functional>
 #include <optional>

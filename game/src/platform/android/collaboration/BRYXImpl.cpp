@@ -1,10 +1,10 @@
 #include "platform/android/collaboration/BRYXImpl.h"
 
+#include "base/logging/Log.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/ReceivedEnumName.h"
 #include "network/webapi/WebApi.h"
-#include "base/logging/Log.h"
 
 #include "protocol/shop_gift_avatar.h"
 

@@ -1,11 +1,11 @@
 #include "platform/android/intent/IntentMaker.h"
 
-#include "network/port/ServerCommandPort.h"
+#include "base/logging/Log.h"
 #include "base/platform/NativeIntent.h"
+#include "network/port/ServerCommandPort.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextResource.h"
-#include "base/logging/Log.h"
 
 #include "engine/lua/LuaEngine.h"
 

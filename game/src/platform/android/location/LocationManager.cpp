@@ -1,8 +1,8 @@
 #include "platform/android/location/LocationManager.h"
 
-#include "platform/android/location/LocationManagerContractImpl.h"
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "platform/android/location/LocationManagerContractImpl.h"
 
 #include "engine/loop/Director.h"
 #include "engine/time/Clock.h"

@@ -1,7 +1,7 @@
 #include "platform/android/publisher_sdk/GlobalCallback.h"
 
-#include "platform/android/publisher_sdk/SdkLog.h"
 #include "base/schedule/Synchronizer.h"
+#include "platform/android/publisher_sdk/SdkLog.h"
 
 namespace {
 

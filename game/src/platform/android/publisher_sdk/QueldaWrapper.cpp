@@ -1,10 +1,10 @@
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 
+#include "base/logging/Log.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/OwnPort.h"
 #include "platform/android/appsflyer/AppsFlyer.h"
 #include "platform/android/publisher_sdk/TornavQueldaPlatformPlugIn.h"
-#include "base/logging/Log.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/time/Clock.h"

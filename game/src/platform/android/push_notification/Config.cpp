@@ -1,7 +1,7 @@
 #include "platform/android/push_notification/Config.h"
 
-#include "network/webapi/WebApi.h"
 #include "base/logging/Log.h"
+#include "network/webapi/WebApi.h"
 
 #include "base/json11/Json.h"
 

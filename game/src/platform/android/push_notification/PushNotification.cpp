@@ -1,12 +1,12 @@
 #include "platform/android/push_notification/PushNotification.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/ReceivedEnumName.h"
 #include "network/port/OwnPort.h"
 #include "platform/android/push_notification/IPushNotificationContract.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "system/option/OptionSetting.h"
 
 #include "engine/loop/Director.h"

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/event/Delegate.h"
+#include "base/event/Event.h"
 #include "platform/android/push_notification/Config.h"
 #include "platform/android/push_notification/IPushNotificationEventListener.h"
 #include "platform/android/push_notification/RegisterDeviceResult.h"
 #include "platform/android/push_notification/RegistrationInfo.h"
 #include "platform/android/push_notification/SyncOptionResult.h"
-#include "base/event/Delegate.h"
-#include "base/event/Event.h"
 
 #include "engine/base/Ref.h"
 

@@ -1,7 +1,7 @@
 #include "platform/android/push_notification/RegistrationInfo.h"
 
-#include "base/platform/Application.h"
 #include "base/logging/Log.h"
+#include "base/platform/Application.h"
 
 #include "engine/settings/UserDefaults.h"
 

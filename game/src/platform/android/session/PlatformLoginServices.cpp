@@ -1,8 +1,8 @@
 #include "platform/android/session/PlatformLoginServices.h"
 
-#include "platform/android/appsflyer/AppsFlyer.h"
 #include "base/platform/Keychain.h"
 #include "base/platform/SystemInformation.h"
+#include "platform/android/appsflyer/AppsFlyer.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "platform/android/push_notification/PushNotification.h"
 #include "platform/android/version/ClientVersion.h"

@@ -1,9 +1,9 @@
 #include "platform/android/sns/Sns.h"
 
-#include "network/webapi/WebApi.h"
+#include "base/logging/Log.h"
 #include "base/platform/JavaCall.h"
 #include "base/platform/WebUrlRule.h"
-#include "base/logging/Log.h"
+#include "network/webapi/WebApi.h"
 
 namespace jqv::sns {
 

@@ -1,7 +1,7 @@
 #include "platform/android/version/ClientVersion.h"
 
-#include "network/hostentry/HostEntry.h"
 #include "base/platform/Application.h"
+#include "network/hostentry/HostEntry.h"
 #include "system/localize/LocalizeText.h"
 
 namespace jqv::client_version {

@@ -1,10 +1,10 @@
 #include "platform/android/version/Notification.h"
 
-#include "network/LoginServices.h"
+#include "base/logging/Log.h"
 #include "base/platform/Application.h"
 #include "base/platform/NativeBrowser.h"
+#include "network/LoginServices.h"
 #include "platform/android/version/ClientVersion.h"
-#include "base/logging/Log.h"
 
 namespace jqv::client_version {
 

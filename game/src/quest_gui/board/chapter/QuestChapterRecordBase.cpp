@@ -1,6 +1,6 @@
 #include "quest_gui/board/chapter/QuestChapterRecordBase.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -21,8 +21,8 @@
 #include "quest_gui/DifficultyGroup.h"
 #include "quest_gui/QuestPicture.h"
 #include "quest_gui/board/QuestBoardOpenInfo.h"
+#include "sprite/Sprite.h"
 #include "system/localize/LocalizeText.h"
-#include "base/logging/Log.h"
 
 #include "engine/actions/Action.h"
 

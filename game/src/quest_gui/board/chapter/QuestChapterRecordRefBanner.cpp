@@ -1,5 +1,7 @@
 #include "quest_gui/board/chapter/QuestChapterRecordRefBanner.h"
 
+#include "base/object/CCMakeShared.h"
+#include "base/utility/CheckedFormat.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
@@ -10,12 +12,10 @@
 #include "network/NetworkManager.h"
 #include "quest/QuestIssueChapterOne.h"
 #include "quest/QuestSrcChapterOne.h"
+#include "quest/port/QuestOwnerPort.h"
 #include "quest_gui/QuestTexts.h"
 #include "quest_gui/board/QuestChapter.h"
-#include "quest/port/QuestOwnerPort.h"
 #include "system/localize/LocalizeText.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/CheckedFormat.h"
 
 #include "network/GmClContractOperations.h"
 

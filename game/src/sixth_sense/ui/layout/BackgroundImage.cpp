@@ -2,10 +2,10 @@
 
 #include "sixth_sense/ui/ui_common.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/Sprite.h"
 
 #include "engine/pictures/Texture.h"
 

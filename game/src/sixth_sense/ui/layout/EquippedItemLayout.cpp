@@ -5,14 +5,14 @@
 #include "sixth_sense/ui/layout/ItemIcon.h"
 #include "sixth_sense/ui/ui_common.h"
 
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/TiledImage.h"
 #include "gui/WindowFactory.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "base/logging/Log.h"
+#include "sprite/Sprite.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,8 +3,8 @@
 #include "sixth_sense/Group.h"
 #include "sixth_sense/ui/ui_common.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Image.h"
+#include "sprite/Sprite.h"
 
 namespace jqv::sixth_sense {
 

@@ -3,8 +3,8 @@
 #include "sixth_sense/ui/layout/GroupListViewContainer.h"
 #include "sixth_sense/ui/layout/GroupListViewItemFactory.h"
 
-#include "gui/Scroller.h"
 #include "base/logging/Log.h"
+#include "gui/Scroller.h"
 
 namespace jqv::sixth_sense {
 

@@ -3,9 +3,9 @@
 #include "sixth_sense/ui/layout/LevelIcon.h"
 #include "sixth_sense/ui/ui_common.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "sprite/Sprite.h"
 
 namespace jqv::sixth_sense {
 namespace {

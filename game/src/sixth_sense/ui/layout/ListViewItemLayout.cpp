@@ -3,10 +3,10 @@
 #include "sixth_sense/ui/layout/ItemIcon.h"
 #include "sixth_sense/ui/ui_common.h"
 
+#include "base/logging/Log.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "base/logging/Log.h"
 
 namespace jqv::sixth_sense {
 namespace {

@@ -3,8 +3,8 @@
 #include "sixth_sense/ui/layout/ListViewContainer.h"
 #include "sixth_sense/ui/layout/ListViewItemFactory.h"
 
-#include "gui/GridView.h"
 #include "base/logging/Log.h"
+#include "gui/GridView.h"
 
 namespace jqv::sixth_sense {
 

@@ -2,6 +2,7 @@
 
 #include "sixth_sense/ui/layout/SixthSenseRewardIcon.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -12,7 +13,6 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Sequence.h"

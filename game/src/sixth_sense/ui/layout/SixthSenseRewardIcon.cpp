@@ -1,9 +1,9 @@
 #include "sixth_sense/ui/layout/SixthSenseRewardIcon.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Image.h"
 #include "item/ItemPaths.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 namespace jqv::sixth_sense {
 

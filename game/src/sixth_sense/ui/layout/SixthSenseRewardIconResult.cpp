@@ -1,5 +1,6 @@
 #include "sixth_sense/ui/layout/SixthSenseRewardIconResult.h"
 
+#include "base/object/CCMakeShared.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "flash/resource/FlashResourceDocument.h"
@@ -9,7 +10,6 @@
 #include "gui/Image.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
 
 namespace jqv::sixth_sense {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "sixth_sense/ui/ui_common.h"
 
+#include "base/logging/Log.h"
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
-#include "base/logging/Log.h"
 
 #include <cstdlib>
 #include <string>

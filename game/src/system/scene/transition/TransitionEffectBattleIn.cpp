@@ -1,8 +1,8 @@
 #include "system/scene/transition/TransitionEffectBattleIn.h"
 
-#include "sprite/Sprite.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/Sprite.h"
 #include "system/scene/transition/ResourceLoadDelegate.h"
 
 #include "engine/actions/Call.h"

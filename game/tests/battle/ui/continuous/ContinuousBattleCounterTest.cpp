@@ -4,8 +4,8 @@
 #include "../../../resource/ResourceManagerFixture.h"
 
 #include "battle/ui/continuous/ContinuousBattleCounter.h"
-#include "sprite/RenderSprite.h"
 #include "gui/Image.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"

@@ -2,18 +2,18 @@
 // of the beaten group's flag, the fade to the next bout and the congratulation.
 #include "../../../field_avatar/AvatarFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "battle/BattleSystem.h"
 #include "battle/ui/continuous/ContinuousBattleCounter.h"
 #include "battle/ui/continuous/ContinuousBattleFlag.h"
 #include "battle/ui/continuous/ContinuousBattleMilestone.h"
 #include "battle/ui/continuous/ContinuousBattleResult.h"
-#include "sprite/RenderSprite.h"
 #include "gui/Image.h"
 #include "gui/SolidColorRectangle.h"
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "hud/port/BattleWidgetsPort.h"
 #include "protocol/battle_quest.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/RenderSprite.h"
 
 #include "engine/base/RefPtr.h"
 #include "testing/port/ScopedPort.h"

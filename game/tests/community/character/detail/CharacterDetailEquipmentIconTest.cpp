@@ -6,8 +6,8 @@
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/Image.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "network/webapi/WebApi.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "DetailFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "community/character/detail/CharacterDetailGiftNotifyIcon.h"
 #include "community/character/detail/CharacterDetailInfomationNotifyIcon.h"
 #include "community/character/detail/CharacterDetailStatusElementView.h"
@@ -10,7 +11,6 @@
 #include "gui/Label.h"
 #include "hud/port/FeatureWindowsPort.h"
 #include "network/shop/GiftUpdateInfo.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "game/tests/item/equipment/EquipmentGuiFixture.h"
 #include "game/tests/item_gui/detail/DetailLayouts.h"
 
+#include "base/object/CCMakeShared.h"
 #include "community/character/detail/CharacterDetailStatusElementView.h"
 #include "community/character/detail/CharacterDetailStatusParamView.h"
-#include "sprite/color/JQVColor.h"
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/ActionFactory.h"
 #include "gui/WindowManager.h"
@@ -19,7 +19,7 @@
 #include "item/ItemSkillDetailTable.h"
 #include "item/category/CategoryTable.h"
 #include "resource/ResourceManager.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/color/JQVColor.h"
 
 #include "base/json11/Json.h"
 

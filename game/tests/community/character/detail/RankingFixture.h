@@ -3,13 +3,13 @@
 #include "../../CommunityFixture.h"
 #include "RankingLayouts.h"
 
+#include "base/object/CCMakeShared.h"
 #include "community/character/detail/CharacterRankingSortTable.h"
 #include "gui/ActionFactory.h"
 #include "gui/Label.h"
 #include "gui/WindowManager.h"
 #include "standin/java/FakeJavaCaller.h"
 #include "standin/java/JavaCallers.h"
-#include "base/object/CCMakeShared.h"
 
 #include <condition_variable>
 #include <cstdint>

@@ -2,11 +2,11 @@
 
 #include "../../CommunityBoardFixture.h"
 
+#include "base/schedule/Synchronizer.h"
 #include "community/platformfriend/gui/PlatformFriendList.h"
 #include "community/platformfriend/gui/PlatformFriendRecord.h"
 #include "platform/android/publisher_sdk/QZPlatformSupport.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "standin/java/DesktopAppsFlyer.h"
 #include "standin/java/FakeJavaCaller.h"

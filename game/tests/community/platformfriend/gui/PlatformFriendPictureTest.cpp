@@ -1,12 +1,12 @@
 #include "../../CommunityPictureLayouts.h"
 #include "PlatformFriendFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "community/CommunityBoard.h"
 #include "community/platformfriend/gui/PlatformFriendList.h"
 #include "community/platformfriend/gui/PlatformFriendRecord.h"
 #include "gui/Tab.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"

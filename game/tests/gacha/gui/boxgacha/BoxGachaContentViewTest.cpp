@@ -1,5 +1,6 @@
 #include "../../BoxGachaFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gacha/gui/boxgacha/BoxGachaContentView.h"
 #include "gacha/gui/boxgacha/BoxGachaGroupIcon.h"
 #include "gacha/gui/boxgacha/BoxGachaPickupItemCountView.h"
@@ -9,7 +10,6 @@
 #include "gui/ScrollArea.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "../../BoxGachaFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gacha/gui/boxgacha/BoxGachaGroupIcon.h"
 #include "gacha/gui/boxgacha/BoxGachaGroupItemIcon.h"
 #include "gacha/gui/boxgacha/BoxGachaGroupItemListWindow.h"
@@ -7,7 +8,6 @@
 #include "gui/GridView.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "../../BoxGachaFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gacha/gui/boxgacha/BoxGachaContentView.h"
 #include "gacha/gui/boxgacha/BoxGachaPickupItemCountView.h"
 #include "gacha/gui/boxgacha/BoxGachaPickupItemIcon.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "../../HudLayoutFiles.h"
 #include "../../HudResourceFixture.h"
 
+#include "base/time/GameTimer.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/ScrollArea.h"
@@ -12,7 +13,6 @@
 #include "hud/other/WebViewWindow.h"
 #include "quest/QuestManager.h"
 #include "system/localize/LocalizeText.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/PictureFiles.h"

@@ -1,6 +1,6 @@
 #include "../EquipmentGuiFixture.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCCapsule.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/EventArgs.h"
 #include "gui/Image.h"
@@ -15,7 +15,7 @@
 #include "item/equipment/board/EquipmentBoardOneView.h"
 #include "item/port/ItemListGaragePort.h"
 #include "item/port/ItemListSixthSensePort.h"
-#include "base/object/CCCapsule.h"
+#include "sprite/Sprite.h"
 #include "testing/port/ScopedPort.h"
 
 #include "engine/gfx/BlendFunc.h"

@@ -1,12 +1,12 @@
 #include "../EquipmentGuiFixture.h"
 
-#include "sprite/Sprite.h"
 #include "gui/Image.h"
 #include "item/equipment/icon/AuxiliaryEffectSettings.h"
 #include "item/equipment/icon/ElementEffectSettings.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconAuxiliaryEffect.h"
 #include "item/equipment/icon/EquipmentIconElementEffect.h"
+#include "sprite/Sprite.h"
 
 #include <cmath>
 #include <map>

@@ -1,11 +1,11 @@
 #include "item/equipment/icon/EquipmentIconInfo.h"
+#include "item/FusionItemOne.h"
 #include "item/ItemOne.h"
 #include "item/ItemReturnStatusCalculator.h"
 #include "item/ItemSrcOne.h"
 #include "item/WorkingItemBox.h"
 #include "item/WorkingItemInventory.h"
 #include "item/equipment/icon/InventoryCountInfo.h"
-#include "item/FusionItemOne.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "../EquipmentGuiFixture.h"
 
+#include "base/schedule/Synchronizer.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
@@ -8,7 +9,6 @@
 #include "item/equipment/icon/IconPictureCache.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "engine/text/TextLabel.h"
 #include "game/testing/platform/ScopedApplication.h"

@@ -1,8 +1,8 @@
 #include "../../JavaSideFixture.h"
 
+#include "base/object/CCMakeShared.h"
 #include "platform/android/location/LocationManager.h"
 #include "platform/android/location/LocationManagerContractImpl.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/loop/Director.h"
 #include "engine/testing/Harness.h"

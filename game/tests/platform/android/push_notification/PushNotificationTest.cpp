@@ -2,13 +2,13 @@
 // the local web server for the push configuration and the scripted game server on 127.0.0.1.
 #include "../../JavaSideFixture.h"
 
+#include "base/platform/Application.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 #include "network/port/PushNotificationPort.h"
 #include "network/webapi/BaseUrlSource.h"
-#include "base/platform/Application.h"
 #include "platform/android/push_notification/Config.h"
 #include "platform/android/push_notification/IPushNotificationContract.h"
 #include "platform/android/push_notification/PushNotification.h"

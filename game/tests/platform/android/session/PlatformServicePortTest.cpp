@@ -1,5 +1,7 @@
 #include "../../publisher_sdk/PublisherFixture.h"
 
+#include "base/platform/Application.h"
+#include "base/time/GameTimer.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/hostentry/HostEntry.h"
@@ -7,10 +9,8 @@
 #include "network/login/Login.h"
 #include "network/login/NetworkLoginPort.h"
 #include "network/port/OwnPort.h"
-#include "base/platform/Application.h"
 #include "platform/android/session/PlatformLoginServices.h"
 #include "platform/android/session/PlatformServicePort.h"
-#include "base/time/GameTimer.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/settings/UserDefaults.h"

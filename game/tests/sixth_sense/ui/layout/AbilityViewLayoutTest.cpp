@@ -4,13 +4,13 @@
 #include "sixth_sense/ui/layout/ItemIcon.h"
 #include "sixth_sense/ui/layout/LevelIcon.h"
 
+#include "base/object/CCMakeShared.h"
 #include "flash/player/FlashPlayer.h"
 #include "gui/FlashAnimation.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

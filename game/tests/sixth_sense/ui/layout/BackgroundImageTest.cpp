@@ -2,8 +2,8 @@
 
 #include "sixth_sense/ui/layout/BackgroundImage.h"
 
-#include "gui/Image.h"
 #include "base/object/CCMakeShared.h"
+#include "gui/Image.h"
 
 #include <gtest/gtest.h>
 

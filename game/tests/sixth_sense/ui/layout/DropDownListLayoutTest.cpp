@@ -6,13 +6,13 @@
 #include "sixth_sense/ui/layout/DropDownListLayout.h"
 #include "sixth_sense/ui/layout/DropDownListLayoutImpl.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/DropDownList.h"
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
 #include "gui/ToggleButton.h"
 #include "gui/WindowFactory.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

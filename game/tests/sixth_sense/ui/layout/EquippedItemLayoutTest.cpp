@@ -11,12 +11,12 @@
 #include "sixth_sense/ui/layout/ItemIcon.h"
 #include "sixth_sense/ui/layout/LevelIcon.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/TiledImage.h"
 #include "item/equipment/icon/EquipmentIcon.h"
-#include "base/object/CCMakeShared.h"
 
 #include "protocol/item_fusion_garage.h"
 

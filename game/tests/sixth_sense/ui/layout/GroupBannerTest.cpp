@@ -3,10 +3,10 @@
 #include "sixth_sense/Group.h"
 #include "sixth_sense/ui/layout/GroupBanner.h"
 
-#include "sprite/Sprite.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/Image.h"
 #include "resource/resources/TextureResource.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "sixth_sense/ui/layout/GroupListViewItemLayout.h"
 #include "sixth_sense/ui/layout/GroupListViewLayout.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/Scroller.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "sixth_sense/ui/layout/ItemIcon.h"
 #include "sixth_sense/ui/layout/ListViewItemLayout.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
 #include "item/equipment/icon/EquipmentIcon.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

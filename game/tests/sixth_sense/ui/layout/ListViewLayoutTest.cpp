@@ -13,8 +13,8 @@
 #include "sixth_sense/ui/layout/ListViewItemLayout.h"
 #include "sixth_sense/ui/layout/ListViewLayout.h"
 
-#include "gui/GridView.h"
 #include "base/object/CCMakeShared.h"
+#include "gui/GridView.h"
 
 #include <gtest/gtest.h>
 

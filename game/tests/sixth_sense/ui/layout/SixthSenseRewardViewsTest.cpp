@@ -16,10 +16,10 @@
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "item/ItemPaths.h"
-#include "quest_gui/board/QuestAccept.h"
-#include "quest_gui/icon/QuestItemIcon.h"
 #include "quest/port/ItemModelPort.h"
 #include "quest/port/ItemSummary.h"
+#include "quest_gui/board/QuestAccept.h"
+#include "quest_gui/icon/QuestItemIcon.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>

@@ -11,10 +11,10 @@
 #include "sixth_sense/ui/layout/ItemIcon.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardDetail.h"
 
+#include "base/object/CCMakeShared.h"
 #include "engine/testing/GoldenImage.h"
 #include "item/ItemPaths.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "base/object/CCMakeShared.h"
 
 #include "protocol/item_fusion_garage.h"
 #include "testing/files/SourcePath.h"

@@ -2,11 +2,11 @@
 
 #include "sixth_sense/ui/layout/StatusParameterLayout.h"
 
+#include "base/object/CCMakeShared.h"
 #include "engine/text/TextLabel.h"
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
-#include "base/object/CCMakeShared.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "../../FrameServicesFixture.h"
 
-#include "sprite/Sprite.h"
+#include "base/schedule/Synchronizer.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/Sprite.h"
 #include "system/scene/transition/TransitionEffectBattleIn.h"
-#include "base/schedule/Synchronizer.h"
 
 #include "engine/loop/Director.h"
 #include "engine/pictures/Texture.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "garage/GarageItemFilterTable.h"
+#include "garage/GarageItemSortTable.h"
 #include "garage/accomplished/AccomplishedItem.h"
 #include "garage/accomplished/AccomplishedItemID.h"
 #include "garage/accomplished/ItemList.h"
 #include "garage/accomplished/gui/list/board/ItemBoardList.h"
-#include "garage/GarageItemFilterTable.h"
-#include "garage/GarageItemSortTable.h"
 #include "garage/gui/list/ItemListWindowBase.h"
 #include "item/category/Filter.h"
 

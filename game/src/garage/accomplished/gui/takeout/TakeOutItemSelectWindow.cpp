@@ -1,11 +1,11 @@
 #include "garage/accomplished/gui/takeout/TakeOutItemSelectWindow.h"
 
-#include "garage/accomplished/gui/takeout/TakeOutSelectedItemListWindow.h"
+#include "base/object/CCMakeShared.h"
 #include "garage/FilterByFunction.h"
+#include "garage/accomplished/gui/takeout/TakeOutSelectedItemListWindow.h"
 #include "garage/gui/list/ItemListWindowBaseImpl.h"
 #include "garage/gui/takeout/TakeOutItemSelectWindowBaseImpl.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 #include <unordered_set>

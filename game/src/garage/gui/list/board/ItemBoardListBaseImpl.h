@@ -1,6 +1,7 @@
 #pragma once
 
 // The definitions of ItemBoardListBase; only the two board lists' own sources include them.
+#include "base/object/CCMakeShared.h"
 #include "garage/FilterBase.h"
 #include "garage/gui/list/board/ItemBoardListBase.h"
 #include "gui/ActionFactory.h"
@@ -8,7 +9,6 @@
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/IActionSpawner.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Action.h"
 

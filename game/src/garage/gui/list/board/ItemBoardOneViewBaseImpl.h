@@ -1,8 +1,8 @@
 #pragma once
 
 // The definitions of ItemBoardOneViewBase; only the two board views' own sources include them.
-#include "sprite/color/JQVColor.h"
-#include "sprite/Sprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "garage/gui/list/board/ItemBoardOneViewBase.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
@@ -16,8 +16,8 @@
 #include "item/ItemPaths.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/Sprite.h"
+#include "sprite/color/JQVColor.h"
 
 #include <cstdio>
 

@@ -6,6 +6,7 @@
 #include "sixth_sense/ui/layout/GroupListViewLayout.h"
 #include "sixth_sense/ui/layout/stage_in.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -16,7 +17,6 @@
 #include "gui/Scroller.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include "engine/actions/Action.h"
 

@@ -13,7 +13,8 @@
 #include "sixth_sense/ui/layout/stage_in.h"
 #include "sixth_sense/ui/layout/window/ItemDetailWindowLayout.h"
 
-#include "sprite/RenderSprite.h"
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -27,8 +28,7 @@
 #include "gui/Image.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "sprite/RenderSprite.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/actions/Call.h"

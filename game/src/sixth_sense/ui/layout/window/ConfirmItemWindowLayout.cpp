@@ -12,6 +12,7 @@
 #include "sixth_sense/ui/layout/window/ItemDetailWindowLayout.h"
 #include "sixth_sense/ui/ui_common.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -20,7 +21,6 @@
 #include "gui/WindowManager.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "base/object/CCMakeShared.h"
 
 #include <algorithm>
 #include <string>

@@ -6,6 +6,9 @@
 #include "sixth_sense/ui/layout/AbilityViewLayout.h"
 #include "sixth_sense/ui/layout/StatusParameterLayout.h"
 
+#include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
+#include "base/utility/MultiID.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -15,11 +18,8 @@
 #include "gui/LabelTTF.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item_gui/EquipmentSkillDetailWindow.h"
-#include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
-#include "base/utility/MultiID.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
 
 namespace jqv::sixth_sense {
 

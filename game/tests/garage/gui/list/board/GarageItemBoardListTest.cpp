@@ -1,8 +1,8 @@
 #include "../../GarageListWindowFixture.h"
 
-#include "garage/accomplished/gui/list/board/ItemBoardList.h"
 #include "garage/FilterByFunction.h"
 #include "garage/WorkingGarageItemBox.h"
+#include "garage/accomplished/gui/list/board/ItemBoardList.h"
 #include "garage/gui/list/board/GarageItemBoardList.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/EventArgs.h"

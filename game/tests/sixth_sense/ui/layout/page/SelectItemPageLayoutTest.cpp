@@ -7,9 +7,9 @@
 #include "sixth_sense/ui/layout/GroupListViewItemLayout.h"
 #include "sixth_sense/ui/layout/ListViewItemLayout.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Image.h"
 #include "gui/WindowManager.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 

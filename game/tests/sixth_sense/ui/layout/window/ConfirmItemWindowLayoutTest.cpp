@@ -5,6 +5,7 @@
 #include "sixth_sense/ui/layout/ListViewItemLayout.h"
 #include "sixth_sense/ui/layout/ListViewLayout.h"
 
+#include "base/object/CCMakeShared.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
@@ -12,7 +13,6 @@
 #include "gui/WindowManager.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
-#include "base/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
 
