@@ -7,7 +7,7 @@
 namespace jqv::received {
 
 // Hands a battle message to the battle singleton's protocol processor; without a running battle
-// it is dropped after the received-name log.
+// it is dropped after the received-name log. Each receiver names itself with its own __func__.
 template <class Operation, class... Arguments>
 void forward(Operation operation, const char* name, const Arguments&... arguments)
 {

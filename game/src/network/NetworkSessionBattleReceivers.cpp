@@ -309,18 +309,16 @@ void NetworkSession::S_GMCL_BATTLE_BOUTCHAR_APPEAR(
     ::GmClProto::t_BattleGroupUID tBattleGroupUID, ::GmClProto::t_BoutCharSkillParameter tSkillParameter,
     ::GmClProto::t_BattleAppearStatus tBattleAppearStatus)
 {
-    forward(&BattleProtocolPort::S_GMCL_BATTLE_BOUTCHAR_APPEAR, "S_GMCL_BATTLE_BOUTCHAR_APPEAR",
-            tBoutSystemUID, tBoutCharUID, tCharShape, uMotionObjectID, strName, strNamePrefix, eElemental,
-            tBoutCharStatus, tAdditionalInfo, tBattlePosition, eDirection, tBattleGroupUID, tSkillParameter,
-            tBattleAppearStatus);
+    forward(&BattleProtocolPort::S_GMCL_BATTLE_BOUTCHAR_APPEAR, __func__, tBoutSystemUID, tBoutCharUID,
+            tCharShape, uMotionObjectID, strName, strNamePrefix, eElemental, tBoutCharStatus, tAdditionalInfo,
+            tBattlePosition, eDirection, tBattleGroupUID, tSkillParameter, tBattleAppearStatus);
 }
 
 void NetworkSession::S_GMCL_BATTLE_STAY_TIME(::GmClProto::t_BoutCharUID tBoutCharUID,
                                              ::GmClProto::t_SequenceTime tStartTime,
                                              ::GmClProto::t_SequenceTime tEndTime)
 {
-    forward(&BattleProtocolPort::S_GMCL_BATTLE_STAY_TIME, "S_GMCL_BATTLE_STAY_TIME", tBoutCharUID, tStartTime,
-            tEndTime);
+    forward(&BattleProtocolPort::S_GMCL_BATTLE_STAY_TIME, __func__, tBoutCharUID, tStartTime, tEndTime);
 }
 
 void NetworkSession::S_GMCL_BATTLE_ITEM_SKILL_LIST(
@@ -328,21 +326,19 @@ void NetworkSession::S_GMCL_BATTLE_ITEM_SKILL_LIST(
     ::GmClProto::t_BattleItemInfo tBattleItemInfo,
     ::GmClProto::t_arrBattleSkillDetailInfo arrBattleSkillDetailInfo)
 {
-    forward(&BattleProtocolPort::S_GMCL_BATTLE_ITEM_SKILL_LIST, "S_GMCL_BATTLE_ITEM_SKILL_LIST", tBoutCharUID,
-            tItemUID, tBattleItemInfo, arrBattleSkillDetailInfo);
+    forward(&BattleProtocolPort::S_GMCL_BATTLE_ITEM_SKILL_LIST, __func__, tBoutCharUID, tItemUID,
+            tBattleItemInfo, arrBattleSkillDetailInfo);
 }
 
 void NetworkSession::S_GMCL_BATTLE_ESCAPE_SKILL(::GmClProto::t_BoutCharUID tBoutCharUID,
                                                 ::GmClProto::t_BattleSkillDetailInfo tEscapeSkillInfo)
 {
-    forward(&BattleProtocolPort::S_GMCL_BATTLE_ESCAPE_SKILL, "S_GMCL_BATTLE_ESCAPE_SKILL", tBoutCharUID,
-            tEscapeSkillInfo);
+    forward(&BattleProtocolPort::S_GMCL_BATTLE_ESCAPE_SKILL, __func__, tBoutCharUID, tEscapeSkillInfo);
 }
 
 void NetworkSession::C_GMCL_BATTLE_USE_SKILL_REQ_Response(int iRequestIndex, int iResult)
 {
-    forward(&BattleProtocolPort::C_GMCL_BATTLE_USE_SKILL_REQ_Response, "C_GMCL_BATTLE_USE_SKILL_REQ_Response",
-            iRequestIndex, iResult);
+    forward(&BattleProtocolPort::C_GMCL_BATTLE_USE_SKILL_REQ_Response, __func__, iRequestIndex, iResult);
 }
 
 // Received and not acted on.
