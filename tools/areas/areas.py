@@ -56,7 +56,7 @@ def row(area, sentence):
 
 
 def table():
-    return [row(area, describe(area)[1]) for area in added_areas() if describe(area)]
+    return [row(area, described[1]) for area in added_areas() if (described := describe(area))]
 
 
 def include_findings(descriptions):
