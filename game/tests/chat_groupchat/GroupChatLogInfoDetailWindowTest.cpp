@@ -180,8 +180,7 @@ TEST_F(GroupChatLogInfoDetailWindowTest, LeavingAsksFirstAndAFailedLeaveShowsIts
 
 TEST_F(GroupChatLogInfoDetailWindowTest, ALayoutWithoutTheAtmosphereButtonStillEditsTheRest)
 {
-    startChat("group_chat_log_selector", "group_chat_info_view", "group_chat_new_window",
-              "group_chat_info_window_withoutAtmosphere");
+    startChat({{"group_chat_info_window", "buttonAtmosphere"}});
     auto pWindow = openDetail();
     ASSERT_TRUE(pWindow);
     EXPECT_EQ("<none>", buttonLabel(*pWindow, "buttonAtmosphere"));

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, GroupChatLogSelectLimitTest,
 
 TEST_F(GroupChatLogSelectWindowTest, ALayoutWithoutItsCloseButtonStillListsAndMissingFilesRefuse)
 {
-    startChat("group_chat_log_selector_withoutClose", "group_chat_info_view_withoutName");
+    startChat({{"group_chat_log_selector", "close_button"}, {"group_chat_info_view", "group_name"}});
     auto pWindow = openSelector(recorder());
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(4U, rowsOf(*pWindow).size());

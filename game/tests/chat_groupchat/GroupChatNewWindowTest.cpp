@@ -101,7 +101,7 @@ TEST_F(GroupChatNewWindowTest, EveryResultButOkShowsTheFailureTextAndOkReportsCr
 
 TEST_F(GroupChatNewWindowTest, TheBackKeyClosesOnceReportingNotCreatedAndALayoutWithoutDecideStillOpens)
 {
-    startChat("group_chat_log_selector", "group_chat_info_view", "group_chat_new_window_withoutDecide");
+    startChat({{"group_chat_new_window", "decide_button"}});
     auto pWindow = openNew();
     ASSERT_TRUE(pWindow);
     jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};

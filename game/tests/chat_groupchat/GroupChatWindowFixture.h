@@ -5,6 +5,7 @@
 #include "base/object/CCMakeShared.h"
 #include "chat/ChatGroupInfoBox.h"
 #include "chat/ChatSystem.h"
+#include "game/testing/gui/LayoutWithout.h"
 #include "gui/Button.h"
 #include "gui/DropDownList.h"
 #include "gui/DropDownListRecord.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -42,7 +44,7 @@ inline std::string chatTextTable()
 
 // The HUD with its pop-ups, the window stack over the screen, the chat system of character 101 over
 // the chat web answered in process (the groups of `list`, the detail of `info`), the "chat_text"
-// fixture and the group windows' layouts, each replaceable by a variant.
+// fixture and the group windows' layouts, each with a part left out when a test names one.
 class GroupChatWindowFixture : public NotifyFixture {
 protected:
     GroupChatWindowFixture()
@@ -64,25 +66,26 @@ protected:
     }
 
 public:
-    static std::string layout(const std::string& name)
+    // The part left out of a layout, by the layout's name.
+    using LeftOutParts = std::map<std::string, std::string>;
+
+    static std::string layout(const std::string& name, const LeftOutParts& leftOut = {})
     {
         std::ifstream in(testkit::sourcePath(VARDEL_CHAT_GROUPCHAT_LAYOUT_DIR) + "/" + name + ".lua");
         std::ostringstream text;
         text << in.rdbuf();
-        return text.str();
+        const auto found = leftOut.find(name);
+        return found == leftOut.end() ? text.str() : testkit::layoutWithout(text.str(), found->second);
     }
 
-    // The group windows' layouts (each replaceable by a variant) and the drop-down's picture.
-    static void addWindowFiles(resourcetest::StorageContents& package,
-                               const std::string& selector = "group_chat_log_selector",
-                               const std::string& row = "group_chat_info_view",
-                               const std::string& newWindow = "group_chat_new_window",
-                               const std::string& detail = "group_chat_info_window")
+    // The group windows' layouts (each without the part named for it, when given) and the drop-down's
+    // picture.
+    static void addWindowFiles(resourcetest::StorageContents& package, const LeftOutParts& leftOut = {})
     {
-        package.file("gui/Chat/group_chat_log_selector.lua", layout(selector))
-            .file("gui/Chat/group_chat_info_view.lua", layout(row))
-            .file("gui/Chat/group_chat_new_window.lua", layout(newWindow))
-            .file("gui/Chat/group_chat_info_window.lua", layout(detail))
+        package.file("gui/Chat/group_chat_log_selector.lua", layout("group_chat_log_selector", leftOut))
+            .file("gui/Chat/group_chat_info_view.lua", layout("group_chat_info_view", leftOut))
+            .file("gui/Chat/group_chat_new_window.lua", layout("group_chat_new_window", leftOut))
+            .file("gui/Chat/group_chat_info_window.lua", layout("group_chat_info_window", leftOut))
             .file("gui/Chat/group_chat_member_view.lua", layout("group_chat_member_view"))
             .file("gui/common_base/dropdown/DropDownList.lua", layout("drop_down_list"))
             .file("gui/common_base/dropdown/DropDownListRecord.lua", layout("drop_down_list_record"))
@@ -160,12 +163,9 @@ public:
     }
 
 protected:
-    void startChat(const std::string& selector = "group_chat_log_selector",
-                   const std::string& row = "group_chat_info_view",
-                   const std::string& newWindow = "group_chat_new_window",
-                   const std::string& detail = "group_chat_info_window")
+    void startChat(const LeftOutParts& leftOut = {})
     {
-        addWindowFiles(package(), selector, row, newWindow, detail);
+        addWindowFiles(package(), leftOut);
         package()
             .file("json_resource/chat_text.json", chatTextTable())
             .file("json_resource/chat_option.json", m_chatOption);

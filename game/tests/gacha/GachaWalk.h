@@ -175,8 +175,7 @@ inline void addWalkFiles(resourcetest::StorageContents& package, const Picture& 
     package.file("json_resource/gacha_texts.json", kTexts);
     addListFiles(package, png);
     addBoxFiles(package, png);
-    addWindowFiles(package, png, png(30, 30, engine::Color4B(230, 220, 190, 255)), withFlash,
-                   "gacha_result_itemlist.lua", "gacha_webview.lua");
+    addWindowFiles(package, png, png(30, 30, engine::Color4B(230, 220, 190, 255)), withFlash);
 }
 
 // The gacha's singletons and the equipment view, brought up as start-up does and put back in reverse.

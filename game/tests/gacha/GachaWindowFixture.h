@@ -24,6 +24,7 @@
 #include "resource/resources/TextureResource.h"
 
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "game/testing/gui/LayoutWithout.h"
 #include "testing/files/SourcePath.h"
 
 #include <fstream>
@@ -73,19 +74,21 @@ inline std::string productionFlash()
 
 using Picture = std::function<std::string(int width, int height, const engine::Color4B& color)>;
 
-inline std::string layout(const std::string& name)
+// The fixture layout of the name, without the part named `leftOut` when given.
+inline std::string layout(const std::string& name, const std::string& leftOut = "")
 {
     std::ifstream in(testkit::sourcePath(VARDEL_GACHA_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str();
+    return leftOut.empty() ? text.str() : testkit::layoutWithout(text.str(), leftOut);
 }
 
 // The production window's files: the flash (left out when asked), the rarity and group pictures, the
-// result and web view layouts; `frame` is the frame picture's bytes.
+// result and web view layouts, each without the part named for it when given; `frame` is the frame
+// picture's bytes.
 inline void addWindowFiles(resourcetest::StorageContents& package, const Picture& png,
-                           const std::string& frame, bool withFlash, const std::string& resultLayout,
-                           const std::string& webLayout)
+                           const std::string& frame, bool withFlash, const std::string& resultLeftOut = "",
+                           const std::string& webLeftOut = "")
 {
     if (withFlash) {
         package.file(kNormalFlash, productionFlash());
@@ -102,8 +105,8 @@ inline void addWindowFiles(resourcetest::StorageContents& package, const Picture
         .file("gui/gacha/frame.png", frame)
         .file("gui/gacha/button.png", png(160, 60, engine::Color4B(40, 150, 70, 255)))
         .file("gui/gacha/title.png", png(600, 60, engine::Color4B(200, 120, 40, 255)))
-        .file("gui/gacha/gacha_result_itemlist.lua", layout(resultLayout))
-        .file("gui/gacha/gacha_webview.lua", layout(webLayout));
+        .file("gui/gacha/gacha_result_itemlist.lua", layout("gacha_result_itemlist.lua", resultLeftOut))
+        .file("gui/gacha/gacha_webview.lua", layout("gacha_webview.lua", webLeftOut));
 }
 
 // The picture each capsule shows, by capsule number; capsules left empty are missing.
@@ -247,14 +250,15 @@ protected:
         jqv::FlashRenderer::terminate();
     }
 
-    // The files (the production flash left out when asked), then the window stack.
-    void startWindows(bool withFlash = true, const std::string& resultLayout = "gacha_result_itemlist.lua",
-                      const std::string& webLayout = "gacha_webview.lua")
+    // The files (the production flash and the layouts' parts named left out when asked), then the window
+    // stack.
+    void startWindows(bool withFlash = true, const std::string& resultLeftOut = "",
+                      const std::string& webLeftOut = "")
     {
         addWindowFiles(
             package(),
             [](int width, int height, const engine::Color4B& color) { return png(width, height, color); },
-            png(30, 30, framePixel), withFlash, resultLayout, webLayout);
+            png(30, 30, framePixel), withFlash, resultLeftOut, webLeftOut);
         startGacha();
         m_pWindowRoot = jqv::cc_make_shared(addRoot(3));
         m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0f, 0.0f));

@@ -11,6 +11,7 @@
 #include "testing/port/ScopedPort.h"
 
 #include "engine/lua/LuaEngine.h"
+#include "game/testing/gui/LayoutWithout.h"
 #include "testing/files/SourcePath.h"
 
 #include <fstream>
@@ -91,12 +92,17 @@ protected:
         return text.str();
     }
 
-    // The package with the layouts; `deathLimitParam` is the text table's JSON, none when empty.
-    void start(const std::string& barLayout = "InformationBar", const std::string& deathLimitParam = "")
+    // The package with the layouts; `deathLimitParam` is the text table's JSON, none when empty, and
+    // `barLeftOut` the part of the bar's layout left out, none when empty.
+    void start(const std::string& barLayout = "InformationBar", const std::string& deathLimitParam = "",
+               const std::string& barLeftOut = "")
     {
         resourcetest::StorageContents package;
         numbersheets::addSheets(package);
-        package.file(jqv::InformationBar::kLayoutFile, fixtureText(barLayout))
+        const std::string bar = fixtureText(barLayout);
+        package
+            .file(jqv::InformationBar::kLayoutFile,
+                  barLeftOut.empty() ? bar : testkit::layoutWithout(bar, barLeftOut))
             .file("gui/HUD/LimitTimer.lua", fixtureText("LimitTimer"))
             .file("gui/menu/menu_selector.lua", fixtureText("menu_selector"))
             .file("gui/HUD/field_button.png", png(80, 60, engine::Color4B(200, 200, 200, 255)))

@@ -12,6 +12,7 @@
 
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Layer.h"
+#include "game/testing/gui/LayoutWithout.h"
 #include "testing/files/SourcePath.h"
 
 #include <fstream>
@@ -49,15 +50,16 @@ protected:
         engine::lua::LuaEngine::destroyInstance();
     }
 
-    // The package with the fixture layouts (the yes/no set replaced by the named variant when given),
-    // then the HUD and the notify layers over it.
-    void start(const std::string& yesNoLayout = "BtnYesNo")
+    // The package with the fixture layouts (the yes/no set without the part named, when given), then
+    // the HUD and the notify layers over it.
+    void start(const std::string& yesNoLeftOut = "")
     {
         resourcetest::StorageContents& package = m_package;
         for (const char* set : kButtonSets) {
-            const std::string name = std::string(set) == "BtnYesNo" ? yesNoLayout : set;
+            const std::string text = fixtureText(std::string("NotifyPopupWindow_") + set);
+            const bool leavesOut = std::string(set) == "BtnYesNo" && !yesNoLeftOut.empty();
             package.file(std::string("gui/notify/NotifyPopupWindow_") + set + ".lua",
-                         fixtureText("NotifyPopupWindow_" + name));
+                         leavesOut ? testkit::layoutWithout(text, yesNoLeftOut) : text);
         }
         package.file("gui/notify/frame.png", png(30, 30, framePixel))
             .file("gui/notify/line.png", png(30, 6, engine::Color4B(120, 120, 160, 255)))

@@ -286,7 +286,7 @@ class NotifyWindowLayoutTest : public NotifyFixture {};
 
 TEST_F(NotifyWindowLayoutTest, AYesNoLayoutWithoutItsNoButtonShowsNothing)
 {
-    start("BtnYesNo_withoutNo");
+    start("BtnNo");
     bool called = false;
 
     const NotifyWindow::Handle pHandle = NotifyWindow::PopUpMessage(

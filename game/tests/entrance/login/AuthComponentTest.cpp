@@ -4,6 +4,8 @@
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 
+#include "game/testing/gui/LayoutWithout.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,7 +90,8 @@ TEST_F(AuthComponentTest, TheGuestLoginRunsOnlyAfterAConsent)
 
 TEST_F(AuthComponentTest, ALayoutWithoutTheFacebookButtonFails)
 {
-    startEntrance({{"gui/title/login_auth.lua", "login_auth_withoutFacebook"}});
+    overrideFile("gui/title/login_auth.lua", testkit::layoutWithout(layoutText("login_auth"), "fbButton"));
+    startEntrance();
     EXPECT_EQ(AuthComponent::create(), nullptr);
 }
 

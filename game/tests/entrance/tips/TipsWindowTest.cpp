@@ -6,6 +6,7 @@
 #include "gui/LabelTTF.h"
 
 #include "engine/base/RefPtr.h"
+#include "game/testing/gui/LayoutWithout.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,11 @@ using jqv::TipsWindow;
 
 class TipsWindowTest : public EntranceFixture {
 protected:
-    void startWithLayout(const std::string& layout)
+    // The entrance with the tips layout, without the part named `leftOut` when given.
+    void startWithLayout(const std::string& leftOut = "")
     {
-        overrideFile(TipsWindow::kLayoutFile, layoutText(layout));
+        const std::string tips = layoutText("tips");
+        overrideFile(TipsWindow::kLayoutFile, leftOut.empty() ? tips : testkit::layoutWithout(tips, leftOut));
         startEntrance();
     }
 
@@ -28,7 +31,7 @@ protected:
 
 TEST_F(TipsWindowTest, AShortTipKeepsScaleOneAndALongOneShrinksToTheBoundary)
 {
-    startWithLayout("tips");
+    startWithLayout();
     engine::RefPtr<TipsWindow> pWindow(TipsWindow::create("Rest."));
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getLabel()->getText(), "Rest.");
@@ -45,7 +48,7 @@ TEST_F(TipsWindowTest, AShortTipKeepsScaleOneAndALongOneShrinksToTheBoundary)
 
 TEST_F(TipsWindowTest, AMissingLayoutOrLabelFailsWithItsLogLine)
 {
-    startWithLayout("tips_withoutLabel");
+    startWithLayout("labelMessage");
     EXPECT_EQ(TipsWindow::create("Rest."), nullptr);
     EXPECT_TRUE(m_log.contains("[Tips][Error] Failed to cast [tips label] component. labelMessage"));
 }

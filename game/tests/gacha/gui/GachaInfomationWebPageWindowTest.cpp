@@ -89,7 +89,7 @@ TEST_F(GachaInfomationWebPageWindowTest, TheBackButtonSendsTheWindowToTheBottomA
 
 TEST_F(GachaInfomationWebPageWindowTest, FailsWithoutARequiredPartOfItsLayout)
 {
-    startWindows(true, "gacha_result_itemlist.lua", "gacha_webview_withoutBack.lua");
+    startWindows(true, "", "BtnBack");
     EXPECT_EQ(GachaInfomationWebPageWindow::create("https://127.0.0.1/info"), nullptr);
     EXPECT_TRUE(log().contains(
         "[GachaInfomationWebPageWindow] Failed to init from file. gui/gacha/gacha_webview.lua"));

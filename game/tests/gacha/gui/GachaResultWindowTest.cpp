@@ -192,7 +192,7 @@ TEST_F(GachaResultWindowTest, CallsItsOnCloseCallbackOnceWhenClosedByTheButtonTh
 
 TEST_F(GachaResultWindowTest, FailsWithoutARequiredPartOfItsLayout)
 {
-    startWindows(true, "gacha_result_itemlist_withoutWindow.lua");
+    startWindows(true, "buttonWindow");
     EXPECT_EQ(GachaResultWindow::create(lotResult(7, {}), nullptr), nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "hud/pvp/PvPWinningStreakCountView.h"
 
 #include "engine/lua/LuaEngine.h"
+#include "game/testing/gui/LayoutWithout.h"
 #include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
@@ -49,13 +50,17 @@ protected:
         engine::lua::LuaEngine::destroyInstance();
     }
 
-    void start(const std::string& battleInfoLayout = "pvp_battle_info_view")
+    // The package with the layouts, the battle info's without the part named, when given.
+    void start(const std::string& battleInfoLeftOut = "")
     {
+        const std::string battleInfo = fixtureText("pvp_battle_info_view");
         resourcetest::StorageContents package;
         numbersheets::addSheets(package);
         package.file(PvPPointView::kLayoutFile, fixtureText("pvp_point_view"))
             .file(PvPWinningStreakCountView::kLayoutFile, fixtureText("pvp_winning_streak_count_view"))
-            .file(PvPBattleInfoView::kLayoutFile, fixtureText(battleInfoLayout));
+            .file(PvPBattleInfoView::kLayoutFile,
+                  battleInfoLeftOut.empty() ? battleInfo
+                                            : testkit::layoutWithout(battleInfo, battleInfoLeftOut));
         startWith(package);
         m_pRoot = addRoot();
     }
@@ -188,7 +193,7 @@ TEST_F(PvPViewTest, TheBattleInfoTakesItsLayoutsSizeAndAnchorPoint)
 
 TEST_F(PvPViewTest, ALayoutWithoutAPartFailsWithItsLine)
 {
-    start("pvp_battle_info_view_withoutStreak");
+    start("groupWinningStreakCountView");
 
     EXPECT_EQ(nullptr, PvPBattleInfoView::create(100, 0));
     EXPECT_TRUE(log().contains("Failed to get component [pvp battle info view]."));

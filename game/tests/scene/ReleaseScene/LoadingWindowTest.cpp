@@ -12,6 +12,7 @@
 #include "scene/ReleaseScene/LoadingWindow.h"
 
 #include "engine/lua/LuaEngine.h"
+#include "game/testing/gui/LayoutWithout.h"
 #include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,15 @@ std::string layout(const std::string& name)
 
 class LoadingWindowTest : public PictureFixture {
 protected:
-    void start(const std::string& layoutName)
+    // The package with the loading layout, without the part named `leftOut` when given.
+    void start(const std::string& leftOut = "")
     {
         const auto grey = [](int, int) { return engine::Color4B(90, 90, 90, 255); };
+        const std::string loading = layout("loading.lua");
         resourcetest::StorageContents package;
-        package.file(LoadingWindow::kLayoutPath, layout(layoutName))
+        package
+            .file(LoadingWindow::kLayoutPath,
+                  leftOut.empty() ? loading : testkit::layoutWithout(loading, leftOut))
             .file("gui/loading/bg.png", png(720, 1280, grey))
             .file("gui/loading/title.png", png(200, 40, grey));
         startWith(package);
@@ -54,7 +59,7 @@ protected:
 
 TEST_F(LoadingWindowTest, TheTitleAndItsBackgroundShowOnlyWithAQuestName)
 {
-    start("loading.lua");
+    start();
     struct Case {
         const char* name;
         bool shown;
@@ -75,7 +80,7 @@ TEST_F(LoadingWindowTest, TheTitleAndItsBackgroundShowOnlyWithAQuestName)
 // covers the whole screen and the title stands where the layout puts it.
 TEST_F(LoadingWindowTest, TheBackgroundCoversTheScreenAndTheTitleKeepsItsPlace)
 {
-    start("loading.lua");
+    start();
     engine::RefPtr<LoadingWindow> pWindow(LoadingWindow::create("The Old Well", "tip", 0, ""));
     ASSERT_NE(pWindow, nullptr);
     scene().addChild(pWindow.get());
@@ -97,7 +102,7 @@ TEST_F(LoadingWindowTest, TheBackgroundCoversTheScreenAndTheTitleKeepsItsPlace)
 
 TEST_F(LoadingWindowTest, ALayoutWithoutARequiredPartFailsTheWindow)
 {
-    start("loading_without_symbol.lua");
+    start("groupSymbolBase");
     EXPECT_EQ(LoadingWindow::create("", "", 0, ""), nullptr);
 }
 
@@ -112,7 +117,7 @@ TEST_F(LoadingWindowTest, EachSymbolKindNamesItsAnimation)
 // The avatar symbol wears the own character's shape; other kinds without an animation show nothing.
 TEST_F(LoadingWindowTest, TheAvatarSymbolWearsTheOwnCharactersShape)
 {
-    start("loading.lua");
+    start();
     jqv::OwnManager::initialize();
     jqv::ShapeInfo own;
     own.setShapeInfo(1, 3, 2, 4, 5, 7, 8, 9, 10, 11, 1.0f);
