@@ -37,10 +37,10 @@ class LocalWorldGarageTest : public garagetest::GarageScreensFixture {
 protected:
     void SetUp() override
     {
-        m_peer.setHandler(testkit::GameProcedureWriter::GMCL_CONTRACT_ID,
-                          [this](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
-                              m_world.answer(peer, unit);
-                          });
+        m_game.peer().setHandler(testkit::GameProcedureWriter::GMCL_CONTRACT_ID,
+                                 [this](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
+                                     m_world.answer(peer, unit);
+                                 });
         startScreens();
         login();
     }
@@ -105,7 +105,7 @@ TEST_F(LocalWorldGarageTest, ADepositedSwordIsInTheNextSnapshotAndItsTakeOutEmpt
     EXPECT_EQ(storedCount(kInTheBag), 1U);
 
     // A size notice puts the copy out of step: the next sync reads the sword from the snapshot's block.
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GARAGE_SIZE, 50u, 5u, 50u, 5u));
     ASSERT_TRUE(harness().runUntil([] { return !garage().isReady(); }, 600));
     sync();

@@ -1,7 +1,6 @@
 // The player's commands in one bout against the scripted game server on 127.0.0.1: the server's
 // item lists and escape skill build the item bar, a tap on an enemy picks the target and starts the
 // bar, and the skill and escape requests go out through the real receivers and the game contract.
-#include "../hud/GameServerFixture.h"
 #include "CommandFixture.h"
 
 #include "base/object/CCMakeShared.h"
@@ -22,6 +21,7 @@
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +104,7 @@ protected:
         m_pWindows->setContentSize(m_harness.director().getVisibleSize());
         m_harness.scene().addChild(m_pWindows.get(), 2);
         jqv::gui::WindowManager::linkToRender(m_pWindows);
-        m_server.logIn();
+        m_server.login();
         appearParty();
     }
 
@@ -158,14 +158,14 @@ protected:
     std::vector<SkillRequest> skillRequests() const
     {
         std::vector<SkillRequest> requests;
-        for (const auto& reader : m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ)) {
+        for (const auto& reader : m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ)) {
             requests.push_back(readSkillRequest(reader));
         }
         return requests;
     }
 
     std::shared_ptr<jqv::gui::Window> m_pWindows;
-    GameServerFixture m_server{m_harness};
+    testkit::LoggedInGame m_server{m_harness};
     testkit::ScopedPort<jqv::BattlePort> m_battle{std::make_unique<jqv::BattleReceiver>()};
     testkit::ScopedPort<jqv::BattleProtocolPort> m_processor{std::make_unique<jqv::BattleProtocolReceiver>()};
     testkit::ScopedPort<jqv::BoutCommandPort> m_commands{std::make_unique<jqv::BoutCommandLink>()};
@@ -242,9 +242,9 @@ TEST_F(BattleCommandEndToEndTest, ATapOnAnEnemySetsTheTargetAndTheExclusiveSkill
     // The continue request shares the counter.
     m_pBout->setContinuePrice(30);
     EXPECT_EQ(m_pBout->requestToContinue(), 3);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ, 1));
     testkit::GameProcedureReader reader =
-        m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ).front();
+        m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ).front();
     EXPECT_EQ(pairOf(reader), 0u);
     EXPECT_EQ(pairOf(reader), kBoutUid);
     EXPECT_EQ(pairOf(reader), kHero);
@@ -313,7 +313,7 @@ TEST_F(BattleCommandEndToEndTest, ConfirmedEscapeGoesOutAtOnceAndThenAtMostOnceA
         },
         60));
     pMenu->callbackConfirm(nullptr, nullptr);
-    EXPECT_TRUE(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ).empty())
+    EXPECT_TRUE(m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ).empty())
         << "not before the fade-in ends";
     ASSERT_TRUE(m_harness.runUntil([&pMenu] { return pMenu->isOperating(); }, 60));
     pMenu->callbackConfirm(nullptr, nullptr);
@@ -322,8 +322,8 @@ TEST_F(BattleCommandEndToEndTest, ConfirmedEscapeGoesOutAtOnceAndThenAtMostOnceA
     EXPECT_TRUE(selector().isEscapeRequested()) << "the second answer did nothing";
 
     const std::uint64_t confirmed = now();
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ, 1));
-    auto requests = m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ);
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ, 1));
+    auto requests = m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ);
     testkit::GameProcedureReader reader = requests.front();
     EXPECT_EQ(pairOf(reader), 0u);
     EXPECT_EQ(pairOf(reader), kBoutUid);
@@ -334,7 +334,7 @@ TEST_F(BattleCommandEndToEndTest, ConfirmedEscapeGoesOutAtOnceAndThenAtMostOnceA
     ASSERT_TRUE(m_harness.runUntil([&] { return now() >= confirmed + 2500; }, 600));
     selector().onChargeSkill();
     m_harness.step(90);
-    EXPECT_EQ(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ).size(), 3u)
+    EXPECT_EQ(m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ).size(), 3u)
         << "not on every frame, and the charge that follows ends them";
 }
 

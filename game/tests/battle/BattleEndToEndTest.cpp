@@ -3,7 +3,6 @@
 // sends one sequence with the result; the client reports the bout loaded once and the events
 // played 90 frames after the result ran; the bout's music plays once the bout loads.
 #include "../field_avatar/AvatarFixture.h"
-#include "../hud/GameServerFixture.h"
 #include "BattleFixture.h"
 
 #include "base/object/CCMakeShared.h"
@@ -45,6 +44,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "testing/port/NotWiredLines.h"
 #include "testing/port/ScopedPort.h"
 
@@ -116,7 +116,7 @@ protected:
         jqv::SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* {
             return jqv::BattleSceneHub::create();
         };
-        m_server.logIn();
+        m_server.login();
     }
 
     // A whole bout reaches no port's default.
@@ -158,7 +158,7 @@ protected:
         EXPECT_TRUE(reader.atEnd());
     }
 
-    GameServerFixture m_server{m_harness};
+    testkit::LoggedInGame m_server{m_harness};
     testkit::ScopedPort<jqv::BattlePort> m_battle{std::make_unique<jqv::BattleReceiver>()};
     testkit::ScopedPort<jqv::BattleProtocolPort> m_processor{std::make_unique<jqv::BattleProtocolReceiver>()};
     testkit::ScopedPort<jqv::BattleScenePort> m_sceneLink{std::make_unique<jqv::BattleSceneLink>()};
@@ -182,7 +182,7 @@ TEST_F(BattleEndToEndTest, OneBoutFromInitialisationToTheEndOfItsEvents)
                            4u, 0, 0));
     send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
                            sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
-    ASSERT_TRUE(m_server.waitFor(kBoutInitializeComplete, 1));
+    ASSERT_TRUE(m_server.awaitSent(kBoutInitializeComplete, 1));
     const BoutSystem* pBout = BattleSystem::getCurrentBout();
     ASSERT_NE(pBout, nullptr) << "the scene's per-frame check applied the loaded bout";
     EXPECT_EQ(pBout->getUID(), 42u);
@@ -213,13 +213,13 @@ TEST_F(BattleEndToEndTest, OneBoutFromInitialisationToTheEndOfItsEvents)
     EXPECT_EQ(m_pScene->getProgress(), jqv::ReleaseScene_Battle::kProgress_BoutFinished);
     m_harness.step();
     EXPECT_TRUE(pBout->isStateOf(&BoutSystem::stateExit));
-    ASSERT_TRUE(m_server.waitFor(kPlayEventEnd, 1));
+    ASSERT_TRUE(m_server.awaitSent(kPlayEventEnd, 1));
     m_harness.step(30);
 
-    const auto completes = m_server.received(kBoutInitializeComplete);
+    const auto completes = m_server.sent(kBoutInitializeComplete);
     ASSERT_EQ(completes.size(), 1u);
     expectBoutRequest(completes.front());
-    const auto ends = m_server.received(kPlayEventEnd);
+    const auto ends = m_server.sent(kPlayEventEnd);
     ASSERT_EQ(ends.size(), 1u);
     expectBoutRequest(ends.front());
 
@@ -242,7 +242,7 @@ TEST_F(BattleEndToEndTest, TheBoutsMusicPlaysOnceWhenTheSceneTakesTheBattleOver)
     ASSERT_TRUE(BattleSystem::isSceneHubStitched());
     send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
                            sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
-    ASSERT_TRUE(m_server.waitFor(kBoutInitializeComplete, 1));
+    ASSERT_TRUE(m_server.awaitSent(kBoutInitializeComplete, 1));
 
     EXPECT_EQ(musicPlaysOf(boutMusicPath()), 1);
     EXPECT_TRUE(jqv::SoundManager::isPlayingMusic());
@@ -262,7 +262,7 @@ TEST_F(BattleEndToEndTest, TwoAnnouncedCharactersLoadTheirMotionsAndStand)
                            4u, 0, 0));
     send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
                            sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
-    ASSERT_TRUE(m_server.waitFor(kBoutInitializeComplete, 1));
+    ASSERT_TRUE(m_server.awaitSent(kBoutInitializeComplete, 1));
     for (int uid : {1, 2}) {
         GmClProto::t_CharShape shape;
         shape.fScale = 1.0f;

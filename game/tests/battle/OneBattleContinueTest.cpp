@@ -48,7 +48,7 @@ TEST_F(OneBattleContinueTest, TheOfferCountsDownAndOneTapSendsOnePaidRequest)
     ASSERT_NO_FATAL_FAILURE(enterCharacters());
     ASSERT_TRUE(runUntilClock(1000));
     character(kEnemy).onSelectCharacter(nullptr, nullptr);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 1));
 
     constexpr int kPrice = 10;
     const std::uint64_t beaten = clock();
@@ -75,10 +75,10 @@ TEST_F(OneBattleContinueTest, TheOfferCountsDownAndOneTapSendsOnePaidRequest)
     ASSERT_TRUE(m_harness.runUntil([&pScreen] { return pScreen->isOperating(); }, 180))
         << "the button takes touches once it has faded in";
     tapButton(*pScreen);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ, 1));
     tapButton(*pScreen);
     m_harness.runFor(0.5);
-    auto sent = m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ);
+    auto sent = m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ);
     ASSERT_EQ(sent.size(), 1u) << "a second tap never pays twice";
     expectBoutHeader(sent.front());
     EXPECT_EQ(pairOf(sent.front()), kPlayer);

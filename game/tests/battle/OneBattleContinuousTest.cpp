@@ -130,8 +130,8 @@ TEST_F(OneBattleContinuousTest, TheWonBoutWaitsItsTenSecondsAndTheNextBoutTakesO
         600));
     EXPECT_EQ(milestone()->getFlags().size(), 2u) << "the beaten group's flag fell and is gone; no new one";
     EXPECT_EQ(counterOf(bout()), 2);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 2));
-    auto complete = m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE);
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 2));
+    auto complete = m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE);
     ASSERT_EQ(complete.size(), 2u);
     EXPECT_EQ(pairOf(complete[1]), kBattle);
     EXPECT_EQ(pairOf(complete[1]), kSecondBout);

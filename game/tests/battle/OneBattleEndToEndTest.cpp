@@ -58,10 +58,10 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     ASSERT_TRUE(runUntilClock(1000));
     character(kEnemy).onSelectCharacter(nullptr, nullptr);
     EXPECT_EQ(pBout->getSkillSelectorManager()->getCurrentTargetCUID(), kEnemy);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 1));
     EXPECT_GE(clock(), 2000u - 1000u) << "its cast starts a recast before the castable time";
     m_harness.step(30);
-    auto skillRequests = m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ);
+    auto skillRequests = m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ);
     ASSERT_EQ(skillRequests.size(), 1u) << "nothing more before the answer";
     expectSkillRequest(skillRequests.front(), kExclusive, 1);
 
@@ -134,10 +134,10 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     EXPECT_TRUE(selector.isConfirmShown());
     ASSERT_TRUE(runUntilClock(4500));
     EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ), 1u) << "not before its castable time";
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 2));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 2));
     EXPECT_GE(clock(), 5000u);
     EXPECT_FALSE(selector.isConfirmShown()) << "using the skill closes the plate";
-    expectSkillRequest(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ)[1], kCommand, 2);
+    expectSkillRequest(m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ)[1], kCommand, 2);
     send(procedure(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ_Response, 2, 0));
 
     // Its execution darkens the background for a moment and counts one use off the sword's icon.
@@ -172,9 +172,9 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
 
     // Once the execution ends the exclusive skill, castable again, goes out by itself; the enemy dies
     // before the server answers it.
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 3));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 3));
     EXPECT_GE(clock(), execute + 3000);
-    expectSkillRequest(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ)[2], kExclusive, 3);
+    expectSkillRequest(m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ)[2], kExclusive, 3);
 
     // The death with the player's drop, then the bout's result.
     constexpr std::uint64_t death = 7000;
@@ -209,11 +209,11 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
         EXPECT_EQ(character(who).getCharacterInfoView()->getHpGauge()->getGaugeSprite()->getOpacity(), 0)
             << "the plates faded with the result";
     }
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
     m_harness.step(30);
     for (std::uint32_t id : {Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE,
                              Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END}) {
-        auto sent = m_server.received(id);
+        auto sent = m_server.sent(id);
         ASSERT_EQ(sent.size(), 1u) << id;
         expectBoutHeader(sent.front());
         EXPECT_TRUE(sent.front().atEnd()) << id;
@@ -257,11 +257,11 @@ TEST_F(OneBattleEndToEndTest, TheGiveUpOfferSendsItsRequestOnceAndEndsWithTheSer
     const engine::Vec2 centre =
         button.convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
     m_harness.tap(centre);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ, 1));
     EXPECT_EQ(button.getNormalComponent()->getColor(), engine::Color3B(175, 175, 175));
     m_harness.tap(centre);
     m_harness.runFor(0.5);
-    auto sent = m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ);
+    auto sent = m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ);
     ASSERT_EQ(sent.size(), 1u);
     expectBoutHeader(sent.front());
     EXPECT_EQ(pairOf(sent.front()), kPlayer);

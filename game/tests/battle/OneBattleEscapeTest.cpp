@@ -43,14 +43,14 @@ TEST_F(OneBattleEndToEndTest, TheEscapeIsAskedOnceASecondUntilThePlayersNextChar
     const jqv::gui::Button& confirm = *pMenu->getConfirmButton();
     const engine::Size size = confirm.getContentSize();
     m_harness.tap(confirm.convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f)));
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ, 1));
     const std::uint64_t firstSent = clock();
     m_harness.runFor(0.5);
     EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ), 1u) << "not before a second";
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ, 2));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ, 2));
     EXPECT_NEAR(static_cast<double>(clock() - firstSent), 1000.0, 50.0) << "seen as late as the first";
     for (testkit::GameProcedureReader sent :
-         m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ)) {
+         m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ)) {
         expectBoutHeader(sent);
         EXPECT_EQ(pairOf(sent), kPlayer);
         EXPECT_TRUE(sent.atEnd());

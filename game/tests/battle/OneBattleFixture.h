@@ -4,7 +4,6 @@
 // port adapters with the start-up's adapters of every seam the run reaches, and the battle scene over a
 // small resource root, with the server's messages of one battle and readers of the client's requests.
 // A run whose log shows a port's default fails.
-#include "../hud/GameServerFixture.h"
 #include "BattleFixture.h"
 #include "CommandFixture.h"
 
@@ -65,6 +64,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "testing/port/NotWiredLines.h"
 #include "testing/port/ScopedPort.h"
 
@@ -179,7 +179,7 @@ protected:
         jqv::gui::WindowManager::linkToRender(m_pWindows);
         jqv::OwnManager::initialize();
         jqv::OwnManager::getInstance()->setLoginCUID(kPlayer);
-        m_server.logIn();
+        m_server.login();
     }
 
     // A whole battle reaches no port's default.
@@ -257,7 +257,7 @@ protected:
         m_pScene = jqv::ReleaseScene_Battle::create();
         m_harness.scene().addChild(m_pScene.get());
         m_pScene->onInitializeEnd(nullptr);
-        ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 1));
+        ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 1));
         ASSERT_NE(BattleSystem::getCurrentBout(), nullptr);
     }
 
@@ -311,9 +311,9 @@ protected:
         return found;
     }
 
-    std::size_t requests(std::uint32_t id) const { return m_server.received(id).size(); }
+    std::size_t requests(std::uint32_t id) const { return m_server.sent(id).size(); }
 
-    GameServerFixture m_server{m_harness};
+    testkit::LoggedInGame m_server{m_harness};
     // The own character's record watches these from its start.
     testkit::ScopedPort<jqv::EquippedItemStatusPort> m_equippedStatus{
         std::make_unique<jqv::EquippedItemStatus>()};

@@ -193,7 +193,7 @@ protected:
         setUpBattle();
         ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getActiveBout() != nullptr; }, 600));
         ASSERT_NO_FATAL_FAILURE(warpTo<ReleaseScene_Battle>(2, Reason::BATTLE_IN, -1, -1));
-        ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 1));
+        ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 1));
         ASSERT_NO_FATAL_FAILURE(enterCharacters());
     }
 
@@ -203,7 +203,7 @@ protected:
         const std::uint64_t death = clock() + 500;
         sendDeathAndResult(death, death + 2000);
         ASSERT_TRUE(m_harness.runUntil([this] { return bout().isStateOf(&BoutSystem::stateExit); }, 1200));
-        ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
+        ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
         GmClProto::t_BattleResultInfo won;
         won.eBattleResultType = GmClProto::e_BattleResultType(0);
         send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_RESULT, uid<GmClProto::t_BattleSystemUID>(kBattle), won,
@@ -261,7 +261,7 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
 
     // The walk into it: one entry request with the symbol's place and identity.
     characters.getSelfCharacter()->move(engine::Vec2(10, 110), engine::Vec2(110, 10), 200.0f);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_ENTRY_REQ, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_ENTRY_REQ, 1));
     m_harness.step(60);
     EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_ENTRY_REQ),
               std::vector<std::string>{procedure(Ids::FUNCTION_ID_C_GMCL_BATTLE_ENTRY_REQ,
@@ -290,9 +290,8 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
     const engine::Size buttonSize = pEnemyButton->getContentSize();
     m_harness.tap(
         pEnemyButton->convertToWorldSpace(engine::Vec2(buttonSize.width / 2, buttonSize.height / 2)));
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 1));
-    expectSkillRequest(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ).front(), kExclusive,
-                       1);
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 1));
+    expectSkillRequest(m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ).front(), kExclusive, 1);
     send(procedure(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ_Response, 1, 0));
     ASSERT_NO_FATAL_FAILURE(winTheBout());
 
@@ -316,7 +315,7 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
     EXPECT_EQ(characters.getSelfCharacter()->getCUID(), kPlayer);
     EXPECT_EQ(characters.getCharacter(kSymbol), nullptr) << "the warp cleared the field's characters";
     EXPECT_TRUE(current<ReleaseScene_GameField>()->isActive());
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_S_GMCL_WARP_FINISH_Response, finishesBefore + 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_S_GMCL_WARP_FINISH_Response, finishesBefore + 1));
 
     // Messages after the warp: the field takes a new symbol; a late bout event finds no battle.
     beginSequence(9);
@@ -351,17 +350,16 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
                   Ids::FUNCTION_ID_S_GMCL_WARP_FINISH_Response, Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ,
                   Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END,
                   Ids::FUNCTION_ID_S_GMCL_WARP_FINISH_Response}));
-    const auto skills = m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ);
+    const auto skills = m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ);
     ASSERT_EQ(skills.size(), 2u);
     expectSkillRequest(skills[1], kExclusive, 2);
     for (std::uint32_t id : {Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE,
                              Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END}) {
-        testkit::GameProcedureReader request = m_server.received(id).front();
+        testkit::GameProcedureReader request = m_server.sent(id).front();
         expectBoutHeader(request);
         EXPECT_TRUE(request.atEnd()) << id;
     }
-    for (testkit::GameProcedureReader finish :
-         m_server.received(Ids::FUNCTION_ID_S_GMCL_WARP_FINISH_Response)) {
+    for (testkit::GameProcedureReader finish : m_server.sent(Ids::FUNCTION_ID_S_GMCL_WARP_FINISH_Response)) {
         EXPECT_GE(finish.i32(), 0);
         EXPECT_TRUE(finish.atEnd());
     }
@@ -387,7 +385,7 @@ TEST_F(OneBattleFromTheFieldTest, ABattleOutToAnotherAreaGoesThroughTheLoadingSc
     EXPECT_EQ(linesWith("To:N3jqv20ReleaseScene_LoadingE").size(), 2u);
     ASSERT_NE(CharacterManager::getInstance().getSelfCharacter(), nullptr);
     EXPECT_TRUE(current<ReleaseScene_GameField>()->isActive());
-    EXPECT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_S_GMCL_WARP_FINISH_Response, 3));
+    EXPECT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_S_GMCL_WARP_FINISH_Response, 3));
     EXPECT_EQ(linesWith("Assert failed"), std::vector<std::string>());
 }
 

@@ -46,7 +46,7 @@ TEST_F(OneBattleMissingAssetsTest, TheBoutStillRunsToItsResultAndLogsEachMissing
     EXPECT_TRUE(bout().isOperative());
     const std::uint64_t death = clock() + 500;
     sendDeathAndResult(death, death + 1000);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
     EXPECT_TRUE(character(kEnemy).isDead());
     EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE), 1u);
     EXPECT_EQ(linesWith("BoutBG: no background battle/field/bfd_000_000.png"), 1u);
@@ -71,7 +71,7 @@ TEST_F(OneBattleWithoutMotionTableTest, TheBoutCompletesItsInitialisationAndPlay
     ASSERT_NO_FATAL_FAILURE(enterCharacters());
     const std::uint64_t death = clock() + 500;
     sendDeathAndResult(death, death + 1000);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
     EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE), 1u);
     EXPECT_EQ(linesWith("BoutSystem: the motion table cannot be read; no motions play"), 1u);
 }

@@ -105,9 +105,8 @@ TEST_F(OneBattlePvPTest, TheServersStandByAndCountdownRunTheLobbyToTheStart)
     }
 
     character(kEnemy).onSelectCharacter(nullptr, nullptr);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 1));
-    expectSkillRequest(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ).front(), kExclusive,
-                       1);
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 1));
+    expectSkillRequest(m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ).front(), kExclusive, 1);
 }
 
 } // namespace

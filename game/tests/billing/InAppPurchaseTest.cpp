@@ -56,11 +56,11 @@ protected:
         };
     }
 
-    std::vector<std::string> hooksSent() const { return m_peer.receivedGameProcedures(kHookId); }
+    std::vector<std::string> hooksSent() const { return m_game.peer().receivedGameProcedures(kHookId); }
 
     void logInCharacter()
     {
-        logIn();
+        m_game.login();
         own().setLoginCUID(101);
     }
 };
@@ -85,15 +85,15 @@ TEST_F(InAppPurchaseTest, ThePendingPurchaseIsHandedOverConsumedHookedAndCredite
     EXPECT_TRUE(jqv::billing::GetPurchasesInArray().empty());
 
     // The server credits the purchase: the own character's points follow, paid before free.
-    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kPointUpdateAfterPurchaseId)
-                                 .u32(0)
-                                 .u32(120)
-                                 .u32(30)
-                                 .u32(0)
-                                 .text("GPA.1")
-                                 .text("jqv.point.300")
-                                 .bytes());
-    ASSERT_TRUE(runUntil([&] { return !own().points.empty(); }));
+    m_game.peer().sendGameProcedure(testkit::GameProcedureWriter(kPointUpdateAfterPurchaseId)
+                                        .u32(0)
+                                        .u32(120)
+                                        .u32(30)
+                                        .u32(0)
+                                        .text("GPA.1")
+                                        .text("jqv.point.300")
+                                        .bytes());
+    ASSERT_TRUE(m_harness.runUntil([&] { return !own().points.empty(); }));
     EXPECT_THAT(own().points, ElementsAre(std::make_pair(120u, 30u)));
 
     for (const std::string& line : m_harness.logLines()) {
@@ -272,20 +272,20 @@ TEST_F(InAppPurchaseTest, AHookWithoutTheGameServerGoesOutOnceItAndTheCharacterA
     EXPECT_EQ(purchase().getPendingHooks().front().orderId, "GPA.1");
 
     logInCharacter();
-    ASSERT_TRUE(runUntil([&] { return !hooksSent().empty(); }));
+    ASSERT_TRUE(m_harness.runUntil([&] { return !hooksSent().empty(); }));
     m_harness.step(5);
     EXPECT_THAT(hooksSent(), ElementsAre(hookBytes("GPA.1", "jqv.point.300")));
     EXPECT_TRUE(purchase().getPendingHooks().empty());
 
     // The server answers a repeated hook as already processed: nothing changes.
-    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kPointUpdateAfterPurchaseId)
-                                 .u32(2)
-                                 .u32(999)
-                                 .u32(999)
-                                 .u32(0)
-                                 .text("GPA.1")
-                                 .text("jqv.point.300")
-                                 .bytes());
+    m_game.peer().sendGameProcedure(testkit::GameProcedureWriter(kPointUpdateAfterPurchaseId)
+                                        .u32(2)
+                                        .u32(999)
+                                        .u32(999)
+                                        .u32(0)
+                                        .text("GPA.1")
+                                        .text("jqv.point.300")
+                                        .bytes());
     m_harness.runFor(1.0);
     EXPECT_TRUE(own().points.empty());
 }

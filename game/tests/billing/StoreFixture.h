@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../platform/GameServerFixture.h"
+#include "../network/NetworkTestLog.h"
 
 #include "billing/InAppPurchase.h"
 #include "network/port/OwnPort.h"
@@ -9,6 +9,8 @@
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
+#include "engine/testing/Harness.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "standin/java/DesktopBillingProcessor.h"
 #include "standin/java/FakeJavaCaller.h"
 #include "standin/java/JavaCallers.h"
@@ -23,7 +25,7 @@
 
 // The in-app purchase singleton over the desktop store on its Java thread, the web API at a local
 // server on 127.0.0.1 and the scripted game server, with the own character's points recorded.
-class StoreFixture : public GameServerFixture {
+class StoreFixture : public ::testing::Test {
 protected:
     class RecordingOwn : public jqv::OwnPort {
     public:
@@ -93,6 +95,9 @@ protected:
         return count;
     }
 
+    engine::testing::Harness m_harness;
+    NetworkTestLog m_log{m_harness};
+    testkit::LoggedInGame m_game{m_harness};
     std::shared_ptr<standin::FakeJavaCaller> m_pJava = std::make_shared<standin::FakeJavaCaller>();
     standin::JavaThread m_javaThread;
     standin::DesktopBillingProcessor m_store{*m_pJava, m_javaThread};

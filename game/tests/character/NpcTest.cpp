@@ -10,6 +10,7 @@
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -74,30 +75,19 @@ TEST_F(NpcTest, TheBubblePlaysWithin250StopsWithin300AndIsLeftAloneFarther)
     EXPECT_TRUE(m_pNpc->isPresentSelfPlayerWithinRange(311.0f));
 }
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 // The same field, logged in to a scripted game server on 127.0.0.1 that records the talk requests.
 class NpcTalkTest : public NpcTest {
 protected:
     using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-    NpcTalkTest()
-    {
-        EXPECT_TRUE(m_pNetwork->initialize());
-        EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        EXPECT_TRUE(harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        EXPECT_TRUE(harness.runUntil([this] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
-
-    ~NpcTalkTest() override { m_pNetwork->terminate(); }
+    NpcTalkTest() { m_game.login(); }
 
     // The CUID halves of every talk request the server received, in order.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> talks() const
     {
         std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
         for (const std::string& bytes :
-             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_CHAR_TALK_REQ)) {
+             m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_CHAR_TALK_REQ)) {
             testkit::GameProcedureReader reader(bytes);
             const std::uint32_t upper = reader.u32();
             found.emplace_back(upper, reader.u32());
@@ -106,11 +96,8 @@ protected:
         return found;
     }
 
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness};
 };
 
 TEST_F(NpcTalkTest, ATapWithinTheTalkRangeAsksTheServerToTalkWithThatNpc)

@@ -12,6 +12,7 @@
 #include "network/port/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
@@ -37,9 +38,6 @@ using ::testing::ElementsAre;
 
 constexpr std::uint64_t kLoginCUID = 0x0000000700000008ull;
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
 {
     tavol::Buffer buffer(0);
@@ -60,7 +58,6 @@ protected:
     OwnManagerEndToEndTest()
     {
         OwnManager::initialize();
-        EXPECT_TRUE(network->initialize());
         OwnManager::getInstance()->event.addEventListener(
             OwnManager::UpdatePaymentPoint, this, [this](engine::Ref* pArgument) {
                 const auto* pSum = dynamic_cast<jqv::CCCapsule<unsigned>*>(pArgument);
@@ -68,30 +65,24 @@ protected:
             });
     }
 
-    ~OwnManagerEndToEndTest() override
-    {
-        network->terminate();
-        OwnManager::terminate();
-    }
+    ~OwnManagerEndToEndTest() override { OwnManager::terminate(); }
 
     // The character login stores its id through the port, as the authentication behaviour does.
     void login()
     {
         jqv::FeaturePorts::get<jqv::OwnPort>().setLoginCUID(kLoginCUID);
-        ASSERT_TRUE(network->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+        m_game.login();
     }
 
     void serve(const std::string& bytes, const std::function<bool()>& done)
     {
-        peer.sendGameProcedure(bytes);
+        m_game.peer().sendGameProcedure(bytes);
         ASSERT_TRUE(harness.runUntil(done));
     }
 
     std::vector<std::string> sent() const
     {
-        std::vector<std::string> procedures = peer.receivedGameProcedures();
+        std::vector<std::string> procedures = m_game.peer().receivedGameProcedures();
         procedures.erase(procedures.begin());
         return procedures;
     }
@@ -100,11 +91,8 @@ protected:
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
-    testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> loginPort{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<jqv::OwnPort> ownPort{std::make_unique<jqv::OwnManagerPort>()};
-    testkit::ScriptedPeer peer;
-    std::shared_ptr<jqv::NetworkManager> network = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness};
     std::vector<unsigned> paymentSums;
 };
 
@@ -114,7 +102,7 @@ TEST_F(OwnManagerEndToEndTest, TheServersMessagesAboutTheOwnCharacterReachTheRec
     EXPECT_EQ(own().getLoginCUID(), kLoginCUID);
 
     // Another character's parameters first: only the own one's are kept.
-    peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         procedure(Ids::FUNCTION_ID_S_GMCL_OBJECT_PARAM, GmClProto::t_CUID(7, 9), levelRecord(99)));
     serve(procedure(Ids::FUNCTION_ID_S_GMCL_OBJECT_PARAM, GmClProto::t_CUID(7, 8), levelRecord(12)),
           [&] { return own().getPlayerParam().getLevel() != 0; });
@@ -130,7 +118,7 @@ TEST_F(OwnManagerEndToEndTest, TheServersMessagesAboutTheOwnCharacterReachTheRec
     serve(procedure(Ids::FUNCTION_ID_S_GMCL_PAYMENT_POINT, 5u, 6u, 7u), [&] { return !paymentSums.empty(); });
     EXPECT_THAT(paymentSums, ElementsAre(11u));
 
-    peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         procedure(Ids::FUNCTION_ID_S_GMCL_CHAR_PROFILE, GmClProto::t_CUID(7, 9), tavol::string("not mine")));
     serve(procedure(Ids::FUNCTION_ID_S_GMCL_CHAR_PROFILE, GmClProto::t_CUID(7, 8), tavol::string("hello")),
           [&] { return !own().getProfile().empty(); });
@@ -162,10 +150,10 @@ TEST_F(OwnManagerEndToEndTest, ANamePrefixIsRequestedOnceAndShownOnlyAfterItsOwn
     EXPECT_TRUE(log.contains("[ character ] request set name prefix."));
 
     // The answer to the older request is ignored although it succeeded.
-    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_SET_NAME_PREFIX_Response, 0u,
-                                     GmClProto::chat_result(GmClProto::chat_result::OK)));
-    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_SET_NAME_PREFIX_Response, 1u,
-                                     GmClProto::chat_result(GmClProto::chat_result::FORBIDDEN)));
+    m_game.peer().sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_SET_NAME_PREFIX_Response, 0u,
+                                              GmClProto::chat_result(GmClProto::chat_result::OK)));
+    m_game.peer().sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_SET_NAME_PREFIX_Response, 1u,
+                                              GmClProto::chat_result(GmClProto::chat_result::FORBIDDEN)));
     ASSERT_TRUE(harness.runUntil([&] { return log.contains("set name prefix error. result : FORBIDDEN"); }));
     EXPECT_EQ(jqv::character::getAcceptedNamePrefix(), NamePrefix());
 

@@ -41,6 +41,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/PictureFiles.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 
 #include <gmock/gmock.h>
@@ -63,9 +64,6 @@ constexpr std::uint64_t kOtherCUID = 0x0000000100000003ull;
 constexpr std::int32_t kAreaHigh = 7;
 constexpr std::int32_t kAreaLow = 9;
 constexpr float kRunSpeed = 300.0f;
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
 {
@@ -119,7 +117,6 @@ protected:
         jqv::GameTimer::initialize();
         jqv::GameTimer::sync(1700000000, 0);
         jqv::OwnManager::initialize();
-        EXPECT_TRUE(m_pNetwork->initialize());
         manager().initialize();
         jqv::FeaturePorts::get<jqv::OwnPort>().setLoginCUID(kOwnCUID);
     }
@@ -129,7 +126,6 @@ protected:
         manager().terminate();
         manager().setLevelAccessor(nullptr);
         manager().setToAddNode(nullptr);
-        m_pNetwork->terminate();
         jqv::OwnManager::terminate();
         jqv::GameTimer::terminate();
     }
@@ -155,12 +151,7 @@ protected:
         field().inputDelegate()->setEnable(true);
     }
 
-    void logIn()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(m_harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(m_harness.runUntil([this] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void logIn() { m_game.login(); }
 
     // The own character the server put on the field, handed to the field's input.
     void takeControl()
@@ -174,16 +165,13 @@ protected:
 
     std::vector<std::string> moveRequests() const
     {
-        return m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_CHAR_MOVE_REQ);
+        return m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_CHAR_MOVE_REQ);
     }
 
     jqv::character::Character* character(std::uint64_t cuid) const { return manager().getCharacter(cuid); }
 
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{m_harness};
     engine::RefPtr<jqv::field::FieldManipulator> m_pManipulator;
     std::shared_ptr<jqv::character::SelfPlayerControl> m_pControl;
 };
@@ -192,7 +180,7 @@ TEST_F(WalkingEndToEndTest, ATapWalksTheOwnCharacterAndAnotherPlayerWalksTheServ
 {
     showField(testkit::makeFlatTerrain(24, 3));
     logIn();
-    m_peer.sendGameProcedure(playerAppear(kOwnCUID, 0, "Me", Coord(1, 1)));
+    m_game.peer().sendGameProcedure(playerAppear(kOwnCUID, 0, "Me", Coord(1, 1)));
     ASSERT_TRUE(m_harness.runUntil([this] { return character(kOwnCUID) != nullptr; }));
     EXPECT_EQ(character(kOwnCUID)->type(), jqv::character::Type::SelfPlayer);
     takeControl();
@@ -208,11 +196,11 @@ TEST_F(WalkingEndToEndTest, ATapWalksTheOwnCharacterAndAnotherPlayerWalksTheServ
     EXPECT_EQ(FieldConstant::positionToCoord3(character(kOwnCUID)->getPosition3()), Coord(21, 1));
 
     // Another player appears and walks the server's move in a straight line.
-    m_peer.sendGameProcedure(playerAppear(kOtherCUID, 5, "You", Coord(2, 0)));
+    m_game.peer().sendGameProcedure(playerAppear(kOtherCUID, 5, "You", Coord(2, 0)));
     ASSERT_TRUE(m_harness.runUntil([this] { return character(kOtherCUID) != nullptr; }));
     EXPECT_EQ(character(kOtherCUID)->type(), jqv::character::Type::Player);
     EXPECT_EQ(character(kOtherCUID)->getTag(), 5);
-    m_peer.sendGameProcedure(characterMove(kOtherCUID, Coord(2, 0), Coord(12, 0)));
+    m_game.peer().sendGameProcedure(characterMove(kOtherCUID, Coord(2, 0), Coord(12, 0)));
     ASSERT_TRUE(m_harness.runUntil([this] { return character(kOtherCUID)->isMoving(); }));
     ASSERT_TRUE(m_harness.runUntil([this] { return !character(kOtherCUID)->isMoving(); }));
     EXPECT_EQ(FieldConstant::positionToCoord3(character(kOtherCUID)->getPosition3()), Coord(12, 0));
@@ -346,22 +334,22 @@ TEST_F(WalkingEndToEndTest, OnlyTheOwnLevelChangeIsAnsweredWhenItsNoticePlays)
                      .file(jqv::character::NoticeInfoLevelModify::kAbilityGetPath, "ability"));
     showField(testkit::makeFlatTerrain(6, 3));
     logIn();
-    m_peer.sendGameProcedure(playerAppear(kOwnCUID, 0, "Me", Coord(1, 1)));
-    m_peer.sendGameProcedure(playerAppear(kOtherCUID, 5, "You", Coord(3, 1)));
+    m_game.peer().sendGameProcedure(playerAppear(kOwnCUID, 0, "Me", Coord(1, 1)));
+    m_game.peer().sendGameProcedure(playerAppear(kOtherCUID, 5, "You", Coord(3, 1)));
     ASSERT_TRUE(m_harness.runUntil([this] { return character(kOwnCUID) && character(kOtherCUID); }));
     GmClProto::t_arrLevelModifyExtendEffectID effects;
     effects.add(GmClProto::e_LevelModifyExtendEffectID(2));
     for (const std::uint64_t cuid : {kOtherCUID, kOwnCUID}) {
         notices.recv(GmClProto::pairFromUInt64<GmClProto::ObjectUID>(cuid), "Me", 9, 10, effects);
     }
-    const std::size_t before = m_peer.receivedGameProcedures().size();
+    const std::size_t before = m_game.peer().receivedGameProcedures().size();
     notices.execute();
     const std::string answer = procedure(Ids::FUNCTION_ID_S_GMCL_CHAR_LEVEL_MODIFY_Response,
                                          GmClProto::pairFromUInt64<GmClProto::ObjectUID>(kOwnCUID),
                                          tavol::string("Me"), 9, 10, effects);
-    ASSERT_TRUE(m_harness.runUntil([&] { return m_peer.receivedGameProcedures().size() > before; }));
+    ASSERT_TRUE(m_harness.runUntil([&] { return m_game.peer().receivedGameProcedures().size() > before; }));
     m_harness.step(10);
-    std::vector<std::string> sent = m_peer.receivedGameProcedures();
+    std::vector<std::string> sent = m_game.peer().receivedGameProcedures();
     sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_THAT(sent, ::testing::ElementsAre(answer));
     notices.terminate();

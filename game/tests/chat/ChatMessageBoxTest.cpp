@@ -1,12 +1,12 @@
 #include "chat/ChatMessageBox.h"
 
-#include "../hud/GameServerFixture.h"
 #include "base/json11/Json.h"
 #include "chat/DialogMessageOne.h"
 #include "chat/NormalMessageOne.h"
 #include "chat/StampMessageOne.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LoggedInGame.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +205,7 @@ TEST_F(ChatMessageBoxTest, ARemovedListenerHearsNothingMore)
 class DialogAnswerTest : public ::testing::Test {
 protected:
     engine::testing::Harness m_harness;
-    GameServerFixture m_server{m_harness};
+    testkit::LoggedInGame m_server{m_harness};
     std::shared_ptr<ChatMessageBox> m_pBox = ChatMessageBox::create(kOwn, nullptr);
     std::shared_ptr<DialogMessageOne> m_pDialog =
         dialog(R"({"id":"8589934594.4294967301","body":{"id":"12884901892","candidates":["a","b","c"]}})");
@@ -217,12 +217,12 @@ protected:
 
 TEST_F(DialogAnswerTest, TheChoiceIsSentWithTheDialogAndMessageIdsAndAnsweredByItsRequestId)
 {
-    m_server.logIn();
+    m_server.login();
     m_pBox->sendDialogAnswer(m_pDialog, 2, m_callback);
     EXPECT_EQ(DialogMessageOne::kRequestSending, m_pDialog->requestState);
     EXPECT_EQ(1U, m_pDialog->requestId);
-    ASSERT_TRUE(m_server.waitFor(kPostDialogAnswer, 1));
-    testkit::GameProcedureReader sent = m_server.received(kPostDialogAnswer)[0];
+    ASSERT_TRUE(m_server.awaitSent(kPostDialogAnswer, 1));
+    testkit::GameProcedureReader sent = m_server.sent(kPostDialogAnswer)[0];
     EXPECT_EQ(1U, sent.u32());
     EXPECT_EQ(3U, sent.u32());
     EXPECT_EQ(4U, sent.u32());
@@ -246,7 +246,7 @@ TEST_F(DialogAnswerTest, TheChoiceIsSentWithTheDialogAndMessageIdsAndAnsweredByI
 
 TEST_F(DialogAnswerTest, OneAnswerIsInFlightPerDialogAndAnUnansweredOneEndsAfterFifteenSeconds)
 {
-    m_server.logIn();
+    m_server.login();
     m_pBox->sendDialogAnswer(m_pDialog, 0, m_callback);
     m_pBox->sendDialogAnswer(m_pDialog, 1, m_callback);
     EXPECT_EQ(1U, m_pBox->getPendingAnswerCount());
@@ -258,8 +258,8 @@ TEST_F(DialogAnswerTest, OneAnswerIsInFlightPerDialogAndAnUnansweredOneEndsAfter
     EXPECT_EQ(0U, m_pBox->getPendingAnswerCount());
     m_pBox->C_GMCL_POST_DIALOG_ANSWER_Response(1, 0);
     EXPECT_EQ(1U, m_answered.size()) << "a late answer finds nothing";
-    ASSERT_TRUE(m_server.waitFor(kPostDialogAnswer, 1));
-    EXPECT_EQ(1U, m_server.received(kPostDialogAnswer).size());
+    ASSERT_TRUE(m_server.awaitSent(kPostDialogAnswer, 1));
+    EXPECT_EQ(1U, m_server.sent(kPostDialogAnswer).size());
 }
 
 TEST_F(DialogAnswerTest, WithoutAConnectionTheAnswerFailsOnTheNextFrame)

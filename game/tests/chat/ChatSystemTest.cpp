@@ -1,6 +1,5 @@
 #include "chat/ChatSystem.h"
 
-#include "../hud/GameServerFixture.h"
 #include "../resource/ResourceManagerFixture.h"
 #include "../system/LogCapture.h"
 #include "ChatWebFake.h"
@@ -17,6 +16,7 @@
 #include "system/localize/LocalizeText.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
@@ -133,16 +133,16 @@ TEST_F(ChatSystemTest, WithoutAConnectionAGroupRequestFailsOnTheNextFrame)
 
 TEST_F(ChatSystemTest, GroupRequestsShareOneCounterAndEachAnswerReachesItsCaller)
 {
-    GameServerFixture server(m_harness);
-    server.logIn();
+    testkit::LoggedInGame server(m_harness);
+    server.login();
     std::vector<std::pair<char, int>> heard;
     ChatSystem::requestCreateGroup("one", [&heard](int result) { heard.emplace_back('a', result); });
     ChatSystem::requestCreateGroup("two", [&heard](int result) { heard.emplace_back('b', result); });
     ChatSystem::requestLeaveGroup(Group({32, 2}), [&heard](int result) { heard.emplace_back('l', result); });
     ChatSystem::requestInviteToGroup(Group({32, 2}), 7,
                                      [&heard](int result) { heard.emplace_back('i', result); });
-    ASSERT_TRUE(server.waitFor(kCreateChatGroup, 2));
-    testkit::GameProcedureReader second = server.received(kCreateChatGroup)[1];
+    ASSERT_TRUE(server.awaitSent(kCreateChatGroup, 2));
+    testkit::GameProcedureReader second = server.sent(kCreateChatGroup)[1];
     EXPECT_EQ(2U, second.u32());
     EXPECT_EQ("two", second.text());
 
@@ -195,8 +195,8 @@ TEST_F(ChatSystemTest, TheGroupCacheStartsWithTheLimitsReceivedSoFarAndFollowsNe
 
 TEST_F(ChatSystemTest, AnAcceptedLeaveRemovesTheGroupBeforeItsCallerHearsAndAnUpdateSendsTheAttribute)
 {
-    GameServerFixture server(m_harness);
-    server.logIn();
+    testkit::LoggedInGame server(m_harness);
+    server.login();
     const auto pBox = ChatSystem::getGroupInfoBox();
     ChatSystem::S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP({Group({32, 7}), Group({32, 8})});
     std::vector<std::string> heard;
@@ -206,10 +206,10 @@ TEST_F(ChatSystemTest, AnAcceptedLeaveRemovesTheGroupBeforeItsCallerHearsAndAnUp
     ChatSystem::requestLeaveGroup(Group({32, 7}), record);
     ChatSystem::requestLeaveGroup(Group({32, 8}), record);
     ChatSystem::requestUpdateGroupAttributes(Group({32, 7}), jqv::chat::GroupAttribute(1, 3, "hi"), record);
-    ASSERT_TRUE(server.waitFor(kUpdateGroupAttributes, 1));
-    ASSERT_TRUE(server.waitFor(kLeaveChatGroup, 2));
+    ASSERT_TRUE(server.awaitSent(kUpdateGroupAttributes, 1));
+    ASSERT_TRUE(server.awaitSent(kLeaveChatGroup, 2));
 
-    testkit::GameProcedureReader update = server.received(kUpdateGroupAttributes)[0];
+    testkit::GameProcedureReader update = server.sent(kUpdateGroupAttributes)[0];
     EXPECT_EQ(3U, update.u32());
     EXPECT_EQ(32U, update.u32());
     EXPECT_EQ(0U, update.u32());

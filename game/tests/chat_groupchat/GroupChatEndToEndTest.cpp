@@ -1,4 +1,3 @@
-#include "../hud/GameServerFixture.h"
 #include "../system/LogCapture.h"
 #include "GroupChatWindowFixture.h"
 #include "chat_groupchat/GroupChatLogInfoDetailWindow.h"
@@ -13,6 +12,7 @@
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "testing/http/HttpServer.h"
 #include "testing/port/ScopedPort.h"
 
@@ -94,7 +94,7 @@ protected:
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
         startChat();
         ASSERT_TRUE(arrived(3)) << "the group list and the two polls";
-        m_server->logIn();
+        m_server->login();
     }
 
     // The fixture's chat web answers.
@@ -194,7 +194,7 @@ protected:
     testkit::HttpServer m_http;
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{
         std::make_unique<LocalChatApi>(m_http.url("/chat/"))};
-    std::optional<GameServerFixture> m_server;
+    std::optional<testkit::LoggedInGame> m_server;
     std::atomic<bool> m_holdDetail{false};
 };
 
@@ -223,8 +223,8 @@ TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExact
     const std::size_t beforeCreate = m_http.requestCount();
     auto pNew = createThroughTheNewWindow(*pSelector);
     ASSERT_TRUE(pNew) << "one group of three";
-    ASSERT_TRUE(m_server->waitFor(kCreateChatGroup, 1));
-    testkit::GameProcedureReader create = m_server->received(kCreateChatGroup)[0];
+    ASSERT_TRUE(m_server->awaitSent(kCreateChatGroup, 1));
+    testkit::GameProcedureReader create = m_server->sent(kCreateChatGroup)[0];
     EXPECT_EQ(1U, create.u32());
     EXPECT_EQ("Fans", create.text());
     EXPECT_TRUE(create.atEnd());
@@ -252,8 +252,8 @@ TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExact
     ASSERT_NE(nullptr, shownDropDown(pDetail.get()));
     ASSERT_TRUE(choose(*shownDropDown(pDetail.get()), "Lively"));
     pDetail->close();
-    ASSERT_TRUE(m_server->waitFor(kUpdateGroupAttributes, 1));
-    testkit::GameProcedureReader update = m_server->received(kUpdateGroupAttributes)[0];
+    ASSERT_TRUE(m_server->awaitSent(kUpdateGroupAttributes, 1));
+    testkit::GameProcedureReader update = m_server->sent(kUpdateGroupAttributes)[0];
     for (std::uint32_t expected : {2U, 32U, 0U, 7U, 0U, 0U, 0U, 0U, 1U, 3U}) {
         EXPECT_EQ(expected, update.u32());
     }
@@ -261,7 +261,7 @@ TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExact
     EXPECT_TRUE(update.atEnd());
     ChatSystem::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(2, 0);
     settle();
-    EXPECT_EQ(1U, m_server->received(kUpdateGroupAttributes).size());
+    EXPECT_EQ(1U, m_server->sent(kUpdateGroupAttributes).size());
 
     // The search asks for its two tables (the attribute tables are known), then for the first page
     // and the page count, full groups left out.
@@ -324,7 +324,7 @@ TEST_F(GroupChatEndToEndTest, ACreationTheServerNeverAnswersFailsAfterItsTimeOut
     auto pSelector = openSelector();
     auto pNew = createThroughTheNewWindow(*pSelector);
     ASSERT_TRUE(pNew);
-    ASSERT_TRUE(m_server->waitFor(kCreateChatGroup, 1));
+    ASSERT_TRUE(m_server->awaitSent(kCreateChatGroup, 1));
     // The yes pop-up's closing has taken 1.5 s of the time-out already.
     harness().runFor(ChatSystem::kRequestTimeoutSeconds - 2.0);
     EXPECT_EQ("", popUpText()) << "still waiting";

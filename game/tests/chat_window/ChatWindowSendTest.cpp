@@ -1,10 +1,10 @@
-#include "../hud/GameServerFixture.h"
 #include "ChatWindowFixture.h"
 
 #include "chat/ChatLog.h"
 #include "chat_window/ChatInputBox.h"
 
 #include "engine/platform/TextInputDialog.h"
+#include "game/testing/login/LoggedInGame.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(startChat());
-        m_server.logIn();
+        m_server.login();
     }
 
     // Types the line into the HUD's chat field and confirms it.
@@ -65,15 +65,15 @@ protected:
     ChatBoxFeatures* m_pChatBox = new ChatBoxFeatures();
     testkit::ScopedPort<jqv::BackHudFeaturesPort> m_chatBoxPort{
         std::unique_ptr<jqv::BackHudFeaturesPort>(m_pChatBox)};
-    GameServerFixture m_server{harness()};
+    testkit::LoggedInGame m_server{harness()};
 };
 
 TEST_F(ChatWindowSendTest, ALineTypedOnTheAreaPageGoesToTheAreaAndEmptiesTheField)
 {
     ASSERT_NE(nullptr, dynamic_cast<jqv::ChatInputBox*>(hud().getChatInputBox()));
     type("Hi");
-    ASSERT_TRUE(m_server.waitFor(kChatSendReq, 1));
-    testkit::GameProcedureReader sent = m_server.received(kChatSendReq)[0];
+    ASSERT_TRUE(m_server.awaitSent(kChatSendReq, 1));
+    testkit::GameProcedureReader sent = m_server.sent(kChatSendReq)[0];
     EXPECT_EQ((std::vector<std::uint32_t>{8, 0, 101, 0, 0, 0, 0}), readAddress(sent));
     EXPECT_EQ("Hi", sent.text());
     EXPECT_TRUE(sent.atEnd());
@@ -85,14 +85,14 @@ TEST_F(ChatWindowSendTest, AnEmptyLineSendsNothing)
 {
     type("");
     harness().runFor(0.5);
-    EXPECT_TRUE(m_server.received(kChatSendReq).empty());
+    EXPECT_TRUE(m_server.sent(kChatSendReq).empty());
 }
 
 TEST_F(ChatWindowSendTest, ALineLongerThanTheFieldReachesTheServerCutToFortyEightCharacters)
 {
     type(std::string(60, 'x'));
-    ASSERT_TRUE(m_server.waitFor(kChatSendReq, 1));
-    testkit::GameProcedureReader sent = m_server.received(kChatSendReq)[0];
+    ASSERT_TRUE(m_server.awaitSent(kChatSendReq, 1));
+    testkit::GameProcedureReader sent = m_server.sent(kChatSendReq)[0];
     readAddress(sent);
     EXPECT_EQ(std::string(48, 'x'), sent.text());
 }
@@ -105,10 +105,10 @@ TEST_F(ChatWindowSendTest, AWorldLineGoesOnlyAfterYesAndStartsTheCoolDown)
     pressPopUp("BtnNo");
     confirm("Hello world");
     pressPopUp("BtnYes");
-    ASSERT_TRUE(m_server.waitFor(kChatSendReq, 1));
+    ASSERT_TRUE(m_server.awaitSent(kChatSendReq, 1));
     harness().runFor(0.5);
-    ASSERT_EQ(1U, m_server.received(kChatSendReq).size());
-    testkit::GameProcedureReader sent = m_server.received(kChatSendReq)[0];
+    ASSERT_EQ(1U, m_server.sent(kChatSendReq).size());
+    testkit::GameProcedureReader sent = m_server.sent(kChatSendReq)[0];
     EXPECT_EQ((std::vector<std::uint32_t>{200, 0, 946652400, 0, 0, 0, 0}), readAddress(sent));
     EXPECT_EQ("Hello world", sent.text());
     EXPECT_FALSE(isInputEnabled());
@@ -118,10 +118,10 @@ TEST_F(ChatWindowSendTest, StampsOnTheAreaPageCountTheirRequests)
 {
     ChatWindow::sendStamp(5);
     ChatWindow::sendStamp(9);
-    ASSERT_TRUE(m_server.waitFor(kStampSendReq, 2));
+    ASSERT_TRUE(m_server.awaitSent(kStampSendReq, 2));
     const std::vector<std::pair<std::uint32_t, std::uint32_t>> expected{{0, 5}, {1, 9}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        testkit::GameProcedureReader sent = m_server.received(kStampSendReq)[i];
+        testkit::GameProcedureReader sent = m_server.sent(kStampSendReq)[i];
         EXPECT_EQ(expected[i].first, sent.u32());
         EXPECT_EQ((std::vector<std::uint32_t>{8, 0, 101, 0, 0, 0, 0}), readAddress(sent));
         EXPECT_EQ(expected[i].second, sent.u32());
@@ -136,8 +136,8 @@ TEST_F(ChatWindowSendTest, WithoutATargetNothingIsSent)
     ChatWindow::sendMessage("to nobody");
     ChatWindow::sendStamp(5);
     harness().runFor(0.5);
-    EXPECT_TRUE(m_server.received(kChatSendReq).empty());
-    EXPECT_TRUE(m_server.received(kStampSendReq).empty());
+    EXPECT_TRUE(m_server.sent(kChatSendReq).empty());
+    EXPECT_TRUE(m_server.sent(kStampSendReq).empty());
 }
 
 } // namespace

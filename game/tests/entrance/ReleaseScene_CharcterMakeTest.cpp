@@ -1,12 +1,13 @@
 // Character creation: the background handed over from the account login, the gender carousel, the
 // confirmation and the creation request on the wire; the character login stage it leads to.
-#include "../hud/GameServerFixture.h"
 #include "AccountLogInFixture.h"
 
 #include "entrance/ReleaseScene_CharacterLogin.h"
 #include "entrance/ReleaseScene_CharcterMake.h"
 #include "entrance/character_make/CharacterGenderWindow.h"
 #include "network/login/RpcCharCreateReq_Response.h"
+
+#include "game/testing/login/LoggedInGame.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,13 @@ protected:
         ASSERT_TRUE(answerPopUp(NotifyWindow::kNotifyWindowType_Normal, answer));
     }
 
-    GameServerFixture m_server{harness()};
+    testkit::LoggedInGame m_server{harness()};
 };
 
 TEST_F(CharcterMakeTest, YesSendsTheCreationWithTheChosenSexTheDefaultNameAndARandomHairAndEye)
 {
     startAccountLogIn(true);
-    m_server.logIn();
+    m_server.login();
     ReleaseScene_CharcterMake* pScene = openCharacterMake();
     ASSERT_NE(pScene->getGenderWindow(), nullptr);
     EXPECT_NE(pScene->getChildByTag(ReleaseScene_CharcterMake::kTitlePlateTag), nullptr);
@@ -60,9 +61,9 @@ TEST_F(CharcterMakeTest, YesSendsTheCreationWithTheChosenSexTheDefaultNameAndARa
     const long r2 = lrand48();
     srand48(12345);
     confirm(pScene, NotifyWindow::kButtonAction_Yes);
-    ASSERT_TRUE(m_server.waitFor(kCreateRequest, 1));
+    ASSERT_TRUE(m_server.awaitSent(kCreateRequest, 1));
 
-    testkit::GameProcedureReader request = m_server.received(kCreateRequest).front();
+    testkit::GameProcedureReader request = m_server.sent(kCreateRequest).front();
     EXPECT_EQ(request.i32(), 0);
     EXPECT_EQ(request.text(), "Hunter");
     EXPECT_EQ(request.i32(), jqv::kGenderFemale);
@@ -79,11 +80,11 @@ TEST_F(CharcterMakeTest, YesSendsTheCreationWithTheChosenSexTheDefaultNameAndARa
 TEST_F(CharcterMakeTest, NoLeavesEverythingAsItWasAndDecideAsksAgain)
 {
     startAccountLogIn(true);
-    m_server.logIn();
+    m_server.login();
     ReleaseScene_CharcterMake* pScene = openCharacterMake();
     confirm(pScene, NotifyWindow::kButtonAction_No);
     harness().runFor(0.5);
-    EXPECT_TRUE(m_server.received(kCreateRequest).empty());
+    EXPECT_TRUE(m_server.sent(kCreateRequest).empty());
     EXPECT_FALSE(pScene->getGenderWindow()->isConfirmed());
     EXPECT_TRUE(pScene->getDecideButton()->isEnabled());
     confirm(pScene, NotifyWindow::kButtonAction_No);

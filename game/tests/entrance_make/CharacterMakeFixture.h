@@ -1,6 +1,5 @@
 #pragma once
 
-#include "../hud/GameServerFixture.h"
 #include "../hud/NotifyFixture.h"
 
 #include "character/OwnManager.h"
@@ -14,6 +13,8 @@
 #include "startup/GameServerWindows.h"
 #include "system/localize/LocalizeText.h"
 
+#include "game/testing/gui/LayoutWithout.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "testing/files/SourcePath.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/port/ScopedPort.h"
@@ -64,11 +65,13 @@ protected:
         jqv::LocalizeText::terminate();
     }
 
-    // The package with the layouts (the make window's replaced by the named variant when given).
-    void startMake(const std::string& makeLayout = "guiCharacterMake")
+    // The package with the layouts (the make window's without the part named, when given).
+    void startMake(const std::string& makeLeftOut = "")
     {
+        const std::string make = layoutText("guiCharacterMake");
         package()
-            .file(jqv::CharacterMake::kLayoutFile, layoutText(makeLayout))
+            .file(jqv::CharacterMake::kLayoutFile,
+                  makeLeftOut.empty() ? make : testkit::layoutWithout(make, makeLeftOut))
             .file("gui/characreate/make/guiCharacterPartIcon.lua", layoutText(m_iconLayout))
             .file(jqv::CharacterMakePaymentConfirm::kLayoutFile, layoutText(m_confirmLayout))
             .file("gui/characreate/make/select.png", png(110, 110, engine::Color4B(250, 230, 60, 120)))
@@ -186,17 +189,17 @@ protected:
 
     bool waitFor(std::uint32_t procedure, std::size_t count = 1)
     {
-        return m_server.waitFor(procedure, count);
+        return m_server.awaitSent(procedure, count);
     }
     std::vector<testkit::GameProcedureReader> received(std::uint32_t procedure) const
     {
-        return m_server.received(procedure);
+        return m_server.sent(procedure);
     }
 
     std::string m_texts = kTexts;
     std::string m_confirmLayout = "guiCharacterMakePaymentConfirm";
     std::string m_iconLayout = "guiCharacterPartIcon";
-    GameServerFixture m_server{harness()};
+    testkit::LoggedInGame m_server{harness()};
     testkit::ScopedPort<jqv::ServerWindowsPort> m_windows{std::make_unique<jqv::GameServerWindows>()};
     std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
 };

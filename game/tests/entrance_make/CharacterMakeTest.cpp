@@ -38,7 +38,7 @@ protected:
     std::shared_ptr<CharacterMake> openLoggedIn(int windowID)
     {
         startMake();
-        m_server.logIn();
+        m_server.login();
         std::shared_ptr<CharacterMake> pWindow = serveWindowOpen(windowID);
         EXPECT_NE(pWindow, nullptr);
         return pWindow;
@@ -92,7 +92,7 @@ TEST_F(CharacterMakeTest, TheServerOpensTheWindowOfEitherIdInItsStartingState)
         SCOPED_TRACE(windowID);
         if (windowID == CharacterMake::kNameCheckWindow) {
             startMake();
-            m_server.logIn();
+            m_server.login();
         }
         const std::shared_ptr<CharacterMake> pWindow = serveWindowOpen(windowID);
         ASSERT_NE(pWindow, nullptr);
@@ -240,7 +240,7 @@ TEST_F(CharacterMakeTest, ClosingTheWindowClosesItsOpenPaymentConfirmation)
 TEST_F(CharacterMakeTest, CancelAnswers300AndClosesOnlyThePaidWindow)
 {
     startMake();
-    m_server.logIn();
+    m_server.login();
     for (const int windowID : {CharacterMake::kNameCheckWindow, CharacterMake::kPaymentWindow}) {
         SCOPED_TRACE(windowID);
         const std::shared_ptr<CharacterMake> pWindow = serveWindowOpen(windowID);
@@ -400,7 +400,7 @@ TEST_F(CharacterMakeInTheFieldTest, TheServersEmptyRectangleBecomesTheFrontHudsC
     // The front HUD's layouts: the window asks for the HUD, which is made on first use.
     hudfiles::addFrontHud(package());
     startMake();
-    m_server.logIn();
+    m_server.login();
     for (const int windowID : {CharacterMake::kNameCheckWindow, CharacterMake::kPaymentWindow}) {
         SCOPED_TRACE(windowID);
         const std::shared_ptr<CharacterMake> pWindow = serveWindowOpen(windowID);
@@ -419,8 +419,8 @@ TEST_F(CharacterMakeInTheFieldTest, TheServersEmptyRectangleBecomesTheFrontHudsC
 
 TEST_F(CharacterMakeTest, ALayoutWithoutTheAvatarPartOpensNoWindow)
 {
-    startMake("guiCharacterMake_withoutAvater");
-    m_server.logIn();
+    startMake("groupAvater");
+    m_server.login();
     EXPECT_EQ(CharacterMake::create(engine::Rect(), GmClProto::t_ScriptUID(), 120), nullptr);
     EXPECT_EQ(serveWindowOpen(CharacterMake::kNameCheckWindow), nullptr);
 }

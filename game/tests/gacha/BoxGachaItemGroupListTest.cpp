@@ -185,7 +185,7 @@ TEST_F(BoxGachaItemGroupListTableTest, DropsItsWaitingRequestsWhenTheConnectionI
     table().requestList(9,
                         [&](const std::shared_ptr<jqv::BoxGachaItemGroupList>&) { calls.push_back("lost"); });
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 1));
-    m_peer.closeClient();
+    m_game.peer().closeClient();
     ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() == nullptr; }));
     EXPECT_TRUE(harness().runUntil([] { return table().getPendingCount() == 0; }));
 

@@ -95,12 +95,14 @@ protected:
 
     void serveList()
     {
-        m_peer.sendGameProcedure(listAnswer(static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000)));
+        m_game.peer().sendGameProcedure(
+            listAnswer(static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000)));
     }
 
     void sendPaymentPoint(std::uint32_t points, std::uint32_t freePoints)
     {
-        m_peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_PAYMENT_POINT, points, freePoints, 0u));
+        m_game.peer().sendGameProcedure(
+            procedure(Ids::FUNCTION_ID_S_GMCL_PAYMENT_POINT, points, freePoints, 0u));
         ASSERT_TRUE(harness().runUntil([&] {
             const jqv::OwnManager& own = *jqv::OwnManager::getInstance();
             return own.getPaymentPoint().point == points && own.getPaymentPoint().freePoint == freePoints;
@@ -197,7 +199,7 @@ TEST_F(GachaEndToEndTest, WalksFromTheListThroughTwoDrawsARefusalAndTheBoxScreen
     sendPaymentPoint(0, 0);
     EXPECT_EQ(label(*pDetail->getLayout(), "labelHaveCost"), "300");
     ownPrize();
-    m_peer.sendGameProcedure(lotResultProcedure(7, {prize(0, 501, 3, 0x01000001)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(7, {prize(0, 501, 3, 0x01000001)}));
     closeResultOfDraw(jqv::gacha::generateReplaceImagePath(3));
     ASSERT_EQ(m_pView->details.size(), 1u);
     EXPECT_EQ(m_pView->details[0].calculator, jqv::EquipmentDetailCalculator::kPassiveSkillEnhancement);
@@ -220,7 +222,7 @@ TEST_F(GachaEndToEndTest, WalksFromTheListThroughTwoDrawsARefusalAndTheBoxScreen
     tap(button(*pDetail->getLayout(), "buttonDrawMulti"));
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 2));
     EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ)[1], drawRequest(8, 9));
-    m_peer.sendGameProcedure(lotResultProcedure(8, {}, 1, "Sold out"));
+    m_game.peer().sendGameProcedure(lotResultProcedure(8, {}, 1, "Sold out"));
     ASSERT_TRUE(harness().runUntil([&] { return !pDetail->isRequestPending(); }));
     harness().runFor(0.5);
     EXPECT_EQ(popUpText(), "Sold out");
@@ -239,7 +241,7 @@ TEST_F(GachaEndToEndTest, WalksFromTheListThroughTwoDrawsARefusalAndTheBoxScreen
     const std::uint32_t serial = jqv::GachaRpcOperation::getRequestSerial() - 1;
     EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ),
               std::vector<std::string>{boxListRequest(serial, 9)});
-    m_peer.sendGameProcedure(boxListAnswer(serial));
+    m_game.peer().sendGameProcedure(boxListAnswer(serial));
     ASSERT_TRUE(harness().runUntil([&] { return pBox->getItemGroupList() != nullptr; }));
     harness().runFor(0.5);
     const jqv::BoxGachaContentView& content = *pBox->getContentView();
@@ -268,7 +270,7 @@ TEST_F(GachaEndToEndTest, WalksFromTheListThroughTwoDrawsARefusalAndTheBoxScreen
     tap(button(*pBox->getLayout(), "buttonDraw"));
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 3));
     EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ)[2], drawRequest(9, 1));
-    m_peer.sendGameProcedure(lotResultProcedure(9, {prize(2, 502, 3, 0x01000020)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(9, {prize(2, 502, 3, 0x01000020)}));
     ASSERT_TRUE(opened<jqv::GachaProductionWindow>());
     EXPECT_EQ(pBox->getItemGroupList()->getRemainCount(1), 1);
     closeResultOfDraw("gui/gacha/boxgacha/group/grp_a.png");

@@ -11,6 +11,7 @@
 #include "system/localize/LocalizeText.h"
 
 #include "corelib/buffer/Buffer.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/BinaryForm.h"
 #include "protocol/runtime/BinaryWriter.h"
@@ -125,14 +126,8 @@ inline jqv::BoxGachaItemList_Response* boxAnswer(const GmClProto::box_gacha_item
 // test may log in to a scripted peer on loopback.
 class GachaFixture : public NotifyFixture {
 protected:
-    class StartedLogin : public jqv::LoginPort {
-    public:
-        bool isStartedGame() const override { return true; }
-    };
-
     GachaFixture()
     {
-        m_pNetwork->initialize();
         jqv::GachaRpcOperation::initialize();
         jqv::BoxGachaItemGroupListTable::initialize();
     }
@@ -141,7 +136,6 @@ protected:
     {
         jqv::BoxGachaItemGroupListTable::terminate();
         jqv::GachaRpcOperation::terminate();
-        m_pNetwork->terminate();
         jqv::LocalizeText::terminate();
     }
 
@@ -153,22 +147,17 @@ protected:
         jqv::LocalizeText::initialize({"./json_resource/gacha_texts.json"});
     }
 
-    void logIn()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([this] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void logIn() { m_game.login(); }
 
     // The bytes of every procedure of the id the peer received, in order.
     std::vector<std::string> received(std::uint32_t procedureId) const
     {
-        return m_peer.receivedGameProcedures(procedureId);
+        return m_game.sentBytes(procedureId);
     }
 
     bool waitFor(std::uint32_t procedureId, std::size_t count)
     {
-        return harness().runUntil([&] { return received(procedureId).size() >= count; });
+        return m_game.awaitSent(procedureId, count);
     }
 
     static jqv::GachaRpcOperation& operation() { return *jqv::GachaRpcOperation::getInstance(); }
@@ -177,9 +166,7 @@ protected:
         return *jqv::BoxGachaItemGroupListTable::getInstance();
     }
 
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 } // namespace gachatest

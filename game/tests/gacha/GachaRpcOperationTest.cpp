@@ -112,9 +112,9 @@ TEST_F(GachaRpcOperationTest, HandsEachAnswerOfTheDispatcherToTheOldestCallbackA
 
     // Answers are taken by order, whatever their gacha ids; a third finds no callback but still raises the
     // event.
-    m_peer.sendGameProcedure(lotResultProcedure(8, {drawn(0)}));
-    m_peer.sendGameProcedure(lotResultProcedure(7, {drawn(0)}, 1, "Sold out"));
-    m_peer.sendGameProcedure(lotResultProcedure(5, {}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(8, {drawn(0)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(7, {drawn(0)}, 1, "Sold out"));
+    m_game.peer().sendGameProcedure(lotResultProcedure(5, {}));
     ASSERT_TRUE(harness().runUntil([&] { return calls.size() >= 5; }));
     EXPECT_EQ(calls, (std::vector<std::string>{"event 8", "first 8", "event 7", "second 7", "event 5"}));
     EXPECT_EQ(operation().getWaitingDrawCount(), 0u);
@@ -145,7 +145,7 @@ TEST_F(GachaRpcOperationTest, EmptiesBothQueuesWhenTheConnectionIsLostAndAtTheRe
     int calls = 0;
     ASSERT_TRUE(operation().requestDraw(7, 1, [&](Gacha2LotResult_Response*) { ++calls; }));
     ASSERT_TRUE(operation().requestBoxGachaItemList(9, [&](BoxGachaItemList_Response*) { ++calls; }));
-    m_peer.closeClient();
+    m_game.peer().closeClient();
     ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() == nullptr; }));
     ASSERT_TRUE(harness().runUntil([] { return operation().getWaitingDrawCount() == 0; }));
     EXPECT_EQ(operation().getWaitingBoxItemListCount(), 0u);
@@ -153,7 +153,7 @@ TEST_F(GachaRpcOperationTest, EmptiesBothQueuesWhenTheConnectionIsLostAndAtTheRe
     // After the relogin a new draw's answer reaches the new callback only.
     logIn();
     ASSERT_TRUE(operation().requestDraw(7, 1, [&](Gacha2LotResult_Response*) { calls += 10; }));
-    m_peer.sendGameProcedure(lotResultProcedure(7, {}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(7, {}));
     ASSERT_TRUE(harness().runUntil([&] { return calls != 0; }));
     EXPECT_EQ(calls, 10);
 
@@ -173,7 +173,7 @@ TEST_F(GachaRpcOperationTest, CachesTheDispatchedBoxListUnderTheRequestedGachaAn
     table().requestList(9, keep);
     table().requestList(9, keep);
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 1));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         boxListProcedure(0, 0, groups({group(1, 1, 1, 0), group(2, 5, 2, 1), group(3, 3, 0, 2)})));
     ASSERT_TRUE(harness().runUntil([&] { return lists.size() == 2; }));
     ASSERT_NE(lists[0], nullptr);
@@ -188,7 +188,7 @@ TEST_F(GachaRpcOperationTest, CachesTheDispatchedBoxListUnderTheRequestedGachaAn
     ASSERT_TRUE(operation().requestDraw(
         9, 1, "OID", GmClProto::e_VarnisaClientType(2), "AT",
         [&](Gacha2LotResult_Response*) { remainSeen = table().getCachedList(9)->getRemainCount(); }));
-    m_peer.sendGameProcedure(lotResultProcedure(9, {drawn(2)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(9, {drawn(2)}));
     ASSERT_TRUE(harness().runUntil([&] { return remainSeen != -1; }));
     EXPECT_EQ(remainSeen, 2);
     EXPECT_EQ(lists[0]->getItemGroupByIndex(2)->getRemainCount(), 1);

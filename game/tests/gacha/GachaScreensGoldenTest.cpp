@@ -99,7 +99,7 @@ TEST_F(GachaScreensGoldenTest, TheListShowsEveryGachasRowWithItsBannerAndWords)
         [&](const std::shared_ptr<jqv::GachaListWindow>& pMade) { pWindow = pMade; },
         engine::Rect(0.0f, 0.0f, 720.0f, 1104.0f));
     ASSERT_TRUE(harness().runUntil([&] { return pWindow != nullptr; }));
-    m_peer.sendGameProcedure(listAnswer(0));
+    m_game.peer().sendGameProcedure(listAnswer(0));
     ASSERT_TRUE(harness().runUntil([&] { return pWindow->getInfoViews().size() == 3; }));
     harness().runFor(2.0);
     EXPECT_TRUE(engine::testing::matchesGolden(

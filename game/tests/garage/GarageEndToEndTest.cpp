@@ -104,9 +104,9 @@ protected:
         for (const int flag : {kGarageFlag, kAccomplishedFlag}) {
             jqv::OwnManager::getInstance()->locallyOnFlag(static_cast<jqv::e_EventFlagsType>(flag));
         }
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GARAGE_SIZE, 50u, 5u, 50u, 5u));
-        m_peer.sendGameProcedure(itemtest::procedure(
+        m_game.peer().sendGameProcedure(itemtest::procedure(
             Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_ACCOMPLISHED_ITEM_GARAGE_SIZE, 20u, 3u, 20u, 3u));
         ASSERT_TRUE(harness().runUntil(
             [] { return jqv::accomplished_item_garage::Garage().getUniqueItemCapacity() == 20; }, 600));
@@ -157,7 +157,7 @@ protected:
         ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT, 1));
         EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT),
                   std::vector<std::string>({"8e716efb 00000000"}));
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response, 0u,
                                 GmClProto::item_result(kOk), 7u, 2u));
         ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT, 1));
@@ -166,10 +166,10 @@ protected:
         for (unsigned at = 0; at < 15; ++at) {
             first.push_back(stored(0x01030000 + at, 1));
         }
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT_Response, 0u,
                                 GmClProto::item_result(kOk), block(first)));
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED, kK1, 0u, 4u));
         ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT, 2));
         EXPECT_THAT(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT),
@@ -177,13 +177,13 @@ protected:
                                          "ebbcbf09 00000000 07000000 01000000"));
         // The queued notice waits for the end of the exchange.
         EXPECT_EQ(garage().getItemByID(kind(kK1))->count, 5U);
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT_Response, 0u,
                                 GmClProto::item_result(kOk), block({stored(kK1, 9), stored(0x01030100, 1)})));
         ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT, 1));
         EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT),
                   std::vector<std::string>({"afd983e7 00000000 07000000"}));
-        m_peer.sendGameProcedure(itemtest::procedure(
+        m_game.peer().sendGameProcedure(itemtest::procedure(
             Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response, 0u, GmClProto::item_result(kOk)));
     }
 
@@ -347,14 +347,14 @@ TEST_F(GarageEndToEndTest, DepositsBehindATwoBlockSyncThenTakesOutFromTheReadyGa
     }
     EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_GARAGE), std::vector<std::string>({expected}));
 
-    m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_GARAGE_Response, 0u,
-                                                 results({kOk, kOk, kOk}),
-                                                 uidList({{0, 1001}, {0, 1006}, {0, 1004}})));
+    m_game.peer().sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_GARAGE_Response, 0u,
+                                                        results({kOk, kOk, kOk}),
+                                                        uidList({{0, 1001}, {0, 1006}, {0, 1004}})));
     for (const unsigned added : {kKA, kKF}) {
-        m_peer.sendGameProcedure(itemtest::procedure(
+        m_game.peer().sendGameProcedure(itemtest::procedure(
             Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED_WITH_DETAIL, added, 0u, 1u, stored(added, 1)));
     }
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED, kKD, 0u, 3u));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
     EXPECT_EQ(noticeText(), "Deposited.");
@@ -391,8 +391,8 @@ TEST_F(GarageEndToEndTest, DepositsBehindATwoBlockSyncThenTakesOutFromTheReadyGa
     ASSERT_NE(pTakeOutList, nullptr);
     EXPECT_EQ(pTakeOut->getRemainingRoom(), 3U);
 
-    m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE_Response, 1u,
-                                                 results({kOk, kNotFound}), GmClProto::item_uids()));
+    m_game.peer().sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE_Response, 1u,
+                                                        results({kOk, kNotFound}), GmClProto::item_uids()));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
     EXPECT_EQ(noticeText(), "The take-out failed.");
     pressNoticeOk();
@@ -422,7 +422,7 @@ TEST_F(GarageEndToEndTest, AConnectionLostDuringTheTakeOutFailsItAndLeavesTheCop
               std::vector<std::string>({"3594c8df 00000000 01000000 " + word(kK2) + " 00000000 01000000"}));
     EXPECT_FALSE(pList->isCloseable());
 
-    m_peer.closeClient();
+    m_game.peer().closeClient();
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
     EXPECT_EQ(noticeText(), "The take-out failed.");
     EXPECT_TRUE(pList->isCloseable());
@@ -443,8 +443,8 @@ TEST_F(GarageEndToEndTest, AKindListedAgainByADetailNoticeIsShownAndRequestedOnc
     const auto pTakeOut = openTakeOut();
     ASSERT_NE(pTakeOut, nullptr);
     const std::size_t boards = pTakeOut->getBoardList()->getBoards().size();
-    m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED_WITH_DETAIL,
-                                                 kK2, 0u, 2u, stored(kK2, 2)));
+    m_game.peer().sendGameProcedure(itemtest::procedure(
+        Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED_WITH_DETAIL, kK2, 0u, 2u, stored(kK2, 2)));
     ASSERT_TRUE(harness().runUntil([&] { return garage().getItemByID(kind(kK2))->count == 2; }, 600));
     harness().runFor(0.5);
     EXPECT_EQ(pTakeOut->getBoardList()->getBoards().size(), boards);
@@ -462,8 +462,8 @@ TEST_F(GarageEndToEndTest, AKindListedAgainByADetailNoticeIsShownAndRequestedOnc
     ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE, 1));
     EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE),
               std::vector<std::string>({"3594c8df 00000000 01000000 " + word(kK2) + " 00000000 02000000"}));
-    m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE_Response, 0u,
-                                                 results({kOk}), GmClProto::item_uids()));
+    m_game.peer().sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE_Response, 0u,
+                                                        results({kOk}), GmClProto::item_uids()));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
     EXPECT_EQ(noticeText(), "Taken out.");
     pressNoticeOk();
@@ -484,7 +484,7 @@ TEST_F(GarageEndToEndTest, TheAccomplishedItemTabSyncsItsOwnGarageAndTakesOutThe
     ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT, 1));
     EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT),
               std::vector<std::string>({"9d443bdf 00000000"}));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT_Response,
                             0u, GmClProto::item_result(kOk), 3u, 1u));
     ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_FETCH_SNAPSHOT, 1));
@@ -495,13 +495,13 @@ TEST_F(GarageEndToEndTest, TheAccomplishedItemTabSyncsItsOwnGarageAndTakesOutThe
     entry.item = stored(kK1, 3).item;
     entry.uids = uidList({{0, 11}, {0, 12}, {0, 13}});
     kinds.add(entry);
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_FETCH_SNAPSHOT_Response, 0u,
                             GmClProto::item_result(kOk), kinds));
     ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_DELETE_SNAPSHOT, 1));
     EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_DELETE_SNAPSHOT),
               std::vector<std::string>({"bcecd6c3 00000000 03000000"}));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_DELETE_SNAPSHOT_Response,
                             0u, GmClProto::item_result(kOk)));
     ASSERT_TRUE(harness().runUntil([&] { return stacked<TakeOutItemSelectWindow>() != nullptr; }, 600));
@@ -530,7 +530,7 @@ TEST_F(GarageEndToEndTest, TheAccomplishedItemTabSyncsItsOwnGarageAndTakesOutThe
     ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE, 1));
     EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE),
               std::vector<std::string>({"2453f149 00000000 02000000 00000000 0b000000 00000000 0c000000"}));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE_Response, 0u,
                             GmClProto::item_result(kOk), GmClProto::item_uids()));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
@@ -565,7 +565,7 @@ TEST_F(GarageEndToEndTest, AnAccomplishedItemDepositInsertsItsUidsAndTheirTakeOu
     tap(pMenu->getButtonSwitchAccomplishedItemGarage());
     tap(pMenu->getButtonDeposit());
     ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT, 1));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT_Response,
                             0u, GmClProto::item_result(kOk), 4u, 1u));
     ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_FETCH_SNAPSHOT, 1));
@@ -574,11 +574,11 @@ TEST_F(GarageEndToEndTest, AnAccomplishedItemDepositInsertsItsUidsAndTheirTakeOu
     entry.item = stored(kK1, 2).item;
     entry.uids = uidList({{0, 11}, {0, 12}});
     kinds.add(entry);
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_FETCH_SNAPSHOT_Response, 0u,
                             GmClProto::item_result(kOk), kinds));
     ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_DELETE_SNAPSHOT, 1));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_DELETE_SNAPSHOT_Response,
                             0u, GmClProto::item_result(kOk)));
     ASSERT_TRUE(harness().runUntil([&] { return stacked<DepositItemSelectWindow>() != nullptr; }, 600));
@@ -602,14 +602,14 @@ TEST_F(GarageEndToEndTest, AnAccomplishedItemDepositInsertsItsUidsAndTheirTakeOu
                   {"58a4e956 00000000 02000000 00000000 " + word(kY) + " 00000000 " + word(kX)}));
 
     // The server stores both: the new kind comes with its detail, the held kind gains a uid.
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE_Response, 0u,
                             GmClProto::item_result(kOk), uidList({{0, 3002}, {0, 3001}})));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED_WITH_DETAIL, kKA,
                             0u, GmClProto::t_ItemUID(0, 3002),
                             GmClProto::accomplished_item_garage_operation_t(kInserted), stored(kKA, 1)));
-    m_peer.sendGameProcedure(itemtest::procedure(
+    m_game.peer().sendGameProcedure(itemtest::procedure(
         Ids::FUNCTION_ID_S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED, kK1, 0u,
         GmClProto::t_ItemUID(0, 3001), GmClProto::accomplished_item_garage_operation_t(kInserted)));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
@@ -650,10 +650,10 @@ TEST_F(GarageEndToEndTest, AnAccomplishedItemDepositInsertsItsUidsAndTheirTakeOu
     ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE, 1));
     EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE),
               std::vector<std::string>({"2453f149 01000000 01000000 00000000 " + word(kY)}));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE_Response, 1u,
                             GmClProto::item_result(kOk), uidList({{0, 3002}})));
-    m_peer.sendGameProcedure(itemtest::procedure(
+    m_game.peer().sendGameProcedure(itemtest::procedure(
         Ids::FUNCTION_ID_S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED, kKA, 0u,
         GmClProto::t_ItemUID(0, 3002), GmClProto::accomplished_item_garage_operation_t(kRemoved)));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));

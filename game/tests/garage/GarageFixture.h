@@ -9,6 +9,7 @@
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -121,14 +122,8 @@ using AccomplishedEvents = EventRecorder<jqv::accomplished_item_garage::EventHan
 // game server on loopback.
 class GarageFixture : public resourcetest::ResourceManagerFixture {
 protected:
-    class StartedLogin : public jqv::LoginPort {
-    public:
-        bool isStartedGame() const override { return true; }
-    };
-
     GarageFixture()
     {
-        EXPECT_TRUE(m_pNetwork->initialize());
         jqv::garage::GarageManager::initialize();
         jqv::accomplished_item_garage::initialize();
         jqv::garage::GarageRpcOperation::initialize();
@@ -143,7 +138,6 @@ protected:
         jqv::garage::GarageRpcOperation::terminate();
         jqv::accomplished_item_garage::terminate();
         jqv::garage::GarageManager::terminate();
-        m_pNetwork->terminate();
     }
 
     static jqv::garage::GarageManager& garage() { return *jqv::garage::GarageManager::getInstance(); }
@@ -156,14 +150,12 @@ protected:
         return *jqv::garage::GarageRpcOperation::getInstance();
     }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(m_harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(m_harness.runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
-    std::vector<std::string> sent(std::uint32_t procedureId) const { return sentAsHex(m_peer, procedureId); }
+    std::vector<std::string> sent(std::uint32_t procedureId) const
+    {
+        return sentAsHex(m_game.peer(), procedureId);
+    }
 
     bool waitSent(std::uint32_t procedureId, std::size_t count)
     {
@@ -195,9 +187,7 @@ protected:
         ASSERT_TRUE(garage().isReady());
     }
 
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{m_harness};
     GarageEvents m_events;
     AccomplishedEvents m_accomplishedEvents;
 
@@ -207,10 +197,10 @@ private:
     {
         ++m_marker;
         const std::string marker = std::to_string(m_marker);
-        m_peer.sendGameProcedure(itemtest::procedure(procedureId, arguments...));
+        m_game.peer().sendGameProcedure(itemtest::procedure(procedureId, arguments...));
         if (accomplishedGarage) {
-            m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GARAGE_SIZE,
-                                                         90000u + m_marker, 0u, 0u, 0u));
+            m_game.peer().sendGameProcedure(itemtest::procedure(
+                Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GARAGE_SIZE, 90000u + m_marker, 0u, 0u, 0u));
             m_harness.runUntil(
                 [&] {
                     return m_log.contains("[ garage ] receive max garage size. cap_uniq:" +
@@ -219,7 +209,7 @@ private:
                 2000);
             return;
         }
-        m_peer.sendGameProcedure(itemtest::procedure(
+        m_game.peer().sendGameProcedure(itemtest::procedure(
             Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_ACCOMPLISHED_ITEM_GARAGE_SIZE, 90000u + m_marker, 0u, 0u, 0u));
         m_harness.runUntil(
             [&] {

@@ -189,7 +189,7 @@ TEST_F(GarageManagerTest, ADisconnectionFailsARunningExchangeAndTakesAReadyCopyO
     login();
     garage().syncItemListWithServer();
     ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT, 1));
-    m_peer.closeClient();
+    m_game.peer().closeClient();
     ASSERT_TRUE(m_harness.runUntil([&] { return !m_events.events.empty(); }, 2000));
     EXPECT_THAT(m_events.events, ElementsAre("error"));
     EXPECT_EQ(garage().getState(), 1u);
@@ -200,7 +200,7 @@ TEST_F(GarageManagerTest, ADisconnectionKeepsTheKindsOfAReadyCopy)
     login();
     fillGarage({withResult(imaginaryItem(kSwordId, 0, 3))});
     m_events.events.clear();
-    m_peer.closeClient();
+    m_game.peer().closeClient();
     ASSERT_TRUE(m_harness.runUntil([&] { return !garage().isReady(); }, 2000));
     EXPECT_EQ(garage().getState(), 1u);
     EXPECT_EQ(countOf(kSwordId), 3u);

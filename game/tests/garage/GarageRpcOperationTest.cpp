@@ -120,7 +120,7 @@ TEST_F(GarageRpcOperationTest, ADisconnectionFailsEveryPendingRequestAtOnce)
     login();
     operation().requestMoveToGarage({1}, recorder());
     operation().requestMoveFromGarage({ItemIDAndCount(GarageItemID(jqv::MultiID(3), 0), 1)}, recorder());
-    m_peer.closeClient();
+    m_game.peer().closeClient();
     ASSERT_TRUE(m_harness.runUntil([&] { return m_heard.size() == 2; }, 2000));
     EXPECT_THAT(m_heard[1].results, ElementsAre(kServiceUnavailable));
     EXPECT_TRUE(m_log.contains("[ garage ][ error ] move request lost. request id:1"));

@@ -2,7 +2,6 @@
 
 #include "../gui/TestWindows.h"
 #include "FrontHudFixture.h"
-#include "GameServerFixture.h"
 
 #include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
@@ -28,6 +27,7 @@
 #include "quest/QuestManager.h"
 
 #include "engine/loop/Director.h"
+#include "game/testing/login/LoggedInGame.h"
 
 #include <gtest/gtest.h>
 
@@ -166,9 +166,9 @@ protected:
     ~DefaultFrontHUDTest() override { DefaultFrontHUD::terminate(); }
 
     DefaultFrontHUD* hud(const std::string& layout = "InformationBar",
-                         const std::string& deathLimitParam = "")
+                         const std::string& deathLimitParam = "", const std::string& barLeftOut = "")
     {
-        start(layout, deathLimitParam);
+        start(layout, deathLimitParam, barLeftOut);
         DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance();
         if (pHud) {
             m_pRoot->addChildComponent(pHud);
@@ -201,7 +201,7 @@ protected:
 
 TEST_F(DefaultFrontHUDTest, AnInformationBarWithoutAMenuBoardMakesNoFrontHUD)
 {
-    EXPECT_EQ(nullptr, hud("InformationBar_withoutMenuboard"));
+    EXPECT_EQ(nullptr, hud("InformationBar", "", "menuboard"));
     EXPECT_FALSE(DefaultFrontHUD::isInitialize());
 }
 
@@ -469,7 +469,7 @@ TEST_F(DefaultFrontHUDTest, OpeningTheCommunityTwiceOpensItThenClosesIt)
 // The front HUD with the game server on a scripted peer, so that what the HUD sends is read back.
 class DefaultFrontHUDOnlineTest : public DefaultFrontHUDTest {
 protected:
-    void SetUp() override { m_server.logIn(); }
+    void SetUp() override { m_server.login(); }
 
     void tapOn(const jqv::gui::Component& component)
     {
@@ -477,7 +477,7 @@ protected:
         harness().tap(component.convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     }
 
-    GameServerFixture m_server{harness()};
+    testkit::LoggedInGame m_server{harness()};
 };
 
 TEST_F(DefaultFrontHUDOnlineTest, TheCommunityButtonTellsTheServerOnceThatAStartedCommunityTutorialIsFinished)
@@ -496,10 +496,10 @@ TEST_F(DefaultFrontHUDOnlineTest, TheCommunityButtonTellsTheServerOnceThatAStart
         tapOn(button);
         EXPECT_EQ(std::vector<std::string>{closed(FeatureWindow::CommunityBoard)}, m_pWindows->take());
     }
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_CHANGE_EVENT_FLAG, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_CHANGE_EVENT_FLAG, 1));
     harness().runFor(0.2);
     const std::vector<testkit::GameProcedureReader> sent =
-        m_server.received(Ids::FUNCTION_ID_C_GMCL_CHANGE_EVENT_FLAG);
+        m_server.sent(Ids::FUNCTION_ID_C_GMCL_CHANGE_EVENT_FLAG);
     ASSERT_EQ(1U, sent.size());
     testkit::GameProcedureReader flag = sent.front();
     EXPECT_EQ(71U, flag.u32());

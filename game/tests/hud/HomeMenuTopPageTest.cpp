@@ -1,12 +1,13 @@
 #include "hud/HomeMenuTopPage.h"
 
 #include "BackHudFixture.h"
-#include "GameServerFixture.h"
 
 #include "base/object/CCCapsule.h"
 #include "hud/port/HomePagePort.h"
 #include "network/port/OwnPort.h"
 #include "system/input/KeypadEventDispatcher.h"
+
+#include "game/testing/login/LoggedInGame.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ protected:
     std::vector<bool> objectStates() const
     {
         std::vector<bool> states;
-        for (testkit::GameProcedureReader reader : m_server.received(kObjectStateRequest)) {
+        for (testkit::GameProcedureReader reader : m_server.sent(kObjectStateRequest)) {
             const std::uint64_t high = reader.u32();
             const std::uint64_t cuid = (high << 32) | reader.u32();
             EXPECT_EQ(kLoginCUID, cuid);
@@ -118,22 +119,22 @@ protected:
         return states;
     }
 
-    GameServerFixture m_server{harness()};
+    testkit::LoggedInGame m_server{harness()};
     RecordedHomePage* m_pHomePage = new RecordedHomePage();
     testkit::ScopedPort<jqv::HomePagePort> m_homePagePort{std::unique_ptr<jqv::HomePagePort>(m_pHomePage)};
 };
 
 TEST_F(HomeMenuTopPageTest, OpeningAndClosingThePageTellsTheServerAndRefreshesThePaymentPoints)
 {
-    m_server.logIn();
+    m_server.login();
     const std::shared_ptr<HomeMenuTopPage> pPage = openPage();
     ASSERT_NE(nullptr, pPage);
     EXPECT_TRUE(pPage->hasAttribute(0x10011));
     EXPECT_EQ(1, m_pHomePage->sixthSenseRefreshes);
     EXPECT_EQ(1, m_pHomePage->fusionWriteBacks) << "each entry writes a pending fusion result back";
 
-    ASSERT_TRUE(m_server.waitFor(kPaymentPointUpdate, 1));
-    testkit::GameProcedureReader payment = m_server.received(kPaymentPointUpdate).at(0);
+    ASSERT_TRUE(m_server.awaitSent(kPaymentPointUpdate, 1));
+    testkit::GameProcedureReader payment = m_server.sent(kPaymentPointUpdate).at(0);
     EXPECT_EQ("OID", payment.text());
     EXPECT_EQ(2, payment.i32());
     EXPECT_EQ("AT", payment.text());
@@ -141,7 +142,7 @@ TEST_F(HomeMenuTopPageTest, OpeningAndClosingThePageTellsTheServerAndRefreshesTh
 
     WindowManager::closeWindow(pPage);
     harness().step(3);
-    ASSERT_TRUE(m_server.waitFor(kObjectStateRequest, 2));
+    ASSERT_TRUE(m_server.awaitSent(kObjectStateRequest, 2));
     EXPECT_EQ((std::vector<bool>{true, false}), objectStates());
 }
 
@@ -152,7 +153,7 @@ TEST_F(HomeMenuTopPageTest, WithoutAGameConnectionThePageStillOpensAndSendsNothi
 
     WindowManager::closeWindow(pPage);
     harness().step(3);
-    EXPECT_TRUE(m_server.received(kObjectStateRequest).empty());
+    EXPECT_TRUE(m_server.sent(kObjectStateRequest).empty());
 }
 
 TEST_F(HomeMenuTopPageTest, TheCommunityRecordIsAskedOnceAtATimeForTheLoggedInCharacter)

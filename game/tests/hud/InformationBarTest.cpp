@@ -2,7 +2,6 @@
 
 #include "../quest/QuestTestMessages.h"
 #include "FrontHudFixture.h"
-#include "GameServerFixture.h"
 
 #include "base/object/CCCapsule.h"
 #include "gui/BMFontLabelNumber.h"
@@ -15,6 +14,7 @@
 #include "quest/QuestManager.h"
 
 #include "engine/actions/RepeatForever.h"
+#include "game/testing/login/LoggedInGame.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(InformationBarTest, ALayoutMissingAPartMakesNoBar)
 {
-    start("InformationBar_withoutShop");
+    start("InformationBar", "", "btnShop");
 
     EXPECT_EQ(nullptr, InformationBar::create());
     EXPECT_TRUE(log().contains("btnShop"));
@@ -223,9 +223,9 @@ TEST_F(InformationBarTest, TrophiesGatheredInTheRunningQuestBlinkWhiteAndBlack)
 // The bar with the game server on a scripted peer, so that what the bar asks for is read back.
 class InformationBarOnlineTest : public InformationBarTest {
 protected:
-    void SetUp() override { m_server.logIn(); }
+    void SetUp() override { m_server.login(); }
 
-    GameServerFixture m_server{harness()};
+    testkit::LoggedInGame m_server{harness()};
 };
 
 TEST_F(InformationBarOnlineTest, EnteringTheSceneAsksTheServerForTheTrophiesOfTheRunningQuestEachTime)
@@ -236,14 +236,14 @@ TEST_F(InformationBarOnlineTest, EnteringTheSceneAsksTheServerForTheTrophiesOfTh
     quests.recvState(questtest::stateMessage(3, 900, 1000), 3);
     InformationBar* pBar = bar();
     ASSERT_NE(nullptr, pBar);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ, 1));
 
     engine::RefPtr<InformationBar> pKept(pBar);
     pBar->removeFromParent();
     m_pRoot->addChildComponent(pBar);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ, 2));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ, 2));
     for (testkit::GameProcedureReader request :
-         m_server.received(Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ)) {
+         m_server.sent(Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ)) {
         EXPECT_EQ(0, request.i32());
         EXPECT_EQ(900, request.i32());
         EXPECT_TRUE(request.atEnd());

@@ -7,6 +7,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
@@ -73,21 +74,13 @@ class ImaginaryFixture : public ItemTablesFixture {
 protected:
     using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-    ImaginaryFixture() { EXPECT_TRUE(m_pNetwork->initialize()); }
-    ~ImaginaryFixture() override { m_pNetwork->terminate(); }
-
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(m_harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(m_harness.runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     std::vector<ImaginaryRequest> requests() const
     {
         std::vector<ImaginaryRequest> found;
         for (const std::string& bytes :
-             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_GET_IMAGINARY_ITEMS)) {
+             m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_GET_IMAGINARY_ITEMS)) {
             found.push_back(readImaginary(bytes));
         }
         return found;
@@ -99,11 +92,8 @@ protected:
     }
 
     std::vector<std::string> m_shown;
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<jqv::ItemNoticePort> m_notices{std::make_unique<NoticeRecorder>(m_shown)};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{m_harness};
 };
 
 } // namespace itemtest

@@ -9,6 +9,7 @@
 #include "network/port/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -285,22 +286,14 @@ namespace {
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 class ItemBoxRequestTest : public ::testing::Test {
 protected:
-    ItemBoxRequestTest() { EXPECT_TRUE(network->initialize()); }
-    ~ItemBoxRequestTest() override { network->terminate(); }
+    void login() { m_game.login(); }
 
-    void login()
+    int count(std::uint32_t id) const
     {
-        ASSERT_TRUE(network->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness.runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+        return static_cast<int>(m_game.peer().receivedGameProcedures(id).size());
     }
-
-    int count(std::uint32_t id) const { return static_cast<int>(peer.receivedGameProcedures(id).size()); }
 
     // Waits until the peer has the given number of requests of that kind.
     bool received(std::uint32_t id, int expected)
@@ -310,10 +303,7 @@ protected:
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
-    testkit::ScopedPort<PlatformPort> platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<LoginPort> loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer peer;
-    std::shared_ptr<NetworkManager> network = NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness};
     ItemBox box{ITEM_BOX_TYPE_INVENTORY, 7};
 };
 

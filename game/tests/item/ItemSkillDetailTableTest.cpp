@@ -31,7 +31,7 @@ protected:
     {
         std::vector<int> found;
         for (const std::string& bytes :
-             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ)) {
+             m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ)) {
             testkit::GameProcedureReader reader(bytes);
             EXPECT_EQ(reader.i32(), 0);
             found.push_back(reader.i32());

@@ -12,6 +12,7 @@
 #include "network/port/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -272,9 +273,6 @@ TEST(NetworkClientRecordTest, SmallConversionsByTheirTables)
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 class OrderRecorder : public ItemBoxEventHandler {
 public:
     void onItemOrderChanged(ItemBox&, const std::vector<uidItemUID>& order) override
@@ -328,25 +326,12 @@ std::shared_ptr<ItemOne> ownedItem(uidItemUID uid, bool isProtected)
 
 class NetworkClientRequestTest : public ::testing::Test {
 protected:
-    NetworkClientRequestTest()
-    {
-        EXPECT_TRUE(network->initialize());
-        ItemBoxManager::initialize();
-    }
-    ~NetworkClientRequestTest() override
-    {
-        ItemBoxManager::terminate();
-        network->terminate();
-    }
+    NetworkClientRequestTest() { ItemBoxManager::initialize(); }
+    ~NetworkClientRequestTest() override { ItemBoxManager::terminate(); }
 
-    void login()
-    {
-        ASSERT_TRUE(network->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness.runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
-    std::vector<std::string> sent(std::uint32_t id) const { return peer.receivedGameProcedures(id); }
+    std::vector<std::string> sent(std::uint32_t id) const { return m_game.peer().receivedGameProcedures(id); }
 
     bool received(std::uint32_t id, std::size_t expected)
     {
@@ -355,10 +340,7 @@ protected:
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
-    testkit::ScopedPort<PlatformPort> platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<LoginPort> loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer peer;
-    std::shared_ptr<NetworkManager> network = NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness};
 };
 
 TEST_F(NetworkClientRequestTest, NothingIsSentOrRecordedWithoutAConnection)

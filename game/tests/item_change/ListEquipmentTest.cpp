@@ -34,6 +34,7 @@
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "testing/files/TemporaryDirectory.h"
 
@@ -532,24 +533,17 @@ INSTANTIATE_TEST_SUITE_P(EveryPart, ListEquipmentLayoutTest,
                              return name;
                          });
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 // The protect round before a sale and before the screen closes, at the scripted game server.
 class ListEquipmentProtectTest : public ListEquipmentTest {
 protected:
     ListEquipmentProtectTest()
     {
-        EXPECT_TRUE(m_pNetwork->initialize());
         own({{1, ITEM_BOX_TYPE_INVENTORY, 0, 30}, {2, ITEM_BOX_TYPE_INVENTORY, 0, 20}});
     }
-    ~ListEquipmentProtectTest() override { m_pNetwork->terminate(); }
 
     std::shared_ptr<ListScreen> openLoggedIn()
     {
-        EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        EXPECT_TRUE(harness().runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
-        EXPECT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+        m_game.login();
         return open();
     }
 
@@ -568,7 +562,7 @@ protected:
     {
         std::vector<std::tuple<std::uint32_t, std::uint32_t, std::vector<std::pair<uidItemUID, bool>>>> found;
         for (const std::string& bytes :
-             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ)) {
+             m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ)) {
             testkit::GameProcedureReader reader(bytes);
             const std::uint32_t id = reader.u32();
             const std::uint32_t box = reader.u32();
@@ -588,15 +582,12 @@ protected:
     {
         GmClProto::protect_result code;
         code.value = result;
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, requestId, code));
         harness().runFor(0.3);
     }
 
-    testkit::ScopedPort<PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<NetworkManager> m_pNetwork = NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(ListEquipmentProtectTest, ProtectChangesGoFirstAndTheConfirmationOpensOnTheirAnswer)
@@ -656,8 +647,8 @@ TEST_F(ListEquipmentProtectTest, ARefusedOrMissingProtectAnswerCancelsTheSale)
         EXPECT_FALSE(stacked<SellEquipmentConfirm>());
         gui::WindowManager::terminateAllWindowSync();
         settle();
-        m_pNetwork->terminate();
-        EXPECT_TRUE(m_pNetwork->initialize());
+        m_game.network().terminate();
+        EXPECT_TRUE(m_game.network().initialize());
         own({{1, ITEM_BOX_TYPE_INVENTORY, 0, 30}, {2, ITEM_BOX_TYPE_INVENTORY, 0, 20}});
     }
 }

@@ -24,6 +24,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/login_social_field.h"
@@ -100,9 +101,6 @@ class MaxLevel : public ItemListSixthSensePort {
 public:
     std::uint32_t getMaxLevel() const override { return 10; }
 };
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 class SellEquipmentConfirmTest : public changetest::ChangeWindowFixture {
 protected:
@@ -357,22 +355,14 @@ INSTANTIATE_TEST_SUITE_P(EveryPart, SellEquipmentConfirmLayoutTest,
 // The sale at the scripted game server.
 class SellEquipmentConfirmSaleTest : public SellEquipmentConfirmTest {
 protected:
-    SellEquipmentConfirmSaleTest() { EXPECT_TRUE(m_pNetwork->initialize()); }
-    ~SellEquipmentConfirmSaleTest() override { m_pNetwork->terminate(); }
-
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     // The (uid, count, box, unit type) of each sell request the peer has read.
     std::vector<std::vector<std::tuple<uidItemUID, int, int, std::uint32_t>>> sales() const
     {
         std::vector<std::vector<std::tuple<uidItemUID, int, int, std::uint32_t>>> found;
         for (const std::string& bytes :
-             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ)) {
+             m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ)) {
             testkit::GameProcedureReader reader(bytes);
             EXPECT_EQ(reader.i32(), 0);
             EXPECT_EQ(reader.i32(), 0);
@@ -395,13 +385,11 @@ protected:
     {
         GmClProto::e_GmClSellResult code;
         code.value = result;
-        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ_Response, code));
+        m_game.peer().sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ_Response, code));
     }
 
-    testkit::ScopedPort<PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<NetworkManager> m_pNetwork = NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(SellEquipmentConfirmSaleTest, ADoubleTapSendsOneRequestAndTheAnswerCloses)
@@ -433,7 +421,7 @@ TEST_F(SellEquipmentConfirmSaleTest, ADoubleTapSendsOneRequestAndTheAnswerCloses
 TEST_F(SellEquipmentConfirmSaleTest, AnAnswerMissingForFifteenSecondsIsAFailedOne)
 {
     login();
-    m_peer.setSilent(true);
+    m_game.peer().setSilent(true);
     const std::shared_ptr<SellEquipmentConfirm> pWindow = open(own(1));
     ASSERT_TRUE(pWindow);
     tap(pWindow->getPart("btnOk"));

@@ -33,6 +33,7 @@
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "testing/files/TemporaryDirectory.h"
 
@@ -672,18 +673,11 @@ using testkit::StartedLogin;
 // The protect round before the window closes, at the scripted game server.
 class ItemListProtectTest : public ItemListWindowTest {
 protected:
-    ItemListProtectTest()
-    {
-        EXPECT_TRUE(m_pNetwork->initialize());
-        own({{1}, {2}});
-    }
-    ~ItemListProtectTest() override { m_pNetwork->terminate(); }
+    ItemListProtectTest() { own({{1}, {2}}); }
 
     std::shared_ptr<ItemListWindow> openLoggedIn()
     {
-        EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        EXPECT_TRUE(harness().runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
-        EXPECT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+        m_game.login();
         std::shared_ptr<ItemListWindow> pWindow = open();
         if (pWindow) {
             auto pEvent = cc_make_shared(EquipmentDetailWindow::Event::create());
@@ -701,7 +695,7 @@ protected:
     {
         std::vector<Protect> found;
         for (const std::string& bytes :
-             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ)) {
+             m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ)) {
             testkit::GameProcedureReader reader(bytes);
             const std::uint32_t id = reader.u32();
             const std::uint32_t box = reader.u32();
@@ -728,7 +722,7 @@ protected:
     {
         GmClProto::protect_result code;
         code.value = result;
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, requestId, code));
         harness().runFor(0.3);
     }
@@ -743,8 +737,7 @@ protected:
 
     testkit::ScopedPort<PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
     testkit::ScopedPort<LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<NetworkManager> m_pNetwork = NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(ItemListProtectTest, TheCloseWaitsForEveryAnswerAndASecondCloseSendsNothing)
@@ -796,8 +789,8 @@ TEST_F(ItemListProtectTest, AFailingOrMissingAnswerReleasesTheCloseWithTheErrorN
         EXPECT_EQ(m_shown, (std::vector<std::string>{kProtectError}));
         gui::WindowManager::terminateAllWindowSync();
         settle();
-        m_pNetwork->terminate();
-        EXPECT_TRUE(m_pNetwork->initialize());
+        m_game.network().terminate();
+        EXPECT_TRUE(m_game.network().initialize());
         own({{1}, {2}});
     }
 }

@@ -50,9 +50,9 @@ protected:
         for (const std::string& name : names) {
             list.add(GmClProto::core_name(name.c_str()));
         }
-        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_CORE_CANDIDATES_Response,
-                                                     number, index, max, GmClProto::item_result(result),
-                                                     GmClProto::lotcore_table_t(kind), list));
+        m_game.peer().sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_CORE_CANDIDATES_Response, number, index, max,
+                                GmClProto::item_result(result), GmClProto::lotcore_table_t(kind), list));
     }
 
     static std::vector<std::string> shown(const PrefixListWindow& window)

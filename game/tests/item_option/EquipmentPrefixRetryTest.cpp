@@ -156,9 +156,9 @@ protected:
 
     void answerFusion(std::uint32_t procedure, std::uint32_t number, int status)
     {
-        m_peer.sendGameProcedure(itemtest::procedure(procedure, number, GmClProto::fusion_result(status),
-                                                     GmClProto::fusion_result_subject(9),
-                                                     GmClProto::fusion_result_detail(13)));
+        m_game.peer().sendGameProcedure(
+            itemtest::procedure(procedure, number, GmClProto::fusion_result(status),
+                                GmClProto::fusion_result_subject(9), GmClProto::fusion_result_detail(13)));
     }
 
     // Runs estimate and fusion at the peer up to the result selection.
@@ -180,7 +180,7 @@ protected:
         GmClProto::fusion_estimation expected;
         expected.item = itemRecord(kUid, "Expected");
         estimations.add(expected);
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT_Response, estimateNumber,
                                 GmClProto::fusion_result(0), GmClProto::fusion_result_subject(0),
                                 GmClProto::fusion_result_detail(0), 10U, 20U, estimations));
@@ -195,7 +195,7 @@ protected:
         EXPECT_EQ(window.getEstimations().size(), 1U);
         GmClProto::detailed_item_list items;
         items.add(itemRecord(kUid, "New"));
-        m_peer.sendGameProcedure(itemtest::procedure(
+        m_game.peer().sendGameProcedure(itemtest::procedure(
             Ids::FUNCTION_ID_C_GMCL_FUSION_Response, fusionNumber, GmClProto::fusion_result(0),
             GmClProto::fusion_result_subject(0), GmClProto::fusion_result_detail(0), items));
         EXPECT_TRUE(harness().runUntil([&] { return m_opened.size() == 1; }, 600));
@@ -337,7 +337,7 @@ TEST_F(EquipmentPrefixRetryTest, AnAbandonWithoutAffectedItemsGivesADefaultItem)
     testkit::GameProcedureReader abandon = requests(Ids::FUNCTION_ID_C_GMCL_ABANDON_FUSION_RESULT).front();
     const std::uint32_t number = readHead(abandon, false);
     EXPECT_TRUE(abandon.atEnd());
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ABANDON_FUSION_RESULT_Response, number,
                             GmClProto::fusion_result(0), GmClProto::fusion_result_subject(0),
                             GmClProto::fusion_result_detail(0), GmClProto::t_arrItemInfoOne()));
@@ -356,7 +356,7 @@ TEST_F(EquipmentPrefixRetryTest, ARefusedEstimateEnablesTheButtonsAgain)
     ASSERT_TRUE(waitForRequests(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT, 1));
     testkit::GameProcedureReader estimate = requests(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT).front();
     const std::uint32_t number = readHead(estimate, true);
-    m_peer.sendGameProcedure(itemtest::procedure(
+    m_game.peer().sendGameProcedure(itemtest::procedure(
         Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT_Response, number, GmClProto::fusion_result(1),
         GmClProto::fusion_result_subject(16), GmClProto::fusion_result_detail(11), 0U, 0U,
         GmClProto::fusion_estimation_list()));
@@ -370,7 +370,7 @@ TEST_F(EquipmentPrefixRetryTest, ARefusedEstimateEnablesTheButtonsAgain)
 TEST_F(EquipmentPrefixRetryTest, ALostAnswerIsGivenUpAndTheRefreshFindsTheKeptResult)
 {
     login();
-    m_peer.setSilent(true);
+    m_game.peer().setSilent(true);
     const std::shared_ptr<ItemOne> pItem = rerollable();
     own({pItem}, {optiontest::optionItem(kUid, {"Kept"})});
     const std::shared_ptr<EquipmentPrefixRetry> pWindow = open(pItem);

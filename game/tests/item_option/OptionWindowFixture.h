@@ -11,6 +11,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -113,40 +114,26 @@ protected:
         std::make_unique<OptionNotices>(m_shown, m_asked)};
 };
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 // The option windows with a game-server connection to the scripted peer.
 class OptionSessionFixture : public OptionWindowFixture {
 protected:
     using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-    OptionSessionFixture() { EXPECT_TRUE(m_pNetwork->initialize()); }
-    ~OptionSessionFixture() override { m_pNetwork->terminate(); }
-
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     // The requests of the procedure the peer has read, each as a reader past its id.
     std::vector<testkit::GameProcedureReader> requests(std::uint32_t procedureId) const
     {
-        return peerprocedures::received(m_peer, procedureId);
+        return peerprocedures::received(m_game.peer(), procedureId);
     }
 
     // Waits until the peer has read `count` requests of the procedure.
     bool waitForRequests(std::uint32_t procedureId, std::size_t count)
     {
-        return peerprocedures::waitFor(harness(), m_peer, procedureId, count, 600);
+        return peerprocedures::waitFor(harness(), m_game.peer(), procedureId, count, 600);
     }
 
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 } // namespace optiontest

@@ -30,6 +30,7 @@
 #include "engine/lua/LuaEngine.h"
 #include "engine/platform/TextInputDialog.h"
 #include "engine/testing/PictureFiles.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
@@ -56,9 +57,6 @@ constexpr std::uint32_t kWindowOpen = 0x8cefd84b;
 constexpr std::uint32_t kWindowClose = 0x18f2c1be;
 constexpr std::uint32_t kWindowOpenResponse = 0xfc68dee3;
 constexpr float kChoiceHeight = 60.0F;
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 std::string pngFile(int width, int height)
 {
@@ -126,14 +124,12 @@ protected:
                                                                      layout());
         m_pRoot = jqv::cc_make_shared(addRoot());
         jqv::gui::WindowManager::linkToRender(m_pRoot);
-        EXPECT_TRUE(m_pNetwork->initialize());
         m_pReceiver = std::make_unique<NpcDialogueRouting>();
     }
 
     ~NpcDialogueWindowTest() override
     {
         m_pReceiver.reset();
-        m_pNetwork->terminate();
         jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::gui::WindowManager::unlinkToRender();
         m_pRoot->removeFromParent();
@@ -142,17 +138,12 @@ protected:
         jqv::ResourceManager::terminate();
     }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     // The game procedures the server received after the login, in order.
     std::vector<std::string> sent() const
     {
-        std::vector<std::string> procedures = m_peer.receivedGameProcedures();
+        std::vector<std::string> procedures = m_game.peer().receivedGameProcedures();
         if (!procedures.empty()) {
             procedures.erase(procedures.begin());
         }
@@ -162,7 +153,7 @@ protected:
     // Sends the message and runs frames until the dialogue is open (or `done` holds).
     void serve(const GameProcedureWriter& message, const std::function<bool()>& done)
     {
-        m_peer.sendGameProcedure(message.bytes());
+        m_game.peer().sendGameProcedure(message.bytes());
         ASSERT_TRUE(harness().runUntil(done, 2000));
     }
 
@@ -189,10 +180,7 @@ protected:
                                      jqv::gui::EventArgs::create(jqv::gui::kEvent_TouchUpInside));
     }
 
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 
 private:
     testkit::TemporaryDirectory m_package{"npc-resources"};
@@ -283,7 +271,7 @@ TEST_F(NpcDialogueWindowTest, AMessageWithoutPagesAnswersTheExitAtOnce)
 TEST_F(NpcDialogueWindowTest, OtherWindowsAreNotTheDialogues)
 {
     login();
-    m_peer.sendGameProcedure(windowOpen(0, 1, 100, examplePages()).bytes());
+    m_game.peer().sendGameProcedure(windowOpen(0, 1, 100, examplePages()).bytes());
     harness().runFor(0.5);
     EXPECT_EQ(nullptr, dialogue());
 }

@@ -22,6 +22,7 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/http/HttpServer.h"
@@ -45,15 +46,11 @@ using testkit::GameProcedureWriter;
 
 constexpr std::uint32_t kWireNow = 1700000000;
 
-using testkit::FixedPlatform;
-
 class WireOwner : public jqv::QuestOwnerPort {
 public:
     std::uint64_t getLoginCUID() const override { return 101; }
     std::uint32_t getMoney() const override { return 1000; }
 };
-
-using testkit::StartedLogin;
 
 class WirePresenter : public jqv::QuestStatePresenterPort {
 public:
@@ -108,7 +105,6 @@ protected:
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
         jqv::GameTimer::initialize();
         jqv::GameTimer::sync(static_cast<int>(kWireNow), 0);
-        EXPECT_TRUE(network->initialize());
         jqv::QuestSrcManager::getInstance().initialize();
         jqv::QuestSrcEnchantTable::getInstance().initialize();
         jqv::QuestIssueManager::getInstance().initialize();
@@ -125,7 +121,6 @@ protected:
         jqv::QuestSrcManager::getInstance().terminate();
         jqv::QuestHistoryManager::getInstance().terminate();
         jqv::QuestSrcEnchantTable::getInstance().terminate();
-        network->terminate();
         jqv::GameTimer::terminate();
     }
 
@@ -134,7 +129,7 @@ protected:
     // The game procedures the server received after the login, in order.
     std::vector<std::string> sent() const
     {
-        std::vector<std::string> procedures = peer.receivedGameProcedures();
+        std::vector<std::string> procedures = m_game.peer().receivedGameProcedures();
         procedures.erase(procedures.begin());
         return procedures;
     }
@@ -143,14 +138,14 @@ protected:
     void serve(const GameProcedureWriter& procedure, std::size_t newEvents = 1)
     {
         const std::size_t expected = events.size() + newEvents;
-        peer.sendGameProcedure(procedure.bytes());
+        m_game.peer().sendGameProcedure(procedure.bytes());
         ASSERT_TRUE(runUntil([&] { return events.size() >= expected; }));
     }
 
     // Frames until the server has received that many procedures after the login.
     bool receivedAfterLogin(std::size_t count)
     {
-        return runUntil([&] { return peer.receivedGameProcedures().size() >= count + 1; });
+        return runUntil([&] { return m_game.peer().receivedGameProcedures().size() >= count + 1; });
     }
 
     // The harness with the game log started, so the game's log lines reach it.
@@ -176,16 +171,13 @@ protected:
 
     engine::testing::Harness harness;
     StartedLog startedLog;
-    testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> login{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<jqv::QuestOwnerPort> owner{std::make_unique<WireOwner>()};
     std::vector<int> presented;
     testkit::ScopedPort<jqv::QuestStatePresenterPort> presenter{std::make_unique<WirePresenter>(presented)};
     testkit::HttpServer web;
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{
         std::make_unique<FixedBaseUrls>(web.url("/community/"))};
-    testkit::ScriptedPeer peer;
-    std::shared_ptr<jqv::NetworkManager> network = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness};
     QuestManager& quests = QuestManager::getInstance();
     std::vector<int> events;
 };
@@ -200,31 +192,30 @@ TEST_F(QuestModelEndToEndTest, FromTheMasterDataToTheEndOfAQuestEveryRequestByte
     testkit::HttpAnswer accepted;
     accepted.body = R"([{"questid": 1001, "flag": 1}])";
     web.answer("/community/accepted_quest_list/101/", accepted);
-    ASSERT_TRUE(network->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
-    ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-    ASSERT_TRUE(runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+    m_game.login();
 
     // 1. Master data: the enchant table, the chapter, the quest in two parts.
-    peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         GameProcedureWriter(0x9827fe13).u32(2).i32(0).i32(1).i32(30).i32(1).i32(2).i32(50).bytes());
-    peer.sendGameProcedure(GameProcedureWriter(0x5ac6961f)
-                               .i32(7)
-                               .u32(1)
-                               .i32(10)
-                               .text("Cave")
-                               .text("")
-                               .text("")
-                               .i32(1)
-                               .i32(0)
-                               .i32(1001)
-                               .i32(1002)
-                               .i32(1)
-                               .i32(3)
-                               .i32(0)
-                               .text("")
-                               .i32(0)
-                               .bytes());
-    peer.sendGameProcedure(GameProcedureWriter(0x81310b05).i32(3).u32(1).raw(questRecord(1001)).bytes());
+    m_game.peer().sendGameProcedure(GameProcedureWriter(0x5ac6961f)
+                                        .i32(7)
+                                        .u32(1)
+                                        .i32(10)
+                                        .text("Cave")
+                                        .text("")
+                                        .text("")
+                                        .i32(1)
+                                        .i32(0)
+                                        .i32(1001)
+                                        .i32(1002)
+                                        .i32(1)
+                                        .i32(3)
+                                        .i32(0)
+                                        .text("")
+                                        .i32(0)
+                                        .bytes());
+    m_game.peer().sendGameProcedure(
+        GameProcedureWriter(0x81310b05).i32(3).u32(1).raw(questRecord(1001)).bytes());
     serve(GameProcedureWriter(0x81310b05).i32(4).u32(0));
     EXPECT_THAT(events, ElementsAre(33));
     const auto pQuest = jqv::QuestSrcManager::getInstance().getSrcOne(1001);
@@ -235,7 +226,7 @@ TEST_F(QuestModelEndToEndTest, FromTheMasterDataToTheEndOfAQuestEveryRequestByte
     ASSERT_NE(jqv::QuestSrcManager::getInstance().getSrcChapterOne(10), nullptr);
 
     // 2. History and issues.
-    peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         GameProcedureWriter(0xc1bb0070).i32(7).u32(1).i32(1001).i32(0).i32(0).i32(0).bytes());
     const GameProcedureWriter list = GameProcedureWriter(0xc9dfb237)
                                          .i32(7)
@@ -396,9 +387,7 @@ TEST_F(QuestModelEndToEndTest, FromTheMasterDataToTheEndOfAQuestEveryRequestByte
 
 TEST_F(QuestModelEndToEndTest, TheAcceptRequestSplitsFreeEnchantsAndASecondFadeInKeepsOneRepeat)
 {
-    ASSERT_TRUE(network->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
-    ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-    ASSERT_TRUE(runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+    m_game.login();
 
     GmClProto::t_SelectMercenaryInfo mercenary;
     mercenary.cuid = GmClProto::t_CUID(0, 77);

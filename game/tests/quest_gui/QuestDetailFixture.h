@@ -7,14 +7,12 @@
 #include "network/port/PlatformPort.h"
 #include "network/quest/QuestInfoStateProgressStart.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 
 namespace questgui {
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 inline std::string detailLayout(bool accepted)
 {
@@ -35,8 +33,6 @@ class QuestDetailFixture : public QuestEnchantFixture {
 protected:
     static constexpr int kActiveLow = 900;
 
-    ~QuestDetailFixture() override { m_pNetwork->terminate(); }
-
     void startDetails(resourcetest::StorageContents package = resourcetest::StorageContents())
     {
         package.file("gui/quest/board/guiQuestDetail.lua", detailLayout(false))
@@ -44,28 +40,14 @@ protected:
             .file("gui/quest/board/guiQuestBoardListItem.lua",
                   layouts().at("gui/quest/board/guiQuestBoardListItem.lua"));
         startEnchants(std::move(package));
-        EXPECT_TRUE(m_pNetwork->initialize());
     }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     // The procedures the server got after the login.
-    std::vector<std::string> sent() const
-    {
-        std::vector<std::string> procedures = m_peer.receivedGameProcedures();
-        procedures.erase(procedures.begin());
-        return procedures;
-    }
+    std::vector<std::string> sent() const { return m_game.sentAfterLogin(); }
 
-    bool serverGot(std::size_t count)
-    {
-        return harness().runUntil([&] { return m_peer.receivedGameProcedures().size() >= count + 1; });
-    }
+    bool serverGot(std::size_t count) { return m_game.awaitSentAfterLogin(count); }
 
     // The quest runs in its progress state with the progress lines and the attached enchants.
     static void runQuest(int questID, const std::vector<std::string>& progress, int usingBits = 0,
@@ -101,10 +83,7 @@ protected:
         return texts;
     }
 
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 } // namespace questgui

@@ -110,14 +110,14 @@ protected:
     void serve(const GameProcedureWriter& procedure, int newEvents)
     {
         const std::size_t expected = m_events.size() + static_cast<std::size_t>(newEvents);
-        m_peer.sendGameProcedure(procedure.bytes());
+        m_game.peer().sendGameProcedure(procedure.bytes());
         ASSERT_TRUE(runUntil([&] { return m_events.size() >= expected; }));
     }
 
     bool serverGotNext(int state)
     {
         return runUntil([&] {
-            const auto procedures = m_peer.receivedGameProcedures();
+            const auto procedures = m_game.peer().receivedGameProcedures();
             return std::count(procedures.begin(), procedures.end(), next(state)) > 0;
         });
     }
@@ -441,12 +441,12 @@ TEST_F(QuestBoardToEndTest, FromTheBoardThroughTheAcceptanceAndTheQuestsEndEvery
     ASSERT_NE(pAccept, nullptr);
     tap(*pAccept, "btnGo");
     EXPECT_TRUE(pAccept->isBusy());
-    ASSERT_TRUE(runUntil([&] { return m_peer.receivedGameProcedures().size() > m_requestsFrom; }));
-    EXPECT_EQ(m_peer.receivedGameProcedures().at(m_requestsFrom), acceptRequest());
+    ASSERT_TRUE(runUntil([&] { return m_game.peer().receivedGameProcedures().size() > m_requestsFrom; }));
+    EXPECT_EQ(m_game.peer().receivedGameProcedures().at(m_requestsFrom), acceptRequest());
 
     // A refusal shows the server's lines and holds the buttons until the pop-up goes; a second Go
     // passes.
-    m_peer.sendGameProcedure(acceptAnswer(0, {"Party full", "Try later"}).bytes());
+    m_game.peer().sendGameProcedure(acceptAnswer(0, {"Party full", "Try later"}).bytes());
     ASSERT_TRUE(runUntil([&] { return !pAccept->isBusy(); }));
     EXPECT_EQ(popUpText(), "Party full\nTry later\n");
     EXPECT_FALSE(isButtonEnabled(*pAccept, "btnGo"));
@@ -454,12 +454,12 @@ TEST_F(QuestBoardToEndTest, FromTheBoardThroughTheAcceptanceAndTheQuestsEndEvery
     EXPECT_TRUE(isButtonEnabled(*pAccept, "btnGo"));
     ASSERT_TRUE(runUntil([] { return popUps().empty(); }));
     tap(*pAccept, "btnGo");
-    ASSERT_TRUE(runUntil([&] { return m_peer.receivedGameProcedures().size() > m_requestsFrom + 1; }));
-    EXPECT_EQ(m_peer.receivedGameProcedures().at(m_requestsFrom + 1), acceptRequest());
-    m_peer.sendGameProcedure(acceptAnswer(2, {}).bytes());
+    ASSERT_TRUE(runUntil([&] { return m_game.peer().receivedGameProcedures().size() > m_requestsFrom + 1; }));
+    EXPECT_EQ(m_game.peer().receivedGameProcedures().at(m_requestsFrom + 1), acceptRequest());
+    m_game.peer().sendGameProcedure(acceptAnswer(2, {}).bytes());
     ASSERT_TRUE(runUntil([&] { return !pAccept->isBusy(); }));
     EXPECT_TRUE(popUps().empty());
-    EXPECT_EQ(m_peer.receivedGameProcedures().size(), m_requestsFrom + 2);
+    EXPECT_EQ(m_game.peer().receivedGameProcedures().size(), m_requestsFrom + 2);
 
     // The server starts the quest; its intermission closes the board's windows and the end runs.
     forgetRequests();

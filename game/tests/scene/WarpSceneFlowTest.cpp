@@ -74,6 +74,7 @@
 #include "protocol/runtime/ProcedureEncoding.h"
 
 #include "engine/text/TextLabel.h"
+#include "game/testing/login/LoggedInGame.h"
 
 #include <gtest/gtest.h>
 
@@ -522,27 +523,16 @@ constexpr std::uint32_t kAreaEnter = 0x6dff0f05;
 constexpr std::uint32_t kWarpFinish = 0x3379d6a1;
 constexpr std::uint32_t kWarpFinishResponse = 0x217e2502;
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 // The same warps from the scripted game server on 127.0.0.1, through the session's receivers, with
 // the client's answer read back from the wire.
 class WarpOnTheWireTest : public WarpSceneFlowTest {
 protected:
-    WarpOnTheWireTest() { EXPECT_TRUE(m_pNetwork->initialize()); }
-    ~WarpOnTheWireTest() override { m_pNetwork->terminate(); }
-
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(m_harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(m_harness.runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     std::string warpRequest(int low, int reason, int areaID) const
     {
         testkit::GameProcedureWriter warp(kWarp);
-        warp.i32(0).i32(low).text("127.0.0.1").i32(m_peer.port());
+        warp.i32(0).i32(low).text("127.0.0.1").i32(m_game.peer().port());
         for (int area : {3, areaID}) {
             warp.i32(1).i32(0).i32(1).i32(area).i32(0).i32(area).i32(0).i32(0);
         }
@@ -580,7 +570,7 @@ protected:
     std::vector<std::int32_t> finishResponses() const
     {
         std::vector<std::int32_t> values;
-        for (const std::string& procedure : m_peer.receivedGameProcedures(kWarpFinishResponse)) {
+        for (const std::string& procedure : m_game.peer().receivedGameProcedures(kWarpFinishResponse)) {
             testkit::GameProcedureReader reader(procedure);
             values.push_back(reader.i32());
             EXPECT_TRUE(reader.atEnd());
@@ -588,10 +578,7 @@ protected:
         return values;
     }
 
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{m_harness};
 };
 
 TEST_F(WarpOnTheWireTest, TheServersWarpEndsOnTheFieldAndTheClientAnswersWithTheElapsedTime)
@@ -599,13 +586,13 @@ TEST_F(WarpOnTheWireTest, TheServersWarpEndsOnTheFieldAndTheClientAnswersWithThe
     login();
     startOnGameEntry();
     const std::int64_t began = m_harness.clock().monotonicNanoseconds();
-    m_peer.sendGameProcedure(warpRequest(8, Reason::NORMAL, 7));
+    m_game.peer().sendGameProcedure(warpRequest(8, Reason::NORMAL, 7));
     ASSERT_TRUE(runUntilCurrent<ReleaseScene_Loading>());
     ReleaseScene_Loading* pLoading = current<ReleaseScene_Loading>();
-    m_peer.sendGameProcedure(areaEnter(8, 7));
+    m_game.peer().sendGameProcedure(areaEnter(8, 7));
     ASSERT_TRUE(m_harness.runUntil(
         [&] { return pLoading->getTerrainState() == ReleaseScene_Loading::kTerrain_Added; }, 2000));
-    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kWarpFinish).bytes());
+    m_game.peer().sendGameProcedure(testkit::GameProcedureWriter(kWarpFinish).bytes());
     ASSERT_TRUE(m_harness.runUntil([&] { return !finishResponses().empty(); }, 2000));
     const std::int64_t ended = m_harness.clock().monotonicNanoseconds();
 
@@ -655,7 +642,7 @@ protected:
     // The server starts quest 1001 and puts it into its Init state.
     void startQuestInItsInitState()
     {
-        testkit::LocalLoginWorld::sendQuestInItsInitState(m_peer, kQuestLow, 1001);
+        testkit::LocalLoginWorld::sendQuestInItsInitState(m_game.peer(), kQuestLow, 1001);
         ASSERT_TRUE(m_harness.runUntil(
             [] {
                 const jqv::QuestOne* pQuest = jqv::QuestManager::getInstance().getActiveQuestOne();
@@ -675,7 +662,7 @@ protected:
 
     std::vector<std::string> readyNoticesReceived() const
     {
-        return m_peer.receivedGameProcedures(Procedures::FUNCTION_ID_C_GMCL_QUEST_READY);
+        return m_game.peer().receivedGameProcedures(Procedures::FUNCTION_ID_C_GMCL_QUEST_READY);
     }
 };
 
@@ -703,7 +690,7 @@ TEST_F(QuestWarpOnTheWireTest,
     }
 
     // The server moves the quest on: no further notice.
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         testkit::GameProcedureWriter(Procedures::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_BEGIN_EVENT)
             .i32(0)
             .i32(kQuestLow)
@@ -1094,7 +1081,7 @@ protected:
     void symbolOnTheOwnCharacter()
     {
         const engine::Vec2 at = ownPosition();
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             procedure(Ids::FUNCTION_ID_S_GMCL_FIELD_BATTLE_EFFECT_APPEAR, 1u,
                       GmClProto::pairFromUInt64<GmClProto::ObjectUID>(kSymbolUID), kSymbolID,
                       tavol::string("slime"), GmClProto::name_prefix_t(), 0, GmClProto::t_ModelVolume(),
@@ -1105,7 +1092,7 @@ protected:
 
     std::size_t entryRequests() const
     {
-        return m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_BATTLE_ENTRY_REQ).size();
+        return m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_BATTLE_ENTRY_REQ).size();
     }
 
     testkit::ScopedPort<jqv::FieldSceneCharactersPort> m_fieldCharacters{

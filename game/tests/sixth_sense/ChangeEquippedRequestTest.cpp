@@ -66,14 +66,14 @@ TEST_F(ChangeEquippedRequestTest, SilenceAndDisconnectionFailItOnce)
     EXPECT_TRUE(m_answers.empty());
     m_harness.step(12);
     EXPECT_EQ(m_answers, (std::vector<ResultStatus>{ResultStatus::Failure}));
-    m_peer.sendGameProcedure(itemtest::procedure(kChangeAnswer, 1U, GmClProto::item_result(0)));
+    m_game.peer().sendGameProcedure(itemtest::procedure(kChangeAnswer, 1U, GmClProto::item_result(0)));
     m_harness.step(20);
     EXPECT_EQ(m_answers.size(), 1U);
     EXPECT_EQ(getEquippedSixthSense(EquippedRegion::Default), 0U);
 
     ChangeEquippedRequest::requestAsync(6, EquippedRegion::PvP, recorder());
     ASSERT_TRUE(waitSent(kChange, 2));
-    m_pNetwork->close();
+    m_game.network().close();
     EXPECT_EQ(m_answers.size(), 2U);
     EXPECT_EQ(m_answers.back(), ResultStatus::Failure);
     m_harness.step(2);

@@ -138,8 +138,8 @@ TEST_F(ItemContainerTest, AnUnansweredQueryFailsAfterNineHundredFrames)
     EXPECT_TRUE(m_log.contains("Sixth sense request timed out. id:1"));
     EXPECT_EQ(statusListeners(), 0U);
     // The late answer finds nobody.
-    m_peer.sendGameProcedure(itemtest::procedure(kStatusAnswer, 1U, GmClProto::item_result(0),
-                                                 GmClProto::sixth_sense_status_list()));
+    m_game.peer().sendGameProcedure(itemtest::procedure(kStatusAnswer, 1U, GmClProto::item_result(0),
+                                                        GmClProto::sixth_sense_status_list()));
     m_harness.step(10);
     EXPECT_EQ(m_answers.size(), 1U);
     EXPECT_TRUE(getItemContainer().find(5)->isRefreshNeeded());
@@ -152,7 +152,7 @@ TEST_F(ItemContainerTest, ADisconnectionFailsEveryQueryInFlight)
     getItemContainer().touch(6, 3, 0, 0);
     getItemContainer().request(recorder());
     ASSERT_TRUE(waitSent(kStatus, 2));
-    m_pNetwork->close();
+    m_game.network().close();
     m_harness.step(2);
     ASSERT_EQ(m_answers.size(), 1U);
     EXPECT_EQ(m_answers[0].first, ResultStatus::Failure);

@@ -302,20 +302,20 @@ protected:
             levels.add(GmClProto::sixth_sense_level_t(id, group, level, GmClProto::time_t(0, 20),
                                                       GmClProto::time_t(0, 10)));
         }
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SIXTH_SENSE_GROUPS, groups));
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SIXTH_SENSE_HAND_BONUS_TABLE, hands));
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SIXTH_SENSE_LEVEL, levels));
         sendEquipped(5);
     }
 
     void sendEquipped(ID id)
     {
-        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_EQUIPPED_SIXTH_SENSE,
-                                                     GmClProto::item_result(0), true, id,
-                                                     GmClProto::sixth_sense_bank(0)));
+        m_game.peer().sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_EQUIPPED_SIXTH_SENSE,
+                                GmClProto::item_result(0), true, id, GmClProto::sixth_sense_bank(0)));
         ASSERT_TRUE(
             m_harness.runUntil([id] { return getEquippedSixthSense(EquippedRegion::Default) == id; }, 2000));
     }
@@ -561,7 +561,7 @@ TEST_F(SixthSenseScriptTest, ADisconnectionWithTheSourcesInFlightFailsThemAtOnce
         answerStatus(requestId, getItemContainer().getItemSets()[requestId - 1]->getId());
     }
     expectSourceBatch();
-    m_peer.closeClient();
+    m_game.peer().closeClient();
     // Well before the fifteen seconds of an unanswered batch.
     ASSERT_TRUE(m_harness.runUntil([this] { return !m_lists.empty(); }, 300));
     EXPECT_TRUE(m_log.contains("Receive sixth sense src data. (0 / 4)"));
@@ -639,7 +639,8 @@ TEST_F(SixthSenseScriptTest, ALevelNoticeOverItsMaximumIsIgnoredAndTheNextOneIsT
         tooMany.add(GmClProto::sixth_sense_level_t(id, kGroup1, 1, GmClProto::time_t(0, 20),
                                                    GmClProto::time_t(0, 10)));
     }
-    m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SIXTH_SENSE_LEVEL, tooMany));
+    m_game.peer().sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SIXTH_SENSE_LEVEL, tooMany));
     ASSERT_NO_FATAL_FAILURE(sendNotices());
     EXPECT_EQ(getItemContainer().getItemSets().size(), 4U);
     EXPECT_EQ(getItemContainer().find(1), nullptr);
@@ -672,7 +673,8 @@ TEST_F(SixthSenseScriptTest, ASetRaisedFromLevelZeroWhileItsItemPageIsShownAppea
     GmClProto::sixth_sense_levels_t raised;
     raised.add(
         GmClProto::sixth_sense_level_t(6, kGroup1, 1, GmClProto::time_t(0, 20), GmClProto::time_t(0, 30)));
-    m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SIXTH_SENSE_LEVEL, raised));
+    m_game.peer().sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SIXTH_SENSE_LEVEL, raised));
     ASSERT_TRUE(m_harness.runUntil([] { return getItemContainer().find(6)->getLevel() == 1U; }, 2000));
     m_harness.step(1);
     EXPECT_EQ(gridIds(*pItems), (std::vector<ID>{5, 6, 8}));

@@ -6,6 +6,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
@@ -19,9 +20,6 @@
 #include <vector>
 
 namespace sixthsensetest {
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
@@ -61,7 +59,6 @@ class SixthSenseNetworkFixture : public SixthSenseFixture {
 protected:
     SixthSenseNetworkFixture()
     {
-        EXPECT_TRUE(m_pNetwork->initialize());
         startTables();
         jqv::sixth_sense::initialize();
         for (const auto& [procedureId, type] : m_answerTypes) {
@@ -75,20 +72,14 @@ protected:
             jqv::NetworkManager::event[type].removeEventListener(this);
         }
         jqv::sixth_sense::terminate();
-        m_pNetwork->terminate();
     }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(m_harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(m_harness.runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     // The procedures of one id the client sent, in order.
     std::vector<std::string> sent(std::uint32_t procedureId) const
     {
-        return m_peer.receivedGameProcedures(procedureId);
+        return m_game.peer().receivedGameProcedures(procedureId);
     }
 
     bool waitSent(std::uint32_t procedureId, std::size_t count)
@@ -100,7 +91,7 @@ protected:
     template <class... Arguments> void answer(std::uint32_t procedureId, const Arguments&... arguments)
     {
         const std::size_t before = m_received[procedureId];
-        m_peer.sendGameProcedure(itemtest::procedure(procedureId, arguments...));
+        m_game.peer().sendGameProcedure(itemtest::procedure(procedureId, arguments...));
         m_harness.runUntil([&] { return m_received[procedureId] > before; }, 2000);
     }
 
@@ -113,10 +104,7 @@ protected:
          jqv::ReceiveEventType::C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES_Response},
     };
     std::map<std::uint32_t, std::size_t> m_received;
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{m_harness};
 };
 
 } // namespace sixthsensetest

@@ -157,7 +157,7 @@ TEST_F(SrcCacheTest, SilenceAndDisconnectionFailTheBatches)
 
     getSrcCache().request({6}, recorder());
     ASSERT_TRUE(waitSent(kBatch, 2));
-    m_pNetwork->close();
+    m_game.network().close();
     m_harness.step(2);
     ASSERT_EQ(m_answers.size(), 2U);
     EXPECT_EQ(m_answers[1].first, ResultStatus::Failure);

@@ -99,8 +99,9 @@ TEST_F(DetailWindowGarageTest, ARefusedSyncTakesTheStockCountAndTheDepositAway)
     ASSERT_NE(pWindow, nullptr);
     ASSERT_TRUE(harness().runUntil(
         [&] { return sentCount(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT) == 1; }));
-    m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response,
-                                                 0u, GmClProto::item_result(garagetest::kNotReady), 7u, 1u));
+    m_game.peer().sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response, 0u,
+                            GmClProto::item_result(garagetest::kNotReady), 7u, 1u));
     ASSERT_TRUE(harness().runUntil([&] { return !pWindow->getParameter().showGarageDeposit; }));
     EXPECT_FALSE(pWindow->getDepositGarageButton()->isVisible());
     EXPECT_FALSE(pWindow->getMainPanel()->getStockCountView()->getParent()->isVisible());

@@ -3,7 +3,6 @@
 // presentations.
 #include "startup/GameServerCommands.h"
 
-#include "../hud/GameServerFixture.h"
 #include "../hud/task/QueueFixture.h"
 #include "../network/NetworkTestLog.h"
 #include "../quest/QuestTestMessages.h"
@@ -17,6 +16,7 @@
 #include "quest/QuestOne.h"
 #include "quest/QuestSrcManager.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/common.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
@@ -51,7 +51,7 @@ protected:
     GameServerCommandsTest()
     {
         m_quests.initialize();
-        m_server.logIn();
+        m_server.login();
     }
 
     ~GameServerCommandsTest() override
@@ -94,7 +94,7 @@ protected:
     engine::testing::Harness m_harness;
     NetworkTestLog m_log{m_harness};
     std::shared_ptr<standin::DesktopJavaSide> m_pJava = installJavaSide(m_harness);
-    GameServerFixture m_server{m_harness};
+    testkit::LoggedInGame m_server{m_harness};
     testkit::ScopedPort<jqv::ServerCommandPort> m_commands{std::make_unique<jqv::GameServerCommands>()};
     testkit::ScopedPort<jqv::HudPort> m_hud{std::make_unique<jqv::HudPortReceiver>()};
     QueueGuard m_queue;

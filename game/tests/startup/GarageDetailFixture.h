@@ -17,6 +17,7 @@
 #include "startup/DetailWindowGarage.h"
 #include "startup/GarageDetailWindows.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/item_fusion_garage.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
@@ -33,17 +34,11 @@ using DepositList = jqv::garage::GarageDepositSelectedItemListWindow;
 // them, and a scripted game server on loopback.
 class GarageDetailFixture : public detailtest::DetailWindowFixture {
 protected:
-    class StartedLogin : public jqv::LoginPort {
-    public:
-        bool isStartedGame() const override { return true; }
-    };
-
     GarageDetailFixture()
     {
         m_extra.file(DepositList::kLayoutFile, garagetest::listLayout());
         m_extra.file("gui/garage/button.png", png(8, 8, engine::Color4B(90, 90, 90, 255)));
         startDetail();
-        EXPECT_TRUE(m_pNetwork->initialize());
         jqv::garage::GarageManager::initialize();
         jqv::garage::GarageRpcOperation::initialize();
     }
@@ -53,17 +48,11 @@ protected:
         jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::garage::GarageRpcOperation::terminate();
         jqv::garage::GarageManager::terminate();
-        m_pNetwork->terminate();
         jqv::ItemBoxManager::terminate();
         jqv::OwnManager::terminate();
     }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     // The owned bag, and event flag 46 that offers the deposit.
     void ownWithDeposit(const std::vector<std::shared_ptr<jqv::ItemOne>>& bag)
@@ -80,15 +69,15 @@ protected:
 
     std::size_t sentCount(std::uint32_t procedureId) const
     {
-        return m_peer.receivedGameProcedures(procedureId).size();
+        return m_game.peer().receivedGameProcedures(procedureId).size();
     }
 
     // The server's size notice; it empties the copy, which then syncs again.
     void announceCapacities(unsigned uniqueCapacity, unsigned sameCapacity)
     {
         log().clear();
-        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GARAGE_SIZE,
-                                                     uniqueCapacity, sameCapacity, 0u, 0u));
+        m_game.peer().sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GARAGE_SIZE,
+                                                            uniqueCapacity, sameCapacity, 0u, 0u));
         ASSERT_TRUE(harness().runUntil([&] {
             return log().contains(
                 "[ garage ] receive max garage size. cap_uniq:" + std::to_string(uniqueCapacity) +
@@ -101,17 +90,17 @@ protected:
     {
         const std::size_t fetches = sentCount(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT);
         const std::size_t deletes = sentCount(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT);
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response, 0u,
                                 GmClProto::item_result(garagetest::kOk), 7u, 1u));
         ASSERT_TRUE(harness().runUntil(
             [&] { return sentCount(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT) > fetches; }));
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT_Response, 0u,
                                 GmClProto::item_result(garagetest::kOk), garagetest::block(kinds)));
         ASSERT_TRUE(harness().runUntil(
             [&] { return sentCount(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT) > deletes; }));
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response, 0u,
                                 GmClProto::item_result(garagetest::kOk)));
         ASSERT_TRUE(harness().runUntil([&] { return garage().isReady(); }));
@@ -149,9 +138,7 @@ protected:
         std::make_unique<jqv::DetailWindowGarage>()};
     testkit::ScopedPort<jqv::GarageEquipmentDetailPort> m_garageDetail{
         std::make_unique<jqv::GarageDetailWindows>()};
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
     std::shared_ptr<jqv::ItemOne> m_pSword = equipmenttest::item(11, 101, 1002003, 3);
 };
 

@@ -11,6 +11,7 @@
 #include "startup/FavoriteEquipmentsReceiver.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/battle_quest/pvp_equipment.h"
 #include "protocol/common/item_result.h"
@@ -55,16 +56,12 @@ TEST(HudItemTablesTest, TheMainMenuWaitsForTheCategoryTable)
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using Table = jqv::item::PvPEquipmentSetDataTable;
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 // The main menu's opener over the real PvP set table, whose limits and answers come from the scripted
 // game server through the network's receivers.
 class MainMenuOverThePvPTableTest : public ::testing::Test {
 protected:
     MainMenuOverThePvPTableTest()
     {
-        EXPECT_TRUE(network->initialize());
         Table::initialize();
         CountedPage::s_created = 0;
         jqv::item::category::touch();
@@ -74,25 +71,23 @@ protected:
     {
         jqv::item::category::CategoryTable::terminate();
         Table::terminate();
-        network->terminate();
     }
 
     // Logs in and has the server announce `sets` PvP sets.
     void loginWithSets(unsigned sets)
     {
-        ASSERT_TRUE(network->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
-        loginProcedures = peer.receivedGameProcedures().size();
-        peer.sendGameProcedure(
+        m_game.login();
+        loginProcedures = m_game.peer().receivedGameProcedures().size();
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_MAX_FAVORITE_PVP_EQUIPMENTS, sets));
-        peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_PVP_PARAMETERS, 100U));
+        m_game.peer().sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_PVP_PARAMETERS, 100U));
         ASSERT_TRUE(harness.runUntil([] { return Table::getInstance()->getMaxTotalEquipCost() == 100U; }));
     }
 
     std::vector<std::string> sent() const
     {
-        const auto all = peer.receivedGameProcedures();
+        const auto all = m_game.peer().receivedGameProcedures();
         return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(loginProcedures),
                                         all.end());
     }
@@ -103,19 +98,16 @@ protected:
         const std::uint32_t number = reader.u32();
         GmClProto::pvp_equipment record;
         record.index = reader.u32();
-        peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response,
-                                                   number, GmClProto::item_result(GmClProto::item_result::OK),
-                                                   record));
+        m_game.peer().sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response, number,
+                                GmClProto::item_result(GmClProto::item_result::OK), record));
     }
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
-    testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> loginPort{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<jqv::FavoritePort> favorites{std::make_unique<jqv::FavoriteEquipmentsReceiver>()};
     testkit::ScopedPort<jqv::ItemTablesPort> tables{std::make_unique<jqv::HudItemTables>()};
-    testkit::ScriptedPeer peer;
-    std::shared_ptr<jqv::NetworkManager> network = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness};
     std::size_t loginProcedures = 0;
     std::function<void(std::nullptr_t)> open =
         jqv::OnOpenMainMenu<CountedPage>(jqv::kCloseAllMainMenuPage, engine::Rect(0, 0, 720, 1104));

@@ -12,6 +12,7 @@
 #include "network/port/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
@@ -55,7 +56,6 @@ class ItemPortReceiverTest : public ::testing::Test {
 protected:
     ItemPortReceiverTest()
     {
-        EXPECT_TRUE(network->initialize());
         ItemBoxManager::initialize();
         ImaginaryItemCache::initialize();
     }
@@ -63,23 +63,16 @@ protected:
     {
         ImaginaryItemCache::terminate();
         ItemBoxManager::terminate();
-        network->terminate();
     }
 
-    void login()
-    {
-        ASSERT_TRUE(network->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness.runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
     testkit::ScopedPort<PlatformPort> platform{std::make_unique<FixedPlatform>()};
     testkit::ScopedPort<LoginPort> loginPort{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<ItemPort> items{std::make_unique<ItemPortReceiver>()};
-    testkit::ScriptedPeer peer;
-    std::shared_ptr<NetworkManager> network = NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness};
 };
 
 TEST_F(ItemPortReceiverTest, BoxTransferCapacitiesWeaponOrderAndTablesReachTheItemModel)
@@ -108,16 +101,19 @@ TEST_F(ItemPortReceiverTest, BoxTransferCapacitiesWeaponOrderAndTablesReachTheIt
     ratio.ratio = 0.255F;
     ratios.add(ratio);
 
-    peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_BOX_INFO, cuid, boxes));
-    peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_BOX_CAPACITY, 20100U, 5U, 8U));
-    peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_BOX_INFO, cuid, boxes));
+    m_game.peer().sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_BOX_CAPACITY, 20100U, 5U, 8U));
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO_DEVIDE_SEND_PARAM, cuid, 20100, marker(0)));
-    peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO, cuid, 20100, weapons));
-    peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO, cuid, 20100, weapons));
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO_DEVIDE_SEND_PARAM, cuid, 20100, marker(1)));
-    peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_LOAD_WEAPON_ORDER, order));
-    peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_ITEM_EXP2LEVEL_TABLE, exp));
-    peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_LOAD_WEAPON_ORDER, order));
+    m_game.peer().sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_ITEM_EXP2LEVEL_TABLE, exp));
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SKILL_DERIVING_RATIO_TABLE, ratios));
 
     ASSERT_TRUE(harness.runUntil([] { return ItemDeriveRatioTable::getInstance().getRatio(4) == 25; }));
@@ -148,13 +144,13 @@ TEST_F(ItemPortReceiverTest, ASkillDetailAnswerReachesTheTableAndEveryWaitingPar
             });
     }
     const auto asked = [&] {
-        return peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ).size();
+        return m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ).size();
     };
     ASSERT_TRUE(harness.runUntil([&] { return asked() == 1U; }));
     GmClProto::t_SkillDetail detail;
     detail.iSkillID = 321;
     detail.strName = "Gale";
-    peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ_Response, 0, 321, true, detail));
     ASSERT_TRUE(harness.runUntil([&] { return heard.size() == 2; }));
     EXPECT_EQ(heard, (std::vector<std::string>{"Gale", "Gale"}));

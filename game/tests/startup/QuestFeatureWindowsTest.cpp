@@ -163,7 +163,7 @@ TEST_F(QuestBoardFromTheServerTest, TheServersBoardOpeningListsTheChaptersAndARo
     using jqv::gui::WindowManager;
     login();
     ASSERT_TRUE(jqv::DefaultFrontHUD::isInitialize());
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         GameProcedureWriter(Ids::FUNCTION_ID_S_GMCL_QUEST_BOARD_OPEN).u32(1).i32(1).boolean(false).bytes());
     ASSERT_TRUE(
         harness().runUntil([] { return WindowManager::searchWindow<jqv::QuestChapter>() != nullptr; }));

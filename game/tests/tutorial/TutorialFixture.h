@@ -1,6 +1,5 @@
 #pragma once
 
-#include "../hud/GameServerFixture.h"
 #include "../hud/NotifyFixture.h"
 
 #include "character/OwnManager.h"
@@ -14,6 +13,7 @@
 #include "tutorial/overlay/TutorialHUD.h"
 #include "tutorial/player/TutorialPlayerSet.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 
 #include <string>
@@ -193,20 +193,19 @@ protected:
 // The same with the game server on a scripted peer, so that the flags the tutorial sends are read back.
 class TutorialServerFixture : public TutorialFixture {
 protected:
-    void SetUp() override { m_server.logIn(); }
+    void SetUp() override { m_server.login(); }
 
     // The flag changes the server received, in order.
     std::vector<std::pair<unsigned, bool>> flagsSent()
     {
         harness().runUntil([] { return false; }, 20);
         std::vector<std::pair<unsigned, bool>> sent;
-        for (testkit::GameProcedureReader reader :
-             m_server.received(Ids::FUNCTION_ID_C_GMCL_CHANGE_EVENT_FLAG)) {
+        for (testkit::GameProcedureReader reader : m_server.sent(Ids::FUNCTION_ID_C_GMCL_CHANGE_EVENT_FLAG)) {
             const unsigned flag = reader.u32();
             sent.emplace_back(flag, reader.boolean());
         }
         return sent;
     }
 
-    GameServerFixture m_server{harness()};
+    testkit::LoggedInGame m_server{harness()};
 };

@@ -1,6 +1,5 @@
 // The continue screen: its countdown on the bout's sequence clock, its layout while counting, and
 // the one paid continue request a tap sends to the scripted game server.
-#include "../../hud/GameServerFixture.h"
 #include "../CommandFixture.h"
 
 #include "base/object/CCMakeShared.h"
@@ -8,6 +7,7 @@
 #include "battle/ui/ContinueScreen.h"
 #include "character/OwnManager.h"
 #include "engine/text/TextLabel.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
@@ -50,7 +50,7 @@ protected:
         m_pWindows->setContentSize(m_harness.director().getVisibleSize());
         m_harness.scene().addChild(m_pWindows.get(), 2);
         WindowManager::linkToRender(m_pWindows);
-        m_server.logIn();
+        m_server.login();
         appearParty();
         EXPECT_TRUE(waitForBout());
         addItem(0x10, 0, 1, {skill(11, 1, 0, 600000)});
@@ -94,7 +94,7 @@ protected:
 
     std::size_t continueRequests() const
     {
-        return m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ).size();
+        return m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ).size();
     }
 
     void tapButton(const ContinueScreen& screen)
@@ -104,7 +104,7 @@ protected:
         m_harness.tap(button.convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f)));
     }
 
-    GameServerFixture m_server{m_harness};
+    testkit::LoggedInGame m_server{m_harness};
     std::shared_ptr<jqv::gui::Window> m_pWindows;
 };
 
@@ -199,14 +199,14 @@ TEST_F(ContinueScreenTest, ATapSendsOnePaidRequestAndASecondTapSendsNothing)
     EXPECT_EQ(pScreen->getPointsLabel()->getTextLabel()->getString(), "150") << "a snapshot";
 
     tapButton(*pScreen);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ, 1));
     tapButton(*pScreen);
     pScreen->callbackResurrectionButton(nullptr, nullptr);
     m_harness.runFor(1.0);
     EXPECT_EQ(continueRequests(), 1u) << "a second tap in the same window sends nothing";
 
     testkit::GameProcedureReader reader =
-        m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ).front();
+        m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ).front();
     EXPECT_EQ(pairOf(reader), 0u) << "battle";
     EXPECT_EQ(pairOf(reader), kBoutUid);
     EXPECT_EQ(pairOf(reader), kHero);
@@ -220,7 +220,7 @@ TEST_F(ContinueScreenTest, ATapSendsOnePaidRequestAndASecondTapSendsNothing)
     EXPECT_TRUE(pScreen->getButton()->isTouchEnabled());
     pScreen->callbackResurrectionButton(nullptr, nullptr);
     pScreen->callbackResurrectionButton(nullptr, nullptr);
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ, 2));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ, 2));
     m_harness.runFor(0.5);
     EXPECT_EQ(continueRequests(), 2u);
     m_harness.runFor(2.0);

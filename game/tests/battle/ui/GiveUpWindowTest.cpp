@@ -1,6 +1,5 @@
 // The give-up window: its offer text from the text table, and the give-up request its button sends
 // to the scripted game server through the battle's give-up handler.
-#include "../../hud/GameServerFixture.h"
 #include "../CommandFixture.h"
 
 #include "base/object/CCMakeShared.h"
@@ -9,6 +8,7 @@
 #include "battle/BattleSystem.h"
 #include "battle/ui/GiveUpWindow.h"
 #include "engine/text/TextLabel.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
@@ -98,7 +98,7 @@ protected:
         return pWindow;
     }
 
-    GameServerFixture m_server{m_harness};
+    testkit::LoggedInGame m_server{m_harness};
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnPort>()};
     std::shared_ptr<jqv::gui::Window> m_pWindows;
 };
@@ -143,7 +143,7 @@ TEST_F(GiveUpWindowTest, WithoutTheKeyTheTextIsEmpty)
 
 TEST_F(GiveUpWindowFormatTest, TheBackKeyLeavesItOpenAndTheButtonSendsTheGiveUpRequestOnce)
 {
-    m_server.logIn();
+    m_server.login();
     const std::shared_ptr<GiveUpWindow> pWindow = open(180000);
     ASSERT_NE(pWindow, nullptr);
     EXPECT_EQ(pWindow->getText()->getTextLabel()->getString(), "Give up? 3 min");
@@ -158,15 +158,15 @@ TEST_F(GiveUpWindowFormatTest, TheBackKeyLeavesItOpenAndTheButtonSendsTheGiveUpR
     m_harness.runFor(0.5);
     const engine::Size size = button.getContentSize();
     m_harness.tap(button.convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f)));
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ, 1));
+    ASSERT_TRUE(m_server.awaitSent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ, 1));
     EXPECT_FALSE(button.isTouchEnabled());
     EXPECT_EQ(button.getNormalComponent()->getColor(), engine::Color3B(175, 175, 175));
     m_harness.tap(button.convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f)));
     m_harness.runFor(0.5);
-    ASSERT_EQ(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ).size(), 1u);
+    ASSERT_EQ(m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ).size(), 1u);
 
     testkit::GameProcedureReader reader =
-        m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ).front();
+        m_server.sent(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ).front();
     EXPECT_EQ(pairOf(reader), 0u) << "battle";
     EXPECT_EQ(pairOf(reader), kBoutUid);
     EXPECT_EQ(pairOf(reader), kHero);

@@ -11,6 +11,7 @@
 #include "network/port/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -33,9 +34,6 @@ template <class... Arguments> std::string procedure(unsigned int id, const Argum
     return std::string(reinterpret_cast<const char*>(buffer.getStorage().data()), buffer.getUsedSize());
 }
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 // The own character logged in to a scripted game server on 127.0.0.1, which records what the
 // encounters send.
 class EncounterWireFixture : public testing::Test {
@@ -43,18 +41,14 @@ protected:
     EncounterWireFixture()
     {
         jqv::OwnManager::initialize();
-        EXPECT_TRUE(network->initialize());
         jqv::character::CharacterManager::getInstance().initialize();
         jqv::FeaturePorts::get<jqv::OwnPort>().setLoginCUID(kSelfCUID);
-        EXPECT_TRUE(network->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
-        EXPECT_TRUE(harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        EXPECT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+        m_game.login();
     }
 
     ~EncounterWireFixture() override
     {
         jqv::character::CharacterManager::getInstance().terminate();
-        network->terminate();
         jqv::OwnManager::terminate();
     }
 
@@ -68,7 +62,7 @@ protected:
     // What the client sent after its login.
     std::vector<std::string> sent() const
     {
-        std::vector<std::string> procedures = peer.receivedGameProcedures();
+        std::vector<std::string> procedures = m_game.peer().receivedGameProcedures();
         procedures.erase(procedures.begin());
         return procedures;
     }
@@ -83,11 +77,8 @@ protected:
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
-    testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> loginPort{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<jqv::OwnPort> ownPort{std::make_unique<jqv::OwnManagerPort>()};
-    testkit::ScriptedPeer peer;
-    std::shared_ptr<jqv::NetworkManager> network = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness};
 };
 
 } // namespace charactertest

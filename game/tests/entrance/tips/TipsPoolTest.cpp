@@ -1,11 +1,11 @@
 // The tips pool: the general list as fallback, the shuffle per timing, the cursor that starts over,
 // and the refill request once the ordinary tips have all been read.
-#include "../../hud/GameServerFixture.h"
 #include "../EntranceFixture.h"
 
 #include "entrance/tips/TipsListGeneral.h"
 #include "entrance/tips/TipsPool.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/login_social_field/t_WarpTipsMessageArray.h"
 
 #include <gtest/gtest.h>
@@ -122,26 +122,26 @@ protected:
     }
     ~TipsRefillTest() override { TipsPool::terminate(); }
 
-    GameServerFixture m_server{harness()};
+    testkit::LoggedInGame m_server{harness()};
 };
 
 TEST_F(TipsRefillTest, ReadingTheLastOrdinaryTipAsksTheServerForANewListEachTime)
 {
-    m_server.logIn();
+    m_server.login();
     TipsPool::getInstance()->receiveTipsList(tipsOf({{0, "one"}, {0, "two"}, {0, "three"}}));
     pop(0);
     pop(0);
     harness().runFor(0.2);
-    EXPECT_TRUE(m_server.received(kTipsRequest).empty());
+    EXPECT_TRUE(m_server.sent(kTipsRequest).empty());
 
     pop(0);
-    ASSERT_TRUE(m_server.waitFor(kTipsRequest, 1));
-    EXPECT_TRUE(m_server.received(kTipsRequest).front().atEnd());
+    ASSERT_TRUE(m_server.awaitSent(kTipsRequest, 1));
+    EXPECT_TRUE(m_server.sent(kTipsRequest).front().atEnd());
     // Each read at the end asks again.
     pop(0);
     pop(0);
     pop(0);
-    ASSERT_TRUE(m_server.waitFor(kTipsRequest, 2));
+    ASSERT_TRUE(m_server.awaitSent(kTipsRequest, 2));
 }
 
 TEST_F(TipsRefillTest, WithoutAGameServerNoRequestIsSentAndTheTipsStillCome)

@@ -15,6 +15,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -36,9 +37,6 @@ using testkit::WalkingPlayer;
 constexpr std::uint32_t kMoveRequest = 0x7d8ff367;
 constexpr std::int32_t kAreaHigh = 7;
 constexpr std::int32_t kAreaLow = 9;
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 std::string moveRequest(const Coord& from, const Coord& to)
 {
@@ -62,14 +60,9 @@ protected:
     {
         jqv::GameTimer::initialize();
         jqv::GameTimer::sync(1700000000, 0);
-        EXPECT_TRUE(m_pNetwork->initialize());
     }
 
-    ~FieldPlayerTest() override
-    {
-        m_pNetwork->terminate();
-        jqv::GameTimer::terminate();
-    }
+    ~FieldPlayerTest() override { jqv::GameTimer::terminate(); }
 
     // The terrain on screen, the player standing on `start`, the input commanding it.
     void standOn(const std::shared_ptr<jqv::field::FieldTerrain>& pTerrain, const Coord& start)
@@ -89,15 +82,13 @@ protected:
         m_harness.runFor(3.0);
     }
 
-    void logIn()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(m_harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(m_harness.runUntil([this] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void logIn() { m_game.login(); }
 
     // The move requests the server received, in order.
-    std::vector<std::string> moveRequests() const { return m_peer.receivedGameProcedures(kMoveRequest); }
+    std::vector<std::string> moveRequests() const
+    {
+        return m_game.peer().receivedGameProcedures(kMoveRequest);
+    }
 
     bool walkEnds(std::size_t requests)
     {
@@ -105,10 +96,7 @@ protected:
             [this, requests] { return !m_pPlayer->isMoving() && moveRequests().size() >= requests; });
     }
 
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{m_harness};
     std::shared_ptr<WalkingPlayer> m_pPlayer;
     engine::RefPtr<jqv::field::FieldManipulator> m_pManipulator;
 };

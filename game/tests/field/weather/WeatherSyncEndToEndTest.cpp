@@ -13,6 +13,7 @@
 #include "network/port/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -37,9 +38,6 @@ constexpr std::uint32_t kWeatherCount = 0x098ce492;
 constexpr std::uint32_t kWeatherUpdate = 0x42786c2c;
 constexpr std::uint32_t kWeatherDetail = 0xe3bdea0b;
 constexpr std::uint32_t kWeatherDetailResponse = 0xa8faccf5;
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 std::string detailRequest(unsigned requestId, unsigned begin, unsigned end)
 {
@@ -68,7 +66,6 @@ protected:
         options.filterLogLevel = "console";
         jqv::log::initialize(options);
         startWith(resourcetest::StorageContents());
-        EXPECT_TRUE(network->initialize());
         Weather::initialize();
         m_connection =
             Weather::getInstance()->event.connect([this](int areaId, const jqv::MultiID& weatherId) {
@@ -80,20 +77,14 @@ protected:
     {
         m_connection.disconnect();
         Weather::terminate();
-        network->terminate();
     }
 
-    void login()
-    {
-        ASSERT_TRUE(network->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     // The game procedures the server received after the login, in order.
     std::vector<std::string> sent() const
     {
-        std::vector<std::string> procedures = peer.receivedGameProcedures();
+        std::vector<std::string> procedures = m_game.peer().receivedGameProcedures();
         procedures.erase(procedures.begin());
         return procedures;
     }
@@ -106,7 +97,7 @@ protected:
     // Sends one message and runs frames until `done` holds.
     void serve(const GameProcedureWriter& procedure, const std::function<bool()>& done)
     {
-        peer.sendGameProcedure(procedure.bytes());
+        m_game.peer().sendGameProcedure(procedure.bytes());
         ASSERT_TRUE(harness.runUntil(done));
     }
 
@@ -116,11 +107,8 @@ protected:
     }
 
     engine::testing::Harness& harness = m_harness;
-    testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> loginPort{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<jqv::FieldPort> field{std::make_unique<jqv::FieldReceiver>()};
-    testkit::ScriptedPeer peer;
-    std::shared_ptr<jqv::NetworkManager> network = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness};
     std::vector<std::pair<int, std::uint32_t>> changes;
     boost::signals2::connection m_connection;
 };
@@ -132,7 +120,7 @@ TEST_F(WeatherSyncEndToEndTest, ACountOf250IsPagedInThreeRequestsEachAfterTheLas
     EXPECT_EQ(Weather::getInstance()->getSyncState(), Weather::kSyncState_Synchronizing);
 
     // The area's weather arrives while pages are still coming: it is held back.
-    peer.sendGameProcedure(GameProcedureWriter(kWeatherUpdate).u32(7).u32(120).bytes());
+    m_game.peer().sendGameProcedure(GameProcedureWriter(kWeatherUpdate).u32(7).u32(120).bytes());
     ASSERT_TRUE(harness.runUntil([] { return Weather::getInstance()->isUpdatePending(); }));
     harness.step(5);
     EXPECT_EQ(sent().size(), 1u);
@@ -180,7 +168,7 @@ TEST_F(WeatherSyncEndToEndTest, AFailedPageEmptiesTheTableAndDropsTheHeldUpdate)
 {
     login();
     serve(GameProcedureWriter(kWeatherCount).u32(150), [&] { return sent().size() >= 1; });
-    peer.sendGameProcedure(GameProcedureWriter(kWeatherUpdate).u32(3).u32(5).bytes());
+    m_game.peer().sendGameProcedure(GameProcedureWriter(kWeatherUpdate).u32(3).u32(5).bytes());
     serve(page(0, 0, 100), [&] { return sent().size() >= 2; });
     serve(page(1, 0, 0, 2),
           [] { return Weather::getInstance()->getSyncState() == Weather::kSyncState_Idle; });
@@ -197,9 +185,9 @@ TEST_F(WeatherSyncEndToEndTest, MessagesAfterTheWeatherIsGoneAreSkipped)
     login();
     m_connection.disconnect();
     Weather::terminate();
-    peer.sendGameProcedure(GameProcedureWriter(kWeatherCount).u32(250).bytes());
-    peer.sendGameProcedure(GameProcedureWriter(kWeatherUpdate).u32(7).u32(120).bytes());
-    peer.sendGameProcedure(page(0, 0, 1).bytes());
+    m_game.peer().sendGameProcedure(GameProcedureWriter(kWeatherCount).u32(250).bytes());
+    m_game.peer().sendGameProcedure(GameProcedureWriter(kWeatherUpdate).u32(7).u32(120).bytes());
+    m_game.peer().sendGameProcedure(page(0, 0, 1).bytes());
     ASSERT_TRUE(harness.runUntil(
         [&] { return m_log.contains("[ weather ] no weather: C_GMCL_WEATHER_DETAIL_Response skipped."); }));
     EXPECT_TRUE(m_log.contains("[ weather ] no weather: S_GMCL_WEATHER_COUNT skipped."));

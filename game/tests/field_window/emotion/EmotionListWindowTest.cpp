@@ -23,6 +23,7 @@
 #include "network/port/PlatformPort.h"
 
 #include "engine/lua/LuaEngine.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "testing/files/SourcePath.h"
 #include "testing/peer/GameProcedureWriter.h"
@@ -49,9 +50,6 @@ constexpr std::uint32_t kExecute = 0x2ae01880;
 constexpr std::uint32_t kRequest = 0x47e3cd80;
 
 const engine::Rect kTargetRect(0.0f, 0.0f, 720.0f, 1104.0f);
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 std::string layout(const std::string& name)
 {
@@ -80,7 +78,6 @@ protected:
         tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
         m_pRoot = jqv::cc_make_shared(addRoot());
         WindowManager::linkToRender(m_pRoot);
-        EXPECT_TRUE(m_pNetwork->initialize());
         EmotionManager::initialize();
     }
 
@@ -90,21 +87,15 @@ protected:
         WindowManager::unlinkToRender();
         m_pRoot->removeFromParent();
         EmotionManager::terminate();
-        m_pNetwork->terminate();
         jqv::gui::WindowFactory::terminate();
         engine::lua::LuaEngine::destroyInstance();
     }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     void serve(const std::string& procedure, const std::function<bool()>& done)
     {
-        m_peer.sendGameProcedure(procedure);
+        m_game.peer().sendGameProcedure(procedure);
         ASSERT_TRUE(harness().runUntil(done));
     }
 
@@ -154,12 +145,9 @@ protected:
     }
 
     // The emote requests the server received.
-    std::vector<std::string> requests() const { return m_peer.receivedGameProcedures(kRequest); }
+    std::vector<std::string> requests() const { return m_game.peer().receivedGameProcedures(kRequest); }
 
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
     std::shared_ptr<jqv::gui::Component> m_pRoot;
     LogCapture& m_log = log();
 };

@@ -532,7 +532,7 @@ TEST_F(GachaDetailDrawTest, SendsOneDrawPlaysItsProductionShowsTheResultAndRefre
               engine::Color3B(130, 130, 130));
 
     own(0, 0, 500);
-    m_peer.sendGameProcedure(lotResultProcedure(7, {drawn(0, 3), drawn(0, 2), drawn(0, 1)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(7, {drawn(0, 3), drawn(0, 2), drawn(0, 1)}));
     ASSERT_TRUE(harness().runUntil([&] { return isOpen<jqv::GachaProductionWindow>(); }));
     EXPECT_FALSE(pWindow->isRequestPending());
     EXPECT_TRUE(allButtonsOff(*pWindow));
@@ -581,7 +581,7 @@ TEST_F(GachaDetailDrawIconTest, APrizeSentToTheGiftBoxShowsTheGiftMarkAndARarePr
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
     GmClProto::gacha_result gift = drawn(0, 1);
     gift.was_sent_to_gift = true;
-    m_peer.sendGameProcedure(lotResultProcedure(7, {gift, drawn(0, 3), drawn(0, 6)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(7, {gift, drawn(0, 3), drawn(0, 6)}));
     ASSERT_TRUE(harness().runUntil([&] { return isOpen<jqv::GachaResultWindow>(); }, 100000,
                                    std::chrono::milliseconds(10000)));
     const auto pResult = jqv::gui::WindowManager::searchWindow<jqv::GachaResultWindow>();
@@ -625,7 +625,7 @@ TEST_F(GachaDetailDrawTest, ShowsTheServersRefusalAndIsUsableAgainWithoutAProduc
     tap(*pWindow, "buttonDraw");
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
     EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ)[0], drawRequest(7, 1));
-    m_peer.sendGameProcedure(lotResultProcedure(7, {}, 1, "Sold out"));
+    m_game.peer().sendGameProcedure(lotResultProcedure(7, {}, 1, "Sold out"));
     ASSERT_TRUE(harness().runUntil([&] { return !pWindow->isRequestPending(); }));
     harness().runFor(0.5);
     EXPECT_EQ(popUpText(), "Sold out");
@@ -652,11 +652,11 @@ TEST_F(GachaDetailDrawTest, FreesItselfAfterFifteenSecondsWithoutAnswerAndIgnore
     // The next draw goes out; the late answer of the first is consumed and ignored, the second's is taken.
     tap(*pWindow, "buttonDraw");
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 2));
-    m_peer.sendGameProcedure(lotResultProcedure(7, {drawn(0, 3)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(7, {drawn(0, 3)}));
     ASSERT_TRUE(harness().runUntil([&] { return log().contains("answer of draw 1 ignored"); }));
     EXPECT_TRUE(pWindow->isRequestPending());
     EXPECT_FALSE(isOpen<jqv::GachaProductionWindow>());
-    m_peer.sendGameProcedure(lotResultProcedure(7, {drawn(0, 3)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(7, {drawn(0, 3)}));
     ASSERT_TRUE(harness().runUntil([&] { return isOpen<jqv::GachaProductionWindow>(); }));
     EXPECT_FALSE(pWindow->isRequestPending());
 }
@@ -668,7 +668,7 @@ TEST_F(GachaDetailDrawTest, RecoversByTheBoundWhenARelogDropsTheWaitingDraw)
     tap(*pWindow, "buttonDraw");
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
     operation().reset();
-    m_peer.sendGameProcedure(lotResultProcedure(7, {drawn(0, 3)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(7, {drawn(0, 3)}));
     harness().runFor(1.0);
     EXPECT_FALSE(isOpen<jqv::GachaProductionWindow>());
     EXPECT_TRUE(pWindow->isRequestPending());
@@ -694,7 +694,7 @@ TEST_F(GachaDetailDrawTest, StaysUsableWhenNoDrawCanBeSentAndIgnoresAnAnswerAfte
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
     tap(*pWindow, "buttonBack");
     ASSERT_TRUE(harness().runUntil([&] { return *m_pCloses == 1; }));
-    m_peer.sendGameProcedure(lotResultProcedure(7, {drawn(0, 3)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(7, {drawn(0, 3)}));
     ASSERT_TRUE(harness().runUntil([&] { return operation().getWaitingDrawCount() == 0; }));
     harness().runFor(0.5);
     EXPECT_FALSE(isOpen<jqv::GachaProductionWindow>());
@@ -718,7 +718,7 @@ TEST_F(GachaDetailDrawTest, FollowsAPaymentPointUpdateOnlyWhileNoDrawIsOnItsWay)
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
     own(50, 0, 0);
     EXPECT_EQ(text(*pWindow, "labelHaveCost"), "350");
-    m_peer.sendGameProcedure(lotResultProcedure(7, {}, 1, "Busy"));
+    m_game.peer().sendGameProcedure(lotResultProcedure(7, {}, 1, "Busy"));
     ASSERT_TRUE(harness().runUntil([&] { return !pWindow->isRequestPending(); }));
     EXPECT_EQ(text(*pWindow, "labelHaveCost"), "50");
     EXPECT_TRUE(usable(*pWindow, "buttonBuyMagicStone"));

@@ -80,7 +80,7 @@ protected:
         for (const Sale& sale : sales) {
             list.add(recordOf(sale));
         }
-        m_peer.sendGameProcedure(procedure(kListAnswerId, list));
+        m_game.peer().sendGameProcedure(procedure(kListAnswerId, list));
     }
 
     static std::uint32_t now() { return static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000); }

@@ -21,6 +21,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "testing/files/SourcePath.h"
 
 #include <gmock/gmock.h>
@@ -51,14 +52,8 @@ std::shared_ptr<jqv::ItemOne> owned(int high, int low, int level = 1, std::uint3
 
 class GarageDepositSelectedItemListWindowTest : public NotifyFixture {
 protected:
-    class StartedLogin : public jqv::LoginPort {
-    public:
-        bool isStartedGame() const override { return true; }
-    };
-
     GarageDepositSelectedItemListWindowTest()
     {
-        m_pNetwork->initialize();
         jqv::schedule::Synchronizer::initialize();
         jqv::garage::GarageManager::initialize();
         jqv::garage::GarageRpcOperation::initialize();
@@ -77,7 +72,6 @@ protected:
         jqv::garage::GarageRpcOperation::terminate();
         jqv::garage::GarageManager::terminate();
         jqv::schedule::Synchronizer::terminate();
-        m_pNetwork->terminate();
         jqv::LocalizeText::terminate();
     }
 
@@ -100,14 +94,12 @@ protected:
         WindowManager::registerKeypadEventListener();
     }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([this] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
-    std::vector<std::string> sent(std::uint32_t procedureId) const { return sentAsHex(m_peer, procedureId); }
+    std::vector<std::string> sent(std::uint32_t procedureId) const
+    {
+        return sentAsHex(m_game.peer(), procedureId);
+    }
 
     std::shared_ptr<GarageDepositSelectedItemListWindow>
     open(const std::vector<std::shared_ptr<jqv::ItemOne>>& items)
@@ -137,8 +129,8 @@ protected:
         for (const int result : results) {
             list.add(GmClProto::item_result(result));
         }
-        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_GARAGE_Response,
-                                                     requestId, list, GmClProto::item_uids()));
+        m_game.peer().sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_GARAGE_Response,
+                                                            requestId, list, GmClProto::item_uids()));
         harness().runUntil(
             [&] { return m_pNotifyHost->findChildComponentByName<jqv::gui::LabelTTF>("LabelMsg"); }, 2000);
     }
@@ -149,9 +141,7 @@ protected:
         return pLabel ? pLabel->getText() : "";
     }
 
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
     std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
     std::vector<int> m_answers;
 };
@@ -312,7 +302,7 @@ TEST_F(GarageDepositSelectedItemListWindowTest, TheAccomplishedItemListDepositsG
         [&] { return !sent(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE).empty(); }, 2000));
     EXPECT_THAT(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE),
                 testing::ElementsAre("58a4e956 00000000 01000000 00000000 02000000"));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE_Response, 0u,
                             GmClProto::item_result(kOk), GmClProto::item_uids()));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 2000));

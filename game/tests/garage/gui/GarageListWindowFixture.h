@@ -28,6 +28,7 @@
 #include "system/localize/LocalizeText.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -82,14 +83,8 @@ struct StoredKind {
 // (capacity 10), the label and text tables, local storage and the window stack.
 class GarageListWindowFixture : public NotifyFixture {
 protected:
-    class StartedLogin : public jqv::LoginPort {
-    public:
-        bool isStartedGame() const override { return true; }
-    };
-
     GarageListWindowFixture()
     {
-        m_pNetwork->initialize();
         jqv::schedule::Synchronizer::initialize();
         jqv::garage::GarageManager::initialize();
         jqv::garage::GarageRpcOperation::initialize();
@@ -109,7 +104,6 @@ protected:
         jqv::garage::GarageRpcOperation::terminate();
         jqv::garage::GarageManager::terminate();
         jqv::schedule::Synchronizer::terminate();
-        m_pNetwork->terminate();
         jqv::LocalStorageUserAccessor::clear();
         jqv::garage::GarageItemSortTable::terminate();
         jqv::garage::GarageItemFilterTable::terminate();
@@ -206,14 +200,12 @@ protected:
         return *jqv::ItemBoxManager::getItemBox(jqv::ITEM_BOX_TYPE_INVENTORY);
     }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([this] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
-    std::vector<std::string> sent(std::uint32_t procedureId) const { return sentAsHex(m_peer, procedureId); }
+    std::vector<std::string> sent(std::uint32_t procedureId) const
+    {
+        return sentAsHex(m_game.peer(), procedureId);
+    }
 
     static GmClProto::imaginary_item_with_result storedEntry(const StoredKind& kind)
     {
@@ -235,13 +227,13 @@ protected:
         for (const StoredKind& kind : kinds) {
             entries.add(storedEntry(kind));
         }
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response, 0u,
                                 GmClProto::item_result(kOk), 7u, 1u));
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT_Response, 0u,
                                 GmClProto::item_result(kOk), entries));
-        m_peer.sendGameProcedure(itemtest::procedure(
+        m_game.peer().sendGameProcedure(itemtest::procedure(
             Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response, 0u, GmClProto::item_result(kOk)));
         ASSERT_TRUE(harness().runUntil([] { return jqv::garage::GarageManager::getInstance()->isReady(); }));
     }
@@ -257,9 +249,7 @@ protected:
         return pLabel ? pLabel->getText() : "";
     }
 
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
     std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
 
 private:

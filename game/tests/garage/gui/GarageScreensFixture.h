@@ -37,6 +37,7 @@
 #include "system/localize/LocalizeText.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
@@ -162,14 +163,8 @@ struct Owned {
 // server on loopback.
 class GarageScreensFixture : public changetest::ChangeWindowFixture {
 protected:
-    class StartedLogin : public jqv::LoginPort {
-    public:
-        bool isStartedGame() const override { return true; }
-    };
-
     GarageScreensFixture()
     {
-        EXPECT_TRUE(m_pNetwork->initialize());
         jqv::schedule::Synchronizer::initialize();
         jqv::LocalStorageUserAccessor::configure(m_data.path(), "1");
         jqv::LocalStorageUserAccessor::initialize();
@@ -204,7 +199,6 @@ protected:
         jqv::OwnManager::terminate();
         jqv::LocalStorageUserAccessor::clear();
         jqv::schedule::Synchronizer::terminate();
-        m_pNetwork->terminate();
     }
 
     // The package with the garage layouts given, then the HUD's notices over the windows.
@@ -272,12 +266,7 @@ protected:
         log().clear();
     }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     // The inventory (box 100) holds these items, the equipped weapon box the ones placed there.
     static void own(const std::vector<Owned>& items, unsigned capacity = 10)
@@ -306,9 +295,9 @@ protected:
     void fillGarage(unsigned uniqueCapacity, unsigned sameCapacity,
                     const std::vector<std::pair<unsigned, unsigned>>& kinds)
     {
-        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GARAGE_SIZE,
-                                                     uniqueCapacity, sameCapacity, uniqueCapacity,
-                                                     sameCapacity));
+        m_game.peer().sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GARAGE_SIZE,
+                                                            uniqueCapacity, sameCapacity, uniqueCapacity,
+                                                            sameCapacity));
         ASSERT_TRUE(harness().runUntil(
             [&] { return !garage().isReady() && garage().getUniqueItemCapacity() == uniqueCapacity; }, 600));
         std::vector<GmClProto::imaginary_item_with_result> entries;
@@ -325,19 +314,22 @@ protected:
     void answerSync(const GmClProto::imaginary_items_with_result& entries)
     {
         ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT, ++m_syncs));
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response, 0u,
                                 GmClProto::item_result(kOk), 7u, 1u));
         ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT, m_syncs));
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT_Response, 0u,
                                 GmClProto::item_result(kOk), entries));
         ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT, m_syncs));
-        m_peer.sendGameProcedure(itemtest::procedure(
+        m_game.peer().sendGameProcedure(itemtest::procedure(
             Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response, 0u, GmClProto::item_result(kOk)));
     }
 
-    std::vector<std::string> sent(std::uint32_t procedureId) const { return sentAsHex(m_peer, procedureId); }
+    std::vector<std::string> sent(std::uint32_t procedureId) const
+    {
+        return sentAsHex(m_game.peer(), procedureId);
+    }
 
     bool waitSent(std::uint32_t procedureId, std::size_t count)
     {
@@ -375,9 +367,7 @@ protected:
 
     static constexpr engine::Rect kRect = engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F);
 
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
     testkit::TemporaryDirectory m_data{"garage-screens"};
     jqv::gui::Component* m_pNotifyHost = nullptr;
 

@@ -375,8 +375,8 @@ TEST_F(GarageDepositFlowTest, DepositsTheSelectionInBoardOrderAndStartsAfreshAft
     for (int at = 0; at < 3; ++at) {
         results.add(GmClProto::item_result(kOk));
     }
-    m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_GARAGE_Response, 0u, results,
-                                                 GmClProto::item_uids()));
+    m_game.peer().sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_GARAGE_Response, 0u,
+                                                        results, GmClProto::item_uids()));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
     EXPECT_EQ(noticeText(), "Deposited.");
     pressNoticeOk();
@@ -405,8 +405,8 @@ TEST_F(GarageDepositFlowTest, TheBackKeyDuringAPendingDepositWaitsForTheAnswer)
     EXPECT_FALSE(pWindow->getButtonDecision()->isTouchEnabled());
     GmClProto::item_results results;
     results.add(GmClProto::item_result(kNotFound));
-    m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_GARAGE_Response, 0u, results,
-                                                 GmClProto::item_uids()));
+    m_game.peer().sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_GARAGE_Response, 0u,
+                                                        results, GmClProto::item_uids()));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
     EXPECT_EQ(noticeText(), "The deposit failed.");
     pressNoticeOk();
@@ -423,7 +423,7 @@ TEST_F(GarageDepositFlowTest, WithoutAConnectionTheDepositFailsOnTheNextFrame)
     pick(*pWindow, 1);
     const auto pList = decide(*pWindow);
     ASSERT_NE(pList, nullptr);
-    m_pNetwork->terminate();
+    m_game.network().terminate();
     tap(pList->getButtonDecision());
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 60));
     EXPECT_EQ(noticeText(), "The deposit failed.");

@@ -172,7 +172,7 @@ TEST_F(GarageMenuWindowTest, AGarageOutOfStepOpensItsWindowOnlyOnceSyncedBehindT
     login();
     own({{1, 0x01020005}});
     unseal(kGarageFlag);
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GARAGE_SIZE, 50u, 5u, 50u, 5u));
     ASSERT_TRUE(harness().runUntil([&] { return garage().getUniqueItemCapacity() == 50; }, 600));
     // Another user's show is left alone.
@@ -217,8 +217,8 @@ TEST_F(GarageMenuWindowTest, ASyncWithoutAnswerOrConnectionClosesTheMenuWithTheN
         EXPECT_EQ(stacked<GarageDepositItemSelectWindow>(), nullptr) << connected;
         EXPECT_EQ(overlay().getShowCount(), 1U) << connected;
         overlay().hide();
-        m_pNetwork->terminate();
-        EXPECT_TRUE(m_pNetwork->initialize());
+        m_game.network().terminate();
+        EXPECT_TRUE(m_game.network().initialize());
         WindowManager::terminateAllWindowSync();
     }
 }
@@ -237,7 +237,7 @@ TEST_F(GarageMenuWindowTest, TheAccomplishedItemTabSyncsItsOwnGarage)
     EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT),
               std::vector<std::string>({"9d443bdf 00000000"}));
     EXPECT_EQ(overlay().getShowCount(), 1U);
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT_Response,
                             0u, GmClProto::item_result(kNotReady), 0u, 0u));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));

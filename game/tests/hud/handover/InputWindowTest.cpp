@@ -2,7 +2,7 @@
 
 #include "HandOverFixture.h"
 
-#include "game/testing/login/SessionPorts.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "hud/handover/AgreementWindow.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
@@ -189,30 +189,21 @@ TEST_F(InputWindowTest, ALayoutWithoutOneOfItsPartsMakesNoWindowAndSaysSo)
     }
 }
 
-using testkit::StartedLogin;
-
 TEST_F(InputWindowTest, TheTutorialsCloseButtonAsksTheServerToDropTheFlagAndLeavesTheWindow)
 {
-    testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<jqv::PlatformPort>()};
-    testkit::ScopedPort<jqv::LoginPort> login{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer peer;
-    std::shared_ptr<jqv::NetworkManager> pNetwork = jqv::NetworkManager::getInstance();
-    pNetwork->initialize();
-    ASSERT_TRUE(pNetwork->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
-    ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-    ASSERT_TRUE(runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+    testkit::LoggedInGame game{harness()};
+    game.login();
     m_flags = {InputWindow::kDeviceChangeFlag};
     const std::shared_ptr<InputWindow> pWindow = open();
     ASSERT_NE(nullptr, pWindow);
 
     pWindow->onTapCloseButton(nullptr, nullptr);
-    ASSERT_TRUE(runUntil([&] { return peer.receivedGameProcedures().size() >= 2; }));
-    testkit::GameProcedureReader request(peer.receivedGameProcedures()[1]);
+    ASSERT_TRUE(runUntil([&] { return game.peer().receivedGameProcedures().size() >= 2; }));
+    testkit::GameProcedureReader request(game.peer().receivedGameProcedures()[1]);
     EXPECT_EQ(0x0d6f1782U, request.procedureId());
     EXPECT_EQ(77U, request.u32());
     EXPECT_FALSE(request.boolean());
     EXPECT_EQ(pWindow, WindowManager::searchWindow<InputWindow>());
-    pNetwork->terminate();
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "OtherWindowsFixture.h"
 
-#include "game/testing/login/SessionPorts.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "network/NetworkManager.h"
 #include "network/NetworkObject.h"
 #include "network/ReceiveEventType.h"
@@ -29,18 +29,13 @@ const char* const kSerialTexts = R"({"serialText":{"code_succeed":"Redeemed.",
     "code_failed_NOT_READY":"Not yet.","code_failed_USED_CODE":"Already used.",
     "code_failed_USED_CAMPAIGN":"Campaign already used.","code_failed_UNKNOWN":"Unknown error."}})";
 
-using testkit::StartedLogin;
-
 class SerialCodeWindowTest : public OtherWindowsFixture {
 protected:
     SerialCodeWindowTest()
     {
         addTable("serial_text", kSerialTexts);
         startWindows();
-        m_pNetwork->initialize();
     }
-
-    ~SerialCodeWindowTest() override { m_pNetwork->terminate(); }
 
     std::shared_ptr<SerialCodeWindow> open()
     {
@@ -49,12 +44,7 @@ protected:
         return WindowManager::searchWindow<SerialCodeWindow>();
     }
 
-    void logIn()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void logIn() { m_game.login(); }
 
     // Types the text as the player would into the label's input.
     void type(SerialCodeWindow& window, const std::string& text)
@@ -65,14 +55,11 @@ protected:
 
     void answer(int result)
     {
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             testkit::GameProcedureWriter(kUseCampaignCodeResponse).u32(0).i32(result).bytes());
     }
 
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<jqv::PlatformPort>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(SerialCodeWindowTest, ACodeKeepsItsFirstSixteenDigitsFourByFour)
@@ -137,8 +124,8 @@ TEST_F(SerialCodeWindowTest, TheCodeGoesToTheServerAndEachAnswerShowsItsText)
         SCOPED_TRACE(c.result);
         type(*pWindow, "9876543210987654");
         tapOn(pWindow->getDecideButton());
-        ASSERT_TRUE(runUntil([&] { return m_peer.receivedGameProcedures().size() > sent; }));
-        testkit::GameProcedureReader request(m_peer.receivedGameProcedures()[sent++]);
+        ASSERT_TRUE(runUntil([&] { return m_game.peer().receivedGameProcedures().size() > sent; }));
+        testkit::GameProcedureReader request(m_game.peer().receivedGameProcedures()[sent++]);
         EXPECT_EQ(kUseCampaignCode, request.procedureId());
         EXPECT_EQ(0U, request.u32());
         EXPECT_EQ(1, request.i32());
@@ -157,7 +144,7 @@ TEST_F(SerialCodeWindowTest, TheCodeGoesToTheServerAndEachAnswerShowsItsText)
         EXPECT_EQ(c.cleared ? "" : "9876543210987654", pWindow->getCode());
         EXPECT_TRUE(pWindow->getLabelInput()->isEnabled());
         EXPECT_EQ(pWindow, WindowManager::searchWindow<SerialCodeWindow>());
-        EXPECT_EQ(sent, m_peer.receivedGameProcedures().size());
+        EXPECT_EQ(sent, m_game.peer().receivedGameProcedures().size());
         NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
     }
 }

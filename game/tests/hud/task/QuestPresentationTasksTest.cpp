@@ -2,13 +2,13 @@
 
 #include "../../quest/QuestTestMessages.h"
 #include "../BackHudFixture.h"
-#include "../GameServerFixture.h"
 #include "QueueFixture.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 
 #include "base/object/CCMakeShared.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/renderer/FlashRenderer.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "gui/Button.h"
 #include "hud/LayoutLayerBackEffect.h"
 #include "hud/LayoutLayerSkitEvent.h"
@@ -283,16 +283,16 @@ struct SceneCase {
 class QuestEventSceneTest : public QuestPresentationTasksTest,
                             public ::testing::WithParamInterface<SceneCase> {
 protected:
-    GameServerFixture m_server{harness()};
+    testkit::LoggedInGame m_server{harness()};
 };
 
 TEST_P(QuestEventSceneTest, WithoutAnEventSceneTheQuestStillMovesOnAndTheStatesEndEndsTheTask)
 {
     startTasks();
-    m_server.logIn();
+    m_server.login();
     const std::shared_ptr<FieldEffectTask> pTask = startTaskOfState(GetParam().state);
 
-    ASSERT_TRUE(m_server.waitFor(kNextStateRequest, 1));
+    ASSERT_TRUE(m_server.awaitSent(kNextStateRequest, 1));
     EXPECT_EQ(FieldEffectTask::kTaskState_Play, pTask->getState());
     raise(GetParam().endEvent);
     EXPECT_EQ(FieldEffectTask::kTaskState_End, pTask->getState());
@@ -301,14 +301,14 @@ TEST_P(QuestEventSceneTest, WithoutAnEventSceneTheQuestStillMovesOnAndTheStatesE
 TEST_P(QuestEventSceneTest, AnEventSceneThatEndsAsksForTheNextStateAndIsRemovedWithTheTask)
 {
     startTasks();
-    m_server.logIn();
+    m_server.login();
     auto pSkitLayer = jqv::cc_make_shared<jqv::gui::Component>(jqv::gui::Window::create());
     jqv::HUDLayoutManager::add(pSkitLayer, jqv::HUDLayoutManager::kLayerType_SkitEvent);
     jqv::LayoutLayerSkitEvent::getInstance().render(pSkitLayer);
     const std::shared_ptr<FieldEffectTask> pTask = startTaskOfState(GetParam().state);
 
     ASSERT_NE(nullptr, jqv::LayoutLayerSkitEvent::getInstance().getEventScene());
-    ASSERT_TRUE(m_server.waitFor(kNextStateRequest, 1));
+    ASSERT_TRUE(m_server.awaitSent(kNextStateRequest, 1));
     raise(GetParam().endEvent);
     EXPECT_EQ(FieldEffectTask::kTaskState_End, pTask->getState());
     EXPECT_EQ(nullptr, jqv::LayoutLayerSkitEvent::getInstance().getEventScene());

@@ -1,4 +1,3 @@
-#include "../GameServerFixture.h"
 #include "../HudFixture.h"
 #include "../HudResourceFixture.h"
 
@@ -10,6 +9,7 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/text/TextLabel.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/login_social_field/t_TelopElements.h"
 
 #include <gmock/gmock.h>
@@ -78,7 +78,7 @@ protected:
     TelopRequestTest()
     {
         jqv::TelopBox::terminate();
-        m_server.logIn();
+        m_server.login();
         // The timer starts with the box, after the login.
         jqv::TelopBox::initalize();
     }
@@ -94,12 +94,12 @@ protected:
 
     std::uint64_t requestedTime(std::size_t index)
     {
-        testkit::GameProcedureReader reader = m_server.received(kTelopSyncRequest).at(index);
+        testkit::GameProcedureReader reader = m_server.sent(kTelopSyncRequest).at(index);
         const std::uint64_t high = reader.u32();
         return (high << 32) | reader.u32();
     }
 
-    GameServerFixture m_server{harness()};
+    testkit::LoggedInGame m_server{harness()};
 };
 
 TEST_F(TelopBoxTest, EqualPrioritiesKeepTheirArrivalOrderBehindMoreImportantOnes)
@@ -234,17 +234,17 @@ TEST_F(TelopRequestTest, TheLastTelopFinishingTenSecondsAfterTheListAsksAtTheNex
     finishFirstAfter(10.0);
     // The next runs at 30 s and 60 s each ask once; an early request would make three.
     harness().runFor(20.5);
-    ASSERT_TRUE(m_server.waitFor(kTelopSyncRequest, 1));
+    ASSERT_TRUE(m_server.awaitSent(kTelopSyncRequest, 1));
     harness().runFor(30.0);
-    ASSERT_TRUE(m_server.waitFor(kTelopSyncRequest, 2));
-    EXPECT_EQ(m_server.received(kTelopSyncRequest).size(), 2u);
+    ASSERT_TRUE(m_server.awaitSent(kTelopSyncRequest, 2));
+    EXPECT_EQ(m_server.sent(kTelopSyncRequest).size(), 2u);
     EXPECT_EQ(requestedTime(0), 0x1234567890ULL);
 }
 
 TEST_F(TelopRequestTest, TheLastTelopFinishingFortySecondsAfterTheListAsksAtOnce)
 {
     finishFirstAfter(40.0);
-    ASSERT_TRUE(m_server.waitFor(kTelopSyncRequest, 1));
+    ASSERT_TRUE(m_server.awaitSent(kTelopSyncRequest, 1));
     EXPECT_EQ(requestedTime(0), 0x1234567890ULL);
 }
 
@@ -252,7 +252,7 @@ TEST_F(TelopRequestTest, FrontOnAnEmptyBoxGivesNothingAndAsksUnderTheThirtySecon
 {
     // No list has arrived yet, so the last one is older than 30 s.
     EXPECT_EQ(jqv::TelopBox::front(), nullptr);
-    ASSERT_TRUE(m_server.waitFor(kTelopSyncRequest, 1));
+    ASSERT_TRUE(m_server.awaitSent(kTelopSyncRequest, 1));
     EXPECT_EQ(requestedTime(0), 0u);
 }
 

@@ -24,11 +24,11 @@ TEST_F(WarningNotifyEventTest, TheCloseButtonConfirmsOnlyAfterTwoSecondsAndResul
     harness().runFor(1.0);
     tapClose(*pWindow);
     harness().runFor(1.1);
-    EXPECT_TRUE(m_server.received(kConfirmWarning).empty());
+    EXPECT_TRUE(m_server.sent(kConfirmWarning).empty());
 
     tapClose(*pWindow);
-    ASSERT_TRUE(m_server.waitFor(kConfirmWarning, 1));
-    testkit::GameProcedureReader confirm = m_server.received(kConfirmWarning).front();
+    ASSERT_TRUE(m_server.awaitSent(kConfirmWarning, 1));
+    testkit::GameProcedureReader confirm = m_server.sent(kConfirmWarning).front();
     EXPECT_EQ(confirm.u32(), 41u);
     EXPECT_EQ(confirm.i32(), 1);
     EXPECT_TRUE(confirm.boolean());
@@ -51,8 +51,8 @@ TEST_F(WarningNotifyEventTest, ResultZeroGivesTheButtonBackAndResultTwoCloses)
     EXPECT_TRUE(part<jqv::gui::Group>(*pWindow, "subMessageAreaFrame")->isVisible());
     harness().runFor(2.1);
     tapClose(*pWindow);
-    ASSERT_TRUE(m_server.waitFor(kConfirmWarning, 1));
-    testkit::GameProcedureReader confirm = m_server.received(kConfirmWarning).front();
+    ASSERT_TRUE(m_server.awaitSent(kConfirmWarning, 1));
+    testkit::GameProcedureReader confirm = m_server.sent(kConfirmWarning).front();
     EXPECT_EQ(confirm.u32(), 7u);
     EXPECT_EQ(confirm.i32(), 2);
 
@@ -62,7 +62,7 @@ TEST_F(WarningNotifyEventTest, ResultZeroGivesTheButtonBackAndResultTwoCloses)
     EXPECT_NE(WindowManager::searchWindow<jqv::WarningWindow>(), nullptr);
 
     tapClose(*pWindow);
-    ASSERT_TRUE(m_server.waitFor(kConfirmWarning, 2));
+    ASSERT_TRUE(m_server.awaitSent(kConfirmWarning, 2));
     answer(7, 2);
     EXPECT_TRUE(
         harness().runUntil([] { return WindowManager::searchWindow<jqv::WarningWindow>() == nullptr; }, 600));
@@ -165,7 +165,7 @@ TEST_F(WarningNotifyEventTest, AnAccountBanClosesAtOnceOnItsCloseButtonAndReport
     EXPECT_TRUE(
         harness().runUntil([] { return WindowManager::searchWindow<jqv::WarningWindow>() == nullptr; }, 600));
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(m_server.received(kConfirmWarning).empty());
+    EXPECT_TRUE(m_server.sent(kConfirmWarning).empty());
 }
 
 using WarningOverFrontHudTest = WarningOverFrontHudStage;
@@ -183,7 +183,7 @@ TEST_F(WarningOverFrontHudTest, AViolationOrChatWarningHidesTheBarsCommunityAndS
 
         harness().runFor(2.0);
         tapClose(*pWindow);
-        ASSERT_TRUE(m_server.waitFor(kConfirmWarning, static_cast<std::size_t>(kind))) << kind;
+        ASSERT_TRUE(m_server.awaitSent(kConfirmWarning, static_cast<std::size_t>(kind))) << kind;
         answer(id, 1);
         ASSERT_TRUE(harness().runUntil(
             [] { return WindowManager::searchWindow<jqv::WarningWindow>() == nullptr; }, 600))

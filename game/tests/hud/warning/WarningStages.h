@@ -3,7 +3,6 @@
 // The warning windows' stages, shared by their tests and the warning contents fuzz target.
 
 #include "../FrontHudFiles.h"
-#include "../GameServerFixture.h"
 #include "../HudLayoutFiles.h"
 #include "../HudResourceFixture.h"
 #include "../LocalBaseUrls.h"
@@ -36,6 +35,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/PictureFiles.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "testing/http/HttpServer.h"
 #include "testing/peer/GameProcedureWriter.h"
 
@@ -82,7 +82,7 @@ protected:
         jqv::FieldEffectController::setStateFlg(jqv::FieldEffectController::kState_Running);
         engine::Director::getInstance().getScheduler().scheduleUpdate(
             m_pWindows.get(), 0, false, [](float dt) { jqv::FieldEffectController::update(dt); });
-        m_server.logIn();
+        m_server.login();
     }
 
     ~WarningStage() override
@@ -155,7 +155,7 @@ protected:
 
     testkit::ScopedPort<jqv::ServerCommandPort> m_commands{std::make_unique<jqv::HudServerCommands>()};
     testkit::ScopedPort<jqv::OwnCharacterPort> m_owner{std::make_unique<NamedWarningOwner>()};
-    GameServerFixture m_server{harness()};
+    testkit::LoggedInGame m_server{harness()};
     std::shared_ptr<jqv::gui::Component> m_pWindows;
     // Every warning a test sent; the pending list is process-wide.
     std::vector<std::uint32_t> m_ids{3, 5, 6, 7, 8, 9, 12, 21, 41, 42};

@@ -49,6 +49,7 @@
 
 #include "base/json11/Json.h"
 #include "engine/files/FileUtils.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/battle_quest/pvp_equipment.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
@@ -174,7 +175,6 @@ class FavouritesFusionEndToEndTest : public extendtest::ExtendFixture {
 protected:
     FavouritesFusionEndToEndTest()
     {
-        EXPECT_TRUE(m_pNetwork->initialize());
         jqv::FavoriteEquipments::initialize();
         PvPTable::initialize();
         hudfiles::addFrontHud(m_extra);
@@ -207,7 +207,6 @@ protected:
         jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::DefaultFrontHUD::terminate();
         settle();
-        m_pNetwork->terminate();
         PvPTable::terminate();
         jqv::FavoriteEquipments::terminate();
     }
@@ -278,9 +277,7 @@ protected:
         jqv::OwnManager::getInstance()->setPlayerParam(record);
         jqv::OwnManager::getInstance()->locallyOnFlag(
             static_cast<jqv::e_EventFlagsType>(jqv::FusionMenu::kExtendFlag));
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+        m_game.login();
 
         G::fav_set pair;
         pair.index = 2;
@@ -292,14 +289,15 @@ protected:
         G::fav_sets sets;
         sets.add(first);
         sets.add(pair);
-        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_LOAD_ALL_FAVORITES,
-                                                     G::fav_result(G::fav_result::OK), 4U, sets));
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_LOAD_ALL_FAVORITES,
+                                                            G::fav_result(G::fav_result::OK), 4U, sets));
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_MAX_FAVORITE_PVP_EQUIPMENTS, m_pvpSetCount));
-        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_PVP_PARAMETERS, 100U));
+        m_game.peer().sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_PVP_PARAMETERS, 100U));
         G::campaign_bonus_table expBonus;
         expBonus.add(G::campaign_bonus(4, 1.5F));
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_FUSION_CAMPAIGN_BONUS,
                                 G::grow_coef(1.0F, 0.5F, 10.0F, 2.0F, G::campaign_bonus_table(), expBonus),
                                 G::extend_coef(1.0F, 0.5F, 10.0F, 2.0F, G::campaign_bonus_table()),
@@ -310,7 +308,7 @@ protected:
         ASSERT_TRUE(
             harness().runUntil([] { return PvPTable::getInstance()->getMaxTotalEquipCost() == 100U; }, 600));
         harness().runFor(0.5);
-        m_sentAtLogin = m_peer.receivedGameProcedures().size();
+        m_sentAtLogin = m_game.peer().receivedGameProcedures().size();
     }
 
     void enterHomePage()
@@ -386,7 +384,7 @@ protected:
         deliver(getAnswer(first, G::item_result::OK, main));
         deliver(getAnswer(first + 1, G::item_result::OK, empty));
         EXPECT_FALSE(stacked<jqv::FusionMenu>()) << "the menu waits for the last set";
-        m_peer.sendGameProcedure(getAnswer(first + 2, G::item_result::NOT_FOUND, lost));
+        m_game.peer().sendGameProcedure(getAnswer(first + 2, G::item_result::NOT_FOUND, lost));
         ASSERT_TRUE(harness().runUntil(
             [] { return PvPTable::getInstance()->getLoadState() == PvPTable::LoadState::Loaded; }, 600));
         settle();
@@ -481,7 +479,7 @@ protected:
     // HUD's own requests (the object state, the payment points, the quest trophies).
     std::vector<std::string> sentSinceLogin() const
     {
-        const std::vector<std::string>& all = m_peer.receivedGameProcedures();
+        const std::vector<std::string>& all = m_game.peer().receivedGameProcedures();
         std::vector<std::string> found;
         for (std::size_t at = m_sentAtLogin; at < all.size(); ++at) {
             const std::uint32_t id = testkit::GameProcedureReader(all[at]).procedureId();
@@ -528,7 +526,7 @@ protected:
 
     void deliver(const std::string& procedure)
     {
-        m_peer.sendGameProcedure(procedure);
+        m_game.peer().sendGameProcedure(procedure);
         harness().runFor(0.3);
     }
 
@@ -664,8 +662,6 @@ protected:
     std::shared_ptr<DetailOpener> m_pOpener = jqv::cc_make_shared(DetailOpener::create());
     std::map<uidItemUID, std::shared_ptr<jqv::ItemOne>> m_owned;
     Uids m_baseRows;
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<itemtest::FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<itemtest::StartedLogin>()};
     testkit::ScopedPort<jqv::HomePagePort> m_homePage{std::make_unique<jqv::HomePageFusion>()};
     testkit::ScopedPort<jqv::FusionPort> m_fusion{std::make_unique<jqv::FusionCampaignReceiver>()};
     testkit::ScopedPort<jqv::FusionBonusParamPort> m_bonus{std::make_unique<jqv::FusionBonusParamReader>()};
@@ -675,8 +671,7 @@ protected:
     testkit::ScopedPort<jqv::EquipmentDetailFusionPort> m_detailFusion{
         std::make_unique<jqv::FusionEquipmentDetailLink>()};
     testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<jqv::FusionFeatureWindows>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(FavouritesFusionEndToEndTest, RecoveryThenAGrowAndAnExtensionFromTheFusionMenu)
@@ -912,9 +907,9 @@ TEST_F(FavouritesFusionEndToEndTest, AnotherPriceOpensNoConfirmationAndKeepsTheS
 TEST_F(FavouritesFusionEndToEndTest, WithoutAConnectionNoRequestGoesOutAndNoWindowWaits)
 {
     login();
-    m_peer.closeClient();
+    m_game.peer().closeClient();
     ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() == nullptr; }, 600));
-    const std::size_t before = m_peer.receivedGameProcedures().size();
+    const std::size_t before = m_game.peer().receivedGameProcedures().size();
     openFromMenu("btnGrow");
     const auto pWindow = chooseBase<GrowSelect, jqv::FusionGrowBaseSelect>(kW1);
     ASSERT_TRUE(pWindow);
@@ -945,7 +940,7 @@ TEST_F(FavouritesFusionEndToEndTest, WithoutAConnectionNoRequestGoesOutAndNoWind
     settle();
     EXPECT_FALSE(jqv::FusionOptionAttachWindowOperator::isPending());
     EXPECT_TRUE(pDetail->getPrefixPanel()->getReleaseButton()->isEnabled());
-    EXPECT_EQ(m_peer.receivedGameProcedures().size(), before);
+    EXPECT_EQ(m_game.peer().receivedGameProcedures().size(), before);
 }
 
 TEST_F(FavouritesFusionEndToEndTest, MoneyPastTwoToTheThirtyOneAndAnAnswerWithoutItemAreHandled)
@@ -1023,8 +1018,9 @@ TEST_F(FavouritesFusionEndToEndTest, AHugePvPSetCountLoadsABoundedNumberAndAnoth
         EXPECT_EQ(get.u32(), index);
         G::pvp_equipment record;
         record.index = index == 5 ? 9 : index;
-        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response,
-                                                     number, G::item_result(G::item_result::OK), record));
+        m_game.peer().sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response, number,
+                                G::item_result(G::item_result::OK), record));
     }
     ASSERT_TRUE(harness().runUntil(
         [] { return PvPTable::getInstance()->getLoadState() == PvPTable::LoadState::Loaded; }, 600));
@@ -1078,7 +1074,7 @@ TEST_F(FavouritesFusionEndToEndTest, CostsSummingPastTheRangeAndANaNCoefficientS
     m_owned.at(kW1)->src->cost = 3000000000U;
     m_owned.at(kW3)->src->cost = 2000000000U;
     G::campaign_bonus_table none;
-    m_peer.sendGameProcedure(itemtest::procedure(
+    m_game.peer().sendGameProcedure(itemtest::procedure(
         Ids::FUNCTION_ID_S_GMCL_NOTIFY_FUSION_CAMPAIGN_BONUS,
         G::grow_coef(1.0F, 0.5F, std::numeric_limits<float>::quiet_NaN(), 2.0F, none, none),
         G::extend_coef(1.0F, 0.5F, 10.0F, 2.0F, none), G::evolve_coef(), G::derive_coef(), 31U));
@@ -1099,9 +1095,9 @@ TEST_F(FavouritesFusionEndToEndTest, CostsSummingPastTheRangeAndANaNCoefficientS
             record.weapons.add(jqv::toProtocolItemUID(kW1));
             record.weapons.add(jqv::toProtocolItemUID(kW3));
         }
-        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response,
-                                                     testkit::GameProcedureReader(gets[index]).u32(),
-                                                     G::item_result(G::item_result::OK), record));
+        m_game.peer().sendGameProcedure(itemtest::procedure(
+            Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response,
+            testkit::GameProcedureReader(gets[index]).u32(), G::item_result(G::item_result::OK), record));
     }
     ASSERT_TRUE(harness().runUntil(
         [] { return PvPTable::getInstance()->getLoadState() == PvPTable::LoadState::Loaded; }, 600));

@@ -14,6 +14,7 @@
 #include "network/NetworkManager.h"
 #include "system/input/KeypadEventDispatcher.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -69,12 +70,7 @@ GmClProto::t_ItemInfoOne resultItem(uidItemUID uid, unsigned levelCap)
 
 class FusionExtendSequenceTest : public extendtest::ExtendFixture {
 protected:
-    FusionExtendSequenceTest() { EXPECT_TRUE(m_pNetwork->initialize()); }
-    ~FusionExtendSequenceTest() override
-    {
-        jqv::gui::WindowManager::terminateAllWindowSync();
-        m_pNetwork->terminate();
-    }
+    ~FusionExtendSequenceTest() override { jqv::gui::WindowManager::terminateAllWindowSync(); }
 
     // The base select over every kind of item, logged in, with base 1 chosen.
     std::shared_ptr<jqv::FusionExtendMaterialSelect> start()
@@ -91,9 +87,7 @@ protected:
         record.ulMask = 0x0080;
         record.ulMoney = kMoney;
         jqv::OwnManager::getInstance()->setPlayerParam(record);
-        EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        EXPECT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        EXPECT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+        m_game.login();
         jqv::gui::WindowManager::createWindow<jqv::FusionExtendBaseSelect>(
             nullptr, engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F));
         settle();
@@ -116,7 +110,7 @@ protected:
 
     std::vector<std::string> sent(std::uint32_t procedureId) const
     {
-        return m_peer.receivedGameProcedures(procedureId);
+        return m_game.peer().receivedGameProcedures(procedureId);
     }
 
     std::uint32_t awaitSent(std::uint32_t procedureId, std::size_t count = 1)
@@ -132,7 +126,7 @@ protected:
 
     void deliver(const std::string& procedure)
     {
-        m_peer.sendGameProcedure(procedure);
+        m_game.peer().sendGameProcedure(procedure);
         harness().runFor(0.3);
     }
 
@@ -215,11 +209,8 @@ protected:
 
     std::size_t m_estimates = 0;
     int m_recoveries = 0;
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<itemtest::FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<itemtest::StartedLogin>()};
     testkit::ScopedPort<jqv::HomePagePort> m_home{std::make_unique<RecoveryCounter>(m_recoveries)};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(FusionExtendSequenceTest, AWholeExtensionSendsEveryRequestWithItsBytes)

@@ -32,6 +32,7 @@
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/files/TemporaryDirectory.h"
@@ -522,19 +523,9 @@ TEST_F(FusionGrowBaseSelectTest, WithoutTheScrollerTheWindowHasNoList)
 // The protection changes sent on closing, at the scripted game server.
 class FusionGrowBaseSelectProtectTest : public FusionGrowBaseSelectTest {
 protected:
-    FusionGrowBaseSelectProtectTest()
-    {
-        EXPECT_TRUE(m_pNetwork->initialize());
-        startWindow();
-    }
-    ~FusionGrowBaseSelectProtectTest() override { m_pNetwork->terminate(); }
+    FusionGrowBaseSelectProtectTest() { startWindow(); }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     // The window with item 1 (inventory) and 9 (weapon box) protected in the detail window.
     std::shared_ptr<FusionGrowBaseSelect> openChanged()
@@ -556,7 +547,7 @@ protected:
     {
         std::vector<std::tuple<std::uint32_t, std::uint32_t, std::vector<std::pair<uidItemUID, bool>>>> found;
         for (const std::string& bytes :
-             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ)) {
+             m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ)) {
             testkit::GameProcedureReader reader(bytes);
             const std::uint32_t id = reader.u32();
             const std::uint32_t box = reader.u32();
@@ -602,15 +593,12 @@ protected:
     {
         GmClProto::protect_result code;
         code.value = result;
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, requestId, code));
         harness().runFor(0.3);
     }
 
-    testkit::ScopedPort<PlatformPort> m_platform{std::make_unique<itemtest::FixedPlatform>()};
-    testkit::ScopedPort<LoginPort> m_loginPort{std::make_unique<itemtest::StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<NetworkManager> m_pNetwork = NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(FusionGrowBaseSelectProtectTest, TheCloseWaitsForEveryBoxesAnswer)

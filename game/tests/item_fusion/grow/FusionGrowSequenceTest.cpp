@@ -17,6 +17,7 @@
 #include "quest/tutorial/TutorialManager.h"
 #include "quest/tutorial/TutorialPlayer.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -80,12 +81,7 @@ private:
 
 class FusionGrowSequenceTest : public growtest::GrowMaterialFixture {
 protected:
-    FusionGrowSequenceTest() { EXPECT_TRUE(m_pNetwork->initialize()); }
-    ~FusionGrowSequenceTest() override
-    {
-        jqv::gui::WindowManager::terminateAllWindowSync();
-        m_pNetwork->terminate();
-    }
+    ~FusionGrowSequenceTest() override { jqv::gui::WindowManager::terminateAllWindowSync(); }
 
     // Base 1 (a sword of rarity 2 at level 5), material 2 of rarity 1, material 3 of rarity 4 (the
     // warning's), and item 4 whose protection the player changes; the window open and logged in.
@@ -99,9 +95,7 @@ protected:
         grow.cost_bonus = 10.0F;
         grow.rality_tangent = 2.0F;
         jqv::FusionBonusParam::getInstance().replace(grow, {}, {}, {}, 0);
-        EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        EXPECT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        EXPECT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+        m_game.login();
         jqv::FusionGrowMaterialSelect::createOrOpen(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), 1,
                                                     m_pInventory);
         settle();
@@ -120,7 +114,7 @@ protected:
     // The procedures of that id the peer has read, in order.
     std::vector<std::string> sent(std::uint32_t procedureId) const
     {
-        return m_peer.receivedGameProcedures(procedureId);
+        return m_game.peer().receivedGameProcedures(procedureId);
     }
 
     // The request number of the last procedure of that id, once the peer has it.
@@ -137,7 +131,7 @@ protected:
 
     void deliver(const std::string& procedure)
     {
-        m_peer.sendGameProcedure(procedure);
+        m_game.peer().sendGameProcedure(procedure);
         harness().runFor(0.3);
     }
 
@@ -257,11 +251,8 @@ protected:
 
     std::size_t m_estimates = 0;
     int m_recoveries = 0;
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<itemtest::FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<itemtest::StartedLogin>()};
     testkit::ScopedPort<jqv::HomePagePort> m_home{std::make_unique<RecoveryCounter>(m_recoveries)};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(FusionGrowSequenceTest, AWholeGrowFusionSendsEveryRequestWithItsBytes)

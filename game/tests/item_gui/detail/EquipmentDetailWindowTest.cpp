@@ -25,6 +25,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -543,26 +544,19 @@ class EquipmentDetailProtectTest : public EquipmentDetailWindowTest {
 protected:
     EquipmentDetailProtectTest()
     {
-        EXPECT_TRUE(m_pNetwork->initialize());
         auto pGarage = std::make_unique<ReadyGarage>();
         m_pGarage = pGarage.get();
         m_garagePort.emplace(std::move(pGarage));
     }
-    ~EquipmentDetailProtectTest() override { m_pNetwork->terminate(); }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     // The (request id, box, uid, flag) of each protect request the peer has read.
     std::vector<std::tuple<std::uint32_t, std::uint32_t, uidItemUID, bool>> protects() const
     {
         std::vector<std::tuple<std::uint32_t, std::uint32_t, uidItemUID, bool>> found;
         for (const std::string& bytes :
-             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ)) {
+             m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ)) {
             testkit::GameProcedureReader reader(bytes);
             const std::uint32_t id = reader.u32();
             const std::uint32_t box = reader.u32();
@@ -585,7 +579,7 @@ protected:
     {
         GmClProto::protect_result code;
         code.value = result;
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, requestId, code));
         harness().runFor(0.2);
     }
@@ -609,8 +603,7 @@ protected:
     testkit::ScopedPort<LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
     ReadyGarage* m_pGarage = nullptr;
     std::optional<testkit::ScopedPort<EquipmentDetailGaragePort>> m_garagePort;
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<NetworkManager> m_pNetwork = NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(EquipmentDetailProtectTest, DepositingAChangedItemFirstSendsItsProtectRequestThenOpensTheList)

@@ -10,6 +10,7 @@
 #include "platform_hud/ad/ReviewDialog.h"
 #include "system/localize/LocalizeText.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "game/testing/platform/ScopedApplication.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
@@ -35,9 +36,6 @@ using jqv::ad::ReviewDialog;
 using testkit::GameProcedureReader;
 
 constexpr const char* kReviewUrl = "https://review.example/app";
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 std::string hostEntry(bool prelaunch, const std::string& reviewUrl)
 {
@@ -67,12 +65,10 @@ protected:
                        R"({"app_review_dialog": {"message": "Review us?"}})");
         start();
         jqv::LocalizeText::initialize({"./json_resource/app_review.json"});
-        m_pNetwork->initialize();
     }
 
     ~ReviewDialogTest() override
     {
-        m_pNetwork->terminate();
         jqv::LocalizeText::terminate();
         HostEntry::clear();
     }
@@ -84,12 +80,7 @@ protected:
         return values;
     }
 
-    void logIn()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }, 100000));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }, 100000));
-    }
+    void logIn() { m_game.login(); }
 
     // The pop-up's button of the name, once the opening animation has run.
     jqv::gui::Component* popUpPart(const char* name)
@@ -111,7 +102,7 @@ protected:
     {
         std::vector<std::pair<bool, unsigned>> found;
         for (GameProcedureReader reader :
-             peerprocedures::received(m_peer, Ids::FUNCTION_ID_C_GMCL_APP_REVIEW_POST_REQ)) {
+             peerprocedures::received(m_game.peer(), Ids::FUNCTION_ID_C_GMCL_APP_REVIEW_POST_REQ)) {
             const bool accepted = reader.boolean();
             found.emplace_back(accepted, reader.u32());
         }
@@ -134,10 +125,7 @@ protected:
     static testkit::TemporaryDirectory* s_pDataDirectory;
 
     testkit::ScopedApplication m_application{applicationValues()};
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
     std::vector<std::string> m_opened;
 };
 

@@ -23,6 +23,7 @@
 #include "platform_hud/sns/ShareMessageRowView.h"
 #include "platform_hud/sns/port/ReceiptNotifyPort.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "game/testing/platform/ScopedApplication.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
@@ -47,9 +48,6 @@ using jqv::sns::AdvertisedApplicationReward;
 using jqv::sns::ShareMessageRowView;
 using jqv::sns::ShareMessageSelectWindow;
 using testkit::GameProcedureReader;
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 // The HUD's switch as the back HUD would keep it.
 class RecordingReceiptNotify : public jqv::sns::ReceiptNotifyPort {
@@ -91,7 +89,6 @@ protected:
                                     });
         QZ::QZPlatform::GetInstance()->setVM(standin::JavaCallers::current());
         EXPECT_TRUE(HostEntry::loadHostEntryFromText(R"({"world":[{"name":"w1","title":"Ten"}]})", "w1"));
-        m_pNetwork->initialize();
     }
 
     ~ShareMessageSelectWindowTest() override
@@ -101,7 +98,6 @@ protected:
         if (m_pWindowRoot) {
             m_pWindowRoot->removeFromParent();
         }
-        m_pNetwork->terminate();
         QZ::QZPlatform::GetInstance()->setVM(nullptr);
         AdvertisedApplicationReward::terminate();
         HostEntry::clear();
@@ -151,19 +147,14 @@ protected:
             ->getText();
     }
 
-    void logIn()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }, 100000));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }, 100000));
-    }
+    void logIn() { m_game.login(); }
 
     // The advertised-application requests the server received.
     std::vector<std::pair<unsigned, int>> requests() const
     {
         std::vector<std::pair<unsigned, int>> found;
         for (GameProcedureReader reader :
-             peerprocedures::received(m_peer, Ids::FUNCTION_ID_C_GMCL_ADVERTISED_APPLICATION)) {
+             peerprocedures::received(m_game.peer(), Ids::FUNCTION_ID_C_GMCL_ADVERTISED_APPLICATION)) {
             const unsigned id = reader.u32();
             found.emplace_back(id, reader.i32());
         }
@@ -189,7 +180,8 @@ protected:
         GmClProto::t_AdvertisedApplicationResponseInfo answer;
         answer.tRequestInfo.uRequestId = id;
         answer.tRequestInfo.iKind = ShareMessageSelectWindow::kAdvertisedKind;
-        m_peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_ADVERTISED_APPLICATION_Response, answer));
+        m_game.peer().sendGameProcedure(
+            procedure(Ids::FUNCTION_ID_C_GMCL_ADVERTISED_APPLICATION_Response, answer));
     }
 
     static void setRewards(int count, int maximum)
@@ -204,11 +196,8 @@ protected:
     }
 
     testkit::ScopedApplication m_application{testkit::ScopedApplication::Values{}};
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<jqv::sns::ReceiptNotifyPort> m_receipt{std::make_unique<RecordingReceiptNotify>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
     std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
     std::shared_ptr<ShareMessageSelectWindow> m_pWindow;
     std::vector<std::string> m_invitations;

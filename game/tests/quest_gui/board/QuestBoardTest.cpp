@@ -26,6 +26,7 @@
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "testing/files/SourcePath.h"
 #include "testing/peer/GameProcedureWriter.h"
@@ -42,9 +43,6 @@ using testkit::GameProcedureWriter;
 
 constexpr int kChapter = 1;
 constexpr std::uint32_t kAcceptRequest = 0x1d2b029c;
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 // The front HUD's way to the board, as the start-up wires it.
 class BoardWindows : public jqv::FeatureWindowsPort {
@@ -106,30 +104,14 @@ protected:
         addIssue(44, false);
         points().paid = 1000;
         m_owner.money = 1000;
-        EXPECT_TRUE(m_pNetwork->initialize());
     }
 
-    ~QuestBoardTest() override { m_pNetwork->terminate(); }
-
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
     // The procedures the server got after the login.
-    std::vector<std::string> sent() const
-    {
-        std::vector<std::string> procedures = m_peer.receivedGameProcedures();
-        procedures.erase(procedures.begin());
-        return procedures;
-    }
+    std::vector<std::string> sent() const { return m_game.sentAfterLogin(); }
 
-    bool serverGot(std::size_t count)
-    {
-        return harness().runUntil([&] { return m_peer.receivedGameProcedures().size() >= count + 1; });
-    }
+    bool serverGot(std::size_t count) { return m_game.awaitSentAfterLogin(count); }
 
     std::shared_ptr<QuestBoard> openBoard()
     {
@@ -204,10 +186,7 @@ protected:
                                                                         nullptr);
     }
 
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(QuestBoardTest, TheBoardListsTheChaptersIssuedQuests)

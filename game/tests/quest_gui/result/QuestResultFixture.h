@@ -222,7 +222,7 @@ protected:
     {
         harness().step(2);
         harness().runUntil([] { return false; }, 5);
-        const std::vector<std::string> procedures = m_peer.receivedGameProcedures();
+        const std::vector<std::string> procedures = m_game.peer().receivedGameProcedures();
         std::vector<int> states;
         for (std::size_t i = m_requestsFrom; i < procedures.size(); ++i) {
             for (int state : {2, 4, 5, 6, 7, 10}) {
@@ -237,7 +237,7 @@ protected:
     void forgetRequests()
     {
         harness().runUntil([] { return false; }, 5);
-        m_requestsFrom = m_peer.receivedGameProcedures().size();
+        m_requestsFrom = m_game.peer().receivedGameProcedures().size();
     }
 
     std::size_t m_requestsFrom = 0;

@@ -1,6 +1,5 @@
 #include "quest_gui/result/QuestResultRecovery.h"
 
-#include "../../hud/GameServerFixture.h"
 #include "../trophy/TrophyFixture.h"
 
 #include "gui/Button.h"
@@ -10,6 +9,7 @@
 
 #include "engine/scene/ColorLayer.h"
 
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ protected:
     QuestResultRecoveryTest()
     {
         startTrophies({{QuestResultRecovery::kLayoutPath, questgui::recoveryLayout()}});
-        m_server.logIn();
+        m_server.login();
     }
 
     QuestResultRecovery* open(QuestResultRecovery::RecoveryViewState state,
@@ -56,7 +56,7 @@ protected:
         harness().runUntil([] { return false; }, 20);
         std::vector<Request> found;
         for (testkit::GameProcedureReader reader :
-             m_server.received(Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_COLLECT_REQ)) {
+             m_server.sent(Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_COLLECT_REQ)) {
             const int kind = reader.i32();
             const int high = reader.i32();
             const int low = reader.i32();
@@ -68,7 +68,7 @@ protected:
 
     const GmClProto::t_QuestUID kQuest{7, 900};
     jqv::gui::Component* m_pWindow = nullptr;
-    GameServerFixture m_server{harness()};
+    testkit::LoggedInGame m_server{harness()};
 };
 
 TEST_F(QuestResultRecoveryTest, CollectingAllHidesTheSingleGroupAndSendsKindTwoWithoutAnItem)

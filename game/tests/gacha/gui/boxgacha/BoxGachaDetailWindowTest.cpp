@@ -201,7 +201,7 @@ TEST_F(BoxGachaDrawTest, DrawsOnceLowersTheCountsAndRefreshesWhenTheResultCloses
     EXPECT_TRUE(operationOff(*pWindow));
 
     own(0, 1500);
-    m_peer.sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
     ASSERT_TRUE(harness().runUntil([&] { return isOpen<jqv::GachaProductionWindow>(); }));
     EXPECT_EQ(pWindow->getItemGroupList()->getRemainCount(), 2);
     ASSERT_TRUE(harness().runUntil([&] { return isOpen<jqv::GachaResultWindow>(); }, 100000,
@@ -220,7 +220,7 @@ TEST_F(BoxGachaDrawTest, ShowsARefusalFreesItselfAfterFifteenSecondsAndIgnoresAL
     ASSERT_NE(pWindow, nullptr);
     tapDraw(*pWindow);
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
-    m_peer.sendGameProcedure(lotResultProcedure(9, {}, 1, "Box closed"));
+    m_game.peer().sendGameProcedure(lotResultProcedure(9, {}, 1, "Box closed"));
     ASSERT_TRUE(harness().runUntil([&] { return !pWindow->isDrawPending(); }));
     EXPECT_TRUE(usable(button(*pWindow, "buttonDraw")));
     EXPECT_FALSE(isOpen<jqv::GachaProductionWindow>());
@@ -232,7 +232,7 @@ TEST_F(BoxGachaDrawTest, ShowsARefusalFreesItselfAfterFifteenSecondsAndIgnoresAL
     EXPECT_TRUE(usable(button(*pWindow, "buttonDraw")));
     EXPECT_TRUE(pWindow->getContentView()->isEnabled());
     log().clear();
-    m_peer.sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
     ASSERT_TRUE(harness().runUntil([&] { return log().contains("answer of draw 2 ignored"); }));
     EXPECT_FALSE(isOpen<jqv::GachaProductionWindow>());
     // The draw-result event has still lowered the box.
@@ -248,7 +248,7 @@ TEST_F(BoxGachaDrawTest, RecoversByTheBoundWhenARelogDropsTheWaitingDraw)
     // The relogin empties the request queues and the box cache.
     operation().reset();
     jqv::BoxGachaItemGroupListTable::reset();
-    m_peer.sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
     harness().runFor(1.0);
     EXPECT_FALSE(isOpen<jqv::GachaProductionWindow>());
     EXPECT_TRUE(operationOff(*pWindow));
@@ -269,7 +269,7 @@ TEST_F(BoxGachaDrawTest, ShowsTheAllAcquiredPictureWhenTheResultOfTheLastPrizeCl
     ASSERT_TRUE(shown(*pWindow, "groupDrawButton"));
     tapDraw(*pWindow);
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
-    m_peer.sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
     ASSERT_TRUE(harness().runUntil([&] { return isOpen<jqv::GachaResultWindow>(); }, 100000,
                                    std::chrono::milliseconds(10000)));
     // Until the result closes the screen shows what it showed before the draw.
@@ -288,7 +288,7 @@ TEST_F(BoxGachaDrawTest, ShowsNothingOfADrawAnsweredAfterTheScreenClosed)
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
     jqv::gui::WindowManager::closeWindow(pWindow);
     ASSERT_TRUE(harness().runUntil([&] { return *m_pCloses == 1; }));
-    m_peer.sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
+    m_game.peer().sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
     ASSERT_TRUE(harness().runUntil([] { return operation().getWaitingDrawCount() == 0; }));
     harness().runFor(0.5);
     EXPECT_FALSE(isOpen<jqv::GachaProductionWindow>());
@@ -298,7 +298,7 @@ TEST_F(BoxGachaDrawTest, StaysUsableWhenTheDrawCannotBeSent)
 {
     const auto pWindow = openAnswered();
     ASSERT_NE(pWindow, nullptr);
-    m_peer.closeClient();
+    m_game.peer().closeClient();
     ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() == nullptr; }));
     tapDraw(*pWindow);
     EXPECT_FALSE(pWindow->isDrawPending());

@@ -107,8 +107,8 @@ protected:
         for (const int result : results) {
             list.add(GmClProto::item_result(result));
         }
-        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE_Response,
-                                                     requestId, list, GmClProto::item_uids()));
+        m_game.peer().sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE_Response,
+                                                            requestId, list, GmClProto::item_uids()));
         harness().runUntil([&] { return !noticeText().empty(); }, 2000);
     }
 
@@ -151,7 +151,7 @@ TEST_F(GarageTakeOutItemSelectWindowTest, ATapSelectsOneOrAsksForACountWithinThe
     EXPECT_FALSE(m_pWindow->getButtonDecision()->isEnabled());
 
     // A board whose kind has left the garage since the last refresh is ignored.
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED, kK3, 0u, 0u));
     ASSERT_TRUE(
         harness().runUntil([this] { return m_pWindow->getLabelGarageItemCount()->getText() == "2"; }));
@@ -205,7 +205,7 @@ TEST_F(GarageTakeOutItemSelectWindowTest, ABoxOverItsCapacityLeavesNoRoomAndTheC
     tap(kK2);
     EXPECT_EQ(selectedOf(kK2), 0u);
 
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED, kK2, 0u, 0u));
     ASSERT_TRUE(
         harness().runUntil([this] { return m_pWindow->getLabelGarageItemCount()->getText() == "2"; }));
@@ -275,8 +275,8 @@ TEST_F(GarageTakeOutItemSelectWindowTest, AnAnsweredTakeOutShowsSuccessAndACance
 TEST_F(GarageTakeOutItemSelectWindowTest, AKindListedAgainByADetailNoticeIsRequestedOnce)
 {
     openOverGarage();
-    m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED_WITH_DETAIL,
-                                                 kK2, 0u, 2u, storedEntry({kK2, 2, 2})));
+    m_game.peer().sendGameProcedure(itemtest::procedure(
+        Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED_WITH_DETAIL, kK2, 0u, 2u, storedEntry({kK2, 2, 2})));
     ASSERT_TRUE(harness().runUntil([] {
         const auto* pKind = jqv::garage::GarageManager::getInstance()->getItemByID(kind(kK2));
         return pKind != nullptr && pKind->count == 2;
@@ -311,13 +311,13 @@ TEST_F(GarageTakeOutItemSelectWindowTest, TheAccomplishedTakeOutSendsTheFirstUid
     ASSERT_TRUE(harness().runUntil([&] {
         return !sent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT).empty();
     }));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT_Response,
                             0u, GmClProto::item_result(kOk), 3u, 1u));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_FETCH_SNAPSHOT_Response, 0u,
                             GmClProto::item_result(kOk), kinds));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_DELETE_SNAPSHOT_Response,
                             0u, GmClProto::item_result(kOk)));
     ASSERT_TRUE(harness().runUntil([&] { return copy.isReady(); }));
@@ -348,7 +348,7 @@ TEST_F(GarageTakeOutItemSelectWindowTest, TheAccomplishedTakeOutSendsTheFirstUid
         sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE),
         testing::ElementsAre("2453f149 00000000 03000000 00000000 0b000000 00000000 0c000000 00000000 "
                              "0d000000"));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE_Response, 0u,
                             GmClProto::item_result(kOk), GmClProto::item_uids()));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 2000));

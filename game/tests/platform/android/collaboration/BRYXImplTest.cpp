@@ -1,10 +1,12 @@
-#include "../../GameServerFixture.h"
+#include "../../../network/NetworkTestLog.h"
 
 #include "network/port/SnsRewardPort.h"
 #include "platform/android/collaboration/BRYX.h"
 #include "platform/android/collaboration/BRYXImpl.h"
 #include "system/command/InterProcessCommand.h"
 
+#include "engine/testing/Harness.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/shop_gift_avatar.h"
 #include "testing/peer/GameProcedureWriter.h"
@@ -54,7 +56,7 @@ TEST(BRYXImplFirstTest, AProcessWithoutACampaignInItsLaunchUrisSendsNothing)
 }
 
 // The launch URIs of one process accumulate, so every test names campaigns of its own.
-class BRYXImplTest : public GameServerFixture {
+class BRYXImplTest : public ::testing::Test {
 protected:
     BRYXImplTest() { BRYX::initialize(); }
 
@@ -68,7 +70,7 @@ protected:
     {
         std::vector<SentRequest> requests;
         for (const std::string& bytes :
-             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_COLLABO_BRYX_REWARD_REQ)) {
+             m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_COLLABO_BRYX_REWARD_REQ)) {
             GameProcedureReader reader(bytes);
             SentRequest request{reader.i32(), reader.text(), ""};
             request.parameter = reader.text();
@@ -79,31 +81,35 @@ protected:
 
     bool waitForRequests(std::size_t count)
     {
-        return runUntil([&] { return sentRequests().size() >= count; });
+        return m_harness.runUntil([&] { return sentRequests().size() >= count; });
     }
 
     void answer(int requestId, int result)
     {
         const std::string line = "[BRYX] response : ReqID " + std::to_string(requestId);
-        ASSERT_TRUE(serve(GameProcedureWriter(Ids::FUNCTION_ID_C_GMCL_COLLABO_BRYX_REWARD_REQ_Response)
-                              .i32(requestId)
-                              .i32(result)
-                              .bytes(),
-                          [&] { return m_log.contains(line); }));
+        ASSERT_TRUE(
+            m_game.deliver(GameProcedureWriter(Ids::FUNCTION_ID_C_GMCL_COLLABO_BRYX_REWARD_REQ_Response)
+                               .i32(requestId)
+                               .i32(result)
+                               .bytes(),
+                           [&] { return m_log.contains(line); }));
     }
 
     // Runs frames until the text has been logged `count` times.
     bool logged(const std::string& text, int count = 1)
     {
-        return runUntil([&] { return m_log.count(text) >= count; });
+        return m_harness.runUntil([&] { return m_log.count(text) >= count; });
     }
 
+    engine::testing::Harness m_harness;
+    NetworkTestLog m_log{m_harness};
+    testkit::LoggedInGame m_game{m_harness};
     testkit::ScopedPort<jqv::SnsRewardPort> m_answers{std::make_unique<CollaborationAnswers>()};
 };
 
 TEST_F(BRYXImplTest, TwoGameBeginsSendOneRequestUntilTheServerSettlesIt)
 {
-    logIn();
+    m_game.login();
     openUri("C1", "S%201");
     ASSERT_TRUE(waitForRequests(1));
     const SentRequest first = sentRequests()[0];
@@ -123,7 +129,7 @@ TEST_F(BRYXImplTest, TwoGameBeginsSendOneRequestUntilTheServerSettlesIt)
 
 TEST_F(BRYXImplTest, AnInvalidAnswerLetsTheNextBeginAskAgainWithTheNextIdAcrossInitialize)
 {
-    logIn();
+    m_game.login();
     openUri("C2", "S2");
     ASSERT_TRUE(waitForRequests(1));
     const int firstId = sentRequests()[0].requestId;
@@ -144,15 +150,16 @@ TEST_F(BRYXImplTest, AnInvalidAnswerLetsTheNextBeginAskAgainWithTheNextIdAcrossI
 
 TEST_F(BRYXImplTest, AnAnswerOfNoRequestInFlightIsIgnored)
 {
-    logIn();
+    m_game.login();
     openUri("C4", "S4");
     ASSERT_TRUE(waitForRequests(1));
     const int requestId = sentRequests()[0].requestId;
     // The answers arrive in order: once the known one is logged, the unknown one has been handled.
-    m_peer.sendGameProcedure(GameProcedureWriter(Ids::FUNCTION_ID_C_GMCL_COLLABO_BRYX_REWARD_REQ_Response)
-                                 .i32(requestId + 1000)
-                                 .i32(GmClProto::e_collabo_bryx_reward_result::SUCCESS)
-                                 .bytes());
+    m_game.peer().sendGameProcedure(
+        GameProcedureWriter(Ids::FUNCTION_ID_C_GMCL_COLLABO_BRYX_REWARD_REQ_Response)
+            .i32(requestId + 1000)
+            .i32(GmClProto::e_collabo_bryx_reward_result::SUCCESS)
+            .bytes());
     answer(requestId, GmClProto::e_collabo_bryx_reward_result::SUCCESS);
     EXPECT_EQ(m_log.count("[BRYX] response"), 1);
 }
@@ -165,7 +172,7 @@ TEST_F(BRYXImplTest, AnotherActionOrNoConnectionSendsNothing)
     EXPECT_TRUE(m_log.contains("[BRYX] network disconnect. : campaignID : C3, query : S3"));
 
     // Nothing was remembered: once connected, the next try sends.
-    logIn();
+    m_game.login();
     BRYX::tryRequestReward();
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_EQ(sentRequests()[0].campaignID, "C3");

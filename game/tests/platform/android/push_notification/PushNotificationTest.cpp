@@ -19,7 +19,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
-#include "game/testing/login/SessionPorts.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "standin/java/DesktopPushContract.h"
 #include "standin/java/JavaThread.h"
 #include "standin/java/NativeEntries.h"
@@ -60,9 +60,6 @@ public:
     }
 };
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 class FixedBaseUrls : public jqv::webapi::BaseUrlSource {
 public:
     explicit FixedBaseUrls(std::string url) : m_url(std::move(url)) {}
@@ -99,7 +96,6 @@ protected:
         m_pPush->terminate();
         m_javaThread.waitIdle();
         standin::NativeEntries::install(nullptr);
-        m_pNetwork->terminate();
     }
 
     void answerConfig(int status, const std::string& body)
@@ -112,25 +108,12 @@ protected:
 
     bool runUntil(const std::function<bool()>& done) { return m_harness.runUntil(done, 100000); }
 
-    void logIn()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void logIn() { m_game.login(); }
 
     // The procedures the server received after the login.
-    std::vector<std::string> sentAfterLogin() const
-    {
-        std::vector<std::string> procedures = m_peer.receivedGameProcedures();
-        procedures.erase(procedures.begin());
-        return procedures;
-    }
+    std::vector<std::string> sentAfterLogin() const { return m_game.sentAfterLogin(); }
 
-    bool receivedAfterLogin(std::size_t count)
-    {
-        return runUntil([&] { return m_peer.receivedGameProcedures().size() >= count + 1; });
-    }
+    bool receivedAfterLogin(std::size_t count) { return m_game.awaitSentAfterLogin(count); }
 
     // The push option the server is sent: one option, ENABLED, with the player's setting.
     static void expectOptions(GameProcedureReader& reader, bool enabled)
@@ -147,20 +130,13 @@ protected:
     }
 
     engine::testing::Harness m_harness;
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<jqv::OwnPort> m_owner{std::make_unique<FixedOwner>()};
     testkit::ScopedPort<jqv::PushNotificationPort> m_receiver{
         std::make_unique<jqv::push_notification::PushNotificationReceiver>()};
     testkit::HttpServer m_web;
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{
         std::make_unique<FixedBaseUrls>(m_web.url("/push/"))};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = [] {
-        std::shared_ptr<jqv::NetworkManager> pNetwork = jqv::NetworkManager::getInstance();
-        pNetwork->initialize();
-        return pNetwork;
-    }();
+    testkit::LoggedInGame m_game{m_harness};
     standin::JavaThread m_javaThread;
     standin::DesktopPushContract m_platformSide{java(), m_javaThread};
     std::shared_ptr<PushNotification> m_pPush = PushNotification::getInstance();
@@ -195,7 +171,7 @@ TEST_F(PushNotificationTest, ARegistrationStoresTheDeviceIdAndSendsItWithTheOpti
     expectOptions(sent, false);
     EXPECT_TRUE(m_registered.empty());
 
-    m_peer.sendGameProcedure(GameProcedureWriter(kRegisterDeviceResponse).i32(1).bytes());
+    m_game.peer().sendGameProcedure(GameProcedureWriter(kRegisterDeviceResponse).i32(1).bytes());
     ASSERT_TRUE(runUntil([&] { return !m_registered.empty(); }));
     EXPECT_THAT(m_registered, ElementsAre("true:" + kDeviceToken));
     // The token reaches the server and the user defaults, never the log.
@@ -275,10 +251,10 @@ TEST_F(PushNotificationTest, TheOptionSyncSendsTheOptionAndPublishesTheServersAn
     EXPECT_EQ(sent.i32(), kCuidLow);
     expectOptions(sent, true);
 
-    m_peer.sendGameProcedure(GameProcedureWriter(kUpdateOptionsResponse).i32(1).bytes());
+    m_game.peer().sendGameProcedure(GameProcedureWriter(kUpdateOptionsResponse).i32(1).bytes());
     ASSERT_TRUE(runUntil([&] { return m_synced.size() == 1; }));
     EXPECT_FALSE(m_harness.logContains("failed update option"));
-    m_peer.sendGameProcedure(GameProcedureWriter(kUpdateOptionsResponse).i32(3).bytes());
+    m_game.peer().sendGameProcedure(GameProcedureWriter(kUpdateOptionsResponse).i32(3).bytes());
     ASSERT_TRUE(runUntil([&] { return m_synced.size() == 2; }));
     EXPECT_THAT(m_synced, ElementsAre("true", "false"));
     EXPECT_TRUE(m_harness.logContains("[ push notification ] failed update option. result:NO_SUCH_OPTION"));

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "base/time/GameTimer.h"
+#include "network/NetworkManager.h"
+#include "network/port/LoginPort.h"
+#include "network/port/PlatformPort.h"
+
+#include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
+#include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/ScriptedPeer.h"
+#include "testing/port/ScopedPort.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+// The client's game-server session against a scripted game server on 127.0.0.1 (port 0), driven by
+// the harness's frames: the publisher account and a begun game installed as the platform and login
+// ports, the network started and the server clock set. After `login()` the requests the client sends
+// are read back by procedure id, and the server's messages are delivered and pumped through.
+class LoggedInGame {
+public:
+    static constexpr int kServerTime = 1700000000;
+
+    explicit LoggedInGame(engine::testing::Harness& harness, const ScriptedPeer::Options& options = {})
+        : m_harness(harness), m_peer(options)
+    {
+        jqv::GameTimer::initialize();
+        jqv::GameTimer::sync(kServerTime, 0);
+        EXPECT_TRUE(m_pNetwork->initialize());
+    }
+
+    ~LoggedInGame()
+    {
+        m_pNetwork->terminate();
+        jqv::GameTimer::terminate();
+    }
+
+    LoggedInGame(const LoggedInGame&) = delete;
+    LoggedInGame& operator=(const LoggedInGame&) = delete;
+
+    // Logs in to the scripted server and pumps until the session stands and the login request arrived.
+    void login()
+    {
+        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        ASSERT_TRUE(m_harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+        ASSERT_TRUE(m_harness.runUntil([this] { return !m_peer.receivedGameProcedures().empty(); }));
+    }
+
+    // The requests of the procedure id the client sent, in order, ready to be read.
+    std::vector<GameProcedureReader> sent(std::uint32_t procedureId) const
+    {
+        const std::vector<std::string> requests = sentBytes(procedureId);
+        return {requests.begin(), requests.end()};
+    }
+
+    // The same requests as the bytes on the wire.
+    std::vector<std::string> sentBytes(std::uint32_t procedureId) const
+    {
+        return m_peer.receivedGameProcedures(procedureId);
+    }
+
+    // Every request the client sent after the login's own, in order.
+    std::vector<std::string> sentAfterLogin() const
+    {
+        std::vector<std::string> requests = m_peer.receivedGameProcedures();
+        if (!requests.empty()) {
+            requests.erase(requests.begin());
+        }
+        return requests;
+    }
+
+    // Pumps frames until `count` requests of the id arrived; false when they did not within `maxFrames`.
+    bool awaitSent(std::uint32_t procedureId, std::size_t count, int maxFrames = kMaxFrames)
+    {
+        return m_harness.runUntil([&] { return sentBytes(procedureId).size() >= count; }, maxFrames);
+    }
+
+    // Pumps frames until `count` requests of any id followed the login's; false when they did not.
+    bool awaitSentAfterLogin(std::size_t count)
+    {
+        return m_harness.runUntil([&] { return sentAfterLogin().size() >= count; }, kMaxFrames);
+    }
+
+    // Sends a server message (a procedure in the protocol's binary form) to the client and pumps
+    // frames until `handled` holds; false when it never does.
+    bool deliver(const std::string& procedure, const std::function<bool()>& handled)
+    {
+        m_peer.sendGameProcedure(procedure);
+        return m_harness.runUntil(handled, kMaxFrames);
+    }
+
+    ScriptedPeer& peer() { return m_peer; }
+    const ScriptedPeer& peer() const { return m_peer; }
+    jqv::NetworkManager& network() const { return *m_pNetwork; }
+
+private:
+    static constexpr int kMaxFrames = 100000;
+
+    engine::testing::Harness& m_harness;
+    ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
+    ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
+    ScriptedPeer m_peer;
+    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+};
+
+} // namespace testkit
