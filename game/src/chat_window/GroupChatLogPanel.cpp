@@ -1,6 +1,5 @@
 #include "chat_window/GroupChatLogPanel.h"
 
-#include "base/object/CCMakeShared.h"
 #include "character/NamePrefix.h"
 #include "character/NamePrefixRequest.h"
 #include "chat/ChatGroupInfo.h"
@@ -10,6 +9,8 @@
 #include "chat/ChatSystem.h"
 #include "chat_groupchat/GroupChatLogInfoDetailWindow.h"
 #include "chat_groupchat/GroupChatLogSelectWindow.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -98,7 +99,7 @@ bool GroupChatLogPanel::init(Channel channel, const std::shared_ptr<ChatCharInfo
     }
     setGroup(Group());
     if (m_groupInfoBox) {
-        const std::shared_ptr<GroupChatLogPanel> pSelf = cc_make_shared(this);
+        const engine::RefPtr<GroupChatLogPanel> pSelf(this);
         m_groupInfoBox->requestGroupInfoMembershipList(
             [pSelf](const std::vector<ChatGroupInfo>& infos) { pSelf->responseMemberShipList(infos); });
     }
@@ -215,7 +216,7 @@ void GroupChatLogPanel::setGroup(const Group& group)
             m_groupNameLabel->setVisible(true);
         }
         if (m_groupInfoBox) {
-            const std::shared_ptr<GroupChatLogPanel> pSelf = cc_make_shared(this);
+            const engine::RefPtr<GroupChatLogPanel> pSelf(this);
             m_groupInfoBox->requestGroupName(
                 group, [pSelf, group](const std::string& name) { pSelf->onGroupName(group, name); });
         }
@@ -389,12 +390,13 @@ void GroupChatLogPanel::terminate()
 
 void GroupChatLogPanel::onTapLogSelectButton(gui::Component*, gui::EventArgs*)
 {
-    const std::shared_ptr<GroupChatLogPanel> pSelf = cc_make_shared(this);
+    const engine::WeakRef<GroupChatLogPanel> pWeak(this);
     gui::WindowManager::createWindow<GroupChatLogSelectWindow>(
         nullptr, DefaultFrontHUD::getTargetRectOrWindow(), ChatSystem::getGroupInfoBox(), true,
-        GroupChatLogSelectWindow::SelectCallback([pSelf](const Group& group, const ChatGroupInfo&,
+        GroupChatLogSelectWindow::SelectCallback([pWeak](const Group& group, const ChatGroupInfo&,
                                                          const std::shared_ptr<GroupChatLogSelectWindow>&) {
-            if (group.isValid()) {
+            const engine::RefPtr<GroupChatLogPanel> pSelf = pWeak.lock();
+            if (pSelf && group.isValid()) {
                 pSelf->setGroup(group);
             }
             return true;

@@ -5,6 +5,7 @@
 #include "base/object/CCMakeShared.h"
 #include "base/utility/CheckedFormat.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "entrance_make/CharMakeInputDelegate.h"
 #include "entrance_make/CharacterMakePartIcon.h"
 #include "entrance_make/CharacterMakePaymentConfirm.h"
@@ -100,11 +101,6 @@ CharacterMake::CharacterMake() = default;
 CharacterMake::~CharacterMake()
 {
     clearPartList();
-}
-
-std::shared_ptr<CharacterMake> CharacterMake::keepSelf()
-{
-    return cc_make_shared(this);
 }
 
 bool CharacterMake::init(const engine::Rect& rect, const GmClProto::t_ScriptUID& scriptUID, int windowID)
@@ -204,13 +200,12 @@ void CharacterMake::initEvent()
                               gui::kEvent_TouchUpInside, nullptr);
     m_pInputDelegate = CharMakeInputDelegate::create();
     m_pInputName->setDelegate(m_pInputDelegate.get());
-    const std::shared_ptr<CharacterMake> pSelf = keepSelf();
     NetworkManager::event[kNameCheckEvent].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->onRecvNameCheck(pObject); });
+        this, engine::weakCallback(this, &CharacterMake::onRecvNameCheck));
     NetworkManager::event[kModifyEvent].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->onRecvModify(pObject); });
+        this, engine::weakCallback(this, &CharacterMake::onRecvModify));
     NetworkManager::event[kPaymentModifyEvent].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->onRecvModify(pObject); });
+        this, engine::weakCallback(this, &CharacterMake::onRecvModify));
 }
 
 void CharacterMake::terminateEvent()
@@ -433,10 +428,8 @@ void CharacterMake::messagePop(MessageType type)
     NotifyWindow::Parameter parameter;
     parameter.buttonType =
         type == kMessageType_Confirm ? NotifyWindow::kButtonType_YesNo : NotifyWindow::kButtonType_None;
-    const std::shared_ptr<CharacterMake> pSelf = keepSelf();
-    NotifyWindow::PopUpMessage(text, parameter, [pSelf](NotifyWindow::NotifyWindowButtonAction action) {
-        pSelf->callbackBtnPopMessageConfirm(action);
-    });
+    NotifyWindow::PopUpMessage(text, parameter,
+                               engine::weakCallback(this, &CharacterMake::callbackBtnPopMessageConfirm));
 }
 
 void CharacterMake::paymentResultMessagePop(int result)
@@ -466,8 +459,7 @@ void CharacterMake::paymentConfirmCheck()
     CharacterMakePaymentConfirm::CreateParam param;
     param.rect = getLayoutRect();
     param.name = enteredName();
-    const std::shared_ptr<CharacterMake> pSelf = keepSelf();
-    param.callback = [pSelf](bool yes) { pSelf->callbackBtnPopMessagePaymentConfirm(yes); };
+    param.callback = engine::weakCallback(this, &CharacterMake::callbackBtnPopMessagePaymentConfirm);
     gui::WindowManager::createWindow<CharacterMakePaymentConfirm>(nullptr, param);
 }
 
