@@ -43,7 +43,8 @@ TEST(WeakRefTest, LockGivesAStrongHolderWhileTheObjectLivesAndNullOnceItWent)
     int destroyed = 0;
     engine::RefPtr<SelfListener> pOwner = SelfListener::make(&destroyed);
     const engine::WeakRef<SelfListener> pWeak(pOwner.get());
-    const engine::WeakRef<SelfListener> pCopy = pWeak;
+    engine::WeakRef<SelfListener> pCopy;
+    pCopy = pWeak;
     EXPECT_EQ(pOwner->getReferenceCount(), 1u);
     {
         const engine::RefPtr<SelfListener> pLocked = pCopy.lock();
