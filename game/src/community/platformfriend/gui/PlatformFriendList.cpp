@@ -19,6 +19,7 @@
 #include "hud/port/CommunityJoinOpenInfo.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
+#include "network/rpc/TypedAnswer.h"
 #include "network/shop/RpcAdvertisedApplicationResponse.h"
 #include "network/webapi/WebApi.h"
 #include "platform/android/appsflyer/AppsFlyer.h"
@@ -82,7 +83,7 @@ PlatformFriendList::~PlatformFriendList()
 {
     scheduler().unscheduleAllForTarget(this);
     if (m_isListening) {
-        NetworkManager::event[C_GMCL_ADVERTISED_APPLICATION_Response].removeEventListener(this);
+        rpc::stopListening(this, {C_GMCL_ADVERTISED_APPLICATION_Response});
     }
 }
 
@@ -170,11 +171,9 @@ void PlatformFriendList::initEvent()
     m_pBinder = std::make_shared<Binder>();
     // The waiting callbacks keep the list; the listener needs only the binder.
     const std::shared_ptr<Binder> pBinder = m_pBinder;
-    NetworkManager::event[C_GMCL_ADVERTISED_APPLICATION_Response].addEventListener(
-        this, [pBinder](NetworkObject* pObject) {
-            if (const auto* pResponse = dynamic_cast<RpcAdvertisedApplicationResponse*>(pObject)) {
-                pBinder->dispatch(pResponse->tResponseInfo.tRequestInfo.uRequestId, *pResponse);
-            }
+    rpc::listenForAnswer<RpcAdvertisedApplicationResponse>(
+        C_GMCL_ADVERTISED_APPLICATION_Response, this, [pBinder](RpcAdvertisedApplicationResponse& answer) {
+            pBinder->dispatch(answer.tResponseInfo.tRequestInfo.uRequestId, answer);
         });
     m_isListening = true;
     // A dropped request is never answered: the invitation ends here.
@@ -187,7 +186,7 @@ void PlatformFriendList::initEvent()
 void PlatformFriendList::terminateEvent()
 {
     if (m_isListening) {
-        NetworkManager::event[C_GMCL_ADVERTISED_APPLICATION_Response].removeEventListener(this);
+        rpc::stopListening(this, {C_GMCL_ADVERTISED_APPLICATION_Response});
         m_isListening = false;
     }
     m_disconnection.disconnect();
@@ -202,7 +201,8 @@ void PlatformFriendList::terminate()
     m_boardCallback = nullptr;
     terminateEvent();
     scheduler().unscheduleAllForTarget(this);
-    m_sdkWait = SdkWait::None;
+    awaitSdk(SdkWait::None);
+    m_invitation.cancel();
     if (m_pBinder) {
         m_pBinder->clear();
     }
@@ -259,7 +259,7 @@ void PlatformFriendList::buttonEnabled(bool enabled)
     m_buttonsEnabled = enabled;
     m_pBtnViewChange->setTouchEnabled(enabled);
     m_pBtnViewChange->setEnabled(enabled);
-    setInviteUsable(enabled && !m_isInviting);
+    setInviteUsable(enabled && !isInviting());
 }
 
 void PlatformFriendList::setInviteUsable(bool usable)
@@ -280,16 +280,15 @@ void PlatformFriendList::requestQueldaFriendID()
 void PlatformFriendList::awaitSdk(SdkWait wait)
 {
     m_sdkWait = wait;
-    scheduler().unschedule(kSdkDeadlineKey, this);
-    if (wait != SdkWait::None) {
-        scheduler().scheduleOnce([this](float) { sdkSilent(); }, this, community::kAnswerDeadlineSeconds,
-                                 kSdkDeadlineKey);
+    if (wait == SdkWait::None) {
+        m_sdkAnswer.cancel();
+    } else {
+        m_sdkAnswer.sent([this] { sdkSilent(); });
     }
 }
 
 void PlatformFriendList::sdkSilent()
 {
-    log::push(log::Community, log::Warning, "[ PlatformFriendList ] the publisher platform did not answer");
     m_sdkWait = SdkWait::None;
     m_friends.clear();
     buttonEnabled(true);
@@ -524,7 +523,7 @@ void PlatformFriendList::onTapInvite(gui::Component* /*pSender*/, gui::EventArgs
 bool PlatformFriendList::requestAdvertisedApplication(AdvertisedCallback callback)
 {
     // One invitation at a time: a second tap would invite every friend twice.
-    if (m_isInviting || !m_pBinder) {
+    if (isInviting() || !m_pBinder) {
         return false;
     }
     GmClContract* pContract = NetworkManager::getGmCl();
@@ -537,21 +536,17 @@ bool PlatformFriendList::requestAdvertisedApplication(AdvertisedCallback callbac
     info.uRequestId = m_pBinder->handler().registerRequest(std::move(callback));
     info.iKind = kAdvertisedKind;
     pContract->C_GMCL_ADVERTISED_APPLICATION(info);
-    m_isInviting = true;
     setInviteUsable(false);
-    scheduler().scheduleOnce(
-        [this](float) {
-            m_pBinder->clear();
-            endInvitation();
-        },
-        this, community::kAnswerDeadlineSeconds, kInviteDeadlineKey);
+    m_invitation.sent([this] {
+        m_pBinder->clear();
+        endInvitation();
+    });
     return true;
 }
 
 void PlatformFriendList::endInvitation()
 {
-    scheduler().unschedule(kInviteDeadlineKey, this);
-    m_isInviting = false;
+    m_invitation.cancel();
     setInviteUsable(m_buttonsEnabled);
 }
 

@@ -3,8 +3,10 @@
 #include "community/platformfriend/gui/PlatformFriendInfo.h"
 #include "community/platformfriend/gui/PlatformFriendListViewState.h"
 #include "community/platformfriend/gui/PlatformFriendRecordCreateParam.h"
+#include "community_model/CommunityLimits.h"
 #include "gui/Scroller.h"
 #include "gui/StlScrollDataContainer.h"
+#include "network/rpc/AwaitedAnswer.h"
 #include "network/rpc/RequestBinder.h"
 
 #include "engine/base/Ref.h"
@@ -57,8 +59,6 @@ public:
     static constexpr float kButtonPopUpSeconds = 0.2f;
     static constexpr int kAdvertisedKind = 2;
     static constexpr int kStatusTimedOut = 408;
-    static constexpr const char* kSdkDeadlineKey = "platformFriendSdkDeadline";
-    static constexpr const char* kInviteDeadlineKey = "platformFriendInviteDeadline";
     static constexpr const char* kNotSentKey = "platformFriendNotSent";
 
     static const char* viewStateImagePath(ListViewState viewState);
@@ -93,7 +93,7 @@ public:
     gui::Scroller* getScroller() const { return m_pScroller.get(); }
     gui::Button* getChangeButton() const { return m_pBtnViewChange; }
     gui::Button* getInviteButton() const { return m_pBtnInvite; }
-    bool isInviting() const { return m_isInviting; }
+    bool isInviting() const { return m_invitation.isOnItsWay(); }
 
 protected:
     PlatformFriendList() = default;
@@ -141,8 +141,13 @@ private:
     Friends m_friends;
     ListViewState m_viewState = platform_friend::kListViewState_All;
     SdkWait m_sdkWait = SdkWait::None;
+    rpc::AwaitedAnswer m_sdkAnswer{log::Community,
+                                   "[ PlatformFriendList ] the publisher platform did not answer",
+                                   community::kAnswerDeadlineSeconds};
     bool m_buttonsEnabled = false;
-    bool m_isInviting = false;
+    rpc::AwaitedAnswer m_invitation{log::Community,
+                                    "[ PlatformFriendList ] the invitation request was not answered",
+                                    community::kAnswerDeadlineSeconds};
 };
 
 } // namespace jqv
