@@ -5,6 +5,7 @@
 #include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "community/CommunityBoard.h"
+#include "community/FriendRows.h"
 #include "community/platformfriend/gui/PlatformFriendRecord.h"
 #include "community_model/CommunityLimits.h"
 #include "community_model/CommunityNumbers.h"
@@ -43,6 +44,8 @@ namespace jqv {
 namespace {
 
 constexpr int kStatusNotSent = 0;
+
+using Rows = FriendRows<PlatformFriendRecord, PlatformFriendRecordCreateParam>;
 
 std::string communityText(const std::string& key)
 {
@@ -119,47 +122,13 @@ bool PlatformFriendList::initComponent()
 
 void PlatformFriendList::bindScroller()
 {
-    m_pScroller->setDataContainer(m_pRowData);
+    Rows::bind(*m_pScroller, m_pRowData);
     m_pScroller->invalidateContainer();
-    m_pScroller->setCreateRenderComponentFunc(
-        [this](gui::Scroller::ComponentPtr& pReuse, gui::Scroller::DataContainerPtr& pData,
-               std::uint32_t index) { return createView(pReuse, pData, index); });
-    m_pScroller->setCalculateContentSizeFunc(
-        [this](const engine::Vec2& position, gui::Scroller::DataContainerPtr& pData, std::uint32_t index) {
-            return calcViewSize(position, pData, index);
-        });
 }
 
 void PlatformFriendList::unbindScroller()
 {
-    m_pScroller->setDataContainer(std::shared_ptr<ScrollDataContainer>());
-    m_pScroller->invalidateContainer();
-    m_pScroller->setCreateRenderComponentFunc(nullptr);
-    m_pScroller->setCalculateContentSizeFunc(nullptr);
-    m_pScroller->setVisible(false);
-}
-
-gui::Scroller::ComponentPtr PlatformFriendList::createView(gui::Scroller::ComponentPtr& pReuse,
-                                                           gui::Scroller::DataContainerPtr& pData,
-                                                           std::uint32_t index) const
-{
-    const auto pRows = std::dynamic_pointer_cast<RowData>(pData);
-    if (!pRows || index >= pRows->data.size() || !pRows->data[index]) {
-        return nullptr;
-    }
-    const PlatformFriendRecordCreateParam& param = *pRows->data[index];
-    if (const auto pRecord = std::dynamic_pointer_cast<PlatformFriendRecord>(pReuse)) {
-        pRecord->updateinfo(param);
-        return pRecord;
-    }
-    return cc_make_shared<gui::Component>(PlatformFriendRecord::create(param));
-}
-
-engine::Rect PlatformFriendList::calcViewSize(const engine::Vec2& position,
-                                              gui::Scroller::DataContainerPtr& /*pData*/,
-                                              std::uint32_t /*index*/) const
-{
-    return engine::Rect(position.x, position.y, kRowWidth, kRowHeight);
+    Rows::unbind(*m_pScroller);
 }
 
 void PlatformFriendList::initEvent()
@@ -240,17 +209,6 @@ void PlatformFriendList::actInviteBtn()
     if (engine::FiniteTimeAction* pAction =
             pSpawner ? pSpawner->createAction(kButtonPopUpSeconds, &arguments) : nullptr) {
         m_pBtnInvite->runAction(pAction);
-    }
-}
-
-void PlatformFriendList::actStartList()
-{
-    float delay = 0.0f;
-    for (const gui::Scroller::Row& row : m_pScroller->getRows()) {
-        if (auto* pRecord = dynamic_cast<PlatformFriendRecord*>(row.second.get())) {
-            pRecord->setRecordAction(delay);
-            delay += kRowDelayStep;
-        }
     }
 }
 
@@ -441,13 +399,7 @@ void PlatformFriendList::updateList()
             pInfo, m_viewState, [this](const std::uint64_t& cuid) { callbackItemSelect(cuid); }, rank));
     }
     notifyBoard(200, false);
-    m_pScroller->invalidateContainer();
-    m_pScroller->setVisible(!m_pRowData->isEmpty());
-    m_pScroller->setFocusIndex(0, 0.0f);
-    m_pScroller->update(0.0f);
-    m_pScroller->updateLayout();
-    m_pScroller->applyToTransformFromAnchorRecursive();
-    actStartList();
+    Rows::show(*m_pScroller, *m_pRowData);
 }
 
 void PlatformFriendList::notifyBoard(int status, bool loaded)

@@ -11,8 +11,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
-#include "engine/math/Rect.h"
-#include "engine/math/Vec2.h"
 
 #include <boost/signals2/connection.hpp>
 
@@ -53,9 +51,6 @@ public:
     using Binder = rpc::RequestBinder<unsigned, const RpcAdvertisedApplicationResponse&>;
 
     static constexpr const char* kLayoutPath = "gui/community/platformfriend/guiPlatformFriendList.lua";
-    static constexpr float kRowWidth = 590.0f;
-    static constexpr float kRowHeight = 118.0f;
-    static constexpr float kRowDelayStep = 0.04f;
     static constexpr float kButtonPopUpSeconds = 0.2f;
     static constexpr int kAdvertisedKind = 2;
     static constexpr int kStatusTimedOut = 408;
@@ -106,16 +101,11 @@ private:
     bool initComponent();
     void bindScroller();
     void unbindScroller();
-    gui::Scroller::ComponentPtr createView(gui::Scroller::ComponentPtr& pReuse,
-                                           gui::Scroller::DataContainerPtr& pData, std::uint32_t index) const;
-    engine::Rect calcViewSize(const engine::Vec2& position, gui::Scroller::DataContainerPtr& pData,
-                              std::uint32_t index) const;
     void initEvent();
     void terminateEvent();
     void initAct();
     void actStartChangeBtn();
     void actInviteBtn();
-    void actStartList();
     void buttonEnabled(bool enabled);
     void setInviteUsable(bool usable);
     void requestQueldaFriendID();
