@@ -5,6 +5,7 @@
 #include "base/object/CCMakeShared.h"
 #include "base/utility/CheckedFormat.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "entrance_make/CharMakeInputDelegate.h"
 #include "entrance_make/CharacterMakePartIcon.h"
 #include "entrance_make/CharacterMakePaymentConfirm.h"
@@ -99,11 +100,6 @@ CharacterMake::CharacterMake() = default;
 CharacterMake::~CharacterMake()
 {
     clearPartList();
-}
-
-std::shared_ptr<CharacterMake> CharacterMake::keepSelf()
-{
-    return cc_make_shared(this);
 }
 
 bool CharacterMake::init(const engine::Rect& rect, const GmClProto::t_ScriptUID& scriptUID, int windowID)
@@ -203,14 +199,20 @@ void CharacterMake::initEvent()
                               gui::kEvent_TouchUpInside, nullptr);
     m_pInputDelegate = CharMakeInputDelegate::create();
     m_pInputName->setDelegate(m_pInputDelegate.get());
-    const std::shared_ptr<CharacterMake> pSelf = keepSelf();
-    rpc::listenForAnswer<CharNameCheck_Response>(
-        kNameCheckEvent, this, [pSelf](CharNameCheck_Response& answer) { pSelf->onRecvNameCheck(answer); });
-    rpc::listenForAnswer<CharModify_Response>(
-        kModifyEvent, this, [pSelf](CharModify_Response& answer) { pSelf->onRecvModify(answer.result); });
+    const engine::WeakRef<CharacterMake> pWeak(this);
+    rpc::listenForAnswer<CharNameCheck_Response>(kNameCheckEvent, this,
+                                                 engine::weakCallback(this, &CharacterMake::onRecvNameCheck));
+    rpc::listenForAnswer<CharModify_Response>(kModifyEvent, this, [pWeak](CharModify_Response& answer) {
+        if (const engine::RefPtr<CharacterMake> pSelf = pWeak.lock()) {
+            pSelf->onRecvModify(answer.result);
+        }
+    });
     rpc::listenForAnswer<PaymentCharModify_Response>(
-        kPaymentModifyEvent, this,
-        [pSelf](PaymentCharModify_Response& answer) { pSelf->onRecvModify(answer.result); });
+        kPaymentModifyEvent, this, [pWeak](PaymentCharModify_Response& answer) {
+            if (const engine::RefPtr<CharacterMake> pSelf = pWeak.lock()) {
+                pSelf->onRecvModify(answer.result);
+            }
+        });
 }
 
 void CharacterMake::terminateEvent()
@@ -419,10 +421,8 @@ void CharacterMake::messagePop(MessageType type)
     NotifyWindow::Parameter parameter;
     parameter.buttonType =
         type == kMessageType_Confirm ? NotifyWindow::kButtonType_YesNo : NotifyWindow::kButtonType_None;
-    const std::shared_ptr<CharacterMake> pSelf = keepSelf();
-    NotifyWindow::PopUpMessage(text, parameter, [pSelf](NotifyWindow::NotifyWindowButtonAction action) {
-        pSelf->callbackBtnPopMessageConfirm(action);
-    });
+    NotifyWindow::PopUpMessage(text, parameter,
+                               engine::weakCallback(this, &CharacterMake::callbackBtnPopMessageConfirm));
 }
 
 void CharacterMake::paymentResultMessagePop(int result)
@@ -452,8 +452,7 @@ void CharacterMake::paymentConfirmCheck()
     CharacterMakePaymentConfirm::CreateParam param;
     param.rect = getLayoutRect();
     param.name = enteredName();
-    const std::shared_ptr<CharacterMake> pSelf = keepSelf();
-    param.callback = [pSelf](bool yes) { pSelf->callbackBtnPopMessagePaymentConfirm(yes); };
+    param.callback = engine::weakCallback(this, &CharacterMake::callbackBtnPopMessagePaymentConfirm);
     gui::WindowManager::createWindow<CharacterMakePaymentConfirm>(nullptr, param);
 }
 

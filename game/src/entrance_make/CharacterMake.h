@@ -118,7 +118,6 @@ private:
     void clearPartList();
     static gui::Component* createHorizontalGroup();
     std::string enteredName() const;
-    std::shared_ptr<CharacterMake> keepSelf();
 
     void onRecvNameCheck(const CharNameCheck_Response& answer);
     // A free or paid change's answer.

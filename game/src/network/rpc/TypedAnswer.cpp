@@ -10,6 +10,12 @@ void logUnexpectedAnswer(ReceiveEventType kind, const NetworkObject* pObject)
               pObject ? "is of another class" : "is missing");
 }
 
+void logUnexpectedAnswer(const char* pSource, int kind, const engine::Ref* pObject)
+{
+    log::push(log::Network, log::Warning, "%s event %d answer %s, not handed on", pSource, kind,
+              pObject ? "is of another class" : "is missing");
+}
+
 void stopListening(const void* pTarget, std::initializer_list<ReceiveEventType> kinds)
 {
     for (ReceiveEventType kind : kinds) {

@@ -42,6 +42,29 @@ listenForAnswer(ReceiveEventType kind, const void* pTarget, std::function<void(A
                                           });
 }
 
+// The Warning line of an answer that a feature's own event `kind` of `pSource` hands on in another class
+// (or none).
+void logUnexpectedAnswer(const char* pSource, int kind, const engine::Ref* pObject);
+
+// Adds `pTarget`'s listener on a feature's own event that hands the server's answers on, as the quest
+// manager's events do; otherwise as listenForAnswer, the Warning line naming `pSource` and `kind`.
+template <class Answer, class Event>
+auto listenForAnswerOn(Event& event, const char* pSource, int kind, const void* pTarget,
+                       std::function<void(Answer&)> onAnswer, std::function<void()> onUnexpected = nullptr)
+{
+    return event.addEventListener(pTarget, [pSource, kind, onAnswer = std::move(onAnswer),
+                                            onUnexpected = std::move(onUnexpected)](engine::Ref* pObject) {
+        if (auto* pAnswer = dynamic_cast<Answer*>(pObject)) {
+            onAnswer(*pAnswer);
+            return;
+        }
+        logUnexpectedAnswer(pSource, kind, pObject);
+        if (onUnexpected) {
+            onUnexpected();
+        }
+    });
+}
+
 // Removes `pTarget`'s listeners of the kinds.
 void stopListening(const void* pTarget, std::initializer_list<ReceiveEventType> kinds);
 

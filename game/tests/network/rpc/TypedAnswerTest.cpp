@@ -5,10 +5,13 @@
 #include "network/shop/GiftAcceptResult_Response.h"
 #include "network/shop/GiftPage_Response.h"
 
+#include "base/event/EventDispatcher.h"
+
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,23 @@ TEST_F(TypedAnswerTest, StoppingRemovesOnlyThatTargetsListeners)
     EXPECT_TRUE(pages.empty());
     EXPECT_EQ(others, 1);
     jqv::rpc::stopListening(&otherTarget, {kPageKind});
+}
+
+TEST_F(TypedAnswerTest, AFeaturesOwnEventHandsOnItsAnswersAsTheirClassAndNamesItselfForAnother)
+{
+    using FeatureEvents = jqv::EventDispatcher<int, std::function<void(engine::Ref*)>>;
+    FeatureEvents::Event event;
+    jqv::rpc::listenForAnswerOn<jqv::GiftPage_Response>(
+        event, "feature", 7, this,
+        [this](jqv::GiftPage_Response& page) { pages.push_back(page.giftPageInfo.iPageNo); },
+        [this] { ++unexpected; });
+    auto* pPage = jqv::GiftPage_Response::create();
+    pPage->giftPageInfo.iPageNo = 5;
+    event.dispatch(pPage);
+    event.dispatch(jqv::GiftAcceptResult_Response::create());
+    EXPECT_EQ(pages, std::vector<int>{5});
+    EXPECT_EQ(unexpected, 1);
+    EXPECT_EQ(log.count("feature event 7 answer is of another class, not handed on"), 1);
 }
 
 } // namespace
