@@ -80,6 +80,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -230,7 +231,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
 
     std::vector<std::string> arrivals;
     for (const auto& step : jqv::StartupAndShutdown::startupSteps()) {
-        step.run();
+        jqv::StartupAndShutdown::bringUp(step);
         std::vector<std::string> arrived;
         for (std::size_t i = 0; i < probes.size(); ++i) {
             if (!up[i] && probes[i].isUp()) {
@@ -281,6 +282,46 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_EQ(
         dynamic_cast<jqv::FusionBonusParamReader*>(&jqv::FeaturePorts::get<jqv::FusionBonusParamPort>()),
         nullptr);
+}
+
+// Takes start-up's steps down one at a time, the last first, and notes which singletons each one ended.
+TEST(ShutdownOrder, TakesTheSingletonsDownInTheReverseOfTheirArrival)
+{
+    engine::testing::Harness harness(engine::Size(720, 1280), engine::testing::Harness::RootScene::None);
+    const auto pJava = installJavaSide(harness);
+    const std::vector<Probe> probes = singletonProbes();
+    const std::vector<jqv::StartupAndShutdown::Step>& steps = jqv::StartupAndShutdown::startupSteps();
+    std::vector<std::string> arrivals;
+    std::vector<bool> up(probes.size(), false);
+    for (const auto& step : steps) {
+        jqv::StartupAndShutdown::bringUp(step);
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            if (!up[i] && probes[i].isUp()) {
+                up[i] = true;
+                arrivals.emplace_back(probes[i].singleton);
+            }
+        }
+    }
+
+    std::vector<std::string> departures;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        jqv::StartupAndShutdown::bringDown(*step);
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            if (up[i] && !probes[i].isUp()) {
+                up[i] = false;
+                departures.emplace_back(probes[i].singleton);
+            }
+        }
+    }
+    jqv::DeactivateInputLayer::terminate();
+    standin::JavaCallers::install(nullptr);
+    // The local storage's folders stay on disk and the Lua state is the engine's: both outlive the shut-down.
+    std::vector<std::string> expected(arrivals.rbegin(), arrivals.rend());
+    expected.erase(
+        std::remove_if(expected.begin(), expected.end(),
+                       [](const std::string& name) { return name == "localStorage" || name == "lua"; }),
+        expected.end());
+    EXPECT_EQ(departures, expected);
 }
 
 TEST(Startup, TheNamedColoursAreReadyWithoutANotInitialisedLine)
