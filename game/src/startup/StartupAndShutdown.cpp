@@ -106,68 +106,68 @@
 #include "sixth_sense/SixthSenseNotices.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
 #include "sprite/color/JQVColor.h"
-#include "startup/BackHudReceiptNotify.h"
-#include "startup/BattleChatWindow.h"
 #include "startup/BattleLinks.h"
-#include "startup/CharacterJobStatus.h"
-#include "startup/ChatCommunity.h"
-#include "startup/ChatNetworkReceiver.h"
-#include "startup/ChatOwnVersus.h"
-#include "startup/ChatStampReceiver.h"
-#include "startup/ChatWindowStamps.h"
 #include "startup/CommandLineOption.h"
-#include "startup/CommunityHunterId.h"
-#include "startup/CommunityLocationBonus.h"
-#include "startup/CommunityPlayerCode.h"
-#include "startup/DetailWindowGarage.h"
-#include "startup/EntranceAccountLoginScene.h"
-#include "startup/EntranceGameSession.h"
-#include "startup/EntranceHandOverBoards.h"
-#include "startup/EntranceTipsReceiver.h"
-#include "startup/EquipmentFavoriteList.h"
-#include "startup/EquipmentIconViews.h"
-#include "startup/EquipmentJobs.h"
-#include "startup/EquipmentListGarageMenu.h"
-#include "startup/EquipmentPvPFavoriteList.h"
-#include "startup/EquipmentSixthSense.h"
-#include "startup/EquippedItemStatus.h"
-#include "startup/FavoriteEquipmentsReceiver.h"
-#include "startup/FieldQuestNavigation.h"
-#include "startup/FusionFeatureWindows.h"
-#include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
-#include "startup/GameInformationSession.h"
-#include "startup/GameLoginServices.h"
-#include "startup/GameServerCommands.h"
-#include "startup/GameServerWindows.h"
-#include "startup/GarageDetailWindows.h"
-#include "startup/GuiFaceIcons.h"
 #include "startup/GuiSceneHooks.h"
-#include "startup/HomePageFusion.h"
-#include "startup/HudBackHudFeatures.h"
-#include "startup/HudCharacterNotices.h"
-#include "startup/HudEntranceScenes.h"
-#include "startup/HudFieldCharacters.h"
-#include "startup/HudFieldWeather.h"
-#include "startup/HudItemTables.h"
-#include "startup/HudOwnCharacter.h"
-#include "startup/HudPlatformServices.h"
-#include "startup/HudWinningStreakCountView.h"
-#include "startup/ItemNotices.h"
-#include "startup/ItemPortReceiver.h"
-#include "startup/JobAbilityStatus.h"
-#include "startup/JobDictionaryNames.h"
-#include "startup/JobTableReceiver.h"
-#include "startup/LoadingTipsSource.h"
-#include "startup/QuestItemModel.h"
-#include "startup/QuestOwnCharacter.h"
-#include "startup/ResourceManagerPort.h"
-#include "startup/RewardEquipmentIcons.h"
-#include "startup/SceneChatWindow.h"
-#include "startup/SceneFieldCharacters.h"
-#include "startup/ShopFieldArrival.h"
-#include "startup/ShopMenuOpener.h"
-#include "startup/SkitStory.h"
+#include "startup/adapters/battle/BattleChatWindow.h"
+#include "startup/adapters/battle/BattleJobDictionaryNames.h"
+#include "startup/adapters/character/CharacterEquippedItemStatus.h"
+#include "startup/adapters/character/CharacterHudWinningStreakCountView.h"
+#include "startup/adapters/character/CharacterJobStatus.h"
+#include "startup/adapters/chat/ChatCommunity.h"
+#include "startup/adapters/chat/ChatOwnVersus.h"
+#include "startup/adapters/chat/ChatWindowStamps.h"
+#include "startup/adapters/entrance/EntranceAccountLoginScene.h"
+#include "startup/adapters/entrance/EntranceGameSession.h"
+#include "startup/adapters/entrance/EntranceHandOverBoards.h"
+#include "startup/adapters/garage/GarageDetailWindows.h"
+#include "startup/adapters/gui/GuiFaceIcons.h"
+#include "startup/adapters/gui/GuiGameCommandLine.h"
+#include "startup/adapters/hud/HudBackHudFeatures.h"
+#include "startup/adapters/hud/HudCharacterHunterId.h"
+#include "startup/adapters/hud/HudCharacterNotices.h"
+#include "startup/adapters/hud/HudEntranceScenes.h"
+#include "startup/adapters/hud/HudFieldCharacters.h"
+#include "startup/adapters/hud/HudFieldWeather.h"
+#include "startup/adapters/hud/HudFusionHomePage.h"
+#include "startup/adapters/hud/HudFusionWindows.h"
+#include "startup/adapters/hud/HudItemTables.h"
+#include "startup/adapters/hud/HudOwnCharacter.h"
+#include "startup/adapters/hud/HudPlatformServices.h"
+#include "startup/adapters/hud/HudServerWindows.h"
+#include "startup/adapters/hud/HudSkitStory.h"
+#include "startup/adapters/item/ItemFavoriteList.h"
+#include "startup/adapters/item/ItemGarageMenu.h"
+#include "startup/adapters/item/ItemHudNotices.h"
+#include "startup/adapters/item/ItemIconViews.h"
+#include "startup/adapters/item/ItemJobAbilityStatus.h"
+#include "startup/adapters/item/ItemJobs.h"
+#include "startup/adapters/item/ItemPvPFavoriteList.h"
+#include "startup/adapters/item/ItemSixthSense.h"
+#include "startup/adapters/item_gui/ItemGuiGarage.h"
+#include "startup/adapters/network/NetworkChat.h"
+#include "startup/adapters/network/NetworkEntranceTips.h"
+#include "startup/adapters/network/NetworkFavoriteEquipments.h"
+#include "startup/adapters/network/NetworkGameSession.h"
+#include "startup/adapters/network/NetworkItem.h"
+#include "startup/adapters/network/NetworkJobTables.h"
+#include "startup/adapters/network/NetworkLoginServices.h"
+#include "startup/adapters/network/NetworkResourceManager.h"
+#include "startup/adapters/network/NetworkServerCommands.h"
+#include "startup/adapters/network/NetworkStamp.h"
+#include "startup/adapters/platform_hud/PlatformHudBackHud.h"
+#include "startup/adapters/platform_hud/PlatformHudCommunityPlayerCode.h"
+#include "startup/adapters/platform_hud/PlatformHudRewardIcons.h"
+#include "startup/adapters/quest/QuestFieldNavigation.h"
+#include "startup/adapters/quest/QuestItemModel.h"
+#include "startup/adapters/quest/QuestOwnCharacter.h"
+#include "startup/adapters/quest_gui/QuestGuiCommunityLocationBonus.h"
+#include "startup/adapters/scene/SceneChatWindow.h"
+#include "startup/adapters/scene/SceneEntranceTips.h"
+#include "startup/adapters/scene/SceneFieldCharacters.h"
+#include "startup/adapters/scene/SceneShopArrival.h"
+#include "startup/adapters/shop/ShopMenuOpener.h"
 #include "startup/lua/HostEntryLuaSupport.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -214,13 +214,13 @@ std::string withoutTrailingSlash(std::string directory)
 // into the GUI toolkit, the HUD and the battle: the first steps already reach them.
 void installLinks(Ports& ports)
 {
-    ports.push_back(installed<GameSessionPort>(std::make_unique<GameInformationSession>()));
-    ports.push_back(installed<CommandLinePort>(std::make_unique<GameCommandLine>()));
+    ports.push_back(installed<GameSessionPort>(std::make_unique<NetworkGameSession>()));
+    ports.push_back(installed<CommandLinePort>(std::make_unique<GuiGameCommandLine>()));
     ports.push_back(installed<webapi::BaseUrlSource>(std::make_unique<HostBaseUrlSource>()));
-    ports.push_back(installed<ResourcePort>(std::make_unique<ResourceManagerPort>()));
+    ports.push_back(installed<ResourcePort>(std::make_unique<NetworkResourceManager>()));
     GuiSceneHooks::install();
     ports.push_back(installed<PlatformPort>(std::make_unique<PlatformServicePort>()));
-    ports.push_back(installed<LoginServices>(std::make_unique<GameLoginServices>()));
+    ports.push_back(installed<LoginServices>(std::make_unique<NetworkLoginServices>()));
     ports.push_back(installed<LoginPort>(std::make_unique<login::NetworkLoginPort>()));
     ports.push_back(installed<FieldPort>(std::make_unique<FieldReceiver>()));
     ports.push_back(installed<FieldSceneCharactersPort>(std::make_unique<SceneFieldCharacters>()));
@@ -230,17 +230,17 @@ void installLinks(Ports& ports)
     ports.push_back(installed<HandOverBoardPort>(std::make_unique<EntranceHandOverBoards>()));
     ports.push_back(installed<EntranceScenesPort>(std::make_unique<HudEntranceScenes>()));
     BattleLinks::install();
-    ports.push_back(installed<FieldArrivalPort>(std::make_unique<ShopFieldArrival>()));
+    ports.push_back(installed<FieldArrivalPort>(std::make_unique<SceneShopArrival>()));
     ports.push_back(installed<FaceIconPort>(std::make_unique<GuiFaceIcons>()));
-    ports.push_back(installed<QuestNavigationPort>(std::make_unique<FieldQuestNavigation>()));
-    ports.push_back(installed<EntrancePort>(std::make_unique<EntranceTipsReceiver>()));
-    ports.push_back(installed<LoadingTipsPort>(std::make_unique<LoadingTipsSource>()));
+    ports.push_back(installed<QuestNavigationPort>(std::make_unique<QuestFieldNavigation>()));
+    ports.push_back(installed<EntrancePort>(std::make_unique<NetworkEntranceTips>()));
+    ports.push_back(installed<LoadingTipsPort>(std::make_unique<SceneEntranceTips>()));
     ports.push_back(installed<AccountLoginScenePort>(std::make_unique<EntranceAccountLoginScene>()));
     ports.push_back(installed<EntranceGamePort>(std::make_unique<EntranceGameSession>()));
-    ports.push_back(installed<ChatPort>(std::make_unique<ChatNetworkReceiver>()));
+    ports.push_back(installed<ChatPort>(std::make_unique<NetworkChat>()));
     ports.push_back(installed<ChatCommunityPort>(std::make_unique<ChatCommunity>()));
     ports.push_back(installed<ChatOwnVersusPort>(std::make_unique<ChatOwnVersus>()));
-    ports.push_back(installed<StampPort>(std::make_unique<ChatStampReceiver>()));
+    ports.push_back(installed<StampPort>(std::make_unique<NetworkStamp>()));
     ports.push_back(installed<ChatWindowPort>(std::make_unique<ChatWindowStamps>()));
     ports.push_back(installed<SceneChatWindowPort>(std::make_unique<SceneChatWindow>()));
     ports.push_back(installed<BattleChatWindowPort>(std::make_unique<BattleChatWindow>()));
@@ -372,34 +372,34 @@ void initializeTutorial(Ports& /*ports*/)
 void initializeItem(Ports& ports)
 {
     ItemBoxManager::initialize();
-    ports.push_back(installed<EquippedItemStatusPort>(std::make_unique<EquippedItemStatus>()));
+    ports.push_back(installed<EquippedItemStatusPort>(std::make_unique<CharacterEquippedItemStatus>()));
     ports.push_back(installed<ItemTablesPort>(std::make_unique<HudItemTables>()));
     ports.push_back(installed<ItemModelPort>(std::make_unique<QuestItemModel>()));
     ImaginaryItemCache::initialize();
     ItemExpTable::initialize();
     ItemDeriveRatioTable::initialize();
     ItemSkillDetailTable::initialize();
-    ports.push_back(installed<ItemNoticePort>(std::make_unique<ItemNotices>()));
-    ports.push_back(installed<ItemPort>(std::make_unique<ItemPortReceiver>()));
+    ports.push_back(installed<ItemNoticePort>(std::make_unique<ItemHudNotices>()));
+    ports.push_back(installed<ItemPort>(std::make_unique<NetworkItem>()));
     FavoriteEquipments::initialize();
-    ports.push_back(installed<FavoritePort>(std::make_unique<FavoriteEquipmentsReceiver>()));
-    ports.push_back(installed<FavoritesPort>(std::make_unique<EquipmentFavoriteList>()));
-    ports.push_back(installed<PvPSetsPort>(std::make_unique<EquipmentPvPFavoriteList>()));
-    ports.push_back(installed<EquipmentViewPort>(std::make_unique<EquipmentIconViews>()));
-    ports.push_back(installed<sns::RewardIconPort>(std::make_unique<RewardEquipmentIcons>()));
+    ports.push_back(installed<FavoritePort>(std::make_unique<NetworkFavoriteEquipments>()));
+    ports.push_back(installed<FavoritesPort>(std::make_unique<ItemFavoriteList>()));
+    ports.push_back(installed<PvPSetsPort>(std::make_unique<ItemPvPFavoriteList>()));
+    ports.push_back(installed<EquipmentViewPort>(std::make_unique<ItemIconViews>()));
+    ports.push_back(installed<sns::RewardIconPort>(std::make_unique<PlatformHudRewardIcons>()));
     ports.push_back(installed<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>()));
-    ports.push_back(installed<HomePagePort>(std::make_unique<HomePageFusion>()));
+    ports.push_back(installed<HomePagePort>(std::make_unique<HudFusionHomePage>()));
     ports.push_back(installed<ItemListSixthSensePort>(std::make_unique<sixth_sense::ItemListSixthSense>()));
     ports.push_back(installed<SixthSenseViewPort>(std::make_unique<sixth_sense::SixthSenseRewardViews>()));
-    ports.push_back(installed<EquipmentSixthSensePort>(std::make_unique<EquipmentSixthSense>()));
+    ports.push_back(installed<EquipmentSixthSensePort>(std::make_unique<ItemSixthSense>()));
     JobInfoDictionary::initialize();
     JobAbilitySrcTable::initialize();
     JobAbilityDetailTable::initialize();
-    ports.push_back(installed<JobPort>(std::make_unique<JobTableReceiver>()));
-    ports.push_back(installed<EquipmentJobsPort>(std::make_unique<EquipmentJobs>()));
-    ports.push_back(installed<JobNamesPort>(std::make_unique<JobDictionaryNames>()));
-    ports.push_back(installed<JobNamePort>(std::make_unique<JobDictionaryNames>()));
-    ports.push_back(installed<JobAbilityStatusPort>(std::make_unique<JobAbilityStatus>()));
+    ports.push_back(installed<JobPort>(std::make_unique<NetworkJobTables>()));
+    ports.push_back(installed<EquipmentJobsPort>(std::make_unique<ItemJobs>()));
+    ports.push_back(installed<JobNamesPort>(std::make_unique<BattleJobDictionaryNames>()));
+    ports.push_back(installed<JobNamePort>(std::make_unique<BattleJobDictionaryNames>()));
+    ports.push_back(installed<JobAbilityStatusPort>(std::make_unique<ItemJobAbilityStatus>()));
     ports.push_back(installed<JobStatusPort>(std::make_unique<CharacterJobStatus>()));
 }
 
@@ -428,9 +428,10 @@ void initializeCommunity(Ports& ports)
     BlackListMgr::getInstance()->initialize();
     ClanManager::getInstance()->initialize();
     ports.push_back(installed<CommunityPort>(std::make_unique<CommunityReceiver>()));
-    ports.push_back(installed<HunterIdPort>(std::make_unique<CommunityHunterId>()));
-    ports.push_back(installed<user_support::PlayerCodePort>(std::make_unique<CommunityPlayerCode>()));
-    ports.push_back(installed<LocationBonusPort>(std::make_unique<CommunityLocationBonus>()));
+    ports.push_back(installed<HunterIdPort>(std::make_unique<HudCharacterHunterId>()));
+    ports.push_back(
+        installed<user_support::PlayerCodePort>(std::make_unique<PlatformHudCommunityPlayerCode>()));
+    ports.push_back(installed<LocationBonusPort>(std::make_unique<QuestGuiCommunityLocationBonus>()));
 }
 
 // The location service starts on the first position request of the social managers' GPS exchange.
@@ -466,20 +467,21 @@ void initializeHud(Ports& ports)
     ports.push_back(installed<HudPort>(std::make_unique<HudPortReceiver>()));
     ports.push_back(installed<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>()));
     ports.push_back(installed<HudMetricsPort>(std::make_unique<HudMetrics>()));
-    ports.push_back(installed<WinningStreakCountViewPort>(std::make_unique<HudWinningStreakCountView>()));
-    ports.push_back(installed<StoryPort>(std::make_unique<SkitStory>()));
-    ports.push_back(installed<ServerWindowsPort>(std::make_unique<GameServerWindows>()));
+    ports.push_back(
+        installed<WinningStreakCountViewPort>(std::make_unique<CharacterHudWinningStreakCountView>()));
+    ports.push_back(installed<StoryPort>(std::make_unique<HudSkitStory>()));
+    ports.push_back(installed<ServerWindowsPort>(std::make_unique<HudServerWindows>()));
     TelopBox::initalize();
-    ports.push_back(installed<ServerCommandPort>(std::make_unique<GameServerCommands>()));
+    ports.push_back(installed<ServerCommandPort>(std::make_unique<NetworkServerCommands>()));
     activity::DailyActivityNotifier::getInstance()->initialize();
     EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count()));
-    ports.push_back(installed<FeatureWindowsPort>(std::make_unique<FusionFeatureWindows>()));
+    ports.push_back(installed<FeatureWindowsPort>(std::make_unique<HudFusionWindows>()));
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
     ports.push_back(installed<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>()));
-    ports.push_back(installed<sns::ReceiptNotifyPort>(std::make_unique<BackHudReceiptNotify>()));
+    ports.push_back(installed<sns::ReceiptNotifyPort>(std::make_unique<PlatformHudBackHud>()));
     ports.push_back(installed<QuestTaskPort>(std::make_unique<QuestPresentationTasks>()));
     ports.push_back(installed<QuestWindowsPort>(std::make_unique<QuestEndScreens>()));
 }
@@ -543,9 +545,9 @@ void initializeBattleGraphicsSetting(Ports& /*ports*/)
 void initializeGarage(Ports& ports)
 {
     garage::GarageManager::initialize();
-    ports.push_back(installed<EquipmentDetailGaragePort>(std::make_unique<DetailWindowGarage>()));
+    ports.push_back(installed<EquipmentDetailGaragePort>(std::make_unique<ItemGuiGarage>()));
     ports.push_back(installed<GarageEquipmentDetailPort>(std::make_unique<GarageDetailWindows>()));
-    ports.push_back(installed<EquipmentListGaragePort>(std::make_unique<EquipmentListGarageMenu>()));
+    ports.push_back(installed<EquipmentListGaragePort>(std::make_unique<ItemGarageMenu>()));
 }
 
 // The fusion coefficients, the option attach and the grow material select stand behind the network's

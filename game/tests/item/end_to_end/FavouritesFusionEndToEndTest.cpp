@@ -40,11 +40,11 @@
 #include "network/port/FavoritePort.h"
 #include "network/port/FusionPort.h"
 #include "resource/ResourceManager.h"
-#include "startup/FavoriteEquipmentsReceiver.h"
-#include "startup/FusionFeatureWindows.h"
-#include "startup/HomePageFusion.h"
-#include "startup/HudItemTables.h"
-#include "startup/HudOwnCharacter.h"
+#include "startup/adapters/hud/HudFusionHomePage.h"
+#include "startup/adapters/hud/HudFusionWindows.h"
+#include "startup/adapters/hud/HudItemTables.h"
+#include "startup/adapters/hud/HudOwnCharacter.h"
+#include "startup/adapters/network/NetworkFavoriteEquipments.h"
 #include "system/input/KeypadEventDispatcher.h"
 
 #include "base/json11/Json.h"
@@ -666,15 +666,15 @@ protected:
     Uids m_baseRows;
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<itemtest::FixedPlatform>()};
     testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<itemtest::StartedLogin>()};
-    testkit::ScopedPort<jqv::HomePagePort> m_homePage{std::make_unique<jqv::HomePageFusion>()};
+    testkit::ScopedPort<jqv::HomePagePort> m_homePage{std::make_unique<jqv::HudFusionHomePage>()};
     testkit::ScopedPort<jqv::FusionPort> m_fusion{std::make_unique<jqv::FusionCampaignReceiver>()};
     testkit::ScopedPort<jqv::FusionBonusParamPort> m_bonus{std::make_unique<jqv::FusionBonusParamReader>()};
-    testkit::ScopedPort<jqv::FavoritePort> m_favorites{std::make_unique<jqv::FavoriteEquipmentsReceiver>()};
+    testkit::ScopedPort<jqv::FavoritePort> m_favorites{std::make_unique<jqv::NetworkFavoriteEquipments>()};
     testkit::ScopedPort<jqv::ItemTablesPort> m_tables{std::make_unique<jqv::HudItemTables>()};
     testkit::ScopedPort<jqv::OwnCharacterPort> m_own{std::make_unique<jqv::HudOwnCharacter>()};
     testkit::ScopedPort<jqv::EquipmentDetailFusionPort> m_detailFusion{
         std::make_unique<jqv::FusionEquipmentDetailLink>()};
-    testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<jqv::FusionFeatureWindows>()};
+    testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<jqv::HudFusionWindows>()};
     testkit::ScriptedPeer m_peer;
     std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
 };
