@@ -14,6 +14,7 @@
 #include "community/AreaRecord.h"
 #include "community/FriendList.h"
 #include "community/FriendListItem.h"
+#include "community/FriendRows.h"
 #include "community_model/FriendManager.h"
 #include "community_model/areaweb/AreaInfo.h"
 #include "gui/ActionFactory.h"
@@ -55,6 +56,8 @@
 #include <vector>
 
 namespace {
+
+using FriendListRows = jqv::FriendRows<jqv::FriendListItem, jqv::FriendListItemCreateParam>;
 
 constexpr std::uint64_t kOwnCUID = 0x0000000500000007ull;
 constexpr int kFriends = 500;
@@ -496,7 +499,7 @@ void countRowsMade(benchmark::State& state, engine::testing::Harness& harness, j
             seen.insert(row.second);
         }
     }
-    const float visible = scroller.getContentSize().height / jqv::FriendList::kRowHeight;
+    const float visible = scroller.getContentSize().height / FriendListRows::kRowHeight;
     state.counters["rows_made"] = static_cast<double>(seen.size());
     state.counters["rows_held"] = static_cast<double>(most);
     state.counters["rows_visible_plus_two"] = std::ceil(visible) + 1.0 + 2.0;
@@ -545,7 +548,7 @@ void BM_FriendFlingFloor(benchmark::State& state)
     pScroller->setContentSize(engine::Size(600.0f, 800.0f));
     pScroller->setCalculateContentSizeFunc([](const engine::Vec2& position,
                                               jqv::gui::Scroller::DataContainerPtr&, std::uint32_t) {
-        return engine::Rect(position.x, position.y, jqv::FriendList::kRowWidth, jqv::FriendList::kRowHeight);
+        return engine::Rect(position.x, position.y, FriendListRows::kRowWidth, FriendListRows::kRowHeight);
     });
     pScroller->setCreateRenderComponentFunc([](jqv::gui::Scroller::ComponentPtr& pReuse,
                                                jqv::gui::Scroller::DataContainerPtr& pData,
@@ -556,10 +559,10 @@ void BM_FriendFlingFloor(benchmark::State& state)
             return pReuse;
         }
         auto pRow = jqv::cc_make_shared<jqv::gui::Component>(jqv::gui::SolidColorRectangle::create(
-            30, 60, 90, 255, engine::Size(jqv::FriendList::kRowWidth, jqv::FriendList::kRowHeight)));
+            30, 60, 90, 255, engine::Size(FriendListRows::kRowWidth, FriendListRows::kRowHeight)));
         pRow->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
         jqv::gui::LabelTTF* pLabel = jqv::gui::LabelTTF::create(text, "Arial", 20.0f);
-        pLabel->setPosition(jqv::FriendList::kRowWidth / 2, jqv::FriendList::kRowHeight / 2);
+        pLabel->setPosition(FriendListRows::kRowWidth / 2, FriendListRows::kRowHeight / 2);
         pRow->addChildComponent(pLabel, 1, kLabelTag);
         return pRow;
     });

@@ -1,12 +1,16 @@
 #include "engine/base/Ref.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/WeakRefTable.h"
 
 #include <cassert>
 
 namespace engine {
 
-Ref::~Ref() = default;
+Ref::~Ref()
+{
+    WeakRefTable::getInstance().objectGone(this);
+}
 
 void Ref::retain()
 {

@@ -8,11 +8,11 @@
 #include "game/testing/battle/QuestBattleAnswers.h"
 #include "game/tests/battle/CommandFixture.h"
 
-#include "battle/BattleProtocolReceiver.h"
 #include "battle/BoutCharacter.h"
 #include "battle/BoutSequencer.h"
 #include "field_avatar/AvatarPartsScaleInfoTable.h"
 #include "flash/table/MotionTbl.h"
+#include "network/port/BattleProtocolPort.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"
@@ -74,7 +74,7 @@ protected:
         status.iNowHitPoint = status.iMaxHitPoint = 100;
         GmClProto::t_BattleAppearStatus entering;
         entering.eBattleAppearKind.value = GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_NEW_ENTRY;
-        m_receiver.S_GMCL_BATTLE_BOUTCHAR_APPEAR(
+        processor().S_GMCL_BATTLE_BOUTCHAR_APPEAR(
             pairOf<GmClProto::t_BoutSystemUID>(kBoutUid), pairOf<GmClProto::t_BoutCharUID>(who), look,
             static_cast<unsigned>(motionObjectNumber(object)), who == kHero ? "hero" : "foe",
             GmClProto::name_prefix_t(), GmClProto::e_BattleCharElemental(0), status,
@@ -90,11 +90,11 @@ protected:
 
     void sequence(const std::function<void()>& send)
     {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(
+        processor().S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(
             pairOf<GmClProto::t_BoutEventSequenceUID>(kSequence),
             pairOf<GmClProto::t_BoutSystemUID>(kBoutUid));
         send();
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(
+        processor().S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(
             pairOf<GmClProto::t_BoutEventSequenceUID>(kSequence));
     }
 
@@ -153,7 +153,7 @@ protected:
         EXPECT_TRUE(waitForBout());
         sequence([this] {
             for (const std::uint64_t who : {kHero, kFoe}) {
-                m_receiver.S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(
+                processor().S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(
                     header(who), onebattle::kEntryProduction, pairOf<GmClProto::t_BoutCharUID>(who),
                     GmClProto::t_BattlePosition(), GmClProto::e_BattleDirection(1));
             }
@@ -168,7 +168,8 @@ protected:
         return motions;
     }
 
-    jqv::BattleProtocolReceiver m_receiver;
+    // The running battle's processor, reached as the network session's receivers reach it.
+    jqv::BattleProtocolPort& processor() const { return jqv::FeaturePorts::get<jqv::BattleProtocolPort>(); }
 };
 
 // The hero in the character's look and the goblin foe run in from behind their places and stand on
@@ -205,13 +206,13 @@ TEST_F(LocalWorldBattleFilesTest, TheBattleProductionsPlayTheFiguresMotions)
 
     GmClProto::t_arrBattleProductionPlayInfo plays;
     plays.get().emplace_back(pairOf<GmClProto::t_BoutCharUID>(kHero), onebattle::kSkillProduction);
-    sequence([&] { m_receiver.S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(header(3), plays); });
+    sequence([&] { processor().S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(header(3), plays); });
     EXPECT_EQ(motionsOfNextProduction(kHero),
               (std::vector<std::string>{"B_STANDBY_RUN", "B_ATTACK", "B_STANDBY_RUN"}));
 
     sequence([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_DEAD(header(4), pairOf<GmClProto::t_BoutCharUID>(kFoe),
-                                                 onebattle::kDeathProduction);
+        processor().S_GMCL_BATTLE_BOUT_EVENT_DEAD(header(4), pairOf<GmClProto::t_BoutCharUID>(kFoe),
+                                                  onebattle::kDeathProduction);
     });
     EXPECT_EQ(motionsOfNextProduction(kFoe), (std::vector<std::string>{"B_DAMAGE", "B_DEAD"}));
     EXPECT_TRUE(figure(kFoe).isDead());

@@ -116,7 +116,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_SEQUENCER_INITIALIZE(const GmClProto
                                                                  const GmClProto::t_SequenceTime& playTime,
                                                                  std::uint64_t delay,
                                                                  std::uint64_t receiveLocalTime,
-                                                                 int timeScale) const
+                                                                 int timeScale)
 {
     if (BoutSystem* pBout = getBoutSystemByUID(received::toUid(bout))) {
         pBout->setupBoutSequencer(received::toUid(playTime), received::toUid(realTime), delay,
@@ -125,7 +125,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_SEQUENCER_INITIALIZE(const GmClProto
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(
-    const GmClProto::t_BoutEventSequenceUID& sequence, const GmClProto::t_BoutSystemUID& bout) const
+    const GmClProto::t_BoutEventSequenceUID& sequence, const GmClProto::t_BoutSystemUID& bout)
 {
     BoutSystem* pBout = getBoutSystemByUID(received::toUid(bout));
     if (BoutSequencer* pSequencer = pBout ? pBout->getBoutSequencer() : nullptr) {
@@ -134,7 +134,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(
-    const GmClProto::t_BoutEventSequenceUID& sequence) const
+    const GmClProto::t_BoutEventSequenceUID& sequence)
 {
     const std::uint64_t sequenceUid = received::toUid(sequence);
     BoutSystem* pBout = getBoutSystemBySequence(sequenceUid);
@@ -144,7 +144,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(
-    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BattleResultInfo& result) const
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BattleResultInfo& result)
 {
     if (BoutSequencer* pSequencer = sequencerFor(header)) {
         pSequencer->receiveBattleBoutEventResult(
@@ -162,7 +162,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUTCHAR_APPEAR(
     const GmClProto::t_BoutCharStatus& status, const GmClProto::t_BoutCharAdditionalInfo& info,
     const GmClProto::t_BattlePosition& position, const GmClProto::e_BattleDirection& direction,
     const GmClProto::t_BattleGroupUID& group, const GmClProto::t_BoutCharSkillParameter& skill,
-    const GmClProto::t_BattleAppearStatus& appear) const
+    const GmClProto::t_BattleAppearStatus& appear)
 {
     if (BoutSystem* pBout = getBoutSystemByUID(received::toUid(bout))) {
         pBout->appearCharacter(received::toUid(character), shape, motionObjectID,
@@ -174,29 +174,30 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUTCHAR_APPEAR(
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_STAY_TIME(const GmClProto::t_BoutCharUID& /*character*/,
                                                       const GmClProto::t_SequenceTime& start,
-                                                      const GmClProto::t_SequenceTime& end) const
+                                                      const GmClProto::t_SequenceTime& end)
 {
     VoyageMgr::recvVoyageStayTime(start.high, start.low, end.high, end.low, true);
 }
 
+// The item lists, the escape skill and the skill answers carry no bout: they go to the last one.
 void BattleProtocolProcessor::S_GMCL_BATTLE_ITEM_SKILL_LIST(
     const GmClProto::t_BoutCharUID& character, const GmClProto::t_ItemUID& item,
-    const GmClProto::t_BattleItemInfo& info, const GmClProto::t_arrBattleSkillDetailInfo& skills) const
+    const GmClProto::t_BattleItemInfo& info, const GmClProto::t_arrBattleSkillDetailInfo& skills)
 {
     if (BoutSystem* pBout = getLastBoutSystem()) {
         pBout->addSkillItemListInfo(received::toUid(character), received::toUid(item), info, skills);
     }
 }
 
-void BattleProtocolProcessor::S_GMCL_BATTLE_ESCAPE_SKILL(
-    const GmClProto::t_BoutCharUID& character, const GmClProto::t_BattleSkillDetailInfo& skill) const
+void BattleProtocolProcessor::S_GMCL_BATTLE_ESCAPE_SKILL(const GmClProto::t_BoutCharUID& character,
+                                                         const GmClProto::t_BattleSkillDetailInfo& skill)
 {
     if (BoutSystem* pBout = getLastBoutSystem()) {
         pBout->addEscapeSkillInfo(received::toUid(character), skill);
     }
 }
 
-void BattleProtocolProcessor::C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestIndex, int result) const
+void BattleProtocolProcessor::C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestIndex, int result)
 {
     BoutSystem* pBout = getLastBoutSystem();
     SkillSelectorManager* pManager = pBout ? pBout->getSkillSelectorManager() : nullptr;
@@ -223,7 +224,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(
     const GmClProto::t_BoutCharUID& character, const GmClProto::t_BoutCharStatus& status,
     const GmClProto::arrCharShape& shapes, unsigned itemId, unsigned motionObjectId,
     const GmClProto::t_arrBoutCharUID& targets, const GmClProto::t_SequenceTime& start,
-    const GmClProto::t_SequenceTime& finish) const
+    const GmClProto::t_SequenceTime& finish)
 {
     BoutEventChargeSkill::Charge charge;
     charge.productionId = productionId;
@@ -240,7 +241,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(
-    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent) const
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent)
 {
     collectEvent<BoutEventCancelChargeSkill>(header, received::toUid(chargeEvent));
 }
@@ -281,7 +282,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent,
     unsigned productionId, const GmClProto::t_BattleSkillExecuteInfo& skill,
     const GmClProto::t_BoutCharUID& executor, const GmClProto::t_BoutCharStatus& status,
-    const GmClProto::t_arrBattleSkillTargetEffectInfo& targets) const
+    const GmClProto::t_arrBattleSkillTargetEffectInfo& targets)
 {
     BoutEventExecuteSkill::Execution execution;
     execution.chargeEvent = received::toUid(chargeEvent);
@@ -303,7 +304,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& self,
     const GmClProto::t_BoutCharUID& caster, const GmClProto::t_arrBoutCharUID& targets,
-    const GmClProto::t_arrBoutEffectGenInfo& generations) const
+    const GmClProto::t_arrBoutEffectGenInfo& generations)
 {
     BoutEventEffectGenerated::Generation generation;
     generation.self = received::toUid(self);
@@ -318,8 +319,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED(
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
-    const GmClProto::t_BoutCharStatus& status,
-    const GmClProto::t_arrBoutStatusValueChangedInfo& changes) const
+    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_arrBoutStatusValueChangedInfo& changes)
 {
     BoutEventStatusChanged::Change change;
     change.character = received::toUid(character);
@@ -335,28 +335,28 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED(
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
-    const GmClProto::t_SkillUID& skill, const GmClProto::t_SequenceTime& castable) const
+    const GmClProto::t_SkillUID& skill, const GmClProto::t_SequenceTime& castable)
 {
     collectEvent<BoutEventRecastSkill>(header, received::toUid(character), skill, received::toUid(castable));
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character, int numerator,
-    int denominator) const
+    int denominator)
 {
     collectEvent<BoutEventRecastSkillReset>(header, received::toUid(character), numerator, denominator);
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(const GmClProto::t_BoutEventHeader& header,
                                                                   const GmClProto::t_BoutCharUID& character,
-                                                                  const GmClProto::t_SequenceTime& wait) const
+                                                                  const GmClProto::t_SequenceTime& wait)
 {
     collectEvent<BoutEventWaitSkill>(header, received::toUid(character), received::toUid(wait));
 }
 
-void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(
-    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
-    const GmClProto::t_arrSealSkillInfo& seals) const
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                                                  const GmClProto::t_BoutCharUID& character,
+                                                                  const GmClProto::t_arrSealSkillInfo& seals)
 {
     std::vector<BoutEventSealSkill::Seal> list;
     for (const GmClProto::t_SealSkillInfo& seal : seals.get()) {
@@ -367,13 +367,13 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& locking,
-    const GmClProto::t_BoutCharUID& target) const
+    const GmClProto::t_BoutCharUID& target)
 {
     collectEvent<BoutEventCharTargetLock>(header, received::toUid(locking), received::toUid(target));
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(
-    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& unlocking) const
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& unlocking)
 {
     collectEvent<BoutEventCharTargetUnlock>(header, received::toUid(unlocking));
 }
@@ -381,7 +381,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(
     const GmClProto::t_BoutEventHeader& header, unsigned productionId,
     const GmClProto::t_BoutCharUID& character, const GmClProto::t_BattlePosition& position,
-    const GmClProto::e_BattleDirection& direction) const
+    const GmClProto::e_BattleDirection& direction)
 {
     const float homeDirection =
         direction.value == 2 ? BoutCharacter::HomeDirLeft : BoutCharacter::HomeDirRight;
@@ -390,37 +390,37 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(
         engine::Vec2(static_cast<float>(position.iX), static_cast<float>(position.iY)), homeDirection);
 }
 
-void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(
-    const GmClProto::t_BoutEventHeader& header, unsigned productionId,
-    const GmClProto::t_BoutCharUID& character) const
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(const GmClProto::t_BoutEventHeader& header,
+                                                                 unsigned productionId,
+                                                                 const GmClProto::t_BoutCharUID& character)
 {
     collectEvent<BoutEventDisappear>(header, productionId, received::toUid(character));
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
                                                               const GmClProto::t_BoutCharUID& character,
-                                                              unsigned productionId) const
+                                                              unsigned productionId)
 {
     collectEvent<BoutEventRevive>(header, received::toUid(character), productionId);
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_UPDATE_REMAINLIFE_INFO(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character, int maximum,
-    int remaining) const
+    int remaining)
 {
     collectEvent<BoutEventRemainLife>(header, received::toUid(character), maximum, remaining);
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_DEAD(const GmClProto::t_BoutEventHeader& header,
                                                             const GmClProto::t_BoutCharUID& character,
-                                                            unsigned productionId) const
+                                                            unsigned productionId)
 {
     collectEvent<BoutEventDead>(header, received::toUid(character), productionId);
 }
 
-void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_DROP(
-    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
-    const GmClProto::t_BattleDropResultInfo& result) const
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_DROP(const GmClProto::t_BoutEventHeader& header,
+                                                            const GmClProto::t_BoutCharUID& character,
+                                                            const GmClProto::t_BattleDropResultInfo& result)
 {
     std::vector<BattleDropItemInfo> items;
     for (const GmClProto::t_BattleDropItemInfo& item : result.arrBattleDropItemInfo.get()) {
@@ -431,7 +431,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_DROP(
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
-    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_arrBattleProductionPlayInfo& plays) const
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_arrBattleProductionPlayInfo& plays)
 {
     std::vector<BoutEventPlayBattleProduction::Play> list;
     for (const GmClProto::t_BattleProductionPlayInfo& play : plays.get()) {
@@ -442,7 +442,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
-    const GmClProto::t_SequenceTime& end, const GmClProto::t_SequenceTime& penalty) const
+    const GmClProto::t_SequenceTime& end, const GmClProto::t_SequenceTime& penalty)
 {
     collectEvent<BoutEventStayTimePenalty>(header, received::toUid(character), end.high, end.low,
                                            received::toUid(penalty));
@@ -450,7 +450,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
-    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_EnchantUID& enchant) const
+    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_EnchantUID& enchant)
 {
     const BoutEventEndEnchantStatus::Status after{status.iNowHitPoint, status.iMaxHitPoint,
                                                   status.iNowEnergyPoint, status.iMaxEnergyPoint};
@@ -460,7 +460,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
-    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_BattleEnchantInfo& enchant) const
+    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_BattleEnchantInfo& enchant)
 {
     collectEvent<BoutEventStartEnchantStatus>(
         header, BoutEventStartEnchantStatus::Enchant{
@@ -471,7 +471,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
-    const GmClProto::t_arrSkillStatusEffectEventInfo& skills) const
+    const GmClProto::t_arrSkillStatusEffectEventInfo& skills)
 {
     std::vector<BoutEventAddSkillStatusEffect::Skill> list;
     for (const GmClProto::t_SkillStatusEffectEventInfo& skill : skills.get()) {
@@ -488,7 +488,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
-    const GmClProto::t_arrSkillStatusEffectEventInfo& skills) const
+    const GmClProto::t_arrSkillStatusEffectEventInfo& skills)
 {
     std::vector<std::uint64_t> statuses;
     for (const GmClProto::t_SkillStatusEffectEventInfo& skill : skills.get()) {
@@ -501,7 +501,7 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFEC
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
-    const GmClProto::t_arrPlaySkillStatusEffectEventInfo& skills) const
+    const GmClProto::t_arrPlaySkillStatusEffectEventInfo& skills)
 {
     std::vector<BoutEventPlaySkillStatusEffect::Skill> list;
     for (const GmClProto::t_PlaySkillStatusEffectEventInfo& skill : skills.get()) {
@@ -517,52 +517,52 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(
-    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character, int price) const
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character, int price)
 {
     collectEvent<BoutEventStartContinue>(header, received::toUid(character), price);
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE(
-    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character) const
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character)
 {
     collectEvent<BoutEventEndContinue>(header, received::toUid(character));
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
-    const GmClProto::t_SequenceTime& finish) const
+    const GmClProto::t_SequenceTime& finish)
 {
     collectEvent<BoutEventStartContinueCountdown>(header, received::toUid(character),
                                                   received::toUid(finish));
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN(
-    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character) const
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character)
 {
     collectEvent<BoutEventEndContinueCountdown>(header, received::toUid(character));
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
-    const GmClProto::t_SequenceTime& elapsed) const
+    const GmClProto::t_SequenceTime& elapsed)
 {
     collectEvent<BoutEventStartGiveUp>(header, received::toUid(character), received::toUid(elapsed));
 }
 
-void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(
-    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character) const
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(const GmClProto::t_BoutEventHeader& header,
+                                                                   const GmClProto::t_BoutCharUID& character)
 {
     collectEvent<BoutEventEndGiveUp>(header, received::toUid(character));
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(
-    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_SequenceTime& standBy) const
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_SequenceTime& standBy)
 {
     collectEvent<BoutEventPvPStandBy>(header, received::toUid(standBy));
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(
-    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_SequenceTime& countdown) const
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_SequenceTime& countdown)
 {
     collectEvent<BoutEventPvPStartCountdown>(header, received::toUid(countdown));
 }

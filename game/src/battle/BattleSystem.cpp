@@ -83,6 +83,7 @@ void BattleSystem::createInstance(std::uint64_t battleUid)
     s_pInst.reset(new BattleSystem(battleUid));
     s_pInst->m_pGiveUpHandler = BattleGiveUpHandler::create();
     s_pInst->m_pProcessor = BattleProtocolProcessor::create();
+    FeaturePorts::lend<BattleProtocolPort>(*s_pInst->m_pProcessor);
 }
 
 void BattleSystem::logUninitialized()
@@ -486,6 +487,7 @@ void BattleSystem::terminate()
     // Bouts never made current (an upcoming bout at the battle's end) stop here as well, so none
     // keeps a per-frame step or its touch listener after the battle.
     s_pInst->m_pUpcomingBout = nullptr;
+    FeaturePorts::withdraw<BattleProtocolPort>(*s_pInst->m_pProcessor);
     s_pInst->m_pProcessor->terminate();
     s_pInst->m_pProcessor = nullptr;
     if (s_pInst->m_pCacher) {

@@ -127,7 +127,7 @@ private:
     static void addMilestoneFlags(gui::Component& milestone, std::uint32_t boutCount,
                                   const std::vector<GmClProto::t_BoutGroupSymbolInfo>& groups);
     static void closeSceneHub();
-    // The instance with its give-up handler and protocol processor.
+    // The instance with its give-up handler and protocol processor, lent as the battle protocol port.
     static void createInstance(std::uint64_t battleUid);
     static void logUninitialized();
 

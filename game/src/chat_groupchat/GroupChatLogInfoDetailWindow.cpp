@@ -10,6 +10,8 @@
 #include "chat/port/ChatCommunityPort.h"
 #include "chat_groupchat/GroupChatMemberView.h"
 #include "chat_groupchat/GroupChatWindowSupport.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/DropDownList.h"
@@ -98,7 +100,7 @@ bool GroupChatLogInfoDetailWindow::init(const chat::Group& group, const engine::
     applyToTransformFromAnchorRecursive();
     const engine::RefPtr<GroupChatLogInfoDetailWindow> pKept(this);
     groupchat::openPopUpDown(m_pLayout.get(), groupchat::kOpenSeconds, [pKept] { pKept->onActionOpen(); });
-    const std::shared_ptr<GroupChatLogInfoDetailWindow> pSelf = cc_make_shared(this);
+    const engine::RefPtr<GroupChatLogInfoDetailWindow> pSelf(this);
     chat::ChatSystem::requestGroupAttributeSetting(
         [pSelf](const std::shared_ptr<chat::GroupAttributeSetting>& pSetting) {
             pSelf->onResponceGroupAttributeSetting(pSetting);
@@ -381,19 +383,16 @@ void GroupChatLogInfoDetailWindow::onTapRemoveButton(gui::Component*, gui::Event
         return;
     }
     setUsable(false);
-    const std::shared_ptr<GroupChatLogInfoDetailWindow> pSelf = cc_make_shared(this);
-    NotifyWindow::PopUpMessage(groupchat::chatText("group_chat_text.detail.remove_confirm"),
-                               popUp(NotifyWindow::kButtonType_YesNo),
-                               [pSelf](NotifyWindow::NotifyWindowButtonAction answer) {
-                                   pSelf->onTapRemoveComfirmationWindow(answer);
-                               });
+    NotifyWindow::PopUpMessage(
+        groupchat::chatText("group_chat_text.detail.remove_confirm"), popUp(NotifyWindow::kButtonType_YesNo),
+        engine::weakCallback(this, &GroupChatLogInfoDetailWindow::onTapRemoveComfirmationWindow));
 }
 
 void GroupChatLogInfoDetailWindow::onTapRemoveComfirmationWindow(int answer)
 {
     if (answer == NotifyWindow::kButtonAction_Yes) {
         m_isLeaving = true;
-        const std::shared_ptr<GroupChatLogInfoDetailWindow> pSelf = cc_make_shared(this);
+        const engine::RefPtr<GroupChatLogInfoDetailWindow> pSelf(this);
         chat::ChatSystem::requestLeaveGroup(m_group,
                                             [pSelf](int result) { pSelf->responseLeaveChatGroup(result); });
     } else if (answer == NotifyWindow::kButtonAction_No) {
@@ -409,12 +408,17 @@ void GroupChatLogInfoDetailWindow::responseLeaveChatGroup(int result)
         close();
         return;
     }
-    const std::shared_ptr<GroupChatLogInfoDetailWindow> pSelf = cc_make_shared(this);
+    const engine::WeakRef<GroupChatLogInfoDetailWindow> pWeak(this);
     NotifyWindow::PopUpMessage(
         groupchat::formatChatText("group_chat_text.detail.remove_result_failure_format",
                                   {std::int32_t{result}}),
-        popUp(NotifyWindow::kButtonType_OK),
-        [pSelf](NotifyWindow::NotifyWindowButtonAction) { pSelf->close(); });
+        popUp(NotifyWindow::kButtonType_OK), [pWeak](NotifyWindow::NotifyWindowButtonAction) {
+            const engine::RefPtr<GroupChatLogInfoDetailWindow> pSelf = pWeak.lock();
+            if (!pSelf) {
+                return;
+            }
+            pSelf->close();
+        });
 }
 
 void GroupChatLogInfoDetailWindow::onTapRecord(std::uint64_t cuid)

@@ -7,6 +7,7 @@
 #include "chat_groupchat/GroupChatLogInfoView.h"
 #include "chat_groupchat/GroupChatNewWindow.h"
 #include "chat_groupchat/GroupChatWindowSupport.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Scroller.h"
@@ -244,19 +245,27 @@ void GroupChatLogSelectWindow::onTapNewRecord()
     m_selectedGroup = chat::Group();
     setEnabledOperation(false);
     setColor(kDimmed);
-    const std::shared_ptr<GroupChatLogSelectWindow> pSelf = self();
+    const engine::WeakRef<GroupChatLogSelectWindow> pWeak(this);
     if (m_groupCount < m_pGroupInfoBox->getMaxGroups()) {
-        gui::WindowManager::createWindow<GroupChatNewWindow>(nullptr,
-                                                             DefaultFrontHUD::getTargetRectOrWindow(),
-                                                             GroupChatNewWindow::CloseCallback([pSelf](bool) {
-                                                                 pSelf->setColor(kWhite);
-                                                                 pSelf->requestMembershipList();
-                                                             }));
+        gui::WindowManager::createWindow<GroupChatNewWindow>(
+            nullptr, DefaultFrontHUD::getTargetRectOrWindow(),
+            GroupChatNewWindow::CloseCallback([pWeak](bool) {
+                const engine::RefPtr<GroupChatLogSelectWindow> pSelf = pWeak.lock();
+                if (!pSelf) {
+                    return;
+                }
+                pSelf->setColor(kWhite);
+                pSelf->requestMembershipList();
+            }));
         return;
     }
     NotifyWindow::PopUpMessage(
         groupchat::chatText("group_chat_text.create_group.error_membership_upper_limit"), okPopUp(),
-        [pSelf](NotifyWindow::NotifyWindowButtonAction) {
+        [pWeak](NotifyWindow::NotifyWindowButtonAction) {
+            const engine::RefPtr<GroupChatLogSelectWindow> pSelf = pWeak.lock();
+            if (!pSelf) {
+                return;
+            }
             pSelf->setColor(kWhite);
             pSelf->setEnabledOperation(true);
         });
@@ -267,11 +276,16 @@ void GroupChatLogSelectWindow::onHoldGroupRecord(const chat::Group& group)
     if (m_isClosing) {
         return;
     }
-    const std::shared_ptr<GroupChatLogSelectWindow> pSelf = self();
+    const engine::WeakRef<GroupChatLogSelectWindow> pWeak(this);
     gui::WindowManager::createWindow<GroupChatLogInfoDetailWindow>(
         nullptr, group, DefaultFrontHUD::getTargetRectOrWindow(), chat::ChatSystem::getGroupInfoBox(),
-        chat::ChatSystem::getCharInfoBox(),
-        GroupChatLogInfoDetailWindow::CloseCallback([pSelf] { pSelf->requestMembershipList(); }));
+        chat::ChatSystem::getCharInfoBox(), GroupChatLogInfoDetailWindow::CloseCallback([pWeak] {
+            const engine::RefPtr<GroupChatLogSelectWindow> pSelf = pWeak.lock();
+            if (!pSelf) {
+                return;
+            }
+            pSelf->requestMembershipList();
+        }));
 }
 
 void GroupChatLogSelectWindow::close()

@@ -4,6 +4,8 @@
 #include "base/utility/CheckedFormat.h"
 #include "chat/ChatSystem.h"
 #include "chat_groupchat/GroupChatWindowSupport.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/TextInput.h"
@@ -133,9 +135,13 @@ void GroupChatNewWindow::onTapDecideButton(gui::Component*, gui::EventArgs*)
     setUsable(false);
     const std::string text =
         groupchat::formatChatText("group_chat_text.create_group.comfirmation_format", {std::string(name)});
-    const std::shared_ptr<GroupChatNewWindow> pSelf = cc_make_shared(this);
+    const engine::WeakRef<GroupChatNewWindow> pWeak(this);
     NotifyWindow::PopUpMessage(text, popUp(NotifyWindow::kButtonType_YesNo),
-                               [pSelf, name](NotifyWindow::NotifyWindowButtonAction answer) {
+                               [pWeak, name](NotifyWindow::NotifyWindowButtonAction answer) {
+                                   const engine::RefPtr<GroupChatNewWindow> pSelf = pWeak.lock();
+                                   if (!pSelf) {
+                                       return;
+                                   }
                                    pSelf->onTapComformationWindow(name, answer);
                                });
 }
@@ -143,7 +149,7 @@ void GroupChatNewWindow::onTapDecideButton(gui::Component*, gui::EventArgs*)
 void GroupChatNewWindow::onTapComformationWindow(const std::string& name, int answer)
 {
     if (answer == NotifyWindow::kButtonAction_Yes) {
-        const std::shared_ptr<GroupChatNewWindow> pSelf = cc_make_shared(this);
+        const engine::RefPtr<GroupChatNewWindow> pSelf(this);
         chat::ChatSystem::requestCreateGroup(
             name, [pSelf, name](int result) { pSelf->responseCreateGroup(result, name); });
     } else if (answer == NotifyWindow::kButtonAction_No) {
@@ -160,9 +166,15 @@ void GroupChatNewWindow::responseCreateGroup(int result, const std::string& name
             ? groupchat::formatChatText("group_chat_text.create_group.result_success", {std::string(name)})
             : groupchat::formatChatText("group_chat_text.create_group.result_failure",
                                         {std::string(name), std::int32_t{result}});
-    const std::shared_ptr<GroupChatNewWindow> pSelf = cc_make_shared(this);
+    const engine::WeakRef<GroupChatNewWindow> pWeak(this);
     NotifyWindow::PopUpMessage(text, popUp(NotifyWindow::kButtonType_OK),
-                               [pSelf](NotifyWindow::NotifyWindowButtonAction) { pSelf->close(); });
+                               [pWeak](NotifyWindow::NotifyWindowButtonAction) {
+                                   const engine::RefPtr<GroupChatNewWindow> pSelf = pWeak.lock();
+                                   if (!pSelf) {
+                                       return;
+                                   }
+                                   pSelf->close();
+                               });
 }
 
 void GroupChatNewWindow::onTapCloseButton(gui::Component*, gui::EventArgs*)

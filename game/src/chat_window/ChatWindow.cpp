@@ -18,6 +18,7 @@
 #include "chat_window/InitializeChannelInfo.h"
 #include "chat_window/ResizeAction.h"
 #include "chat_window/ResizeButton.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Anchor.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -735,9 +736,13 @@ void ChatWindow::sendMessageInternal(const std::string& text)
         sendMessageDirect(text);
         return;
     }
-    const std::shared_ptr<ChatWindow> pSelf = cc_make_shared(this);
+    const engine::WeakRef<ChatWindow> pWeak(this);
     popUp(chatText("chatText.world_chat_send_confirm"), NotifyWindow::kButtonType_YesNo,
-          [pSelf, text](NotifyWindow::NotifyWindowButtonAction action) {
+          [pWeak, text](NotifyWindow::NotifyWindowButtonAction action) {
+              const engine::RefPtr<ChatWindow> pSelf = pWeak.lock();
+              if (!pSelf) {
+                  return;
+              }
               if (action == NotifyWindow::kButtonAction_Yes) {
                   pSelf->sendMessageDirect(text);
               }

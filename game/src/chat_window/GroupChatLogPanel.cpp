@@ -1,31 +1,27 @@
 #include "chat_window/GroupChatLogPanel.h"
 
-#include "base/object/CCMakeShared.h"
 #include "character/NamePrefix.h"
 #include "character/NamePrefixRequest.h"
 #include "chat/ChatGroupInfo.h"
 #include "chat/ChatGroupInfoBox.h"
 #include "chat/ChatLog.h"
-#include "chat/ChatMessageBox.h"
 #include "chat/ChatSystem.h"
 #include "chat_groupchat/GroupChatLogInfoDetailWindow.h"
 #include "chat_groupchat/GroupChatLogSelectWindow.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
 #include "gui/Gui.h"
 #include "gui/Image.h"
-#include "gui/Image9Slice.h"
 #include "gui/LabelEdge.h"
 #include "gui/NotifyUpdateIcon.h"
-#include "gui/Rect.h"
 #include "gui/Scroller.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/port/ServerWindowsPort.h"
-
-#include <algorithm>
 
 namespace jqv::chat {
 
@@ -36,20 +32,6 @@ constexpr float kLogButtonBottom = 2.0f;
 constexpr float kSearchButtonLeft = 10.0f;
 constexpr float kTargetLeft = 180.0f;
 constexpr float kTargetGap = 188.0f;
-constexpr float kPartGap = 6.0f;
-constexpr float kMarkLeft = 8.0f;
-constexpr float kHighlightedScale = 0.9f;
-constexpr float kBadgeScale = 0.6f;
-constexpr float kBadgeX = 50.0f;
-
-int anchorOf(std::initializer_list<gui::Anchor> anchors)
-{
-    int value = 0;
-    for (gui::Anchor anchor : anchors) {
-        value |= static_cast<int>(anchor);
-    }
-    return value;
-}
 
 const Group& allGroups()
 {
@@ -84,13 +66,8 @@ bool GroupChatLogPanel::init(Channel channel, const std::shared_ptr<ChatCharInfo
     if (!makeBar() || !makeTargetButton()) {
         return false;
     }
-    m_notifyIcon = gui::NotifyUpdateIcon::create();
-    if (m_notifyIcon) {
-        m_notifyIcon->setScale(kBadgeScale);
-        m_notifyIcon->setPosition(engine::Vec2(kBadgeX, 0.0f));
-        m_logSelectButton->addChildComponent(m_notifyIcon.get());
-    }
-    m_scroller->setPosition(engine::Vec2(0.0f, barHeight()));
+    m_notifyIcon = attachBadge(*m_logSelectButton);
+    m_scroller->setPosition(engine::Vec2(0.0f, barHeightOf(m_base.get())));
     const Group saved = ChatSystem::isActive() ? ChatSystem::getSelectedGroup() : Group();
     if (saved.isValid()) {
         setGroup(saved);
@@ -98,7 +75,7 @@ bool GroupChatLogPanel::init(Channel channel, const std::shared_ptr<ChatCharInfo
     }
     setGroup(Group());
     if (m_groupInfoBox) {
-        const std::shared_ptr<GroupChatLogPanel> pSelf = cc_make_shared(this);
+        const engine::RefPtr<GroupChatLogPanel> pSelf(this);
         m_groupInfoBox->requestGroupInfoMembershipList(
             [pSelf](const std::vector<ChatGroupInfo>& infos) { pSelf->responseMemberShipList(infos); });
     }
@@ -113,90 +90,30 @@ bool GroupChatLogPanel::makeBar()
     if (!m_base || !m_logSelectButton || !m_groupSearchButton) {
         return false;
     }
-    m_base->setAnchor(anchorOf({gui::Anchor::kBottom, gui::Anchor::kHorizontalCenter}));
-    m_base->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-    addChildComponent(m_base.get());
-    m_base->applyToTransformFromAnchor();
-
-    const auto imageOf = [](const gui::Button& button) {
-        const gui::Component* pNormal = button.getNormalComponent();
-        return pNormal ? pNormal->getContentSize() : engine::Size();
-    };
-    const engine::Size logImage = imageOf(*m_logSelectButton);
-    m_logSelectButton->setAnchor(anchorOf({gui::Anchor::kRight, gui::Anchor::kBottom}));
-    gui::Rect logMargins;
-    logMargins.bottom = kLogButtonBottom + logImage.height / 2;
-    logMargins.right = kLogButtonRight + logImage.width / 2;
-    m_logSelectButton->setAnchorRect(logMargins);
-    const engine::Size searchImage = imageOf(*m_groupSearchButton);
-    m_groupSearchButton->setAnchor(anchorOf({gui::Anchor::kLeft, gui::Anchor::kBottom}));
-    gui::Rect searchMargins;
-    searchMargins.bottom = searchImage.height / 2;
-    searchMargins.left = kSearchButtonLeft + searchImage.width / 2;
-    m_groupSearchButton->setAnchorRect(searchMargins);
-    for (gui::Button* pButton : {m_logSelectButton.get(), m_groupSearchButton.get()}) {
-        if (gui::Component* pHighlighted = pButton->getHighlightedComponent()) {
-            pHighlighted->setScale(kHighlightedScale);
-        }
-        m_base->addChildComponent(pButton);
-        pButton->applyToTransformFromAnchor();
-    }
+    attachBar(*m_base);
+    pinToBar(*m_base, *m_logSelectButton, gui::Anchor::kRight, kLogButtonRight, kLogButtonBottom);
+    pinToBar(*m_base, *m_groupSearchButton, gui::Anchor::kLeft, kSearchButtonLeft, 0.0f);
     return true;
 }
 
 bool GroupChatLogPanel::makeTargetButton()
 {
-    gui::Image9Slice* pFrame = gui::Image9Slice::create(kTargetBasePath);
-    m_targetBase = gui::Button::create();
-    if (!pFrame || !m_targetBase) {
+    m_targetBase = attachTargetButton(*m_base, *m_logSelectButton, kTargetBasePath, kTargetLeft, kTargetGap);
+    if (!m_targetBase) {
         return false;
     }
-    pFrame->setAnchor(
-        anchorOf({gui::Anchor::kLeft, gui::Anchor::kRight, gui::Anchor::kTop, gui::Anchor::kBottom}));
-    m_targetBase->setNormalComponent(pFrame);
-    const gui::Component* pNormal = m_logSelectButton->getNormalComponent();
-    const float logImageWidth = pNormal ? pNormal->getContentSize().width : 0.0f;
-    const float height = barHeight();
-    m_targetBase->setContentSize(
-        engine::Size(std::max(m_logSelectButton->getPositionX() - logImageWidth / 2 - kTargetGap, 0.0f),
-                     std::max(height - 4.0f, 0.0f)));
-    m_targetBase->setPosition(engine::Vec2(kTargetLeft, height / 2));
-    m_targetBase->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-    m_base->addChildComponent(m_targetBase.get());
-    pFrame->applyToTransformFromAnchor();
-
     gui::Image* pMark = gui::Image::create(kTargetMarkPath);
     m_groupNameLabel = gui::LabelEdge::create("", gui::GetDefaultFontType(), kGroupNameFontSize);
     if (!pMark || !m_groupNameLabel) {
         return false;
     }
-    float left = kMarkLeft;
-    for (gui::Component* pPart :
-         {static_cast<gui::Component*>(pMark), static_cast<gui::Component*>(m_groupNameLabel.get())}) {
-        pPart->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-        pPart->setAnchor(anchorOf({gui::Anchor::kLeft, gui::Anchor::kVerticalCenter}));
-        gui::Rect margins;
-        margins.left = left;
-        pPart->setAnchorRect(margins);
-        m_targetBase->addChildComponent(pPart);
-        pPart->applyToTransformFromAnchor();
-        left = pPart->getPositionX() + pPart->getContentSize().width + kPartGap;
-    }
+    lineUpInTarget(*m_targetBase, {pMark, m_groupNameLabel.get()});
     return true;
-}
-
-float GroupChatLogPanel::barHeight() const
-{
-    return m_base ? m_base->getContentSize().height : 0.0f;
 }
 
 void GroupChatLogPanel::setContentSize(const engine::Size& size)
 {
-    ChatLogPanel::setContentSize(size);
-    setScrollerSize(engine::Size(size.width, std::max(size.height - barHeight(), 0.0f)));
-    if (m_base) {
-        m_base->applyToTransformFromAnchorRecursive();
-    }
+    fitAboveBar(size, m_base.get());
 }
 
 void GroupChatLogPanel::setGroup(const Group& group)
@@ -215,7 +132,7 @@ void GroupChatLogPanel::setGroup(const Group& group)
             m_groupNameLabel->setVisible(true);
         }
         if (m_groupInfoBox) {
-            const std::shared_ptr<GroupChatLogPanel> pSelf = cc_make_shared(this);
+            const engine::RefPtr<GroupChatLogPanel> pSelf(this);
             m_groupInfoBox->requestGroupName(
                 group, [pSelf, group](const std::string& name) { pSelf->onGroupName(group, name); });
         }
@@ -294,14 +211,7 @@ void GroupChatLogPanel::notified()
 void GroupChatLogPanel::showBadge(bool shown)
 {
     m_badgeShown = shown;
-    if (!m_notifyIcon) {
-        return;
-    }
-    if (shown) {
-        m_notifyIcon->show();
-    } else {
-        m_notifyIcon->hide(0.0f);
-    }
+    showBadgeOn(m_notifyIcon.get(), shown);
 }
 
 void GroupChatLogPanel::onUpdateMessage()
@@ -345,12 +255,7 @@ void GroupChatLogPanel::onEnter()
             [pSelf](const ChatGroupInfo& info) { pSelf->onLeaveGroup(info); });
     }
     // Registered on every entry, so the badge follows the box again after the panel came back on stage.
-    if (ChatSystem::isActive()) {
-        if (const std::shared_ptr<ChatMessageBox> pBox = ChatSystem::getMessageBox()) {
-            pBox->addEventHandler(ChatMessageBox::kEvent_AfterUpdateMessage, this,
-                                  [pSelf](const ChatMessageBox::EventParam&) { pSelf->onUpdateMessage(); });
-        }
-    }
+    addMessageUpdateListener([pSelf] { pSelf->onUpdateMessage(); });
 }
 
 void GroupChatLogPanel::onExit()
@@ -364,11 +269,7 @@ void GroupChatLogPanel::onExit()
     if (m_groupInfoBox) {
         m_groupInfoBox->event().removeEventListener(this);
     }
-    if (ChatSystem::isActive()) {
-        if (const std::shared_ptr<ChatMessageBox> pBox = ChatSystem::getMessageBox()) {
-            pBox->removeEventHandler(ChatMessageBox::kEvent_AfterUpdateMessage, this);
-        }
-    }
+    removeMessageUpdateListener();
     ChatLogPanel::onExit();
 }
 
@@ -389,12 +290,13 @@ void GroupChatLogPanel::terminate()
 
 void GroupChatLogPanel::onTapLogSelectButton(gui::Component*, gui::EventArgs*)
 {
-    const std::shared_ptr<GroupChatLogPanel> pSelf = cc_make_shared(this);
+    const engine::WeakRef<GroupChatLogPanel> pWeak(this);
     gui::WindowManager::createWindow<GroupChatLogSelectWindow>(
         nullptr, DefaultFrontHUD::getTargetRectOrWindow(), ChatSystem::getGroupInfoBox(), true,
-        GroupChatLogSelectWindow::SelectCallback([pSelf](const Group& group, const ChatGroupInfo&,
+        GroupChatLogSelectWindow::SelectCallback([pWeak](const Group& group, const ChatGroupInfo&,
                                                          const std::shared_ptr<GroupChatLogSelectWindow>&) {
-            if (group.isValid()) {
+            const engine::RefPtr<GroupChatLogPanel> pSelf = pWeak.lock();
+            if (pSelf && group.isValid()) {
                 pSelf->setGroup(group);
             }
             return true;

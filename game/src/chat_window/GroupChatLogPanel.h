@@ -10,10 +10,7 @@
 #include <vector>
 
 namespace jqv::gui {
-class Button;
-class Image;
 class LabelEdge;
-class NotifyUpdateIcon;
 } // namespace jqv::gui
 
 namespace jqv::chat {
@@ -77,7 +74,6 @@ private:
 
     bool makeBar();
     bool makeTargetButton();
-    float barHeight() const;
     void showBadge(bool shown);
     void tintTarget(std::uint8_t tint);
     void onGroupName(const Group& group, const std::string& name);

@@ -49,12 +49,14 @@
 #include "item_gui/detail/EquipmentDetailWindow.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "network/ReceiveEventType.h"
 #include "network/quest/CommunityQuestWarp_Response.h"
 #include "network/quest/QuestAcceptResponse.h"
 #include "network/quest/QuestRetireResponse.h"
+#include "network/rpc/TypedAnswer.h"
 #include "network/shop/CommunityFriendRegister_Response.h"
 #include "network/shop/CommunityFriendUnRegister_Response.h"
+#include "network/social/BlackListAppend_Response.h"
+#include "network/social/BlackListDelete_Response.h"
 #include "network/social/CommunityFriendAdd_Response.h"
 #include "network/social/CommunityFriendDelete_Response.h"
 #include "network/webapi/WebApi.h"
@@ -71,7 +73,6 @@
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Sequence.h"
-#include "engine/loop/Director.h"
 
 #include "base/json11/Json.h"
 
@@ -85,11 +86,8 @@ namespace jqv {
 
 namespace {
 
-constexpr const char* kDetailDeadlineKey = "communityJoinDetailDeadline";
-constexpr const char* kQuestDataDeadlineKey = "communityJoinQuestDataDeadline";
 constexpr int kDirectChatCloseAllMode = 8;
 constexpr int kResultSuccess = 1;
-constexpr const char* kWarpDeadlineKey = "communityJoinWarpDeadline";
 constexpr int kAcceptRequestKindCommunity = 2;
 constexpr int kAcceptResultRefused = 2;
 constexpr int kAcceptFlagNoNotice = 2;
@@ -120,12 +118,6 @@ std::string communityText(const std::string& key)
 std::string inviteText(const std::string& key)
 {
     return LocalizeText::get("chat_text", "group_chat_text.invite." + key).string_value();
-}
-
-template <class Message> int resultOf(NetworkObject* pObject)
-{
-    auto* pMessage = dynamic_cast<Message*>(pObject);
-    return pMessage ? pMessage->result : 0;
 }
 
 void setNumber(gui::Label* pLabel, int value)
@@ -165,11 +157,6 @@ CommunityJoin* CommunityJoin::create(const engine::Rect& rect, CommunityJoinOpen
 {
     auto* pWindow = new CommunityJoin();
     return engine::finishCreate(pWindow, pWindow->init(rect, pInfo));
-}
-
-CommunityJoin::~CommunityJoin()
-{
-    engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
 }
 
 bool CommunityJoin::init(const engine::Rect& rect, CommunityJoinOpenInfo* pInfo)
@@ -272,7 +259,7 @@ bool CommunityJoin::initComponent()
 
 void CommunityJoin::openUI(CommunityJoinOpenInfo* pInfo)
 {
-    m_isWaitingQuestData = false;
+    m_questDataAnswer.cancel();
     updateInfo(pInfo->m_targetCUID, pInfo->m_communityType);
     setAttributes(getAttributes() & ~static_cast<std::uint32_t>(gui::kWindowAttribute_Opaque));
     if (m_communityType == CommunityJoinOpenInfo::kCommunityType_Ranking) {
@@ -324,30 +311,23 @@ void CommunityJoin::reqCharDetail()
         {"target", community::toDecimal(m_targetCUID)}};
     const unsigned int serial = ++m_detailSerial;
     m_isDetailLoaded = false;
+    // A detail that never comes is a failed one: the popup stops waiting for it.
+    m_detailAnswer.sent([this] { callbackCharDetail(0, std::string()); });
     std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
     const auto answer = [pKept, serial](int status, const std::string& body) {
         pKept->answerCharDetail(serial, status, body);
     };
-    auto& scheduler = engine::Director::getInstance().getScheduler();
-    scheduler.unschedule(kDetailDeadlineKey, this);
     if (!webapi::Call(webapi::ApiType::Community, webapi::RequestType::GET, "char_detail", parameters,
                       answer)) {
         answerCharDetail(serial, 0, std::string());
-        return;
     }
-    // A detail that never comes is a failed one: the popup stops waiting for it.
-    scheduler.scheduleOnce([this, serial](float) { answerCharDetail(serial, 0, std::string()); }, this,
-                           community::kAnswerDeadlineSeconds, kDetailDeadlineKey);
 }
 
 void CommunityJoin::answerCharDetail(unsigned int serial, int status, const std::string& body)
 {
-    if (serial != m_detailSerial) {
-        return;
+    if (serial == m_detailSerial && m_detailAnswer.answered()) {
+        callbackCharDetail(status, body);
     }
-    ++m_detailSerial;
-    engine::Director::getInstance().getScheduler().unschedule(kDetailDeadlineKey, this);
-    callbackCharDetail(status, body);
 }
 
 void CommunityJoin::callbackCharDetail(int status, const std::string& body)
@@ -387,10 +367,8 @@ void CommunityJoin::callbackCharDetail(int status, const std::string& body)
         updateView();
         return;
     }
-    m_isWaitingQuestData = true;
     // Quest data that never comes leaves the quest unnamed rather than the popup loading.
-    engine::Director::getInstance().getScheduler().scheduleOnce(
-        [this](float) { recvQuestData(); }, this, community::kAnswerDeadlineSeconds, kQuestDataDeadlineKey);
+    m_questDataAnswer.sent([this] { updateView(); });
 }
 
 void CommunityJoin::reqItemInfo()
@@ -576,12 +554,9 @@ void CommunityJoin::openEquipmentDetail(const std::shared_ptr<ItemOne>& pItem)
 
 void CommunityJoin::recvQuestData()
 {
-    if (!m_isWaitingQuestData) {
-        return;
+    if (m_questDataAnswer.answered()) {
+        updateView();
     }
-    m_isWaitingQuestData = false;
-    engine::Director::getInstance().getScheduler().unschedule(kQuestDataDeadlineKey, this);
-    updateView();
 }
 
 void CommunityJoin::updateView()
@@ -822,46 +797,23 @@ void CommunityJoin::setupBtnHiddenAll()
     }
 }
 
-bool& CommunityJoin::requestFlag(Request request)
-{
-    switch (request) {
-    case kRequest_Friend:
-        return m_isFriendRequesting;
-    case kRequest_Favorite:
-        return m_isFavoriteRequesting;
-    default:
-        return m_isBlackListRequesting;
-    }
-}
-
-std::string CommunityJoin::requestDeadlineKey(Request request)
-{
-    return "communityJoinRequestDeadline" + std::to_string(static_cast<int>(request));
-}
-
 void CommunityJoin::startRequest(Request request)
 {
-    requestFlag(request) = true;
     m_requestTargets[request] = m_targetCUID;
     // An answer that never comes ends the wait as a failure; a later one is then dropped.
-    engine::Director::getInstance().getScheduler().scheduleOnce(
-        [this, request](float) {
-            finishRequest(request);
-            setupBtn();
-        },
-        this, community::kAnswerDeadlineSeconds, requestDeadlineKey(request));
+    m_requests[request].sent([this] { setupBtn(); });
 }
 
 bool CommunityJoin::finishRequest(Request request)
 {
-    engine::Director::getInstance().getScheduler().unschedule(requestDeadlineKey(request), this);
-    requestFlag(request) = false;
-    return m_requestTargets[request] == m_targetCUID;
+    return m_requests[request].answered() && m_requestTargets[request] == m_targetCUID;
 }
 
 bool CommunityJoin::isRequesting() const
 {
-    return m_isFriendRequesting || m_isFavoriteRequesting || m_isBlackListRequesting || m_isWarpRequesting;
+    return std::any_of(m_requests.begin(), m_requests.end(),
+                       [](const rpc::AwaitedAnswer& request) { return request.isOnItsWay(); }) ||
+           m_warpRequest.isOnItsWay();
 }
 
 void CommunityJoin::onEnter()
@@ -901,25 +853,7 @@ void CommunityJoin::registerHandlers()
     for (const QuestEventType type : {kQuestEventSrcCommitted, kQuestEventIssueList}) {
         events[type].addEventListener(this, [this](engine::Ref*) { recvQuestData(); });
     }
-    events[kQuestEventCommunityQuestWarp].addEventListener(
-        this, [this](engine::Ref* pObject) { recvCommunityQuestWarpResponse(pObject); });
-    events[kQuestEventRetire].addEventListener(
-        this, [this](engine::Ref* pObject) { recvCommunityWarpQuestRetireResponse(pObject); });
-    events[kQuestEventAccept].addEventListener(
-        this, [this](engine::Ref* pObject) { recvCommunityQuestAcceptResponse(pObject); });
-    const std::pair<ReceiveEventType, void (CommunityJoin::*)(NetworkObject*)> answers[] = {
-        {ReceiveEventType::C_GMCL_FRIEND_ADD_REQ_Response, &CommunityJoin::recvFriendAdd},
-        {ReceiveEventType::C_GMCL_FRIEND_DELETE_REQ_Response, &CommunityJoin::recvFriendDelete},
-        {ReceiveEventType::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response,
-         &CommunityJoin::recvFavoriteRegister},
-        {ReceiveEventType::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response,
-         &CommunityJoin::recvFavoriteUnregister},
-        {ReceiveEventType::C_GMCL_BLACKLIST_APPEND_REQ_Response, &CommunityJoin::recvBlackList},
-        {ReceiveEventType::C_GMCL_BLACKLIST_DELETE_REQ_Response, &CommunityJoin::recvBlackList}};
-    for (const auto& [type, member] : answers) {
-        NetworkManager::event[type].addEventListener(
-            this, [this, member = member](NetworkObject* pObject) { (this->*member)(pObject); });
-    }
+    registerAnswers();
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnClose, m_pBtnClose, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnWarp, m_pBtnWarp, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnInviteToGroupChat, m_pBtnInviteToGroupChat,
@@ -940,6 +874,48 @@ void CommunityJoin::registerHandlers()
                                gui::kEvent_TouchUpInside);
 }
 
+void CommunityJoin::registerAnswers()
+{
+    listenForQuestAnswer<CommunityQuestWarp_Response>(kQuestEventCommunityQuestWarp,
+                                                      &CommunityJoin::recvCommunityQuestWarpResponse);
+    listenForQuestAnswer<QuestRetireResponse>(kQuestEventRetire,
+                                              &CommunityJoin::recvCommunityWarpQuestRetireResponse);
+    listenForQuestAnswer<QuestAcceptResponse>(kQuestEventAccept,
+                                              &CommunityJoin::recvCommunityQuestAcceptResponse);
+    listenForResult<CommunityFriendAdd_Response>(ReceiveEventType::C_GMCL_FRIEND_ADD_REQ_Response,
+                                                 &CommunityJoin::recvFriendAdd);
+    listenForResult<CommunityFriendDelete_Response>(ReceiveEventType::C_GMCL_FRIEND_DELETE_REQ_Response,
+                                                    &CommunityJoin::recvFriendDelete);
+    listenForResult<CommunityFriendRegister_Response>(
+        ReceiveEventType::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response, &CommunityJoin::recvFavoriteRegister);
+    listenForResult<CommunityFriendUnRegister_Response>(
+        ReceiveEventType::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response,
+        &CommunityJoin::recvFavoriteUnregister);
+    // Any answer of the black list, also another class, ends the wait.
+    rpc::listenForAnswer<BlackListAppend_Response>(
+        ReceiveEventType::C_GMCL_BLACKLIST_APPEND_REQ_Response, this,
+        [this](BlackListAppend_Response&) { recvBlackList(); }, [this] { recvBlackList(); });
+    rpc::listenForAnswer<BlackListDelete_Response>(
+        ReceiveEventType::C_GMCL_BLACKLIST_DELETE_REQ_Response, this,
+        [this](BlackListDelete_Response&) { recvBlackList(); }, [this] { recvBlackList(); });
+}
+
+template <class Answer>
+void CommunityJoin::listenForResult(ReceiveEventType kind, void (CommunityJoin::*recv)(int))
+{
+    rpc::listenForAnswer<Answer>(
+        kind, this, [this, recv](Answer& answer) { (this->*recv)(answer.result); },
+        [this, recv] { (this->*recv)(0); });
+}
+
+template <class Answer>
+void CommunityJoin::listenForQuestAnswer(QuestEventType type, void (CommunityJoin::*recv)(const Answer*))
+{
+    rpc::listenForAnswerOn<Answer>(
+        QuestManager::event[type], "quest", type, this,
+        [this, recv](Answer& answer) { (this->*recv)(&answer); }, [this, recv] { (this->*recv)(nullptr); });
+}
+
 void CommunityJoin::unregisterHandlers()
 {
     if (OwnManager* pOwn = OwnManager::getInstance(); pOwn && m_isListeningOwnStatus) {
@@ -950,14 +926,12 @@ void CommunityJoin::unregisterHandlers()
                                       kQuestEventCommunityQuestWarp, kQuestEventRetire, kQuestEventAccept}) {
         QuestManager::event[type].removeEventListener(this);
     }
-    for (const ReceiveEventType type : {ReceiveEventType::C_GMCL_FRIEND_ADD_REQ_Response,
-                                        ReceiveEventType::C_GMCL_FRIEND_DELETE_REQ_Response,
-                                        ReceiveEventType::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response,
-                                        ReceiveEventType::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response,
-                                        ReceiveEventType::C_GMCL_BLACKLIST_APPEND_REQ_Response,
-                                        ReceiveEventType::C_GMCL_BLACKLIST_DELETE_REQ_Response}) {
-        NetworkManager::event[type].removeEventListener(this);
-    }
+    rpc::stopListening(this, {ReceiveEventType::C_GMCL_FRIEND_ADD_REQ_Response,
+                              ReceiveEventType::C_GMCL_FRIEND_DELETE_REQ_Response,
+                              ReceiveEventType::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response,
+                              ReceiveEventType::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response,
+                              ReceiveEventType::C_GMCL_BLACKLIST_APPEND_REQ_Response,
+                              ReceiveEventType::C_GMCL_BLACKLIST_DELETE_REQ_Response});
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnClose, m_pBtnClose, gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnWarp, m_pBtnWarp, gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnInviteToGroupChat, m_pBtnInviteToGroupChat,
@@ -982,7 +956,7 @@ void CommunityJoin::unregisterHandlers()
 void CommunityJoin::callbackBtnFriendEntry(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
     GmClContract* pContract = NetworkManager::getGmCl();
-    if (m_isFriendRequesting || !pContract) {
+    if (m_requests[kRequest_Friend].isOnItsWay() || !pContract) {
         return;
     }
     btnTouchEnabled(m_pBtnFriendEntry, false, kBtnKind_FriendEntry);
@@ -993,7 +967,7 @@ void CommunityJoin::callbackBtnFriendEntry(gui::Component* /*pSender*/, gui::Eve
 void CommunityJoin::callbackBtnFriendRemove(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
     GmClContract* pContract = NetworkManager::getGmCl();
-    if (m_isFriendRequesting || !pContract) {
+    if (m_requests[kRequest_Friend].isOnItsWay() || !pContract) {
         return;
     }
     btnTouchEnabled(m_pBtnFriendRemove, false, kBtnKind_FriendRemove);
@@ -1004,7 +978,7 @@ void CommunityJoin::callbackBtnFriendRemove(gui::Component* /*pSender*/, gui::Ev
 void CommunityJoin::callbackBtnFavoriteEntry(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
     GmClContract* pContract = NetworkManager::getGmCl();
-    if (m_isFavoriteRequesting || !pContract) {
+    if (m_requests[kRequest_Favorite].isOnItsWay() || !pContract) {
         return;
     }
     btnTouchEnabled(m_pBtnFavoriteEntry, false, kBtnKind_FavoriteEntry);
@@ -1015,7 +989,7 @@ void CommunityJoin::callbackBtnFavoriteEntry(gui::Component* /*pSender*/, gui::E
 void CommunityJoin::callbackBtnFavoriteRemove(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
     GmClContract* pContract = NetworkManager::getGmCl();
-    if (m_isFavoriteRequesting || !pContract) {
+    if (m_requests[kRequest_Favorite].isOnItsWay() || !pContract) {
         return;
     }
     btnTouchEnabled(m_pBtnFavoriteRemove, false, kBtnKind_FavoriteRemove);
@@ -1026,7 +1000,7 @@ void CommunityJoin::callbackBtnFavoriteRemove(gui::Component* /*pSender*/, gui::
 void CommunityJoin::callbackBtnNGAppend(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
     // The append goes out only over a contract; without one there is no answer to wait for.
-    if (m_isBlackListRequesting || !NetworkManager::getGmCl()) {
+    if (m_requests[kRequest_BlackList].isOnItsWay() || !NetworkManager::getGmCl()) {
         return;
     }
     BlackListMgr::getInstance()->sendGmClBlackListAppend(m_targetCUID, m_charInfo.m_bodyInfo.m_name);
@@ -1087,12 +1061,12 @@ void CommunityJoin::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
     closeUI();
 }
 
-void CommunityJoin::recvFriendAdd(NetworkObject* pObject)
+void CommunityJoin::recvFriendAdd(int result)
 {
-    if (!m_isFriendRequesting) {
+    if (!isFriendRequesting()) {
         return;
     }
-    if (finishRequest(kRequest_Friend) && resultOf<CommunityFriendAdd_Response>(pObject) == kResultSuccess) {
+    if (finishRequest(kRequest_Friend) && result == kResultSuccess) {
         m_isFriend = true;
         log::push(log::Network, log::Debug, "[AppsFlyer] Send Add Ingame Friends");
         appsflyer::AppsFlyer::sendEvent("add in-game friend", {});
@@ -1100,13 +1074,12 @@ void CommunityJoin::recvFriendAdd(NetworkObject* pObject)
     setupBtn();
 }
 
-void CommunityJoin::recvFriendDelete(NetworkObject* pObject)
+void CommunityJoin::recvFriendDelete(int result)
 {
-    if (!m_isFriendRequesting) {
+    if (!isFriendRequesting()) {
         return;
     }
-    if (finishRequest(kRequest_Friend) &&
-        resultOf<CommunityFriendDelete_Response>(pObject) == kResultSuccess) {
+    if (finishRequest(kRequest_Friend) && result == kResultSuccess) {
         m_isFriend = false;
         m_isFavorite = false;
     }
@@ -1114,39 +1087,35 @@ void CommunityJoin::recvFriendDelete(NetworkObject* pObject)
     setupFavoriteMark();
 }
 
-void CommunityJoin::recvFavoriteRegister(NetworkObject* pObject)
+void CommunityJoin::recvFavoriteRegister(int result)
 {
-    if (!m_isFavoriteRequesting) {
+    if (!isFavoriteRequesting()) {
         return;
     }
-    if (finishRequest(kRequest_Favorite) &&
-        resultOf<CommunityFriendRegister_Response>(pObject) == kResultSuccess) {
+    if (finishRequest(kRequest_Favorite) && result == kResultSuccess) {
         m_isFavorite = true;
     }
     setupBtn();
     setupFavoriteMark();
 }
 
-void CommunityJoin::recvFavoriteUnregister(NetworkObject* pObject)
+void CommunityJoin::recvFavoriteUnregister(int result)
 {
-    if (!m_isFavoriteRequesting) {
+    if (!isFavoriteRequesting()) {
         return;
     }
-    if (finishRequest(kRequest_Favorite) &&
-        resultOf<CommunityFriendUnRegister_Response>(pObject) == kResultSuccess) {
+    if (finishRequest(kRequest_Favorite) && result == kResultSuccess) {
         m_isFavorite = false;
     }
     setupBtn();
     setupFavoriteMark();
 }
 
-void CommunityJoin::recvBlackList(NetworkObject* /*pObject*/)
+void CommunityJoin::recvBlackList()
 {
-    if (!m_isBlackListRequesting) {
-        return;
+    if (m_requests[kRequest_BlackList].answered()) {
+        setupBtn();
     }
-    finishRequest(kRequest_BlackList);
-    setupBtn();
 }
 
 void CommunityJoin::closeUI()
@@ -1178,7 +1147,7 @@ void CommunityJoin::callbackCloseAct()
 
 void CommunityJoin::callbackBtnWarp(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    if (m_isWarpRequesting) {
+    if (m_warpRequest.isOnItsWay()) {
         return;
     }
     if (!m_isFriend) {
@@ -1302,20 +1271,16 @@ void CommunityJoin::callbackAcceptClose()
 
 void CommunityJoin::startWarpRequest()
 {
-    m_isWarpRequesting = true;
     // Without an answer the wait ends as a failure: touch, colour and the warp button come back.
-    engine::Director::getInstance().getScheduler().scheduleOnce(
-        [this](float) {
-            finishWarpRequest();
-            setPopupTouchable(true);
-        },
-        this, community::kAnswerDeadlineSeconds, kWarpDeadlineKey);
+    m_warpRequest.sent([this] {
+        setupBtnWarp();
+        setPopupTouchable(true);
+    });
 }
 
 void CommunityJoin::finishWarpRequest()
 {
-    engine::Director::getInstance().getScheduler().unschedule(kWarpDeadlineKey, this);
-    m_isWarpRequesting = false;
+    m_warpRequest.answered();
     setupBtnWarp();
 }
 
@@ -1331,21 +1296,19 @@ void CommunityJoin::setPopupTouchable(bool touchable)
     setColor(touchable ? JQVColor::kDefaultColor : JQVColor::getColor("gray"));
 }
 
-void CommunityJoin::recvCommunityQuestWarpResponse(engine::Ref* pObject)
+void CommunityJoin::recvCommunityQuestWarpResponse(const CommunityQuestWarp_Response* pAnswer)
 {
-    if (!m_isWarpRequesting) {
+    if (!m_warpRequest.isOnItsWay()) {
         return;
     }
     finishWarpRequest();
-    auto* pAnswer = dynamic_cast<CommunityQuestWarp_Response*>(pObject);
     if (pAnswer && pAnswer->result == kResultSuccess) {
         closeWithBoard();
     }
 }
 
-void CommunityJoin::recvCommunityWarpQuestRetireResponse(engine::Ref* pObject)
+void CommunityJoin::recvCommunityWarpQuestRetireResponse(const QuestRetireResponse* pAnswer)
 {
-    auto* pAnswer = dynamic_cast<QuestRetireResponse*>(pObject);
     const GmClProto::t_QuestUID& active = QuestManager::getInstance().getActiveQuestUID();
     if (pAnswer && pAnswer->result == kResultSuccess && pAnswer->uid.high == active.high &&
         pAnswer->uid.low == active.low) {
@@ -1366,15 +1329,13 @@ void CommunityJoin::callbackLoadTextQuestRetireError()
 
 void CommunityJoin::callbackBtnRetireError()
 {
-    engine::Director::getInstance().getScheduler().unschedule(kWarpDeadlineKey, this);
-    m_isWarpRequesting = false;
+    m_warpRequest.cancel();
     btnTouchEnabled(m_pBtnWarp, true, kBtnKind_Warp);
 }
 
-void CommunityJoin::recvCommunityQuestAcceptResponse(engine::Ref* pObject)
+void CommunityJoin::recvCommunityQuestAcceptResponse(const QuestAcceptResponse* pAnswer)
 {
     setPopupTouchable(true);
-    auto* pAnswer = dynamic_cast<QuestAcceptResponse*>(pObject);
     if (!pAnswer || pAnswer->request_kind != kAcceptResultRefused ||
         (pAnswer->result_bit & kAcceptFlagNoNotice) != 0) {
         return;

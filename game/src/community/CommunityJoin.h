@@ -1,12 +1,17 @@
 #pragma once
 
 #include "community_model/CommunityCharInfo.h"
+#include "community_model/CommunityLimits.h"
 #include "hud/MenuContentWindow.h"
 #include "hud/port/CommunityJoinOpenInfo.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "network/ReceiveEventType.h"
+#include "network/rpc/AwaitedAnswer.h"
+#include "quest/QuestEventType.h"
 
 #include "engine/base/RefPtr.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,8 +41,10 @@ namespace jqv {
 
 class GroupChatLogSelectWindow;
 class ItemOne;
+class CommunityQuestWarp_Response;
 class MercenaryListBody;
-class NetworkObject;
+class QuestAcceptResponse;
+class QuestRetireResponse;
 
 // The popup of one character opened from every list: its detail from the community web API and the
 // social actions (friend, favourite, party, direct chat, black list, status window). Every request
@@ -110,10 +117,10 @@ public:
     bool isFriend() const { return m_isFriend; }
     bool isFavorite() const { return m_isFavorite; }
     bool isDetailLoaded() const { return m_isDetailLoaded; }
-    bool isFriendRequesting() const { return m_isFriendRequesting; }
-    bool isFavoriteRequesting() const { return m_isFavoriteRequesting; }
-    bool isBlackListRequesting() const { return m_isBlackListRequesting; }
-    bool isWarpRequesting() const { return m_isWarpRequesting; }
+    bool isFriendRequesting() const { return m_requests[kRequest_Friend].isOnItsWay(); }
+    bool isFavoriteRequesting() const { return m_requests[kRequest_Favorite].isOnItsWay(); }
+    bool isBlackListRequesting() const { return m_requests[kRequest_BlackList].isOnItsWay(); }
+    bool isWarpRequesting() const { return m_warpRequest.isOnItsWay(); }
     const CommunityCharInfo& getCharInfo() const { return m_charInfo; }
     const std::shared_ptr<ItemOne>& getWeaponItem() const { return m_weaponItem; }
     const std::shared_ptr<ItemOne>& getArmorItem() const { return m_armorItem; }
@@ -124,7 +131,6 @@ public:
 
 protected:
     CommunityJoin() = default;
-    ~CommunityJoin() override;
 
 private:
     enum Request { kRequest_Friend, kRequest_Favorite, kRequest_BlackList, kRequestCount };
@@ -164,12 +170,15 @@ private:
     bool isRequesting() const;
 
     void startRequest(Request request);
-    // Clears the flag; true when the request was made for the character shown now.
+    // Ends the wait; true when the answer was awaited for the character shown now.
     bool finishRequest(Request request);
-    static std::string requestDeadlineKey(Request request);
-    bool& requestFlag(Request request);
 
     void registerHandlers();
+    void registerAnswers();
+    // The answer's result goes to `recv`; an answer of another class counts as a failure.
+    template <class Answer> void listenForResult(ReceiveEventType kind, void (CommunityJoin::*recv)(int));
+    template <class Answer>
+    void listenForQuestAnswer(QuestEventType type, void (CommunityJoin::*recv)(const Answer*));
     void unregisterHandlers();
     void callbackBtnClose(gui::Component* pSender, gui::EventArgs* pArgs);
     void callbackBtnFriendEntry(gui::Component* pSender, gui::EventArgs* pArgs);
@@ -191,9 +200,10 @@ private:
     void callbackBtnMercenaryClose();
     void callbackAcceptClose();
     void openQuestAccept(int questID, const MercenaryListBody& mercenary);
-    void recvCommunityQuestWarpResponse(engine::Ref* pObject);
-    void recvCommunityWarpQuestRetireResponse(engine::Ref* pObject);
-    void recvCommunityQuestAcceptResponse(engine::Ref* pObject);
+    // Null for an answer of another class.
+    void recvCommunityQuestWarpResponse(const CommunityQuestWarp_Response* pAnswer);
+    void recvCommunityWarpQuestRetireResponse(const QuestRetireResponse* pAnswer);
+    void recvCommunityQuestAcceptResponse(const QuestAcceptResponse* pAnswer);
     void callbackLoadTextQuestRetireError();
     void callbackBtnRetireError();
     void callbackBtnQuestAcceptError();
@@ -201,11 +211,11 @@ private:
     void finishWarpRequest();
     void closeWithBoard();
     void setPopupTouchable(bool touchable);
-    void recvFriendAdd(NetworkObject* pObject);
-    void recvFriendDelete(NetworkObject* pObject);
-    void recvFavoriteRegister(NetworkObject* pObject);
-    void recvFavoriteUnregister(NetworkObject* pObject);
-    void recvBlackList(NetworkObject* pObject);
+    void recvFriendAdd(int result);
+    void recvFriendDelete(int result);
+    void recvFavoriteRegister(int result);
+    void recvFavoriteUnregister(int result);
+    void recvBlackList();
     void recvQuestData();
     void callbackCloseAct();
 
@@ -267,14 +277,24 @@ private:
     bool m_isFriend = false;
     bool m_isFavorite = false;
     bool m_isDetailLoaded = false;
-    bool m_isFriendRequesting = false;
-    bool m_isFavoriteRequesting = false;
-    bool m_isBlackListRequesting = false;
+    // The friend add or delete, the favourite register or unregister, the black-list append.
+    std::array<rpc::AwaitedAnswer, kRequestCount> m_requests{{
+        {log::Community, "[ CommunityJoin ] no answer to the friend request",
+         community::kAnswerDeadlineSeconds},
+        {log::Community, "[ CommunityJoin ] no answer to the favourite request",
+         community::kAnswerDeadlineSeconds},
+        {log::Community, "[ CommunityJoin ] no answer to the black list append",
+         community::kAnswerDeadlineSeconds},
+    }};
     // A warp, a retirement or the acceptance the warp started is under way.
-    bool m_isWarpRequesting = false;
-    bool m_isWaitingQuestData = false;
+    rpc::AwaitedAnswer m_warpRequest{log::Community, "[ CommunityJoin ] no answer to the warp",
+                                     community::kAnswerDeadlineSeconds};
+    rpc::AwaitedAnswer m_detailAnswer{log::Community, "[ CommunityJoin ] no character detail",
+                                      community::kAnswerDeadlineSeconds};
+    rpc::AwaitedAnswer m_questDataAnswer{log::Community, "[ CommunityJoin ] no quest data",
+                                         community::kAnswerDeadlineSeconds};
     bool m_isListeningOwnStatus = false;
-    // Raised by every detail request and by its answer or deadline: only the newest counts, once.
+    // Raised by every detail request: only the answer of the newest counts.
     unsigned int m_detailSerial = 0;
     unsigned int m_itemSerial = 0;
     std::shared_ptr<ItemOne> m_weaponItem;

@@ -4,6 +4,7 @@
 #include "community/CommunityBoard.h"
 #include "community/CommunityRanks.h"
 #include "community/FriendListItem.h"
+#include "community/FriendRows.h"
 #include "community_model/CommunityNumbers.h"
 #include "community_model/FriendManager.h"
 #include "gui/ActionFactory.h"
@@ -34,6 +35,8 @@ namespace {
 
 constexpr float kViewStateFadeSeconds = 0.2f;
 constexpr float kChangePopUpSeconds = 0.2f;
+
+using Rows = FriendRows<FriendListItem, FriendListItemCreateParam>;
 
 int firstQuestID(const FriendInfoListOne& row)
 {
@@ -106,23 +109,12 @@ void FriendList::setupViewState()
 
 void FriendList::bindScroller()
 {
-    m_pScroller->setDataContainer(m_pRowData);
-    m_pScroller->setCreateRenderComponentFunc(
-        [this](gui::Scroller::ComponentPtr& pReuse, gui::Scroller::DataContainerPtr& pData,
-               std::uint32_t index) { return createView(pReuse, pData, index); });
-    m_pScroller->setCalculateContentSizeFunc(
-        [this](const engine::Vec2& position, gui::Scroller::DataContainerPtr& pData, std::uint32_t index) {
-            return calcViewSize(position, pData, index);
-        });
+    Rows::bind(*m_pScroller, m_pRowData);
 }
 
 void FriendList::unbindScroller()
 {
-    m_pScroller->setDataContainer(std::shared_ptr<ScrollDataContainer>());
-    m_pScroller->invalidateContainer();
-    m_pScroller->setCreateRenderComponentFunc(nullptr);
-    m_pScroller->setCalculateContentSizeFunc(nullptr);
-    m_pScroller->setVisible(false);
+    Rows::unbind(*m_pScroller);
 }
 
 void FriendList::reqFriendList()
@@ -272,47 +264,7 @@ void FriendList::setupList()
             m_pRowData->data.push_back(pParam);
         });
     report(0, false);
-    m_pScroller->invalidateContainer();
-    m_pScroller->setVisible(!m_pRowData->isEmpty());
-    m_pScroller->setFocusIndex(0, 0.0f);
-    m_pScroller->update(0.0f);
-    m_pScroller->updateLayout();
-    m_pScroller->applyToTransformFromAnchorRecursive();
-    actStartList();
-}
-
-gui::Scroller::ComponentPtr FriendList::createView(gui::Scroller::ComponentPtr& pReuse,
-                                                   gui::Scroller::DataContainerPtr& pData,
-                                                   std::uint32_t index) const
-{
-    const auto pRows = std::dynamic_pointer_cast<RowData>(pData);
-    if (!pRows || index >= pRows->data.size() || !pRows->data[index]) {
-        return nullptr;
-    }
-    const FriendListItemCreateParam& param = *pRows->data[index];
-    if (const auto pItem = std::dynamic_pointer_cast<FriendListItem>(pReuse)) {
-        pItem->updateinfo(param);
-        return pItem;
-    }
-    return cc_make_shared<gui::Component>(FriendListItem::create(param));
-}
-
-engine::Rect FriendList::calcViewSize(const engine::Vec2& position,
-                                      gui::Scroller::DataContainerPtr& /*pData*/,
-                                      std::uint32_t /*index*/) const
-{
-    return engine::Rect(position.x, position.y, kRowWidth, kRowHeight);
-}
-
-void FriendList::actStartList()
-{
-    float delay = 0.0f;
-    for (const gui::Scroller::Row& row : m_pScroller->getRows()) {
-        if (auto* pItem = dynamic_cast<FriendListItem*>(row.second.get())) {
-            pItem->setRecordAction(delay);
-            delay += kRowDelayStep;
-        }
-    }
+    Rows::show(*m_pScroller, *m_pRowData);
 }
 
 void FriendList::buttonEnabled(bool enabled)
@@ -374,12 +326,11 @@ void FriendList::callbackCommunityJoinClose(CommunityJoinCloseInfo* pInfo)
         setupList();
         return;
     }
-    for (const gui::Scroller::Row& row : m_pScroller->getRows()) {
-        auto* pItem = dynamic_cast<FriendListItem*>(row.second.get());
-        if (pItem && pItem->getInfoOne() && pItem->getInfoOne()->getCommunityInfo().getCUIDto64() == cuid) {
-            pItem->setupFavorite();
+    Rows::forEachShown(*m_pScroller, [cuid](FriendListItem& item) {
+        if (item.getInfoOne() && item.getInfoOne()->getCommunityInfo().getCUIDto64() == cuid) {
+            item.setupFavorite();
         }
-    }
+    });
 }
 
 void FriendList::initAct()

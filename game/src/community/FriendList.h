@@ -8,8 +8,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
-#include "engine/math/Rect.h"
-#include "engine/math/Vec2.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,10 +39,7 @@ public:
     using RowData = StlScrollDataContainer<std::vector<std::shared_ptr<FriendListItemCreateParam>>>;
 
     static constexpr const char* kLayoutPath = "gui/community/friend/guiFriendList.lua";
-    static constexpr float kRowWidth = 590.0f;
-    static constexpr float kRowHeight = 118.0f;
     static constexpr float kChangeHoldSeconds = 0.5f;
-    static constexpr float kRowDelayStep = 0.04f;
     static constexpr const char* kHoldKey = "friendListChangeHold";
 
     static const char* viewStateImagePath(unsigned viewState);
@@ -87,16 +82,11 @@ private:
     static bool compareOverallPower(const FriendInfoListOne& a, const FriendInfoListOne& b);
     static bool compareQuestID(const FriendInfoListOne& a, const FriendInfoListOne& b, int activeQuestID);
     static bool compareFriendShip(const FriendInfoListOne& a, const FriendInfoListOne& b);
-    gui::Scroller::ComponentPtr createView(gui::Scroller::ComponentPtr& pReuse,
-                                           gui::Scroller::DataContainerPtr& pData, std::uint32_t index) const;
-    engine::Rect calcViewSize(const engine::Vec2& position, gui::Scroller::DataContainerPtr& pData,
-                              std::uint32_t index) const;
     void buttonEnabled(bool enabled);
     void changeBtnHoldOn();
     void changeBtnHoldOff(float dt);
     void report(int status, bool isPlainList);
     void initAct();
-    void actStartList();
 
     gui::Component* m_pParent = nullptr;
     engine::RefPtr<gui::Component> m_pRoot;

@@ -1,6 +1,5 @@
 #include "community/FriendListItem.h"
 
-#include "base/object/CCMakeShared.h"
 #include "community/CommunityFaceIcon.h"
 #include "community/CommunityRanks.h"
 #include "community/CommunityRowAction.h"
@@ -13,7 +12,6 @@
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
 #include "gui/Label.h"
-#include "gui/WindowFactory.h"
 #include "item/job/JobInfo.h"
 #include "item/job/JobInfoDictionary.h"
 #include "quest/QuestSrcManager.h"
@@ -42,16 +40,9 @@ FriendListItem* FriendListItem::create(const FriendListItemCreateParam& param)
 
 bool FriendListItem::init(const FriendListItemCreateParam& param)
 {
-    if (!gui::Component::init()) {
+    if (!initRow(kLayoutPath) || !initComponent()) {
         return false;
     }
-    m_pRoot = cc_make_shared(gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutPath));
-    if (!m_pRoot || !initComponent()) {
-        return false;
-    }
-    setContentSize(m_pRoot->getContentSize());
-    setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    addChildComponent(m_pRoot.get());
     updateinfo(param);
     return true;
 }
@@ -191,14 +182,14 @@ void FriendListItem::setRecordAction(float delay)
 
 void FriendListItem::onEnter()
 {
-    gui::Component::onEnter();
+    FriendRow::onEnter();
     JQV_GUI_ADD_EVENT_HANDLERS(FriendListItem::onEventBtn, m_pBtnBG, gui::kEvent_TouchUpInside);
 }
 
 void FriendListItem::onExit()
 {
     JQV_GUI_REMOVE_EVENT_HANDLERS(FriendListItem::onEventBtn, m_pBtnBG, gui::kEvent_TouchUpInside);
-    gui::Component::onExit();
+    FriendRow::onExit();
 }
 
 void FriendListItem::onEventBtn(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)

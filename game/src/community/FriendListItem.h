@@ -1,7 +1,7 @@
 #pragma once
 
 #include "community/FriendListItemCreateParam.h"
-#include "gui/Component.h"
+#include "community/FriendRow.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +20,7 @@ class Label;
 namespace jqv {
 
 // One friend's row in the friend list's scroller; its parts depend on the list's view state.
-class FriendListItem : public gui::Component {
+class FriendListItem : public FriendRow {
 public:
     static constexpr const char* kLayoutPath = "gui/community/friend/guiFriendListItem.lua";
     static constexpr float kFaceIconSize = 81.6f;
@@ -37,7 +37,6 @@ public:
     void setupFavorite();
     void setRecordAction(float delay);
     void onEventBtn(gui::Component* pSender, gui::EventArgs* pArgs);
-    gui::Component* getRoot() const { return m_pRoot.get(); }
 
 protected:
     FriendListItem() = default;
@@ -58,7 +57,6 @@ private:
     unsigned m_viewState = 0;
     std::function<void(const std::uint64_t&)> m_selectCallback;
     std::uint32_t m_rank = 0;
-    std::shared_ptr<gui::Component> m_pRoot;
     gui::FaceIcon* m_pFaceIcon = nullptr;
     gui::Image* m_pImageRank = nullptr;
     gui::Image* m_pImageFavorite = nullptr;

@@ -16,20 +16,8 @@
 #include "system/localize/LocalizeText.h"
 
 #include "engine/actions/Call.h"
-#include "engine/loop/Director.h"
 
 namespace jqv {
-
-namespace {
-
-constexpr const char* kSearchDeadlineKey = "playerSearchDeadline";
-
-} // namespace
-
-PlayerSearchWindow::~PlayerSearchWindow()
-{
-    engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
-}
 
 bool PlayerSearchWindow::init(const engine::Rect& rect, const char* pLayoutPath)
 {
@@ -162,11 +150,11 @@ void PlayerSearchWindow::callbackBtnInput(gui::Component* /*pSender*/, gui::Even
 
 void PlayerSearchWindow::requestHunterInfo()
 {
-    if (m_isSearching) {
+    if (m_search.isOnItsWay()) {
         return;
     }
     setButtonsEnabled(false);
-    m_isSearching = true;
+    m_search.sent([this] { endSearch(0, std::string()); });
     const unsigned int serial = ++m_searchSerial;
     std::shared_ptr<PlayerSearchWindow> pKept = cc_make_shared(this);
     const bool sent = sendSearch([pKept, serial](int status, const std::string& body) {
@@ -174,21 +162,18 @@ void PlayerSearchWindow::requestHunterInfo()
     });
     if (!sent) {
         answerHunterInfo(serial, 0, std::string());
-        return;
     }
-    // A search that is never answered is a failed one: the window stops waiting for it.
-    engine::Director::getInstance().getScheduler().scheduleOnce(
-        [this, serial](float) { answerHunterInfo(serial, 0, std::string()); }, this,
-        community::kAnswerDeadlineSeconds, kSearchDeadlineKey);
 }
 
 void PlayerSearchWindow::answerHunterInfo(unsigned int serial, int status, const std::string& body)
 {
-    if (serial != m_searchSerial || !m_isSearching) {
-        return;
+    if (serial == m_searchSerial && m_search.answered()) {
+        endSearch(status, body);
     }
-    m_isSearching = false;
-    engine::Director::getInstance().getScheduler().unschedule(kSearchDeadlineKey, this);
+}
+
+void PlayerSearchWindow::endSearch(int status, const std::string& body)
+{
     setButtonsEnabled(true);
     callbackHunterInfo(status, body);
 }

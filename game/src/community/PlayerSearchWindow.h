@@ -1,7 +1,9 @@
 #pragma once
 
+#include "community_model/CommunityLimits.h"
 #include "hud/MenuContentWindow.h"
 #include "hud/port/CommunityJoinOpenInfo.h"
+#include "network/rpc/AwaitedAnswer.h"
 
 #include "engine/base/RefPtr.h"
 
@@ -43,14 +45,14 @@ public:
     virtual void callBackInputReturn() = 0;
     void callbackCommunityJoinClose(CommunityJoinCloseInfo* pCloseInfo);
 
-    bool isSearching() const { return m_isSearching; }
+    bool isSearching() const { return m_search.isOnItsWay(); }
     gui::Component* getRoot() const { return m_pRoot.get(); }
     gui::TextInput* getInput() const { return m_pInput; }
     const CommunityJoinOpenInfo* getOpenInfo() const { return m_pOpenInfo.get(); }
 
 protected:
     PlayerSearchWindow() = default;
-    ~PlayerSearchWindow() override;
+    ~PlayerSearchWindow() override = default;
 
     // The input is reset for a new search.
     virtual void resetInput() = 0;
@@ -70,6 +72,7 @@ protected:
 private:
     void requestHunterInfo();
     void answerHunterInfo(unsigned int serial, int status, const std::string& body);
+    void endSearch(int status, const std::string& body);
     void setButtonsEnabled(bool enabled);
     void callbackPopupClose();
     void callbackBtnSearch(gui::Component* pSender, gui::EventArgs* pArgs);
@@ -83,9 +86,11 @@ private:
     gui::Button* m_pBtnClose = nullptr;
     gui::Button* m_pBtnInput = nullptr;
     engine::RefPtr<CommunityJoinOpenInfo> m_pOpenInfo;
-    // Raised by every search and by its answer or deadline: only the newest counts, once.
+    // Raised by every search: only the answer of the newest counts.
     unsigned int m_searchSerial = 0;
-    bool m_isSearching = false;
+    // A search that is never answered is a failed one: the window stops waiting for it.
+    rpc::AwaitedAnswer m_search{log::Community, "[ PlayerSearchWindow ] the search was not answered",
+                                community::kAnswerDeadlineSeconds};
 };
 
 } // namespace jqv

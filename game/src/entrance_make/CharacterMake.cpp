@@ -5,6 +5,7 @@
 #include "base/object/CCMakeShared.h"
 #include "base/utility/CheckedFormat.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "entrance_make/CharMakeInputDelegate.h"
 #include "entrance_make/CharacterMakePartIcon.h"
 #include "entrance_make/CharacterMakePaymentConfirm.h"
@@ -26,6 +27,7 @@
 #include "network/ReceiveEventType.h"
 #include "network/login/CharModify_Response.h"
 #include "network/login/CharNameCheck_Response.h"
+#include "network/rpc/TypedAnswer.h"
 #include "network/shop/PaymentCharModify_Response.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "system/localize/LocalizeText.h"
@@ -39,11 +41,9 @@ namespace jqv {
 
 namespace {
 
-constexpr auto kNameCheckEvent =
-    static_cast<std::size_t>(ReceiveEventType::C_GMCL_CHAR_NAME_CHECK_REQ_Response);
-constexpr auto kModifyEvent = static_cast<std::size_t>(ReceiveEventType::C_GMCL_CHAR_MODIFY_REQ_Response);
-constexpr auto kPaymentModifyEvent =
-    static_cast<std::size_t>(ReceiveEventType::C_GMCL_TW_PAYMENT_CHAR_MODIFY_REQ_Response);
+constexpr ReceiveEventType kNameCheckEvent = ReceiveEventType::C_GMCL_CHAR_NAME_CHECK_REQ_Response;
+constexpr ReceiveEventType kModifyEvent = ReceiveEventType::C_GMCL_CHAR_MODIFY_REQ_Response;
+constexpr ReceiveEventType kPaymentModifyEvent = ReceiveEventType::C_GMCL_TW_PAYMENT_CHAR_MODIFY_REQ_Response;
 constexpr float kAvatarScale = 1.5f;
 constexpr int kNoCurrentPart = -1;
 
@@ -100,11 +100,6 @@ CharacterMake::CharacterMake() = default;
 CharacterMake::~CharacterMake()
 {
     clearPartList();
-}
-
-std::shared_ptr<CharacterMake> CharacterMake::keepSelf()
-{
-    return cc_make_shared(this);
 }
 
 bool CharacterMake::init(const engine::Rect& rect, const GmClProto::t_ScriptUID& scriptUID, int windowID)
@@ -204,20 +199,25 @@ void CharacterMake::initEvent()
                               gui::kEvent_TouchUpInside, nullptr);
     m_pInputDelegate = CharMakeInputDelegate::create();
     m_pInputName->setDelegate(m_pInputDelegate.get());
-    const std::shared_ptr<CharacterMake> pSelf = keepSelf();
-    NetworkManager::event[kNameCheckEvent].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->onRecvNameCheck(pObject); });
-    NetworkManager::event[kModifyEvent].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->onRecvModify(pObject); });
-    NetworkManager::event[kPaymentModifyEvent].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->onRecvModify(pObject); });
+    const engine::WeakRef<CharacterMake> pWeak(this);
+    rpc::listenForAnswer<CharNameCheck_Response>(kNameCheckEvent, this,
+                                                 engine::weakCallback(this, &CharacterMake::onRecvNameCheck));
+    rpc::listenForAnswer<CharModify_Response>(kModifyEvent, this, [pWeak](CharModify_Response& answer) {
+        if (const engine::RefPtr<CharacterMake> pSelf = pWeak.lock()) {
+            pSelf->onRecvModify(answer.result);
+        }
+    });
+    rpc::listenForAnswer<PaymentCharModify_Response>(
+        kPaymentModifyEvent, this, [pWeak](PaymentCharModify_Response& answer) {
+            if (const engine::RefPtr<CharacterMake> pSelf = pWeak.lock()) {
+                pSelf->onRecvModify(answer.result);
+            }
+        });
 }
 
 void CharacterMake::terminateEvent()
 {
-    NetworkManager::event[kPaymentModifyEvent].removeEventListener(this);
-    NetworkManager::event[kModifyEvent].removeEventListener(this);
-    NetworkManager::event[kNameCheckEvent].removeEventListener(this);
+    rpc::stopListening(this, {kPaymentModifyEvent, kModifyEvent, kNameCheckEvent});
     m_pInputName->setDelegate(nullptr);
     m_pInputDelegate = nullptr;
     m_pBtnYes->removeEventHandler(this, static_cast<EventAction>(&CharacterMake::callbackBtnYes),
@@ -378,15 +378,11 @@ void CharacterMake::callbackBtnNo(gui::Component* /*pSender*/, gui::EventArgs* /
     closeWindow();
 }
 
-void CharacterMake::onRecvNameCheck(NetworkObject* pObject)
+void CharacterMake::onRecvNameCheck(const CharNameCheck_Response& answer)
 {
-    const auto* pAnswer = dynamic_cast<CharNameCheck_Response*>(pObject);
-    if (!pAnswer) {
-        return;
-    }
-    if (!pAnswer->canUse) {
+    if (!answer.canUse) {
         messagePop(kMessageType_NameRefused);
-    } else if (pAnswer->count > 0) {
+    } else if (answer.count > 0) {
         messagePop(kMessageType_NameUsed);
     } else if (m_windowID == kPaymentWindow) {
         paymentConfirmCheck();
@@ -395,16 +391,8 @@ void CharacterMake::onRecvNameCheck(NetworkObject* pObject)
     }
 }
 
-void CharacterMake::onRecvModify(NetworkObject* pObject)
+void CharacterMake::onRecvModify(int result)
 {
-    int result = kModifyResult_Unknown;
-    if (const auto* pAnswer = dynamic_cast<CharModify_Response*>(pObject)) {
-        result = pAnswer->result;
-    } else if (const auto* pPaid = dynamic_cast<PaymentCharModify_Response*>(pObject)) {
-        result = pPaid->result;
-    } else {
-        return;
-    }
     characterEditResult(result);
     buttonEnabled(true);
 }
@@ -433,10 +421,8 @@ void CharacterMake::messagePop(MessageType type)
     NotifyWindow::Parameter parameter;
     parameter.buttonType =
         type == kMessageType_Confirm ? NotifyWindow::kButtonType_YesNo : NotifyWindow::kButtonType_None;
-    const std::shared_ptr<CharacterMake> pSelf = keepSelf();
-    NotifyWindow::PopUpMessage(text, parameter, [pSelf](NotifyWindow::NotifyWindowButtonAction action) {
-        pSelf->callbackBtnPopMessageConfirm(action);
-    });
+    NotifyWindow::PopUpMessage(text, parameter,
+                               engine::weakCallback(this, &CharacterMake::callbackBtnPopMessageConfirm));
 }
 
 void CharacterMake::paymentResultMessagePop(int result)
@@ -466,8 +452,7 @@ void CharacterMake::paymentConfirmCheck()
     CharacterMakePaymentConfirm::CreateParam param;
     param.rect = getLayoutRect();
     param.name = enteredName();
-    const std::shared_ptr<CharacterMake> pSelf = keepSelf();
-    param.callback = [pSelf](bool yes) { pSelf->callbackBtnPopMessagePaymentConfirm(yes); };
+    param.callback = engine::weakCallback(this, &CharacterMake::callbackBtnPopMessagePaymentConfirm);
     gui::WindowManager::createWindow<CharacterMakePaymentConfirm>(nullptr, param);
 }
 

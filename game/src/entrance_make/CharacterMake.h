@@ -19,7 +19,7 @@ namespace jqv {
 class CharMakeInputDelegate;
 class CharacterMakePartIcon;
 class EquipmentAvatarView;
-class NetworkObject;
+class CharNameCheck_Response;
 
 namespace gui {
 class Button;
@@ -118,10 +118,10 @@ private:
     void clearPartList();
     static gui::Component* createHorizontalGroup();
     std::string enteredName() const;
-    std::shared_ptr<CharacterMake> keepSelf();
 
-    void onRecvNameCheck(NetworkObject* pObject);
-    void onRecvModify(NetworkObject* pObject);
+    void onRecvNameCheck(const CharNameCheck_Response& answer);
+    // A free or paid change's answer.
+    void onRecvModify(int result);
     void characterEditResult(int result);
     void messagePop(MessageType type);
     void paymentResultMessagePop(int result);

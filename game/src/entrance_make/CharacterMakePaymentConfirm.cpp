@@ -1,7 +1,7 @@
 #include "entrance_make/CharacterMakePaymentConfirm.h"
 
-#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "entrance_make/CharacterMake.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
@@ -147,11 +147,11 @@ void CharacterMakePaymentConfirm::closeUI()
 {
     const gui::IEventActionSpawner* pSpawner = popUpDown();
     engine::FiniteTimeAction* pEnd = pSpawner ? pSpawner->createEndAction(kCloseDuration, nullptr) : nullptr;
-    const std::shared_ptr<CharacterMakePaymentConfirm> pSelf = cc_make_shared(this);
     engine::FiniteTimeAction* pAction =
-        pEnd ? gui::ActionFactory::addEndCallback(pEnd,
-                                                  engine::Call::create([pSelf] { pSelf->onPopUpClose(); }))
-             : nullptr;
+        pEnd
+            ? gui::ActionFactory::addEndCallback(pEnd, engine::Call::create(engine::weakCallback(
+                                                           this, &CharacterMakePaymentConfirm::onPopUpClose)))
+            : nullptr;
     if (!pAction) {
         return;
     }

@@ -27,6 +27,7 @@
 #include "network/NetworkManager.h"
 #include "network/ReceiveEventType.h"
 #include "network/port/FeaturePorts.h"
+#include "network/rpc/TypedAnswer.h"
 #include "network/shop/GiftMultipleAcceptResult_Response.h"
 #include "sprite/Sprite.h"
 #include "system/layer/LoadingLayer.h"
@@ -56,9 +57,7 @@ struct IconTouch {
     }
 };
 
-constexpr const char* kSaleBoundKey = "GiftPageSellWindow.saleBound";
-constexpr auto kSellEvent =
-    static_cast<std::size_t>(ReceiveEventType::C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response);
+constexpr ReceiveEventType kSellEvent = ReceiveEventType::C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response;
 constexpr int kCellAnchor = 8;
 constexpr int kMoneyLimitCode = 3;
 constexpr int kNotForSellingCode = 4;
@@ -96,7 +95,7 @@ void GiftPageSellWindow::createOrOpen(const CreateParam& param)
 {
     if (const std::shared_ptr<GiftPageSellWindow> pOpen =
             gui::WindowManager::searchWindow<GiftPageSellWindow>()) {
-        if (pOpen->m_saleInFlight) {
+        if (pOpen->isSaleInFlight()) {
             log::push(log::Gift, log::Debug, "[GiftPageSellWindow] a sale is on its way, the gifts stay");
             return;
         }
@@ -234,16 +233,18 @@ void GiftPageSellWindow::onEnter()
         GiftPageSellWindow::onTapButtonCancel, m_pBtnNo, gui::kEvent_TouchUpInside,
         NULL); // NOLINT(modernize-use-nullptr): the line names the macro's argument
     const std::shared_ptr<GiftPageSellWindow> pSelf = keepSelf();
-    NetworkManager::event[kSellEvent].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->onRecvSellResult(pObject); });
+    rpc::listenForAnswer<GiftMultipleAcceptResult_Response>(
+        kSellEvent, this,
+        [pSelf](GiftMultipleAcceptResult_Response& answer) { pSelf->onRecvSellResult(&answer); },
+        [pSelf] { pSelf->onRecvSellResult(nullptr); });
 }
 
 void GiftPageSellWindow::onExit()
 {
     JQV_GUI_REMOVE_EVENT_HANDLERS(GiftPageSellWindow::onTapButtonSubmit, m_pBtnOk, gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(GiftPageSellWindow::onTapButtonCancel, m_pBtnNo, gui::kEvent_TouchUpInside);
-    NetworkManager::event[kSellEvent].removeEventListener(this);
-    unschedule(kSaleBoundKey);
+    rpc::stopListening(this, {kSellEvent});
+    m_saleAnswer.cancel();
     if (m_loadingShown) {
         m_loadingShown = false;
         loading::LoadingLayer::getInstance()->hide();
@@ -286,7 +287,7 @@ void GiftPageSellWindow::ignoreAnswer()
 
 void GiftPageSellWindow::onTapButtonSubmit(gui::Component*, gui::EventArgs*)
 {
-    if (m_saleInFlight) {
+    if (isSaleInFlight()) {
         return;
     }
     const bool rare = std::any_of(m_gifts.begin(), m_gifts.end(), [](const GmClProto::t_GiftInfo& gift) {
@@ -314,7 +315,7 @@ void GiftPageSellWindow::executeSell()
 
 void GiftPageSellWindow::sendSellProtocol()
 {
-    if (m_saleInFlight) {
+    if (isSaleInFlight()) {
         log::push(log::Gift, log::Debug, "[GiftPageSellWindow] a sale is on its way, nothing sent");
         return;
     }
@@ -329,17 +330,14 @@ void GiftPageSellWindow::sendSellProtocol()
         list.add(GmClProto::t_GiftAcceptInfo(gift.giftUID, gift.giftReceiveKind));
     }
     pContract->C_GMCL_GIFT_MULTIPLE_SELL_REQ(list);
-    m_saleInFlight = true;
+    m_saleAnswer.sent([this] { onSaleAnswerBound(); });
     m_loadingShown = true;
     loading::LoadingLayer::getInstance()->show(loading::LoadingLayer::WindowType::kNormal,
                                                loading::LoadingLayer::MessageType::kGiftSelling);
-    scheduleOnce([this](float) { onSaleAnswerBound(); }, kAnswerWaitLimit, kSaleBoundKey);
 }
 
 void GiftPageSellWindow::onSaleAnswerBound()
 {
-    log::push(log::Gift, log::Warning, "[GiftPageSellWindow] no sale answer after %.0f s", kAnswerWaitLimit);
-    m_saleInFlight = false;
     if (m_loadingShown) {
         m_loadingShown = false;
         loading::LoadingLayer::getInstance()->hide();
@@ -351,15 +349,13 @@ void GiftPageSellWindow::onSaleAnswerBound()
     showResultAndClose(giftText("giftSellText.unknown"));
 }
 
-void GiftPageSellWindow::onRecvSellResult(NetworkObject* pObject)
+void GiftPageSellWindow::onRecvSellResult(const GiftMultipleAcceptResult_Response* pAnswer)
 {
-    unschedule(kSaleBoundKey);
-    m_saleInFlight = false;
+    m_saleAnswer.answered();
     if (m_loadingShown) {
         m_loadingShown = false;
         loading::LoadingLayer::getInstance()->hide();
     }
-    auto* pAnswer = dynamic_cast<GiftMultipleAcceptResult_Response*>(pObject);
     if (!pAnswer) {
         closeUI(true);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/MenuContentWindow.h"
+#include "network/rpc/AwaitedAnswer.h"
 #include "system/input/KeypadEventDispatcher.h"
 
 #include "protocol/shop_gift_avatar/t_GiftInfo.h"
@@ -13,7 +14,7 @@
 
 namespace jqv {
 
-class NetworkObject;
+class GiftMultipleAcceptResult_Response;
 
 namespace gui {
 class Button;
@@ -41,8 +42,6 @@ public:
     static constexpr int kRowAlign = 3;
     static constexpr float kExtraHeight = 200.0f;
     static constexpr int kRarityWarningAbove = 1;
-    // A sale answer that has not come by then is taken as an unknown failure.
-    static constexpr float kAnswerWaitLimit = 15.0f;
 
     struct CreateParam {
         engine::Rect rect;
@@ -70,7 +69,7 @@ public:
     gui::Button* getOkButton() const { return m_pBtnOk; }
     gui::Button* getNoButton() const { return m_pBtnNo; }
     gui::Component* getBody() const { return m_pGroupBase; }
-    bool isSaleInFlight() const { return m_saleInFlight; }
+    bool isSaleInFlight() const { return m_saleAnswer.isOnItsWay(); }
 
     void onTapButtonSubmit(gui::Component* pComponent, gui::EventArgs* pArgs);
     void onTapButtonCancel(gui::Component* pComponent, gui::EventArgs* pArgs);
@@ -86,7 +85,7 @@ private:
     void updateItemList();
     void executeSell();
     void sendSellProtocol();
-    void onRecvSellResult(NetworkObject* pObject);
+    void onRecvSellResult(const GiftMultipleAcceptResult_Response* pAnswer);
     void onSaleAnswerBound();
     void showResultAndClose(const std::string& text);
     void askYesNo(const char* key, void (GiftPageSellWindow::*onYes)(),
@@ -107,8 +106,9 @@ private:
     gui::Component* m_pGroupMaterial = nullptr;
     gui::Image9Slice* m_pImageBG = nullptr;
     gui::Image9Slice* m_pImageMaterialBG = nullptr;
-    // From the sale request to its answer or the wait limit: one sale, and no update, meanwhile.
-    bool m_saleInFlight = false;
+    // From the sale request to its answer or the wait limit: one sale, and no update, meanwhile. One not
+    // come in time is taken as an unknown failure.
+    rpc::AwaitedAnswer m_saleAnswer{log::Gift, "[GiftPageSellWindow] no sale answer"};
     bool m_loadingShown = false;
 };
 

@@ -33,6 +33,7 @@
 #include "network/ReceiveEventType.h"
 #include "network/ReceivedTypeCodes.h"
 #include "network/port/FeaturePorts.h"
+#include "network/rpc/TypedAnswer.h"
 #include "network/shop/GiftAcceptResult_Response.h"
 #include "network/shop/GiftMultipleAcceptResult_Response.h"
 #include "network/shop/GiftPage_Response.h"
@@ -56,8 +57,6 @@ namespace jqv {
 namespace {
 
 constexpr const char* kPagerHoldKey = "GiftPageWindow.pagerHold";
-constexpr const char* kPageBoundKey = "GiftPageWindow.pageBound";
-constexpr const char* kAcceptBoundKey = "GiftPageWindow.acceptBound";
 constexpr int kInputUnlockActionTag = 0x6160;
 constexpr int kPagerMaskActionTag = 0x6161;
 constexpr std::uint8_t kMaskAlpha = 128;
@@ -79,11 +78,6 @@ struct IconTouch {
         return FeaturePorts::get<EquipmentViewPort>().getTouchButton(icon);
     }
 };
-
-constexpr auto eventOf(ReceiveEventType type)
-{
-    return static_cast<std::size_t>(type);
-}
 
 // A stored sort id that is not a page order kind cannot be sent: it reads as the insert-time order.
 int validSortId(int sortId)
@@ -287,28 +281,32 @@ void GiftPageWindow::onEnter()
 {
     MenuContentWindow::onEnter();
     const std::shared_ptr<GiftPageWindow> pSelf = keepSelf();
-    NetworkManager::event[eventOf(ReceiveEventType::C_GMCL_GIFT_PAGE_REQ_Response)].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->recv_responseGiftPageInfo(pObject); });
-    NetworkManager::event[eventOf(ReceiveEventType::C_GMCL_GIFT_ACCEPT_REQ_Response)].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->recv_reponseGiftInfo(pObject); });
-    NetworkManager::event[eventOf(ReceiveEventType::C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response)]
-        .addEventListener(this,
-                          [pSelf](NetworkObject* pObject) { pSelf->recv_reponseMultiGiftInfo(pObject); });
-    NetworkManager::event[eventOf(ReceiveEventType::C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response)].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->recv_responseSellResult(pObject); });
+    rpc::listenForAnswer<GiftPage_Response>(
+        ReceiveEventType::C_GMCL_GIFT_PAGE_REQ_Response, this,
+        [pSelf](GiftPage_Response& answer) { pSelf->recv_responseGiftPageInfo(answer); },
+        [pSelf] { pSelf->failedGetGiftPageInfo(); });
+    rpc::listenForAnswer<GiftAcceptResult_Response>(
+        ReceiveEventType::C_GMCL_GIFT_ACCEPT_REQ_Response, this,
+        [pSelf](GiftAcceptResult_Response& answer) { pSelf->recv_reponseGiftInfo(answer); },
+        [pSelf] { pSelf->onAcceptAnswered(); });
+    rpc::listenForAnswer<GiftMultipleAcceptResult_Response>(
+        ReceiveEventType::C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response, this,
+        [pSelf](GiftMultipleAcceptResult_Response& answer) { pSelf->recv_reponseMultiGiftInfo(answer); },
+        [pSelf] { pSelf->onAcceptAnswered(); });
+    // Whatever the sale's answer says, the page is asked for again.
+    rpc::eventOf(ReceiveEventType::C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response)
+        .addEventListener(this, [pSelf](NetworkObject*) { pSelf->recv_responseSellResult(); });
 }
 
 void GiftPageWindow::onExit()
 {
-    for (ReceiveEventType type :
-         {ReceiveEventType::C_GMCL_GIFT_PAGE_REQ_Response, ReceiveEventType::C_GMCL_GIFT_ACCEPT_REQ_Response,
-          ReceiveEventType::C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response,
-          ReceiveEventType::C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response}) {
-        NetworkManager::event[eventOf(type)].removeEventListener(this);
-    }
+    rpc::stopListening(this, {ReceiveEventType::C_GMCL_GIFT_PAGE_REQ_Response,
+                              ReceiveEventType::C_GMCL_GIFT_ACCEPT_REQ_Response,
+                              ReceiveEventType::C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response,
+                              ReceiveEventType::C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response});
     unschedule(kPagerHoldKey);
-    unschedule(kPageBoundKey);
-    unschedule(kAcceptBoundKey);
+    m_pageAnswer.cancel();
+    m_acceptAnswer.cancel();
     saveSortSettings();
     hideLoading();
     FeaturePorts::get<EquipmentViewPort>().closeAutoSelectOptionWindow();
@@ -349,19 +347,12 @@ void GiftPageWindow::startPageRequest()
         failedGetGiftPageInfo();
         return;
     }
-    unschedule(kPageBoundKey);
-    scheduleOnce([this](float) { onPageAnswerBound(); }, kAnswerWaitLimit, kPageBoundKey);
-}
-
-void GiftPageWindow::onPageAnswerBound()
-{
-    log::push(log::Gift, log::Warning, "[GiftPageWindow] no page answer after %.0f s", kAnswerWaitLimit);
-    failedGetGiftPageInfo();
+    m_pageAnswer.sent([this] { failedGetGiftPageInfo(); });
 }
 
 void GiftPageWindow::failedGetGiftPageInfo()
 {
-    unschedule(kPageBoundKey);
+    m_pageAnswer.cancel();
     const std::shared_ptr<GiftPageWindow> pSelf = keepSelf();
     NotifyWindow::PopUpMessage(
         message(kGiftMessage_NoPageInfo), NotifyWindow::Parameter(),
@@ -373,20 +364,19 @@ void GiftPageWindow::callback_failedGetGiftPageInfo()
     gui::WindowManager::closeWindow(keepSelf());
 }
 
-void GiftPageWindow::recv_responseGiftPageInfo(NetworkObject* pObject)
+void GiftPageWindow::recv_responseGiftPageInfo(const GiftPage_Response& answer)
 {
-    auto* pPage = dynamic_cast<GiftPage_Response*>(pObject);
-    if (!pPage || pPage->getTypeCode() != kGiftPageTypeCode) {
+    if (answer.getTypeCode() != kGiftPageTypeCode) {
         failedGetGiftPageInfo();
         return;
     }
-    const GmClProto::t_GiftPageInfo& page = pPage->giftPageInfo;
+    const GmClProto::t_GiftPageInfo& page = answer.giftPageInfo;
     const bool taken =
         page.iPageNoMax < 1 || page.iPageNo == m_currentPageNo || page.iPageNoMax < m_pageInfo.iPageNoMax;
     if (!taken) {
         return;
     }
-    unschedule(kPageBoundKey);
+    m_pageAnswer.answered();
     m_pagerEnabled = false;
     if (m_hasPendingMessage) {
         m_hasPendingMessage = false;
@@ -899,7 +889,7 @@ void GiftPageWindow::onSelectDropDownListSort(const std::string& text)
 
 bool GiftPageWindow::sendAccept(const GmClProto::t_arrGiftAcceptInfoList& list)
 {
-    if (m_acceptInFlight) {
+    if (m_acceptAnswer.isOnItsWay()) {
         log::push(log::Gift, log::Debug, "[GiftPageWindow] an accept is on its way, nothing sent");
         return false;
     }
@@ -911,21 +901,13 @@ bool GiftPageWindow::sendAccept(const GmClProto::t_arrGiftAcceptInfoList& list)
         list, queldaWrapper::GetOpenID().c_str(),
         GmClProto::e_VarnisaClientType(GmClProto::e_VarnisaClientType::QLD_CT_ANDROID),
         queldaWrapper::GetAccessToken().c_str());
-    m_acceptInFlight = true;
-    scheduleOnce([this](float) { onAcceptAnswerBound(); }, kAnswerWaitLimit, kAcceptBoundKey);
+    m_acceptAnswer.sent([this] { startPageRequest(); });
     return true;
-}
-
-void GiftPageWindow::onAcceptAnswerBound()
-{
-    log::push(log::Gift, log::Warning, "[GiftPageWindow] no accept answer after %.0f s", kAnswerWaitLimit);
-    m_acceptInFlight = false;
-    startPageRequest();
 }
 
 void GiftPageWindow::onSelectGetGifts(gui::Component*, gui::EventArgs*)
 {
-    if (!m_inputEnabled || m_acceptInFlight) {
+    if (!m_inputEnabled || m_acceptAnswer.isOnItsWay()) {
         return;
     }
     GmClProto::t_arrGiftAcceptInfoList list;
@@ -955,7 +937,7 @@ void GiftPageWindow::onSelectGetGifts(gui::Component*, gui::EventArgs*)
 
 void GiftPageWindow::onSelectGetSelects(gui::Component*, gui::EventArgs*)
 {
-    if (!m_inputEnabled || isNoSelect() || m_acceptInFlight || !NetworkManager::getGmCl()) {
+    if (!m_inputEnabled || isNoSelect() || m_acceptAnswer.isOnItsWay() || !NetworkManager::getGmCl()) {
         return;
     }
     GmClProto::t_arrGiftAcceptInfoList list;
@@ -971,29 +953,23 @@ void GiftPageWindow::onSelectGetSelects(gui::Component*, gui::EventArgs*)
     sendAccept(list);
 }
 
-void GiftPageWindow::recv_reponseMultiGiftInfo(NetworkObject* pObject)
+void GiftPageWindow::onAcceptAnswered()
 {
-    unschedule(kAcceptBoundKey);
-    m_acceptInFlight = false;
+    m_acceptAnswer.answered();
     startPageRequest();
-    auto* pAnswer = dynamic_cast<GiftMultipleAcceptResult_Response*>(pObject);
-    if (!pAnswer) {
-        return;
-    }
-    showGetGiftMessage(pAnswer->iResult.value, std::to_string(pAnswer->arrGiftAcceptInfoList.get().size()),
+}
+
+void GiftPageWindow::recv_reponseMultiGiftInfo(const GiftMultipleAcceptResult_Response& answer)
+{
+    onAcceptAnswered();
+    showGetGiftMessage(answer.iResult.value, std::to_string(answer.arrGiftAcceptInfoList.get().size()),
                        nullptr);
 }
 
-void GiftPageWindow::recv_reponseGiftInfo(NetworkObject* pObject)
+void GiftPageWindow::recv_reponseGiftInfo(const GiftAcceptResult_Response& answer)
 {
-    unschedule(kAcceptBoundKey);
-    m_acceptInFlight = false;
-    startPageRequest();
-    auto* pAnswer = dynamic_cast<GiftAcceptResult_Response*>(pObject);
-    if (!pAnswer) {
-        return;
-    }
-    showGetGiftMessage(pAnswer->iResult.value, "1", &pAnswer->giftUID);
+    onAcceptAnswered();
+    showGetGiftMessage(answer.iResult.value, "1", &answer.giftUID);
 }
 
 void GiftPageWindow::showGetGiftMessage(int code, const std::string& count,
@@ -1060,7 +1036,7 @@ void GiftPageWindow::onSelectSellSelects(gui::Component*, gui::EventArgs*)
     GiftPageSellWindow::createOrOpen(param);
 }
 
-void GiftPageWindow::recv_responseSellResult(NetworkObject*)
+void GiftPageWindow::recv_responseSellResult()
 {
     requestPageAfterSale();
 }

@@ -3,6 +3,7 @@
 #include "gift/GiftRecord.h"
 #include "gift/GiftSortTable.h"
 #include "hud/MenuContentWindow.h"
+#include "network/rpc/AwaitedAnswer.h"
 #include "system/input/KeypadEventDispatcher.h"
 
 #include "protocol/shop_gift_avatar/t_GiftPageInfo.h"
@@ -16,7 +17,9 @@
 
 namespace jqv {
 
-class NetworkObject;
+class GiftAcceptResult_Response;
+class GiftMultipleAcceptResult_Response;
+class GiftPage_Response;
 class Sprite;
 class Resource;
 
@@ -49,8 +52,6 @@ public:
     static constexpr float kPageRequestDelay = 0.5f;
     static constexpr float kInputUnlockDelay = 0.25f;
     static constexpr std::int64_t kOneDayWarning = 86400;
-    // A page or accept answer that has not come by then is given up.
-    static constexpr float kAnswerWaitLimit = 15.0f;
 
     enum GiftMessage : int {
         kGiftMessage_Gift = 0,
@@ -96,7 +97,7 @@ public:
     int getOptionBits() const { return m_optionBits; }
     bool isInputEnabled() const { return m_inputEnabled; }
     bool isPagerEnabled() const { return m_pagerEnabled; }
-    bool isAcceptInFlight() const { return m_acceptInFlight; }
+    bool isAcceptInFlight() const { return m_acceptAnswer.isOnItsWay(); }
     gui::Component* getLayout() const { return m_pLayout; }
     gui::SolidColorRectangle* getMask() const { return m_pMask; }
     gui::DropDownList* getDropDownList() const { return m_pDropDownList; }
@@ -132,14 +133,13 @@ private:
     void hideLoading();
     void failedGetGiftPageInfo();
     void callback_failedGetGiftPageInfo();
-    void onPageAnswerBound();
-    void onAcceptAnswerBound();
     void startPageRequest();
+    void onAcceptAnswered();
 
-    void recv_responseGiftPageInfo(NetworkObject* pObject);
-    void recv_reponseGiftInfo(NetworkObject* pObject);
-    void recv_reponseMultiGiftInfo(NetworkObject* pObject);
-    void recv_responseSellResult(NetworkObject* pObject);
+    void recv_responseGiftPageInfo(const GiftPage_Response& answer);
+    void recv_reponseGiftInfo(const GiftAcceptResult_Response& answer);
+    void recv_reponseMultiGiftInfo(const GiftMultipleAcceptResult_Response& answer);
+    void recv_responseSellResult();
 
     void updateUI_Total();
     void updateUI_CurrentPage();
@@ -211,8 +211,10 @@ private:
     std::shared_ptr<GiftSortTable> m_pSortTable;
     // Whether this window shows the loading overlay, so its shows and hides stay paired.
     bool m_loadingShown = false;
+    // A page answer not come in time is taken as an unreadable page.
+    rpc::AwaitedAnswer m_pageAnswer{log::Gift, "[GiftPageWindow] no page answer"};
     // From an accept request to its answer or the wait limit: no second accept meanwhile.
-    bool m_acceptInFlight = false;
+    rpc::AwaitedAnswer m_acceptAnswer{log::Gift, "[GiftPageWindow] no accept answer"};
 };
 
 } // namespace jqv

@@ -1,6 +1,8 @@
 #include "gui/FaceIcon.h"
 
 #include "base/object/CCMakeShared.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "gui/Button.h"
@@ -94,10 +96,8 @@ void FaceIcon::onEnter()
 {
     Component::onEnter();
     if (!m_pLoading) {
-        std::shared_ptr<FaceIcon> pSelf = cc_make_shared(this);
-        ResourceManager::load<FlashResource>(
-            kLoadingPath,
-            [pSelf](const std::shared_ptr<Resource>& pResource) { pSelf->onLoadingResouce(pResource); });
+        ResourceManager::load<FlashResource>(kLoadingPath,
+                                             engine::weakCallback(this, &FaceIcon::onLoadingResouce));
     }
     createForBackAndFlame();
 }
@@ -111,7 +111,7 @@ void FaceIcon::setShapeInfo(const ShapeInfo& shape)
     if (m_pFaceImage) {
         m_pFaceImage->setVisible(false);
     }
-    std::shared_ptr<FaceIcon> pSelf = cc_make_shared(this);
+    const engine::RefPtr<FaceIcon> pSelf(this);
     FeaturePorts::get<FaceIconPort>().requestFaceIcon(
         m_shape, [pSelf](const std::shared_ptr<ShapeInfo>& pShape, Sprite* pFace) {
             pSelf->onLoadCompleteFaceIcon(pShape, pFace);

@@ -1,7 +1,7 @@
 #include "gui/FlipAnimation.h"
 
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "engine/base/RefPtr.h"
 #include "gui/GUIType.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/SpriteSheetResource.h"
@@ -193,7 +193,7 @@ void FlipAnimation::releaseFrames()
 void FlipAnimation::startLoading()
 {
     // The completion holds the animation, so that it outlives the request.
-    std::shared_ptr<FlipAnimation> pSelf = cc_make_shared(this);
+    const engine::RefPtr<FlipAnimation> pSelf(this);
     const std::string path = m_path;
     const bool requested = ResourceManager::load<SpriteSheetResource>(
         path, [pSelf, path](const std::shared_ptr<Resource>& pResource) {
@@ -213,7 +213,7 @@ void FlipAnimation::onLoadSheet(const std::shared_ptr<Resource>& pResource)
         onLoadFailed();
         return;
     }
-    std::shared_ptr<FlipAnimation> pSelf = cc_make_shared(this);
+    const engine::RefPtr<FlipAnimation> pSelf(this);
     std::shared_ptr<SpriteSheetResource> pSheet = m_pSheet;
     const bool requested = m_pSheet->loadTexture([pSelf, pSheet](const std::shared_ptr<Resource>& pTexture) {
         if (pTexture && pSheet == pSelf->m_pSheet) {

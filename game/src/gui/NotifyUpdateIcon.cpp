@@ -1,6 +1,7 @@
 #include "gui/NotifyUpdateIcon.h"
 
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Image.h"
 
 #include "engine/actions/Call.h"
@@ -59,12 +60,11 @@ void NotifyUpdateIcon::show()
     m_pBadge->stopAllActions();
     m_pBadge->setScale(0.0f);
     // The icon stays alive until the pop-up has finished.
-    const std::shared_ptr<NotifyUpdateIcon> pSelf = cc_make_shared(this);
     m_pBadge->runAction(engine::Sequence::create({
         engine::Show::create(),
         engine::Ease::create(engine::EaseKind::SineIn, engine::ScaleTo::create(0.17f, 1.4f)),
         engine::Ease::create(engine::EaseKind::SineInOut, engine::ScaleTo::create(0.15f, 1.0f)),
-        engine::Call::create([pSelf] { pSelf->onPlayCompleteShowAction(); }),
+        engine::Call::create(engine::weakCallback(this, &NotifyUpdateIcon::onPlayCompleteShowAction)),
     }));
 }
 
@@ -90,12 +90,11 @@ void NotifyUpdateIcon::hide(float delay)
     if (!isVisible()) {
         return;
     }
-    const std::shared_ptr<NotifyUpdateIcon> pSelf = cc_make_shared(this);
     m_pBadge->runAction(engine::Sequence::create({
         engine::Delay::create(delay),
         engine::ScaleTo::create(0.15f, 0.0f),
         engine::Hide::create(),
-        engine::Call::create([pSelf] { pSelf->onPlayCompleteHideAction(); }),
+        engine::Call::create(engine::weakCallback(this, &NotifyUpdateIcon::onPlayCompleteHideAction)),
     }));
 }
 

@@ -82,15 +82,12 @@ ScrollArea* ScrollArea::create(const engine::Rect& rect, Group* pGroup)
 
 ScrollArea* ScrollArea::create(const engine::Vec2& position, const engine::Size& size, Group* pGroup)
 {
-    auto* pArea = new ScrollArea();
-    if (!pArea->init()) {
-        pArea->release();
-        return nullptr;
+    ScrollArea* pArea = create();
+    if (pArea) {
+        pArea->setPosition(position);
+        pArea->setContentSize(size);
+        pArea->setGroup(pGroup);
     }
-    pArea->setPosition(position);
-    pArea->setContentSize(size);
-    pArea->setGroup(pGroup);
-    pArea->autorelease();
     return pArea;
 }
 

@@ -79,9 +79,8 @@ bool ItemImaginaryRequester::request(const std::vector<MultiID>& ids, Callback c
     return true;
 }
 
-void ItemImaginaryRequester::recv(engine::Ref* pObject)
+void ItemImaginaryRequester::recv(GetItems_Response* pResponse)
 {
-    auto* pResponse = dynamic_cast<GetItems_Response*>(pObject);
     if (pResponse == nullptr || s_ItemRequestID == 0 || pResponse->requestId != s_ItemRequestID) {
         return;
     }

@@ -6,10 +6,6 @@
 #include <functional>
 #include <vector>
 
-namespace engine {
-class Ref;
-}
-
 namespace jqv {
 
 class GetItems_Response;
@@ -32,7 +28,7 @@ public:
     // without a connection; true when sent.
     static bool request(const std::vector<MultiID>& ids, Callback callback);
     // Every answer of the procedure comes here; only the pending request's is taken.
-    static void recv(engine::Ref* pObject);
+    static void recv(GetItems_Response* pResponse);
     static void clear();
     static std::uint32_t getPendingRequestID() { return s_ItemRequestID; }
     // Puts the shared counter at `next` (1 in a fresh process).

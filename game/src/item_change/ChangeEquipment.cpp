@@ -4,6 +4,7 @@
 #include "base/object/CCCapsule.h"
 #include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/DropDownList.h"
 #include "gui/GUIEvent.h"
@@ -479,11 +480,11 @@ void ChangeEquipment::onSelectSortButton(gui::Component* /*pSender*/, gui::Event
     if (pList == nullptr) {
         return;
     }
-    const std::weak_ptr<ChangeEquipment*> pAlive = m_pAlive;
+    const engine::WeakRef<ChangeEquipment> pAlive(this);
     EquipmentListMenus::openSortMenu(*pList, *m_setting, m_pSortToggle->isSelected(),
                                      [pAlive](const std::string& text) {
                                          if (const auto pWindow = pAlive.lock()) {
-                                             (*pWindow)->onSelectDropDownListSort(text);
+                                             pWindow->onSelectDropDownListSort(text);
                                          }
                                      });
 }
@@ -494,12 +495,12 @@ void ChangeEquipment::onSelectFilterButton(gui::Component* /*pSender*/, gui::Eve
     if (pList == nullptr) {
         return;
     }
-    const std::weak_ptr<ChangeEquipment*> pAlive = m_pAlive;
+    const engine::WeakRef<ChangeEquipment> pAlive(this);
     EquipmentListMenus::openFilterMenu(
         *pList, *m_setting,
         [pAlive](const std::string& text, ItemFilterInfoTable::FilterType type, item::category::ID id) {
             if (const auto pWindow = pAlive.lock()) {
-                (*pWindow)->onSelectDropDownListFilter(text, type, id);
+                pWindow->onSelectDropDownListFilter(text, type, id);
             }
         });
 }

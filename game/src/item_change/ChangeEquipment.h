@@ -190,8 +190,6 @@ private:
     engine::RefPtr<gui::Group> m_pCostGroup;
     std::shared_ptr<item::PvPEquipmentSet> m_pvpSet;
     engine::RefPtr<ItemCostGui> m_pCostWidget;
-    // Alive while the screen is; what menus and pop-ups call back through.
-    std::shared_ptr<ChangeEquipment*> m_pAlive = std::make_shared<ChangeEquipment*>(this);
 };
 
 } // namespace jqv

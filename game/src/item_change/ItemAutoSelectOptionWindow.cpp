@@ -2,6 +2,7 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -238,8 +239,8 @@ void ItemAutoSelectOptionWindow::openUI()
 
 void ItemAutoSelectOptionWindow::closeUI()
 {
-    const std::shared_ptr<ItemAutoSelectOptionWindow> pSelf = cc_make_shared(this);
-    item::change::runPopUpClose(*m_pGroupBase, [pSelf] { pSelf->onCloseWindow(); });
+    item::change::runPopUpClose(*m_pGroupBase,
+                                engine::weakCallback(this, &ItemAutoSelectOptionWindow::onCloseWindow));
 }
 
 void ItemAutoSelectOptionWindow::onCloseWindow()

@@ -4,6 +4,7 @@
 #include "base/object/CCCapsule.h"
 #include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/DropDownList.h"
@@ -280,10 +281,10 @@ void ListEquipment::initAct()
     for (gui::Component* pPart : faded) {
         pPart->setOpacity(0);
     }
-    const std::weak_ptr<ListEquipment*> pAlive = m_pAlive;
+    const engine::WeakRef<ListEquipment> pAlive(this);
     auto end = [pAlive] {
         if (const auto pWindow = pAlive.lock()) {
-            (*pWindow)->actEnd();
+            pWindow->actEnd();
         }
     };
     auto start = [this, end] {
@@ -352,10 +353,10 @@ void ListEquipment::initEvent()
     }
     m_pBtnAutoSelect->addEventHandler(this, static_cast<EventAction>(&ListEquipment::callbackBtnAutoHold),
                                       gui::kEvent_TouchHold, nullptr);
-    const std::weak_ptr<ListEquipment*> pAlive = m_pAlive;
+    const engine::WeakRef<ListEquipment> pAlive(this);
     m_sixthSenseConnection = FeaturePorts::get<EquipmentSixthSensePort>().connectItemSetsChanged([pAlive] {
         if (const auto pWindow = pAlive.lock()) {
-            (*pWindow)->callbackSixthSense();
+            pWindow->callbackSixthSense();
         }
     });
     if (!m_isListening) {
@@ -540,11 +541,11 @@ void ListEquipment::requestSixthSenseItemSets()
     if (coined.empty()) {
         return;
     }
-    const std::weak_ptr<ListEquipment*> pAlive = m_pAlive;
+    const engine::WeakRef<ListEquipment> pAlive(this);
     FeaturePorts::get<EquipmentSixthSensePort>().requestItemSets(
         [pAlive, coined](int /*status*/, const EquipmentSixthSensePort::ItemSets& sets) {
             const auto pWindow = pAlive.lock();
-            if (!pWindow || !(*pWindow)->m_pBoardList) {
+            if (!pWindow || !pWindow->m_pBoardList) {
                 return;
             }
             EquipmentSixthSensePort::ItemSets found;
@@ -562,8 +563,8 @@ void ListEquipment::requestSixthSenseItemSets()
                     }
                 }
             }
-            (*pWindow)->m_pBoardList->setSixthSenseItemSet(found);
-            (*pWindow)->m_pBoardList->refresh(true);
+            pWindow->m_pBoardList->setSixthSenseItemSet(found);
+            pWindow->m_pBoardList->refresh(true);
         });
 }
 
@@ -633,11 +634,11 @@ bool ListEquipment::requestItemMultipleProtect()
     if (!item::NetworkClient::requestItemMultipleProtect(s_boxTypes, {m_inventory}, m_protectRequests)) {
         return false;
     }
-    const std::weak_ptr<ListEquipment*> pAlive = m_pAlive;
+    const engine::WeakRef<ListEquipment> pAlive(this);
     engine::Director::getInstance().getScheduler().scheduleOnce(
         [pAlive](float) {
             if (const auto pWindow = pAlive.lock()) {
-                (*pWindow)->onProtectAnswerBound();
+                pWindow->onProtectAnswerBound();
             }
         },
         this, kProtectAnswerBoundSeconds, kProtectBoundKey);
@@ -772,11 +773,11 @@ void ListEquipment::callbackBtnSort(gui::Component* /*pSender*/, gui::EventArgs*
     if (pList == nullptr) {
         return;
     }
-    const std::weak_ptr<ListEquipment*> pAlive = m_pAlive;
+    const engine::WeakRef<ListEquipment> pAlive(this);
     EquipmentListMenus::openSortMenu(
         *pList, *m_setting, m_pSortToggle->isSelected(), [pAlive](const std::string& text) {
             if (const auto pWindow = pAlive.lock()) {
-                ListEquipment& window = **pWindow;
+                ListEquipment& window = *pWindow;
                 window.m_setting->getSortType() = ItemSortInfoTable::getTypeFromName(text);
                 window.m_setting->sortChange(window.m_pSortToggle->isSelected());
                 window.setupItemList(false);
@@ -790,12 +791,12 @@ void ListEquipment::callbackBtnFilter(gui::Component* /*pSender*/, gui::EventArg
     if (pList == nullptr) {
         return;
     }
-    const std::weak_ptr<ListEquipment*> pAlive = m_pAlive;
+    const engine::WeakRef<ListEquipment> pAlive(this);
     EquipmentListMenus::openFilterMenu(
         *pList, *m_setting,
         [pAlive](const std::string& /*text*/, ItemFilterInfoTable::FilterType type, item::category::ID id) {
             if (const auto pWindow = pAlive.lock()) {
-                ListEquipment& window = **pWindow;
+                ListEquipment& window = *pWindow;
                 window.m_setting->chooseFilter(type, id);
                 window.setupItemList(false);
             }
@@ -855,10 +856,10 @@ void ListEquipment::callbackBtnAutoHold(gui::Component* /*pSender*/, gui::EventA
     param.current = m_setting->getAutoSelectOptionFlags();
     param.rarities = {kAutoSelectRarity0, kAutoSelectRarity2, kAutoSelectRarity4};
     param.others = {kAutoSelectMaterial};
-    const std::weak_ptr<ListEquipment*> pAlive = m_pAlive;
+    const engine::WeakRef<ListEquipment> pAlive(this);
     param.callback = [pAlive](const ItemAutoSelectOptionWindow::CloseParam& closed) {
         if (const auto pWindow = pAlive.lock()) {
-            (*pWindow)->m_setting->setAutoSelectOptionFlags(closed.flags);
+            pWindow->m_setting->setAutoSelectOptionFlags(closed.flags);
         }
     };
     ItemAutoSelectOptionWindow::createOrOpen(param);

@@ -175,8 +175,6 @@ private:
     gui::Image* m_pImageTitle = nullptr;
     gui::Component* m_pSortToggle = nullptr;
     bool m_isListening = false;
-    // Alive while the screen is; what pop-ups and services call back through.
-    std::shared_ptr<ListEquipment*> m_pAlive = std::make_shared<ListEquipment*>(this);
 };
 
 } // namespace jqv

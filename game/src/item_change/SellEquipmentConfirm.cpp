@@ -4,6 +4,8 @@
 #include "base/object/CCCapsule.h"
 #include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -288,7 +290,7 @@ void SellEquipmentConfirm::setupSellItemList()
     m_icons.clear();
     m_pScrollItemList->removeAllChildComponents();
     const std::vector<std::shared_ptr<ItemOne>> items = findItems();
-    const std::shared_ptr<SellEquipmentConfirm> pSelf = cc_make_shared(this);
+    const engine::RefPtr<SellEquipmentConfirm> pSelf(this);
     gui::Group* pRow = nullptr;
     bool anyCoins = false;
     for (const std::shared_ptr<ItemOne>& pItem : items) {
@@ -297,9 +299,9 @@ void SellEquipmentConfirm::setupSellItemList()
         }
         // The icons live in this window, so their callback holds it weakly.
         SellEquipmentIcon::CreateParam param{pItem, m_inventory,
-                                             [pAlive = std::weak_ptr<SellEquipmentConfirm*>(m_pAlive)] {
+                                             [pAlive = engine::WeakRef<SellEquipmentConfirm>(this)] {
                                                  if (const auto pWindow = pAlive.lock()) {
-                                                     (*pWindow)->updateDisplay();
+                                                     pWindow->updateDisplay();
                                                  }
                                              }};
         engine::RefPtr<SellEquipmentIcon> pIcon(SellEquipmentIcon::create(param));
@@ -380,7 +382,7 @@ void SellEquipmentConfirm::updateSixthSenseGetInfo()
     if (m_sixthSenseGetInfo.empty()) {
         return;
     }
-    const std::shared_ptr<SellEquipmentConfirm> pSelf = cc_make_shared(this);
+    const engine::RefPtr<SellEquipmentConfirm> pSelf(this);
     const std::uint32_t generation = m_generation;
     FeaturePorts::get<EquipmentSixthSensePort>().requestItemSets(
         [pSelf, generation](int /*status*/, const EquipmentSixthSensePort::ItemSets& sets) {
@@ -487,15 +489,16 @@ void SellEquipmentConfirm::openConfirm()
 
 void SellEquipmentConfirm::openConfirmPopup(const char* key, SellConfirmFlag kind)
 {
-    const std::shared_ptr<SellEquipmentConfirm> pSelf = cc_make_shared(this);
-    FeaturePorts::get<ItemNoticePort>().popUpQuestion(item::getLocalizedText("equipment_texts", key),
-                                                      [pSelf, kind](bool yes) {
-                                                          if (!yes) {
-                                                              return;
-                                                          }
-                                                          pSelf->m_confirmFlags &= ~flagBit(kind);
-                                                          pSelf->sendSellItemReq(true);
-                                                      });
+    const engine::WeakRef<SellEquipmentConfirm> pWeak(this);
+    FeaturePorts::get<ItemNoticePort>().popUpQuestion(
+        item::getLocalizedText("equipment_texts", key), [pWeak, kind](bool yes) {
+            const engine::RefPtr<SellEquipmentConfirm> pSelf = pWeak.lock();
+            if (!pSelf || !yes) {
+                return;
+            }
+            pSelf->m_confirmFlags &= ~flagBit(kind);
+            pSelf->sendSellItemReq(true);
+        });
 }
 
 void SellEquipmentConfirm::recvSellItem(NetworkObject* pObject)
@@ -550,8 +553,8 @@ void SellEquipmentConfirm::openUI()
 
 void SellEquipmentConfirm::closeUI()
 {
-    const std::shared_ptr<SellEquipmentConfirm> pSelf = cc_make_shared(this);
-    item::change::runPopUpClose(*m_pGroupBase, [pSelf] { pSelf->callbackPopUpClose(); });
+    item::change::runPopUpClose(*m_pGroupBase,
+                                engine::weakCallback(this, &SellEquipmentConfirm::callbackPopUpClose));
 }
 
 void SellEquipmentConfirm::callbackPopUpClose()

@@ -134,8 +134,6 @@ private:
     bool m_isListening = false;
     // Bumped by every new item list, so that a late answer for an earlier one changes nothing.
     std::uint32_t m_generation = 0;
-    // Alive while the window is; what the window's own parts call back through.
-    std::shared_ptr<SellEquipmentConfirm*> m_pAlive = std::make_shared<SellEquipmentConfirm*>(this);
     gui::LabelTTF* m_pLabelPoro = nullptr;
     gui::ScrollArea* m_pScrollItemList = nullptr;
     gui::Button* m_pBtnOk = nullptr;

@@ -5,19 +5,12 @@
 #include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "field_avatar/AvatarSiteBuilder.h"
-#include "field_avatar/AvatarSiteModel.h"
 #include "field_avatar/ShapeInfo.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
-#include "gui/FaceIcon.h"
 #include "gui/GUIEvent.h"
-#include "gui/Group.h"
 #include "gui/Image.h"
-#include "gui/Label.h"
-#include "gui/LabelEdge.h"
 #include "gui/ScrollArea.h"
-#include "gui/WindowAttribute.h"
-#include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "item/EquipmentBuilder.h"
 #include "item/ItemAuxiliaryStatusCalculator.h"
@@ -37,7 +30,6 @@
 #include "item_favorite/AuxiliaryIconView.h"
 #include "item_favorite/FavoriteOperationNameEdit.h"
 #include "item_favorite/FavoritePopUp.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 #include "item_select/SelectAuxiliaryPage.h"
 #include "network/NetworkManager.h"
 #include "network/item/StoreSetInFavorites_Response.h"
@@ -49,64 +41,19 @@
 namespace jqv {
 namespace {
 
-constexpr std::uint32_t kSetAttributes = gui::kWindowAttribute_MenuContent |
-                                         gui::kWindowAttribute_FeaturePage |
-                                         gui::kWindowAttribute_ShowFrontHud;
 constexpr const char* kTexts = "equipment_texts";
-constexpr int kEquipmentLayer = 1;
 constexpr int kAlignGroup = 2;
 constexpr float kRowGap = 6.0F;
-
-const char* const kStatusLabels[] = {
-    "labelOverallpower", "labelJob",          "labelLevel", "labelAttack", "labelDefense",
-    "labelMagicAttack",  "labelMagicDefense", "labelFire",  "labelWater",  "labelEarth",
-    "labelWind",         "labelDark",         "labelLight"};
 
 const e_ItemBoxType kAuxiliaryBoxes[] = {ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_PROTECTOR_AUXILIARY,
                                          ITEM_BOX_TYPE_ACCESSORY_AUXILIARY};
 const char* const kAuxiliaryGrids[] = {"Auxiliaries", "AuxiliaryForProtectors", "AuxiliaryForAccessories"};
-
-gui::Component* buildLayout(const std::string& path)
-{
-    if (!gui::WindowFactory::hasInstance()) {
-        gui::WindowFactory::initialize();
-    }
-    return gui::WindowFactory::getInstance()->createWindowFromFile(path, true);
-}
-
-std::vector<AvatarSiteModel> siteModelsOf(const ItemOne& item)
-{
-    std::vector<AvatarSiteModel> models;
-    models.reserve(item.models.size());
-    for (const ItemModel& model : item.models) {
-        models.push_back(AvatarSiteModel{static_cast<PSID>(model.siteID), model.shapeID});
-    }
-    return models;
-}
-
-std::string number(int value)
-{
-    return std::to_string(value);
-}
 
 void resizeTo(std::vector<uidItemUID>& ids, const std::shared_ptr<WorkingItemBox>& pBox)
 {
     if (pBox) {
         ids.resize(std::min<std::size_t>(pBox->getCapacity(), WorkingItemBox::kMaxItemBoxSlots), 0);
     }
-}
-
-std::shared_ptr<EquipmentIcon> lockedIcon(gui::Component* pParent, EquipmentIcon::EmptyIconType type)
-{
-    std::shared_ptr<EquipmentIcon> pIcon = cc_make_shared(EquipmentIcon::create(pParent));
-    if (!pIcon) {
-        return nullptr;
-    }
-    if (gui::Image* pEmpty = pIcon->getEmptyIcon()) {
-        pEmpty->setSprite(Sprite::create(EquipmentIcon::getEmptyIconFileName(type)));
-    }
-    pIcon->setLocked(true);
-    return pIcon;
 }
 
 // The lock picture a text table names, when it is a relative resource path; logged once otherwise.
@@ -151,44 +98,21 @@ FavoriteOperation::~FavoriteOperation()
     setHandlers(false);
 }
 
-gui::Label* FavoriteOperation::findLabel(const std::string& name) const
-{
-    return m_pRoot ? m_pRoot->findChildComponentByName<gui::Label>(name) : nullptr;
-}
-
 bool FavoriteOperation::init(const std::shared_ptr<CreateParam>& pParam)
 {
-    if (!MenuContentWindow::init(pParam->rect)) {
+    if (!loadLayout(pParam->rect, kLayoutFile)) {
         return false;
     }
-    setAttributes((getAttributes() & ~static_cast<std::uint32_t>(gui::kWindowAttribute_Opaque)) |
-                  kSetAttributes);
-    m_pRoot = buildLayout(kLayoutFile);
-    if (!m_pRoot) {
-        log::push(log::Item, log::Error, "Failed to load [page window] file. %s", kLayoutFile);
-        return false;
-    }
-    m_pBase = m_pRoot->findChildComponentByName<gui::Component>("groupBase");
     m_pYesButton = m_pRoot->findChildComponentByName<gui::Button>("btnYes");
     m_pNoButton = m_pRoot->findChildComponentByName<gui::Button>("btnNo");
-    m_warnings[0] = m_pRoot->findChildComponentByName<gui::LabelEdge>("labelEdgeWarning1");
-    m_warnings[1] = m_pRoot->findChildComponentByName<gui::LabelEdge>("labelEdgeWarning2");
-    m_pWeaponFrame = m_pRoot->findChildComponentByName("IconFrameWeapons");
-    m_pProtectorFrame = m_pRoot->findChildComponentByName("IconFrameProtectors");
-    m_pAccessoryFrame = m_pRoot->findChildComponentByName("IconFrameAccessorys");
-    m_pScrollList = m_pRoot->findChildComponentByName<gui::ScrollArea>("scrollList");
-    m_pFaceIconBase = m_pRoot->findChildComponentByName("groupFaceIconBase");
-    const bool labelsFound = std::all_of(std::begin(kStatusLabels), std::end(kStatusLabels),
-                                         [this](const char* pName) { return findLabel(pName) != nullptr; });
-    if (!m_pBase || !m_pYesButton || !m_pNoButton || !m_warnings[0] || !m_warnings[1] || !m_pWeaponFrame ||
-        !m_pProtectorFrame || !m_pAccessoryFrame || !m_pScrollList || !m_pFaceIconBase || !labelsFound) {
+    if (!findParts() || !m_pYesButton || !m_pNoButton) {
         return false;
     }
     m_pTarget = pParam->target;
     m_callback = pParam->callback;
     addChildComponent(m_pRoot.get());
     setInfo(*pParam);
-    if (!setupWeaponIcons() || !setupProtectorIcons() || !setupAccessoryIcons() || !setupAuxiliarieIcons()) {
+    if (!setupEquipmentIcons() || !setupAuxiliarieIcons()) {
         return false;
     }
     openUI();
@@ -218,43 +142,6 @@ void FavoriteOperation::resizeFavoriteSet()
              m_pInventory->getWorkingItemBox(ITEM_BOX_TYPE_ACCESSORY_AUXILIARY));
 }
 
-bool FavoriteOperation::setupWeaponIcons()
-{
-    for (auto& pIcon : m_weaponIcons) {
-        pIcon = lockedIcon(m_pWeaponFrame, EquipmentIcon::kEmptyWeapon);
-        if (!pIcon) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool FavoriteOperation::setupProtectorIcons()
-{
-    const EquipmentIcon::EmptyIconType kinds[kProtectorIcons] = {EquipmentIcon::kEmptyProtector1,
-                                                                 EquipmentIcon::kEmptyProtector2};
-    for (std::size_t at = 0; at < kProtectorIcons; ++at) {
-        m_protectorIcons[at] = lockedIcon(m_pProtectorFrame, kinds[at]);
-        if (!m_protectorIcons[at]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool FavoriteOperation::setupAccessoryIcons()
-{
-    const EquipmentIcon::EmptyIconType kinds[kAccessoryIcons] = {
-        EquipmentIcon::kEmptyAccessory1, EquipmentIcon::kEmptyAccessory2, EquipmentIcon::kEmptyAccessory3};
-    for (std::size_t at = 0; at < kAccessoryIcons; ++at) {
-        m_accessoryIcons[at] = lockedIcon(m_pAccessoryFrame, kinds[at]);
-        if (!m_accessoryIcons[at]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool FavoriteOperation::setupAuxiliarieIcons()
 {
     for (std::size_t at = 0; at < m_auxiliaryViews.size(); ++at) {
@@ -272,10 +159,7 @@ bool FavoriteOperation::setupAuxiliarieIcons()
 
 void FavoriteOperation::openUI()
 {
-    setVisible(true);
-    favorite::popup::open(*m_pBase);
-    m_pRoot->setVisible(true);
-    m_pScrollList->setScrollStartLocation(gui::ScrollArea::kStartLocationBegin, true);
+    openPopup();
     updateDisplay();
 }
 
@@ -429,7 +313,7 @@ void FavoriteOperation::updateCharIcon()
     int motionObject = -1;
     for (const uidItemUID uid : m_displayedSet.weapons) {
         if (const auto pItem = findItem(uid)) {
-            builder.set(kEquipmentLayer, siteModelsOf(*pItem));
+            dressWith(builder, *pItem);
             motionObject =
                 static_cast<int>(shape.isSexMale() ? pItem->maleMotionObjectID : pItem->femaleMotionObjectID);
             break;
@@ -437,55 +321,23 @@ void FavoriteOperation::updateCharIcon()
     }
     for (const uidItemUID uid : m_displayedSet.protectors) {
         if (const auto pItem = findItem(uid)) {
-            builder.set(kEquipmentLayer, siteModelsOf(*pItem));
+            dressWith(builder, *pItem);
         }
     }
     if (motionObject >= 0) {
-        shape.setShapeInfo(shape.getSex().getID(), motionObject, shape.getSkinColor().getID(),
-                           shape.getHairColor().getID(), shape.getEyeColor().getID(), shape.getBody().getID(),
-                           shape.getHair().getID(), shape.getHair2().getID(), shape.getEye().getID(),
-                           shape.getEye2().getID(), shape.getScale());
+        holdMotionObject(shape, motionObject);
     }
-    shape.assignSites(builder.toSites());
-    if (m_pFaceIcon) {
-        m_pFaceIcon->setShapeInfo(shape);
-        return;
-    }
-    m_pFaceIcon = gui::FaceIcon::create(shape, kFaceIconSize, 0);
-    if (m_pFaceIcon) {
-        m_pFaceIconBase->addChildComponent(m_pFaceIcon.get());
-    }
+    showFace(shape, builder);
 }
 
 void FavoriteOperation::updateStatus()
 {
-    const std::pair<const char*, int> values[] = {{"labelOverallpower", m_status.calcOverallPower()},
-                                                  {"labelAttack", m_status.attack},
-                                                  {"labelDefense", m_status.defense},
-                                                  {"labelMagicAttack", m_status.magicAttack},
-                                                  {"labelMagicDefense", m_status.magicDefense},
-                                                  {"labelFire", m_status.fireAttack},
-                                                  {"labelWater", m_status.waterAttack},
-                                                  {"labelEarth", m_status.earthAttack},
-                                                  {"labelWind", m_status.windAttack},
-                                                  {"labelDark", m_status.darkAttack},
-                                                  {"labelLight", m_status.lightAttack}};
-    for (const auto& [pName, value] : values) {
-        findLabel(pName)->setText(number(value));
-    }
-    const JobInfo* pJob = JobInfoDictionary::find(m_displayedSet.job);
-    findLabel("labelJob")->setText(pJob ? pJob->getName() : std::string());
-    findLabel("labelLevel")->setText(pJob ? number(pJob->getLevel()) : std::string());
+    showStatus(JobInfoDictionary::find(m_displayedSet.job));
 }
 
 void FavoriteOperation::updateMessage()
 {
-    m_warnings[0]->setText(item::getLocalizedText(kTexts, m_type == kSave ? "favorite_texts.warning_save"
-                                                                          : "favorite_texts.warning_load"));
-    m_warnings[1]->setVisible(m_type == kSave);
-    if (auto* pGroup = dynamic_cast<gui::Group*>(m_warnings[1]->getParentComponent())) {
-        pGroup->setupAlign();
-    }
+    showWarnings(m_type);
 }
 
 void FavoriteOperation::callbackIconTap(gui::Component* /*pSender*/, gui::EventArgs* pArgs)
@@ -513,16 +365,7 @@ void FavoriteOperation::callbackIconTap(gui::Component* /*pSender*/, gui::EventA
         auxiliary ? std::static_pointer_cast<ItemStatusCalculator>(
                         std::make_shared<ItemAuxiliaryStatusCalculator>())
                   : std::static_pointer_cast<ItemStatusCalculator>(m_pJobCalculator);
-    EquipmentDetailWindow::Parameter parameter(
-        EquipmentDetailWindow::ItemData(pItem), EquipmentDetailWindow::ItemData(), pCalculator,
-        EquipmentDetailWindow::kViewMode_Single, EquipmentIconInfo::kSexMyself, false, false, m_pInventory,
-        nullptr, false, false, false);
-    EquipmentDetailWindow::createOrOpen(true, nullptr, parameter,
-                                        [](const std::shared_ptr<EquipmentDetailWindow>& pWindow) {
-                                            if (pWindow) {
-                                                pWindow->setButtonViewFlg(0);
-                                            }
-                                        });
+    openItemDetail(pItem, pCalculator, m_pInventory);
 }
 
 void FavoriteOperation::setYesActive(bool active)
@@ -666,8 +509,7 @@ void FavoriteOperation::closeUI(bool applied)
 
 void FavoriteOperation::callbackPopupCloseEnd()
 {
-    setVisible(false);
-    gui::WindowManager::bringToBack(cc_make_shared(this));
+    hidePopup();
 }
 
 void FavoriteOperation::onSelectNoButton(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)

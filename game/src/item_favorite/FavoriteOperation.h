@@ -1,14 +1,12 @@
 #pragma once
 
-#include "hud/MenuContentWindow.h"
 #include "item/ItemBoxType.h"
 #include "item/ItemRequestID.h"
 #include "item/ItemUID.h"
 #include "item/favorite/FavoriteSet.h"
-#include "item/status/BasicStatus.h"
+#include "item_favorite/FavoriteOperationBase.h"
 
 #include "engine/base/Ref.h"
-#include "engine/base/RefPtr.h"
 
 #include <array>
 #include <memory>
@@ -17,33 +15,21 @@
 namespace jqv::gui {
 class Button;
 class EventArgs;
-class FaceIcon;
-class Label;
-class LabelEdge;
-class ScrollArea;
 } // namespace jqv::gui
 
 namespace jqv {
 
 class AuxiliaryIconView;
-class EquipmentIcon;
 class ItemJobAbilityAndPassiveSkillEnhancementStatusCalculator;
-class ItemOne;
 class NetworkObject;
 class WorkingItemInventory;
 
 // The confirmation of one favourite slot: it shows the set to save or load (items by kind, the
 // character wearing it, its status and job) and saves it to the server or loads it into the working
 // inventory.
-class FavoriteOperation : public MenuContentWindow {
+class FavoriteOperation : public FavoriteOperationBase {
 public:
     static constexpr const char* kLayoutFile = "gui/Equipment/equipment_favorite_operation.lua";
-    static constexpr std::size_t kWeaponIcons = 5;
-    static constexpr std::size_t kProtectorIcons = 2;
-    static constexpr std::size_t kAccessoryIcons = 3;
-    static constexpr float kFaceIconSize = 88.8F;
-
-    enum OperationType : int { kLoad = 0, kSave = 1 };
 
     using Callback = void (engine::Ref::*)(engine::Ref*);
 
@@ -94,40 +80,19 @@ public:
 
     bool isRequesting() const { return m_requestID.getValue() != 0; }
     const FavoriteSet& getDisplayedSet() const { return m_displayedSet; }
-    const common::gmcl::BasicStatus& getStatus() const { return m_status; }
-    const std::array<std::shared_ptr<EquipmentIcon>, kWeaponIcons>& getWeaponIcons() const
-    {
-        return m_weaponIcons;
-    }
-    const std::array<std::shared_ptr<EquipmentIcon>, kProtectorIcons>& getProtectorIcons() const
-    {
-        return m_protectorIcons;
-    }
-    const std::array<std::shared_ptr<EquipmentIcon>, kAccessoryIcons>& getAccessoryIcons() const
-    {
-        return m_accessoryIcons;
-    }
     // 0 auxiliaries, 1 for protectors, 2 for accessories.
     const std::shared_ptr<AuxiliaryIconView>& getAuxiliaryView(std::size_t index) const
     {
         return m_auxiliaryViews[index];
     }
-    gui::Component* getRoot() const { return m_pRoot.get(); }
-    gui::Component* getBase() const { return m_pBase; }
     gui::Button* getYesButton() const { return m_pYesButton; }
     gui::Button* getNoButton() const { return m_pNoButton; }
-    gui::LabelEdge* getWarning(std::size_t index) const { return m_warnings[index]; }
-    gui::Label* findLabel(const std::string& name) const;
-    gui::FaceIcon* getFaceIcon() const { return m_pFaceIcon.get(); }
 
 protected:
     FavoriteOperation() = default;
     ~FavoriteOperation() override;
 
 private:
-    bool setupWeaponIcons();
-    bool setupProtectorIcons();
-    bool setupAccessoryIcons();
     bool setupAuxiliarieIcons();
     void resizeFavoriteSet();
     void updateItemIcon();
@@ -155,25 +120,12 @@ private:
     OperationType m_type = kLoad;
     std::shared_ptr<WorkingItemInventory> m_pInventory;
     std::shared_ptr<ItemJobAbilityAndPassiveSkillEnhancementStatusCalculator> m_pJobCalculator;
-    std::array<std::shared_ptr<EquipmentIcon>, kWeaponIcons> m_weaponIcons;
-    std::array<std::shared_ptr<EquipmentIcon>, kProtectorIcons> m_protectorIcons;
-    std::array<std::shared_ptr<EquipmentIcon>, kAccessoryIcons> m_accessoryIcons;
     std::array<std::shared_ptr<AuxiliaryIconView>, 3> m_auxiliaryViews;
     FavoriteSet m_pendingSet;
-    common::gmcl::BasicStatus m_status;
     FavoriteSet m_displayedSet;
     ItemRequestID m_requestID;
-    engine::RefPtr<gui::Component> m_pRoot;
-    gui::Component* m_pBase = nullptr;
     gui::Button* m_pYesButton = nullptr;
     gui::Button* m_pNoButton = nullptr;
-    std::array<gui::LabelEdge*, 2> m_warnings{};
-    gui::Component* m_pWeaponFrame = nullptr;
-    gui::Component* m_pProtectorFrame = nullptr;
-    gui::Component* m_pAccessoryFrame = nullptr;
-    gui::ScrollArea* m_pScrollList = nullptr;
-    gui::Component* m_pFaceIconBase = nullptr;
-    engine::RefPtr<gui::FaceIcon> m_pFaceIcon;
 };
 
 } // namespace jqv

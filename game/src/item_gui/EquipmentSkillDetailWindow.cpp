@@ -3,6 +3,7 @@
 #include "base/logging/Log.h"
 #include "base/object/CCCapsule.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -460,8 +461,8 @@ void EquipmentSkillDetailWindow::onSelectCloseButton(gui::Component* /*pSender*/
 void EquipmentSkillDetailWindow::closeUI()
 {
     removeCloseHandlers();
-    const std::shared_ptr<EquipmentSkillDetailWindow> pSelf = cc_make_shared(this);
-    if (!item::popup::runClose(*m_pWindow, [pSelf] { pSelf->onClosed(); })) {
+    if (!item::popup::runClose(*m_pWindow,
+                               engine::weakCallback(this, &EquipmentSkillDetailWindow::onClosed))) {
         onClosed();
     }
     releaseRecords(true);

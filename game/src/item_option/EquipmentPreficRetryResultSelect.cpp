@@ -2,6 +2,7 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -140,13 +141,17 @@ void EquipmentPreficRetryResultSelect::onNoButton(gui::Component* /*pSender*/, g
 
 void EquipmentPreficRetryResultSelect::confirm(const char* key, bool keepsNew)
 {
-    const std::shared_ptr<EquipmentPreficRetryResultSelect> pSelf = cc_make_shared(this);
-    FeaturePorts::get<ItemNoticePort>().popUpQuestion(item::getLocalizedText(kTextTable, key),
-                                                      [pSelf, keepsNew](bool yes) {
-                                                          if (yes) {
-                                                              pSelf->onConfirmed(keepsNew);
-                                                          }
-                                                      });
+    const engine::WeakRef<EquipmentPreficRetryResultSelect> pWeak(this);
+    FeaturePorts::get<ItemNoticePort>().popUpQuestion(
+        item::getLocalizedText(kTextTable, key), [pWeak, keepsNew](bool yes) {
+            const engine::RefPtr<EquipmentPreficRetryResultSelect> pSelf = pWeak.lock();
+            if (!pSelf) {
+                return;
+            }
+            if (yes) {
+                pSelf->onConfirmed(keepsNew);
+            }
+        });
 }
 
 void EquipmentPreficRetryResultSelect::onConfirmed(bool keepsNew)
@@ -160,8 +165,8 @@ void EquipmentPreficRetryResultSelect::onConfirmed(bool keepsNew)
 
 void EquipmentPreficRetryResultSelect::closeUI()
 {
-    const std::shared_ptr<EquipmentPreficRetryResultSelect> pSelf = cc_make_shared(this);
-    if (item::popup::runClose(*m_pWindow, [pSelf] { pSelf->onClosed(); })) {
+    if (item::popup::runClose(*m_pWindow,
+                              engine::weakCallback(this, &EquipmentPreficRetryResultSelect::onClosed))) {
         item::popup::fadeOut(*m_pBackground, item::popup::kCloseSeconds);
     }
 }

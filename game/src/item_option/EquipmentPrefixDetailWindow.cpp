@@ -2,6 +2,7 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -122,8 +123,8 @@ void EquipmentPrefixDetailWindow::refresh()
 
 void EquipmentPrefixDetailWindow::closeUI()
 {
-    const std::shared_ptr<EquipmentPrefixDetailWindow> pSelf = cc_make_shared(this);
-    if (item::popup::runClose(*m_pWindow, [pSelf] { pSelf->onClosed(); })) {
+    if (item::popup::runClose(*m_pWindow,
+                              engine::weakCallback(this, &EquipmentPrefixDetailWindow::onClosed))) {
         item::popup::fadeOut(*m_pBackground, item::popup::kCloseSeconds);
     }
 }

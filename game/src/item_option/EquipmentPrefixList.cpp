@@ -2,6 +2,7 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -225,8 +226,7 @@ void EquipmentPrefixList::refresh()
 
 void EquipmentPrefixList::closeUI()
 {
-    const std::shared_ptr<EquipmentPrefixList> pSelf = cc_make_shared(this);
-    if (item::popup::runClose(*m_pWindow, [pSelf] { pSelf->onClosed(); })) {
+    if (item::popup::runClose(*m_pWindow, engine::weakCallback(this, &EquipmentPrefixList::onClosed))) {
         item::popup::fadeOut(*m_pBackground, item::popup::kCloseSeconds);
     }
 }

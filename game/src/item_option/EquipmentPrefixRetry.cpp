@@ -4,6 +4,7 @@
 #include "base/object/CCMakeShared.h"
 #include "base/utility/NumberConversion.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -435,18 +436,17 @@ void EquipmentPrefixRetry::recvFusion(NetworkObject* pObject)
 
 void EquipmentPrefixRetry::openPreficRetryResult()
 {
-    const std::shared_ptr<EquipmentPrefixRetry> pSelf = cc_make_shared(this);
     FeaturePorts::get<PrefixRetryExtendResultPort>().open(
-        item::popup::getTargetRect(), *m_param.item, m_pendingItem, [pSelf] { pSelf->onTapResultOk(); },
-        true);
+        item::popup::getTargetRect(), *m_param.item, m_pendingItem,
+        engine::weakCallback(this, &EquipmentPrefixRetry::onTapResultOk), true);
 }
 
 void EquipmentPrefixRetry::onTapResultOk()
 {
-    const std::shared_ptr<EquipmentPrefixRetry> pSelf = cc_make_shared(this);
     EquipmentPreficRetryResultSelect::createOrOpen(EquipmentPreficRetryResultSelect::Parameter(
         m_param.item, std::make_shared<ItemOne>(m_pendingItem), m_param.calculator,
-        [pSelf] { pSelf->sendWritebackFusionResult(); }, [pSelf] { pSelf->sendAbandonFusionResult(); }));
+        engine::weakCallback(this, &EquipmentPrefixRetry::sendWritebackFusionResult),
+        engine::weakCallback(this, &EquipmentPrefixRetry::sendAbandonFusionResult)));
 }
 
 void EquipmentPrefixRetry::sendWritebackFusionResult()
@@ -526,8 +526,7 @@ void EquipmentPrefixRetry::onCloseButton(gui::Component* /*pSender*/, gui::Event
 
 void EquipmentPrefixRetry::closeUI()
 {
-    const std::shared_ptr<EquipmentPrefixRetry> pSelf = cc_make_shared(this);
-    if (item::popup::runClose(*m_pWindow, [pSelf] { pSelf->onClosed(); })) {
+    if (item::popup::runClose(*m_pWindow, engine::weakCallback(this, &EquipmentPrefixRetry::onClosed))) {
         item::popup::fadeOut(*m_pBackground, item::popup::kCloseSeconds);
     }
 }

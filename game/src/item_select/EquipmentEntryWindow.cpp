@@ -2,6 +2,7 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/RefPtr.h"
 #include "gui/WindowManager.h"
 #include "item/EquipmentBuilder.h"
 #include "item/ItemBox.h"
@@ -41,7 +42,7 @@ bool EquipmentEntryWindow::init(const engine::Rect& rect)
     if (!MenuContentWindow::init(rect)) {
         return false;
     }
-    const std::shared_ptr<EquipmentEntryWindow> pKept = cc_make_shared(this);
+    const engine::RefPtr<EquipmentEntryWindow> pKept(this);
     FeaturePorts::get<EquipmentSixthSensePort>().requestItemSets(
         [pKept](int status, const EquipmentSixthSensePort::ItemSets& sets) {
             std::vector<std::uint32_t> ids;
@@ -59,7 +60,7 @@ bool EquipmentEntryWindow::init(const engine::Rect& rect)
 void EquipmentEntryWindow::checkSources(int status, const std::vector<std::uint32_t>& ids)
 {
     if (status == 0 && !ids.empty()) {
-        const std::shared_ptr<EquipmentEntryWindow> pKept = cc_make_shared(this);
+        const engine::RefPtr<EquipmentEntryWindow> pKept(this);
         if (FeaturePorts::get<EquipmentSixthSensePort>().requestMissingSources(
                 ids, [pKept] { pKept->setPreparedFlag(kPreparedSixthSense, true); })) {
             return;

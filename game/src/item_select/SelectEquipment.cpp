@@ -4,6 +4,7 @@
 #include "base/object/CCCapsule.h"
 #include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -449,9 +450,15 @@ void SelectEquipment::checkItemBoxes()
     if (ready) {
         return;
     }
-    const std::shared_ptr<SelectEquipment> pKept = self();
-    FeaturePorts::get<ItemNoticePort>().popUpDismissable(item::getLocalizedText(kTexts, "error_texts.mes1"),
-                                                         [pKept] { pKept->forceExitEquipment(); });
+    const engine::WeakRef<SelectEquipment> pWeak(this);
+    FeaturePorts::get<ItemNoticePort>().popUpDismissable(
+        item::getLocalizedText(kTexts, "error_texts.mes1"), [pWeak] {
+            const engine::RefPtr<SelectEquipment> pKept = pWeak.lock();
+            if (!pKept) {
+                return;
+            }
+            pKept->forceExitEquipment();
+        });
 }
 
 bool SelectEquipment::initPageSwitch(gui::Component* pRoot)
@@ -1193,8 +1200,12 @@ void SelectEquipment::onSelectChangeJobButton(gui::Component* /*pSender*/, gui::
     auto pEvent = std::make_shared<EquipmentJobsPort::ChangeJobEvent>();
     pEvent->currentJob = m_pCurrentDataSet->jobID;
     pEvent->inventory = m_pCurrentDataSet->inventory;
-    const std::shared_ptr<SelectEquipment> pKept = self();
-    pEvent->closed = [pKept](const EquipmentJobsPort::ChangeJobEvent& event) {
+    const engine::WeakRef<SelectEquipment> pWeak(this);
+    pEvent->closed = [pWeak](const EquipmentJobsPort::ChangeJobEvent& event) {
+        const engine::RefPtr<SelectEquipment> pKept = pWeak.lock();
+        if (!pKept) {
+            return;
+        }
         pKept->onCloseChangeJob(event);
     };
     changeState(State::ChangeJob);
@@ -1225,10 +1236,16 @@ void SelectEquipment::onSelectShowJobAbilityDetailButton()
 void SelectEquipment::onTouchFavoriteList(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
     changeState(State::FavoriteSelect);
-    const std::shared_ptr<SelectEquipment> pKept = self();
+    const engine::WeakRef<SelectEquipment> pWeak(this);
     FeaturePorts::get<FavoritesPort>().openFavoriteList(
         item::popup::getTargetRect(), m_pCurrentDataSet->inventory, m_pCurrentDataSet->jobID,
-        [pKept](std::optional<int> job) { pKept->onCloseFavorite(job); });
+        [pWeak](std::optional<int> job) {
+            const engine::RefPtr<SelectEquipment> pKept = pWeak.lock();
+            if (!pKept) {
+                return;
+            }
+            pKept->onCloseFavorite(job);
+        });
 }
 
 void SelectEquipment::onCloseFavorite(std::optional<int> job)
@@ -1245,10 +1262,16 @@ void SelectEquipment::onCloseFavorite(std::optional<int> job)
 void SelectEquipment::onTouchPvPFavoriteList(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
     changeState(State::PvPFavoriteSelect);
-    const std::shared_ptr<SelectEquipment> pKept = self();
+    const engine::WeakRef<SelectEquipment> pWeak(this);
     FeaturePorts::get<PvPSetsPort>().openPvPFavoriteList(
         item::popup::getTargetRect(), m_pPvPDataSet,
-        [pKept](const std::shared_ptr<item::PvPEquipmentSet>& pSet) { pKept->onClosePvPFavorite(pSet); });
+        [pWeak](const std::shared_ptr<item::PvPEquipmentSet>& pSet) {
+            const engine::RefPtr<SelectEquipment> pKept = pWeak.lock();
+            if (!pKept) {
+                return;
+            }
+            pKept->onClosePvPFavorite(pSet);
+        });
 }
 
 void SelectEquipment::onClosePvPFavorite(const std::shared_ptr<item::PvPEquipmentSet>& pSet)
@@ -1266,9 +1289,15 @@ void SelectEquipment::onSelectSixthSenseButton(gui::Component* /*pSender*/, gui:
         return;
     }
     changeState(State::SelectSixthSense);
-    const std::shared_ptr<SelectEquipment> pKept = self();
+    const engine::WeakRef<SelectEquipment> pWeak(this);
     FeaturePorts::get<EquipmentSixthSensePort>().openSelectGroupPage(
-        getLayoutRect(), m_pCurrentDataSet->workbench, [pKept] { pKept->onUpdateWorkbench(); });
+        getLayoutRect(), m_pCurrentDataSet->workbench, [pWeak] {
+            const engine::RefPtr<SelectEquipment> pKept = pWeak.lock();
+            if (!pKept) {
+                return;
+            }
+            pKept->onUpdateWorkbench();
+        });
 }
 
 void SelectEquipment::onSelectSixthSenseDetailButton(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
@@ -1276,13 +1305,17 @@ void SelectEquipment::onSelectSixthSenseDetailButton(gui::Component* /*pSender*/
     if (isStoreOrEquipWaiting() || !m_pCurrentDataSet->workbench) {
         return;
     }
-    const std::shared_ptr<SelectEquipment> pKept = self();
-    FeaturePorts::get<EquipmentSixthSensePort>().openItemDetail(m_pCurrentDataSet->workbench,
-                                                                [pKept](bool changed) {
-                                                                    if (changed) {
-                                                                        pKept->onUpdateWorkbench();
-                                                                    }
-                                                                });
+    const engine::WeakRef<SelectEquipment> pWeak(this);
+    FeaturePorts::get<EquipmentSixthSensePort>().openItemDetail(
+        m_pCurrentDataSet->workbench, [pWeak](bool changed) {
+            const engine::RefPtr<SelectEquipment> pKept = pWeak.lock();
+            if (!pKept) {
+                return;
+            }
+            if (changed) {
+                pKept->onUpdateWorkbench();
+            }
+        });
 }
 
 void SelectEquipment::onUpdateWorkbench()

@@ -1,6 +1,7 @@
 #include "quest_gui/QuestPopUpDetail.h"
 
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -35,8 +36,8 @@ void QuestPopUpDetail::openUI()
 
 void QuestPopUpDetail::closeUI()
 {
-    const std::shared_ptr<QuestPopUpDetail> pKept = cc_make_shared(this);
-    quest::runPopUpClose(*m_pGroupBase, m_pBackground.get(), [pKept] { pKept->onPopUpCloseAnimationEnd(); });
+    quest::runPopUpClose(*m_pGroupBase, m_pBackground.get(),
+                         engine::weakCallback(this, &QuestPopUpDetail::onPopUpCloseAnimationEnd));
 }
 
 void QuestPopUpDetail::onPopUpCloseAnimationEnd()

@@ -1,6 +1,5 @@
 #include "startup/BattleLinks.h"
 
-#include "battle/BattleProtocolReceiver.h"
 #include "battle/BattleReceiver.h"
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
@@ -18,7 +17,6 @@ namespace jqv {
 void BattleLinks::install()
 {
     FeaturePorts::install<BattlePort>(std::make_unique<BattleReceiver>());
-    FeaturePorts::install<BattleProtocolPort>(std::make_unique<BattleProtocolReceiver>());
     FeaturePorts::install<BattleScenePort>(std::make_unique<BattleSceneLink>());
     FeaturePorts::install<ItemDisplayPort>(std::make_unique<BattleItemDisplay>());
     FeaturePorts::install<BattleWidgetsPort>(std::make_unique<HudBattleWidgets>());
@@ -37,7 +35,6 @@ void BattleLinks::uninstall()
     FeaturePorts::install<BattleWidgetsPort>(nullptr);
     FeaturePorts::install<ItemDisplayPort>(nullptr);
     FeaturePorts::install<BattleScenePort>(nullptr);
-    FeaturePorts::install<BattleProtocolPort>(nullptr);
     FeaturePorts::install<BattlePort>(nullptr);
 }
 

@@ -5,7 +5,6 @@
 #include "CommandFixture.h"
 
 #include "base/object/CCMakeShared.h"
-#include "battle/BattleProtocolReceiver.h"
 #include "battle/BattleReceiver.h"
 #include "battle/BoutCommandLink.h"
 #include "battle/BoutSkillOne.h"
@@ -18,7 +17,6 @@
 #include "battle/ui/sixth_sense/SixthSenseItemSelectorIcon.h"
 #include "gui/WindowManager.h"
 #include "network/port/BattlePort.h"
-#include "network/port/BattleProtocolPort.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 
@@ -167,7 +165,6 @@ protected:
     std::shared_ptr<jqv::gui::Window> m_pWindows;
     GameServerFixture m_server{m_harness};
     testkit::ScopedPort<jqv::BattlePort> m_battle{std::make_unique<jqv::BattleReceiver>()};
-    testkit::ScopedPort<jqv::BattleProtocolPort> m_processor{std::make_unique<jqv::BattleProtocolReceiver>()};
     testkit::ScopedPort<jqv::BoutCommandPort> m_commands{std::make_unique<jqv::BoutCommandLink>()};
 };
 

@@ -9,7 +9,6 @@
 #include "base/object/CCMakeShared.h"
 #include "base/time/GameTimer.h"
 #include "base/utility/MultiID.h"
-#include "battle/BattleProtocolReceiver.h"
 #include "battle/BattleReceiver.h"
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
@@ -23,7 +22,6 @@
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
 #include "network/port/BattlePort.h"
-#include "network/port/BattleProtocolPort.h"
 #include "network/port/OwnPort.h"
 #include "platform/android/session/PlatformServicePort.h"
 #include "protocol/battle_quest.h"
@@ -160,7 +158,6 @@ protected:
 
     GameServerFixture m_server{m_harness};
     testkit::ScopedPort<jqv::BattlePort> m_battle{std::make_unique<jqv::BattleReceiver>()};
-    testkit::ScopedPort<jqv::BattleProtocolPort> m_processor{std::make_unique<jqv::BattleProtocolReceiver>()};
     testkit::ScopedPort<jqv::BattleScenePort> m_sceneLink{std::make_unique<jqv::BattleSceneLink>()};
     // The own character's record watches these from its start.
     testkit::ScopedPort<jqv::EquippedItemStatusPort> m_equippedStatus{

@@ -2,7 +2,7 @@
 // through the session's dispatcher into the battle's adapters.
 #include "../network/ReceiverTestSession.h"
 
-#include "battle/BattleProtocolReceiver.h"
+#include "battle/BattleProtocolProcessor.h"
 #include "battle/BattleReceiver.h"
 #include "battle/BattleSystem.h"
 #include "battle/port/BattleScreensPort.h"
@@ -37,7 +37,6 @@ protected:
     }
 
     testkit::ScopedPort<jqv::BattlePort> m_battle{std::make_unique<jqv::BattleReceiver>()};
-    testkit::ScopedPort<jqv::BattleProtocolPort> m_processor{std::make_unique<jqv::BattleProtocolReceiver>()};
 };
 
 TEST_F(BattleReceiverTest, BattleStartMakesTheSingletonWithItsProcessor)
@@ -49,6 +48,19 @@ TEST_F(BattleReceiverTest, BattleStartMakesTheSingletonWithItsProcessor)
     receive(G::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, GmClProto::t_BattleSystemUID(0, 9));
     EXPECT_EQ(BattleSystem::getBattleUID(), 0x700000001ull) << "a running battle keeps going";
     EXPECT_EQ(log.count("BattlePort::initialize not wired"), 0);
+}
+
+TEST_F(BattleReceiverTest, TheRunningBattlesProcessorIsTheProtocolPortUntilTheBattleEnds)
+{
+    EXPECT_FALSE(jqv::FeaturePorts::isInstalled<jqv::BattleProtocolPort>());
+    receive(G::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, GmClProto::t_BattleSystemUID(7, 1));
+    EXPECT_EQ(&jqv::FeaturePorts::get<jqv::BattleProtocolPort>(), BattleSystem::getProtocolProcessor());
+    BattleSystem::terminate();
+    EXPECT_FALSE(jqv::FeaturePorts::isInstalled<jqv::BattleProtocolPort>());
+    receive(G::FUNCTION_ID_S_GMCL_BATTLE_STAY_TIME, GmClProto::t_BoutCharUID(0, 3),
+            GmClProto::t_SequenceTime(0, 100), GmClProto::t_SequenceTime(0, 400));
+    EXPECT_FALSE(jqv::VoyageMgr::isDuringTheStay()) << "after the battle: dropped";
+    EXPECT_EQ(log.count("BattleProtocolPort::S_GMCL_BATTLE_STAY_TIME not wired"), 0) << "dropped silently";
 }
 
 TEST_F(BattleReceiverTest, ResultOfAnotherBattleShowsNothing)

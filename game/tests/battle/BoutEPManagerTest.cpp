@@ -102,8 +102,8 @@ TEST_F(BoutEPManagerTest, TheServersChargeAndEnchantEndSetThePlayersEP)
     status.iNowEnergyPoint = 50;
     status.iMaxEnergyPoint = 100;
     sequence([&] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(header(102), character(kHero), status,
-                                                           uid<GmClProto::t_EnchantUID>(9));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(header(102), character(kHero), status,
+                                                            uid<GmClProto::t_EnchantUID>(9));
     });
     m_harness.step();
     EXPECT_EQ(hero().getCurrentEnergyPoint(), 47) << "50 less the 3 beads on their way";

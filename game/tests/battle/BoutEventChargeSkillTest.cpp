@@ -22,7 +22,7 @@ TEST_F(BoutEventChargeSkillTest, AChargeHoldsThePlayersCommandsUntilItsCancellat
     EXPECT_EQ(queued(), 1u) << "the charge stays queued while it stands";
 
     sequence([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(header(101), uid<GmClProto::t_BoutEventUID>(100));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(header(101), uid<GmClProto::t_BoutEventUID>(100));
     });
     m_harness.step();
     EXPECT_TRUE(hero().isStandbyState());
@@ -61,7 +61,7 @@ TEST_F(BoutEventChargeSkillTest, ACancellationOfAChargeThatLeftTheQueueOnlyFrees
 {
     selector().onChargeSkill();
     sequence([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(header(101), uid<GmClProto::t_BoutEventUID>(77));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(header(101), uid<GmClProto::t_BoutEventUID>(77));
     });
     m_harness.step();
     EXPECT_EQ(queued(), 0u);

@@ -65,8 +65,8 @@ protected:
                                     const GmClProto::t_BattleDropResultInfo& drop)
     {
         sequence([&] {
-            m_receiver.S_GMCL_BATTLE_BOUT_EVENT_DEAD(header(20), character(kFront), 0);
-            m_receiver.S_GMCL_BATTLE_BOUT_EVENT_DROP(header(21, parent), character(owner), drop);
+            processor().S_GMCL_BATTLE_BOUT_EVENT_DEAD(header(20), character(kFront), 0);
+            processor().S_GMCL_BATTLE_BOUT_EVENT_DROP(header(21, parent), character(owner), drop);
         });
         return dynamic_cast<jqv::BoutEventDead*>(m_pBout->getBoutSequencer()->getEvent(20));
     }
@@ -161,7 +161,7 @@ TEST_F(BoutEventDeadTest, TheDeathShowsTheDeadStateGainsAndDrops)
 
 TEST_F(BoutEventDeadTest, ADeathOfAMissingCharacterFinishesAtOnce)
 {
-    sequence([&] { m_receiver.S_GMCL_BATTLE_BOUT_EVENT_DEAD(header(30), character(77), 0); });
+    sequence([&] { processor().S_GMCL_BATTLE_BOUT_EVENT_DEAD(header(30), character(77), 0); });
     m_harness.step();
     EXPECT_EQ(queued(), 0u);
 }

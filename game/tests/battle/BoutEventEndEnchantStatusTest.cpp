@@ -16,8 +16,8 @@ protected:
         status.iNowHitPoint = hp;
         status.iMaxHitPoint = 100;
         sequence([&] {
-            m_receiver.S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(header(eventUid), character(who), status,
-                                                               uid<GmClProto::t_EnchantUID>(enchant));
+            processor().S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(header(eventUid), character(who), status,
+                                                                uid<GmClProto::t_EnchantUID>(enchant));
         });
         m_harness.step();
     }

@@ -21,7 +21,7 @@ TEST_F(BoutEventEntryEffectTest, AnEntryArrivesWhenItsProductionFinishesAndFalls
         GmClProto::t_BattlePosition position;
         GmClProto::e_BattleDirection direction;
         sequence([&] {
-            m_receiver.S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(
+            processor().S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(
                 header(production), production, uid<GmClProto::t_BoutCharUID>(who), position, direction);
         });
         m_harness.step();
@@ -37,21 +37,21 @@ TEST_F(BoutEventEntryEffectTest, ARevivalRaisesOnlyTheDeadAndADisappearanceEndsT
 {
     jqv::BoutCharacter* pHero = characters().getCharacterByCUID(1);
     sequence(
-        [&] { m_receiver.S_GMCL_BATTLE_BOUT_EVENT_REVIVE(header(1), uid<GmClProto::t_BoutCharUID>(1), 0); });
+        [&] { processor().S_GMCL_BATTLE_BOUT_EVENT_REVIVE(header(1), uid<GmClProto::t_BoutCharUID>(1), 0); });
     m_harness.step();
     EXPECT_FALSE(pHero->isDead());
     pHero->changeDeadState();
     sequence(
-        [&] { m_receiver.S_GMCL_BATTLE_BOUT_EVENT_REVIVE(header(2), uid<GmClProto::t_BoutCharUID>(1), 0); });
+        [&] { processor().S_GMCL_BATTLE_BOUT_EVENT_REVIVE(header(2), uid<GmClProto::t_BoutCharUID>(1), 0); });
     m_harness.step();
     EXPECT_FALSE(pHero->isDead()) << "revived even without its production";
 
     const engine::RefPtr<jqv::BoutCharacter> pKeep = pHero;
     sequence([&] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(header(3), 0, uid<GmClProto::t_BoutCharUID>(1));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(header(3), 0, uid<GmClProto::t_BoutCharUID>(1));
     });
     sequence([&] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(header(4), 0, uid<GmClProto::t_BoutCharUID>(99));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(header(4), 0, uid<GmClProto::t_BoutCharUID>(99));
     });
     m_harness.step();
     EXPECT_EQ(m_pBout->getBoutSequencer()->getQueuedEventCount(), 0u);

@@ -85,9 +85,9 @@ protected:
         for (const GmClProto::t_BattleSkillTargetEffectInfo& one : targets) {
             list.get().push_back(one);
         }
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(header(eventUid, chargeUid),
-                                                          uid<GmClProto::t_BoutEventUID>(chargeUid),
-                                                          production, skill, character(kHero), status, list);
+        processor().S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(header(eventUid, chargeUid),
+                                                           uid<GmClProto::t_BoutEventUID>(chargeUid),
+                                                           production, skill, character(kHero), status, list);
     }
 
     void statusChanged(std::uint64_t eventUid, std::uint64_t parent, std::uint64_t who, int hp,
@@ -103,8 +103,8 @@ protected:
             change.iValue = one.second;
             list.get().push_back(change);
         }
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED(header(eventUid, parent), character(who), status,
-                                                           list);
+        processor().S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED(header(eventUid, parent), character(who), status,
+                                                            list);
     }
 
     void generate(std::uint64_t eventUid, std::uint64_t parent, const std::vector<std::string>& triggers)
@@ -118,8 +118,8 @@ protected:
             info.uBattleProductionID = kSparkProduction;
             list.get().push_back(info);
         }
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED(header(eventUid, parent), character(kHero),
-                                                             character(kHero), targets, list);
+        processor().S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED(header(eventUid, parent), character(kHero),
+                                                              character(kHero), targets, list);
     }
 
     // (target, type, delay) of each pop-up on the field, in the order they were added.
@@ -260,7 +260,7 @@ TEST_F(BoutEventExecuteSkillTest, AStatusChangeWithoutARunningParentAppliesAtOnc
 {
     // The bout's first event carries serial 0, which no status can follow: the entry comes first.
     sequence([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(header(19), uid<GmClProto::t_BoutEventUID>(999));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(header(19), uid<GmClProto::t_BoutEventUID>(999));
         statusChanged(20, 0, kBack, 400, {{BoutSkillEffectInfo::DAMAGE, 600}});
     });
     m_harness.step();
@@ -300,7 +300,7 @@ TEST_F(BoutEventExecuteSkillTest, AnEnchantOnATargetStartsAtTheHitAndOnTheExecut
         GmClProto::t_BattleEnchantInfo info;
         info.tEnchantUID = uid<GmClProto::t_EnchantUID>(enchant);
         info.strEnchantName = "Poison";
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(header(eventUid, 40), character(who), {}, info);
+        processor().S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(header(eventUid, 40), character(who), {}, info);
     };
     sequence([&] {
         executeSkill(40, 0, kSkillProduction, 0, {target(kFront, 900, {{BoutSkillEffectInfo::DAMAGE, 1}})});

@@ -67,8 +67,8 @@ protected:
     void startContinue(std::uint64_t who, int price, std::uint64_t finish)
     {
         sequence([&] {
-            m_receiver.S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(header(30), character(who), price);
-            m_receiver.S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN(
+            processor().S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(header(30), character(who), price);
+            processor().S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN(
                 header(31), character(who), uid<GmClProto::t_SequenceTime>(finish));
         });
     }
@@ -76,8 +76,8 @@ protected:
     void endContinue(std::uint64_t who)
     {
         sequence([&] {
-            m_receiver.S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN(header(32), character(who));
-            m_receiver.S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE(header(33), character(who));
+            processor().S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN(header(32), character(who));
+            processor().S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE(header(33), character(who));
         });
     }
 
@@ -85,7 +85,7 @@ protected:
     {
         GmClProto::t_BattleResultInfo info;
         info.eBattleResultType.value = kind;
-        sequence([&] { m_receiver.S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(header(40), info); });
+        sequence([&] { processor().S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(header(40), info); });
     }
 
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnPort>()};
@@ -122,7 +122,7 @@ TEST_F(BoutEventFlowTest, StartAndCountdownInOneSequenceAskForOneScreenAndCountO
 
 TEST_F(BoutEventFlowTest, AnotherCharactersContinueLeavesTheBoutAloneAndAnEndWithoutScreenOnlyResumes)
 {
-    sequence([&] { m_receiver.S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(header(30), character(kFront), 50); });
+    sequence([&] { processor().S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(header(30), character(kFront), 50); });
     m_harness.step(5);
     EXPECT_TRUE(m_pBout->isOperative());
     EXPECT_EQ(m_pBout->getContinuePrice(), 0);
@@ -140,8 +140,8 @@ TEST_F(BoutEventFlowTest, GiveUpOpensForTheOwnCharacterOnceTheSceneIsEnteredAndC
 {
     const auto startGiveUp = [this](std::uint64_t who, std::uint64_t elapsed) {
         sequence([&] {
-            m_receiver.S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP(header(50), character(who),
-                                                              uid<GmClProto::t_SequenceTime>(elapsed));
+            processor().S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP(header(50), character(who),
+                                                               uid<GmClProto::t_SequenceTime>(elapsed));
         });
     };
     startGiveUp(kFront, 60000);
@@ -159,10 +159,10 @@ TEST_F(BoutEventFlowTest, GiveUpOpensForTheOwnCharacterOnceTheSceneIsEnteredAndC
     ASSERT_TRUE(m_harness.runUntil([] { return giveUp() != nullptr; }, 10));
     EXPECT_FALSE(jqv::BattleSystem::getGiveUpHandler()->isPending());
 
-    sequence([&] { m_receiver.S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(header(51), character(kFront)); });
+    sequence([&] { processor().S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(header(51), character(kFront)); });
     m_harness.step(5);
     EXPECT_NE(giveUp(), nullptr) << "another character's end leaves it open";
-    sequence([&] { m_receiver.S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(header(52), character(kHero)); });
+    sequence([&] { processor().S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(header(52), character(kHero)); });
     EXPECT_TRUE(m_harness.runUntil([] { return giveUp() == nullptr; }, 10));
     EXPECT_EQ(queued(), 0u);
 }

@@ -16,7 +16,7 @@ TEST_F(BoutEventPlayBattleProductionTest, PlaysOnEachCharacterThatIsThereAndSkip
     GmClProto::t_arrBattleProductionPlayInfo plays;
     plays.get().push_back({uid<GmClProto::t_BoutCharUID>(99), battletest::kOwnEntry});
     plays.get().push_back({uid<GmClProto::t_BoutCharUID>(1), battletest::kOwnEntry});
-    sequence([&] { m_receiver.S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(header(1), plays); });
+    sequence([&] { processor().S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(header(1), plays); });
     m_harness.step();
     EXPECT_EQ(m_pBout->getBoutSequencer()->getQueuedEventCount(), 0u);
     EXPECT_NE(characters().getCharacterByCUID(1)->getMainBattleProductionPlayer(), nullptr);

@@ -31,21 +31,21 @@ protected:
 TEST_F(BoutEventRecastSkillTest, EachTimeEventSetsItsSkillsAndLeavesTheQueueAtOnce)
 {
     deliver([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(header(1), character(kHero), skillUid(11),
-                                                         uid<GmClProto::t_SequenceTime>(9000));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(header(1), character(kHero), skillUid(11),
+                                                          uid<GmClProto::t_SequenceTime>(9000));
     });
     EXPECT_EQ(skillOf(11).getCastableTime(), 9000u);
     EXPECT_EQ(queued(), 0u);
 
     deliver([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(header(2), character(kHero),
-                                                       uid<GmClProto::t_SequenceTime>(500));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(header(2), character(kHero),
+                                                        uid<GmClProto::t_SequenceTime>(500));
     });
     EXPECT_EQ(skillOf(12).getCastableTime(), 5500u);
 
     GmClProto::t_arrSealSkillInfo seals;
     seals.get().push_back({skillUid(12), uid<GmClProto::t_SequenceTime>(12000)});
-    deliver([&] { m_receiver.S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(header(3), character(kHero), seals); });
+    deliver([&] { processor().S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(header(3), character(kHero), seals); });
     EXPECT_EQ(skillOf(12).getCastableTime(), 12000u);
     EXPECT_EQ(queued(), 0u);
 }
@@ -54,11 +54,11 @@ TEST_F(BoutEventRecastSkillTest, ARecastResetCountsOnlyForThePlayersCharacter)
 {
     const auto before = skillOf(11).getCastStartTime();
     deliver([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(header(1), character(kFront), 0, 1);
+        processor().S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(header(1), character(kFront), 0, 1);
     });
     EXPECT_EQ(skillOf(11).getCastStartTime(), before) << "another character's reset";
     deliver([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(header(2), character(kHero), 0, 1);
+        processor().S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(header(2), character(kHero), 0, 1);
     });
     EXPECT_GE(skillOf(11).getCastStartTime(), static_cast<std::int64_t>(now())) << "the gauge starts anew";
     EXPECT_EQ(queued(), 0u);
@@ -69,20 +69,21 @@ TEST_F(BoutEventRecastSkillTest, OnlyTheLoggedInCharactersLockAndUnlockMoveTheTa
     testkit::ScopedPort<jqv::OwnPort> owner{std::make_unique<HeroLoggedIn>()};
     manager().setTapCharacter(kFront);
     deliver([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(header(1), character(kFront), character(kBack));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(header(1), character(kFront), character(kBack));
     });
     EXPECT_EQ(manager().getCurrentTargetCUID(), kFront) << "someone else's lock";
     deliver([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(header(2), character(kHero), character(kBack));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(header(2), character(kHero), character(kBack));
     });
     EXPECT_EQ(manager().getCurrentTargetCUID(), kBack);
     manager().setTapCharacter(kFront);
     EXPECT_EQ(manager().getCurrentTargetCUID(), kBack) << "locked";
 
-    deliver([this] { m_receiver.S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(header(3), character(kFront)); });
+    deliver(
+        [this] { processor().S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(header(3), character(kFront)); });
     manager().setTapCharacter(kFront);
     EXPECT_EQ(manager().getCurrentTargetCUID(), kBack) << "someone else's unlock";
-    deliver([this] { m_receiver.S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(header(4), character(kHero)); });
+    deliver([this] { processor().S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(header(4), character(kHero)); });
     manager().setTapCharacter(kFront);
     EXPECT_EQ(manager().getCurrentTargetCUID(), kFront);
     EXPECT_EQ(queued(), 0u);

@@ -81,10 +81,10 @@ protected:
 TEST_F(BoutEventSkillStatusEffectTest, OnlyThePlayersStatusesReachTheItemOfTheirSkill)
 {
     sequence([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(header(1), character(kFront),
-                                                                    statusOf(11, 7));
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(header(2), character(kHero),
-                                                                    statusOf(11, 8));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(header(1), character(kFront),
+                                                                     statusOf(11, 7));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(header(2), character(kHero),
+                                                                     statusOf(11, 8));
     });
     m_harness.step();
     ASSERT_EQ(entries().size(), 1u);
@@ -96,14 +96,14 @@ TEST_F(BoutEventSkillStatusEffectTest, OnlyThePlayersStatusesReachTheItemOfTheir
     EXPECT_EQ(queued(), 0u);
 
     sequence([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT(header(3), character(kFront),
-                                                                       statusOf(11, 8));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT(header(3), character(kFront),
+                                                                        statusOf(11, 8));
     });
     m_harness.step();
     EXPECT_EQ(entries().size(), 1u) << "another character's removal";
     sequence([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT(header(4), character(kHero),
-                                                                       statusOf(11, 8));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT(header(4), character(kHero),
+                                                                        statusOf(11, 8));
     });
     m_harness.step();
     EXPECT_TRUE(entries().empty());
@@ -113,17 +113,17 @@ TEST_F(BoutEventSkillStatusEffectTest, OnlyThePlayersStatusesReachTheItemOfTheir
 TEST_F(BoutEventSkillStatusEffectTest, APlayedStatusShowsItsBadgeOrWithoutAPictureTheAntiEffectMark)
 {
     sequence([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(header(1), character(kHero),
-                                                                     playOf(11, 0));
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(header(2), character(kFront),
-                                                                     playOf(11, kPoison.getValue()));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(header(1), character(kHero),
+                                                                      playOf(11, 0));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(header(2), character(kFront),
+                                                                      playOf(11, kPoison.getValue()));
     });
     m_harness.step();
     EXPECT_EQ(container().getChildrenCount(), 0u);
     EXPECT_EQ(antiEffectMarks(), 1u) << "the player's picture-less effect";
     sequence([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(header(3), character(kHero),
-                                                                     playOf(11, kPoison.getValue()));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(header(3), character(kHero),
+                                                                      playOf(11, kPoison.getValue()));
     });
     m_harness.step();
     EXPECT_EQ(container().getChildrenCount(), 1u);
@@ -134,10 +134,10 @@ TEST_F(BoutEventSkillStatusEffectTest, APlayedStatusShowsItsBadgeOrWithoutAPictu
 TEST_F(BoutEventSkillStatusEffectTest, TheStatusIconsKeepTurningWhenTheDeviceClockIsSetBack)
 {
     sequence([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(header(1), character(kHero),
-                                                                    statusOf(11, 7, kPoison));
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(header(2), character(kHero),
-                                                                    statusOf(11, 8, kSleep));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(header(1), character(kHero),
+                                                                     statusOf(11, 7, kPoison));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(header(2), character(kHero),
+                                                                     statusOf(11, 8, kSleep));
     });
     m_harness.step();
     ASSERT_EQ(container().getIcons().size(), 2u);

@@ -23,8 +23,8 @@ protected:
         GmClProto::t_BattleEnchantInfo info;
         info.tEnchantUID = uid<GmClProto::t_EnchantUID>(enchant);
         info.strEnchantName = pName;
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(header(eventUid, parent), character(who), status,
-                                                        info);
+        processor().S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(header(eventUid, parent), character(who), status,
+                                                         info);
     }
 
     jqv::BoutEnchantQueue& queue() { return *hero().getEnchantQueue(); }

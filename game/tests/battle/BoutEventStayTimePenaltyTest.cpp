@@ -17,9 +17,9 @@ TEST_F(BoutEventStayTimePenaltyTest, MovesTheStaysEndToTheServersWordsAndLeavesT
 {
     jqv::VoyageMgr::clear();
     sequence([this] {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(header(1), character(kHero),
-                                                              uid<GmClProto::t_SequenceTime>(0x100000002ULL),
-                                                              uid<GmClProto::t_SequenceTime>(30000));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(header(1), character(kHero),
+                                                               uid<GmClProto::t_SequenceTime>(0x100000002ULL),
+                                                               uid<GmClProto::t_SequenceTime>(30000));
     });
     m_harness.step();
     EXPECT_TRUE(jqv::VoyageMgr::isDuringTheStay());

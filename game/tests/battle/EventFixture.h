@@ -2,8 +2,8 @@
 
 #include "CommandFixture.h"
 
-#include "battle/BattleProtocolReceiver.h"
 #include "battle/BoutCharacter.h"
+#include "network/port/BattleProtocolPort.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"
@@ -51,10 +51,10 @@ protected:
 
     void sequence(const std::function<void()>& send)
     {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(uid<GmClProto::t_BoutEventSequenceUID>(kSequence),
-                                                           uid<GmClProto::t_BoutSystemUID>(kBoutUid));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(uid<GmClProto::t_BoutEventSequenceUID>(kSequence),
+                                                            uid<GmClProto::t_BoutSystemUID>(kBoutUid));
         send();
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(uid<GmClProto::t_BoutEventSequenceUID>(kSequence));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(uid<GmClProto::t_BoutEventSequenceUID>(kSequence));
     }
 
     void charge(std::uint64_t eventUid, std::uint64_t who)
@@ -64,7 +64,7 @@ protected:
         status.iNowEnergyPoint = 40;
         GmClProto::t_arrBoutCharUID targets;
         targets.get().push_back(character(kFront));
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(
+        processor().S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(
             header(eventUid), 300, character(who), status, {}, 7, avatartest::kHuman, targets,
             uid<GmClProto::t_SequenceTime>(0), uid<GmClProto::t_SequenceTime>(1000));
     }
@@ -73,7 +73,8 @@ protected:
     std::size_t queued() const { return m_pBout->getBoutSequencer()->getQueuedEventCount(); }
 
     static constexpr std::uint64_t kSequence = 5;
-    jqv::BattleProtocolReceiver m_receiver;
+    // The running battle's processor, reached as the network session's receivers reach it.
+    jqv::BattleProtocolPort& processor() const { return jqv::FeaturePorts::get<jqv::BattleProtocolPort>(); }
 };
 
 } // namespace battletest

@@ -14,7 +14,6 @@
 #include "base/object/CCMakeShared.h"
 #include "base/time/GameTimer.h"
 #include "base/utility/MultiID.h"
-#include "battle/BattleProtocolReceiver.h"
 #include "battle/BattleRandom.h"
 #include "battle/BattleReceiver.h"
 #include "battle/BattleSceneHub.h"
@@ -34,7 +33,6 @@
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayers.h"
 #include "network/port/BattlePort.h"
-#include "network/port/BattleProtocolPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 #include "network/port/ResourcePort.h"
@@ -330,7 +328,6 @@ protected:
     testkit::ScopedPort<jqv::BattleWidgetsPort> m_widgets{std::make_unique<jqv::HudBattleWidgets>()};
     testkit::ScopedPort<jqv::BattleScreensPort> m_screens{std::make_unique<jqv::BattleScreens>()};
     testkit::ScopedPort<jqv::BattlePort> m_battle{std::make_unique<jqv::BattleReceiver>()};
-    testkit::ScopedPort<jqv::BattleProtocolPort> m_processor{std::make_unique<jqv::BattleProtocolReceiver>()};
     testkit::ScopedPort<jqv::BattleScenePort> m_sceneLink{std::make_unique<jqv::BattleSceneLink>()};
     testkit::ScopedPort<jqv::BoutCommandPort> m_commands{std::make_unique<jqv::BoutCommandLink>()};
     testkit::ScopedPort<jqv::ItemDisplayPort> m_drops{std::make_unique<SparkDrops>()};

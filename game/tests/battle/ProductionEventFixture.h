@@ -6,9 +6,9 @@
 
 #include "base/time/SteadyTime.h"
 #include "base/utility/MultiID.h"
-#include "battle/BattleProtocolReceiver.h"
 #include "battle/BoutEventEntryEffect.h"
 #include "battle/BoutSequencer.h"
+#include "network/port/BattleProtocolPort.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"
@@ -53,10 +53,10 @@ protected:
 
     void sequence(const std::function<void()>& send)
     {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(uid<GmClProto::t_BoutEventSequenceUID>(kSequence),
-                                                           uid<GmClProto::t_BoutSystemUID>(kBoutUid));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(uid<GmClProto::t_BoutEventSequenceUID>(kSequence),
+                                                            uid<GmClProto::t_BoutSystemUID>(kBoutUid));
         send();
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(uid<GmClProto::t_BoutEventSequenceUID>(kSequence));
+        processor().S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(uid<GmClProto::t_BoutEventSequenceUID>(kSequence));
     }
 
     static GmClProto::t_BoutEventHeader header(std::uint64_t eventUid)
@@ -67,7 +67,8 @@ protected:
         return result;
     }
 
-    jqv::BattleProtocolReceiver m_receiver;
+    // The running battle's processor, reached as the network session's receivers reach it.
+    jqv::BattleProtocolPort& processor() const { return jqv::FeaturePorts::get<jqv::BattleProtocolPort>(); }
 };
 
 } // namespace battletest

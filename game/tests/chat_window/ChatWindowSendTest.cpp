@@ -4,6 +4,7 @@
 #include "chat/ChatLog.h"
 #include "chat_window/ChatInputBox.h"
 
+#include "engine/base/WeakRef.h"
 #include "engine/platform/TextInputDialog.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,20 @@ TEST_F(ChatWindowSendTest, AWorldLineGoesOnlyAfterYesAndStartsTheCoolDown)
     EXPECT_EQ((std::vector<std::uint32_t>{200, 0, 946652400, 0, 0, 0, 0}), readAddress(sent));
     EXPECT_EQ("Hello world", sent.text());
     EXPECT_FALSE(isInputEnabled());
+}
+
+TEST_F(ChatWindowSendTest, AWindowEndedUnderItsWorldConfirmationIsReleasedAndItsYesSendsNothing)
+{
+    showPage(0);
+    confirm("Hello world");
+    ASSERT_EQ("Send to everyone?", popUpText());
+    const engine::WeakRef<ChatWindow> pEnded(window());
+    ChatWindow::terminate();
+    harness().step(2);
+    EXPECT_TRUE(pEnded.expired()) << "the pop-up's answer must not keep the window";
+    pressPopUp("BtnYes");
+    harness().runFor(0.5);
+    EXPECT_TRUE(m_server.received(kChatSendReq).empty());
 }
 
 TEST_F(ChatWindowSendTest, StampsOnTheAreaPageCountTheirRequests)

@@ -462,6 +462,7 @@ TEST_F(CommunityJoinTest, AnUnansweredFriendAddEndsAtTheDeadlineAndItsLateAnswer
     harness().step(61);
     EXPECT_FALSE(pPopup->isFriendRequesting());
     EXPECT_EQ(state(*pPopup, "btnFriendEntry"), "+");
+    EXPECT_TRUE(log().contains("[ CommunityJoin ] no answer to the friend request after 15 s"));
     send(GameProcedureWriter(kFriendAddResponse).i32(1));
     harness().step(30);
     EXPECT_FALSE(pPopup->isFriend());

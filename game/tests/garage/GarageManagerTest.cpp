@@ -307,6 +307,22 @@ TEST_F(GarageManagerTest, AHandlerRemovedDuringAnEventIsNotCalledAgain)
     garage().removeEventHandler(&late);
 }
 
+TEST_F(GarageManagerTest, AHandlersFunctionMayClearItselfWhileTheGarageCallsIt)
+{
+    jqv::garage::GarageEventHandlerImpl handler;
+    int calls = 0;
+    const std::string kept = "a capture that must outlive the clear";
+    handler.onSyncError = [&handler, &calls, kept] {
+        handler.onSyncError = nullptr;
+        calls += kept.empty() ? 0 : 1;
+    };
+    garage().addEventHandler(&handler);
+    garage().syncItemListWithServer();
+    garage().syncItemListWithServer();
+    garage().removeEventHandler(&handler);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(GarageManagerTest, TheItemListsReadTheStockOfAReadyCopy)
 {
     const jqv::ItemListGaragePort& lists = jqv::FeaturePorts::get<jqv::ItemListGaragePort>();

@@ -148,7 +148,7 @@ TEST_F(GiftPageSellWindowTest, SwallowsTheBackKeyWhileTheSaleIsOnItsWayAndGivesI
     pWindow->onKeypadClicked(&back);
     harness().step(3);
     EXPECT_NE(jqv::gui::WindowManager::searchWindow<jqv::GiftPageSellWindow>(), nullptr);
-    harness().runFor(jqv::GiftPageSellWindow::kAnswerWaitLimit + 0.5);
+    harness().runFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds + 0.5);
     EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("Sale failed."));
     dismiss();
     harness().step(3);

@@ -320,7 +320,7 @@ TEST_F(GiftPageWindowTest, ASilentServerClosesTheWindowAfterTheWaitLimit)
 {
     startGift();
     std::shared_ptr<jqv::GiftPageWindow> pWindow = openGiftBox();
-    harness().runFor(jqv::GiftPageWindow::kAnswerWaitLimit - 1.0);
+    harness().runFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds - 1.0);
     EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
     harness().runFor(1.5);
     EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("No gift page."));

@@ -697,7 +697,7 @@ TEST_F(ShopWholeRunTest, ASilentGiftServerClosesTheBoxAfterTheWaitLimit)
     openGiftBoxByTheCommunitysWay();
     ASSERT_TRUE(awaitSent(kPageRequestId, 1));
     EXPECT_TRUE(jqv::loading::LoadingLayer::getInstance()->isShowing());
-    harness().runFor(jqv::GiftPageWindow::kAnswerWaitLimit - 1.0);
+    harness().runFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds - 1.0);
     EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
     harness().runFor(1.5);
     EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("No gift page."));

@@ -134,7 +134,7 @@ TEST_F(ShopExtendInventoryTest, KeepsOneExtensionInFlightAndAsksAgainOnEveryPoin
     tap(pPage->getExtendButton());
     harness().step(5);
     EXPECT_EQ(sentOf(kInventoryExtendId).size(), 1u);
-    harness().runFor(jqv::ShopExtendInventory::kAnswerWaitLimit + 0.5);
+    harness().runFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds + 0.5);
     EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("Extension failed."));
     EXPECT_FALSE(pPage->isExtensionInFlight());
 }

@@ -152,7 +152,7 @@ TEST_F(ShopRecoverEPTest, GivesASilentRefillUpAfterTheWaitLimit)
     ASSERT_TRUE(info(0, 450, 50));
     tap(pPage->getRecoverButton());
     ASSERT_TRUE(awaitSent(kEPRefillId, 1));
-    harness().runFor(jqv::ShopRecoverEP::kAnswerWaitLimit - 1.0);
+    harness().runFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds - 1.0);
     EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
     harness().runFor(1.5);
     EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("Refill failed."));

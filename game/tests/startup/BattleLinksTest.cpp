@@ -3,7 +3,7 @@
 #include "StartupFixture.h"
 
 #include "battle/BattleGraphicsSetting.h"
-#include "battle/BattleProtocolReceiver.h"
+#include "battle/BattleProtocolProcessor.h"
 #include "battle/BattleReceiver.h"
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
@@ -40,9 +40,7 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
         StartupFixture startup(engine::testing::Harness::RootScene::Run);
         jqv::SceneManager::initialize(&startup.harness().scene());
         EXPECT_NE(dynamic_cast<jqv::BattleReceiver*>(&jqv::FeaturePorts::get<jqv::BattlePort>()), nullptr);
-        EXPECT_NE(
-            dynamic_cast<jqv::BattleProtocolReceiver*>(&jqv::FeaturePorts::get<jqv::BattleProtocolPort>()),
-            nullptr);
+        EXPECT_FALSE(jqv::FeaturePorts::isInstalled<jqv::BattleProtocolPort>()) << "no battle yet";
         EXPECT_NE(dynamic_cast<jqv::BattleSceneLink*>(&jqv::FeaturePorts::get<jqv::BattleScenePort>()),
                   nullptr);
         EXPECT_EQ(jqv::FeaturePorts::get<jqv::ItemDisplayPort>().createLotItemResourcePathDrop(0, 100002003u),
@@ -68,6 +66,8 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
         // A bout initialisation obtains the scene manager's hub and lays the bout into it.
         jqv::FeaturePorts::get<jqv::BattlePort>().initialize(GmClProto::t_BattleSystemUID(0, 3));
         EXPECT_TRUE(jqv::FeaturePorts::get<jqv::BattlePort>().hasProtocolProcessor());
+        EXPECT_EQ(&jqv::FeaturePorts::get<jqv::BattleProtocolPort>(),
+                  jqv::BattleSystem::getProtocolProcessor());
         jqv::BattleSystem::receiveBattleBoutInitialize(3, 9, 0, 0, 0, 0, 0, 0);
         jqv::BattleSceneHub* pHub = jqv::BattleSystem::getSceneHub();
         ASSERT_NE(pHub, nullptr);
@@ -85,6 +85,7 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
         EXPECT_EQ(pKeptHub->getParent(), nullptr);
         EXPECT_EQ(pRoot->getParent(), nullptr);
         EXPECT_FALSE(jqv::FeaturePorts::get<jqv::BattlePort>().hasProtocolProcessor());
+        EXPECT_FALSE(jqv::FeaturePorts::isInstalled<jqv::BattleProtocolPort>());
     }
     EXPECT_EQ(dynamic_cast<jqv::BattleReceiver*>(&jqv::FeaturePorts::get<jqv::BattlePort>()), nullptr);
     EXPECT_EQ(dynamic_cast<jqv::BattleSceneLink*>(&jqv::FeaturePorts::get<jqv::BattleScenePort>()), nullptr);

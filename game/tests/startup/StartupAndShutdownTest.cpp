@@ -458,7 +458,8 @@ TEST(Startup, InstallsAnImplementationInEveryPortOfTheRegistry)
             onTheirDefaults.emplace_back(name);
         }
     });
-    EXPECT_EQ(onTheirDefaults, std::vector<std::string>());
+    // The battle lends its protocol processor only while a battle runs.
+    EXPECT_EQ(onTheirDefaults, std::vector<std::string>{"jqv::BattleProtocolPort"});
 }
 
 TEST(Startup, TheShutDownPutsEveryPortOfTheRegistryBackOnItsDefault)

@@ -4,7 +4,7 @@ import re
 import zlib
 
 from .model import (BUILTIN_CPP, BUILTIN_MIN_WIRE, LIST_SCALAR_ELEMENTS,
-                    PAIR_HALVES, Enum, ListType, Pair, Record, StringType)
+                    PAIR_HALVES, PORT_ONLY_CPP, Enum, ListType, Pair, Record, StringType)
 from .parser import SchemaError
 from .procedures import GENERATED_PARAMETERS
 
@@ -42,7 +42,7 @@ GENERATED_MEMBERS = frozenset("""
 Shape fields toObject createByObject toString isValid getActualSize
 """.split())
 
-RESERVED_FAMILIES = frozenset(("json", "procedures", "runtime", "schema", "testing", "tests", "types"))
+RESERVED_FAMILIES = frozenset(("json", "ports", "procedures", "runtime", "schema", "testing", "tests", "types"))
 
 _IDENTIFIER = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 _ENUM_VALUE = re.compile(r"^[A-Z][A-Z0-9_]*$")
@@ -84,6 +84,7 @@ class _Checker:
             }[declaration.kind](declaration)
         self.check_cycles()
         self.check_procedures()
+        self.check_ports()
 
     def collect_types(self):
         reserved = {self.schema.namespace, "runtime", "tavol", "std", TYPE_LIST}
@@ -214,6 +215,54 @@ class _Checker:
                 if position != expected:
                     raise SchemaError(slots[position].location,
                                       f"{direction} positions must run from 1 without gaps; {expected} is missing")
+
+    def check_ports(self):
+        received = {p.name: p for p in self.schema.procedures if p.direction == "recv"}
+        ports = {}
+        for port in self.schema.ports:
+            _check_identifier(port.name, port.location, "port")
+            if port.name in ports:
+                raise SchemaError(port.location, f"port {port.name} is already declared at {ports[port.name].location}")
+            ports[port.name] = port
+            listed = set()
+            for operation in port.operations:
+                procedure = received.get(operation.procedure)
+                if procedure is None:
+                    raise SchemaError(operation.location,
+                                      f"port {port.name} lists {operation.procedure}, which is no received procedure")
+                if operation.procedure in listed:
+                    raise SchemaError(operation.location,
+                                      f"port {port.name} lists {operation.procedure} twice")
+                listed.add(operation.procedure)
+                if operation.parameters is not None:
+                    self.check_port_parameters(port, operation, procedure)
+
+    def check_port_parameters(self, port, operation, procedure):
+        """Every argument of the procedure once, in any place; an added parameter
+        has a type and a name of its own."""
+        arguments = {a.name for a in procedure.arguments}
+        seen = set()
+        for parameter in operation.parameters:
+            if parameter.name in seen:
+                raise SchemaError(parameter.location,
+                                  f"parameter '{parameter.name}' appears twice in {port.name}::{procedure.name}")
+            seen.add(parameter.name)
+            if parameter.type_name is None:
+                if parameter.name not in arguments:
+                    raise SchemaError(parameter.location,
+                                      f"{procedure.name} has no argument '{parameter.name}'; "
+                                      "an added parameter takes a type")
+                continue
+            _check_identifier(parameter.name, parameter.location, "parameter")
+            if parameter.name in arguments:
+                raise SchemaError(parameter.location,
+                                  f"added parameter '{parameter.name}' has the name of an argument of {procedure.name}")
+            if parameter.type_name not in PORT_ONLY_CPP:
+                self.resolve(parameter.type_name, parameter.location, None)
+        missing = [name for name in (a.name for a in procedure.arguments) if name not in seen]
+        if missing:
+            raise SchemaError(operation.location,
+                              f"{port.name}::{procedure.name} leaves out the argument '{missing[0]}'")
 
 
 def dependencies_of(declaration):

@@ -25,6 +25,12 @@ BUILTIN_MIN_WIRE = {
     "uchar": 1,
 }
 
+# Types that only a port operation's added parameters take: values of the
+# receiver's own, never on the wire.
+PORT_ONLY_CPP = {
+    "uint64": "std::uint64_t",
+}
+
 LIST_SCALAR_ELEMENTS = ("int", "uint", "uchar")
 PAIR_HALVES = ("int", "uint")
 
@@ -101,6 +107,32 @@ class Procedure:
 
 
 @dataclass
+class PortParameter:
+    """One parameter of a port operation: a procedure argument named alone, or a
+    value the receiver adds, with its type."""
+    name: str
+    type_name: Optional[str]
+    location: Location
+
+
+@dataclass
+class PortOperation:
+    """A received procedure handed on through a port; without parameters it
+    takes the procedure's arguments in order."""
+    procedure: str
+    parameters: Optional[List[PortParameter]]
+    location: Location
+
+
+@dataclass
+class Port:
+    """An interface of the game over some received procedures, one operation each."""
+    name: str
+    operations: List[PortOperation]
+    location: Location
+
+
+@dataclass
 class Schema:
     namespace: str = "GmClProto"
     families: List[str] = field(default_factory=list)
@@ -108,6 +140,7 @@ class Schema:
     family_files: Dict[str, str] = field(default_factory=dict)
     types: List[Declaration] = field(default_factory=list)
     procedures: List[Procedure] = field(default_factory=list)
+    ports: List[Port] = field(default_factory=list)
 
     def type_map(self):
         return {t.name: t for t in self.types}

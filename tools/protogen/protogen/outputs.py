@@ -4,12 +4,14 @@ a new group of generated files is one more entry here."""
 
 from .cpp import CppWriter
 from .json_codec import JsonCodecWriter, JsonTestSupportWriter
+from .ports import PortWriter
 from .procedures import ProcedureWriter
 from .testsupport import TestSupportWriter
 
 EMITTERS = [
     CppWriter,
     ProcedureWriter,
+    PortWriter,
     JsonCodecWriter,
     TestSupportWriter,
     JsonTestSupportWriter,

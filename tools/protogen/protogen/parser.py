@@ -7,8 +7,8 @@ run to a closing brace (records, enums) or parenthesis (procedures).
 import os
 import re
 
-from .model import (Enum, ListType, Location, Member, Pair, Procedure, Record,
-                    Schema, StringType)
+from .model import (Enum, ListType, Location, Member, Pair, Port, PortOperation,
+                    PortParameter, Procedure, Record, Schema, StringType)
 
 RECORD_ATTRIBUTES = ("@getActualSize",)
 FILE_PRAGMAS = ("@nobinary",)
@@ -24,6 +24,9 @@ _PROCEDURE = re.compile(
     rf"^(send|recv)\s+(\d+)\s+({_NAME})\s*=\s*(0[xX][0-9A-Fa-f]{{1,8}})"
     rf"((?:\s+@{_NAME})*)\s*\((.*)\)$")
 _ARGUMENT = re.compile(rf"^({_NAME})\s+({_NAME})$")
+_PORT_OPEN = re.compile(rf"^port\s+({_NAME})\s*\{{$")
+_PORT_OPERATION = re.compile(rf"^({_NAME})(?:\s*\((.*)\))?$")
+_PORT_PARAMETER = re.compile(rf"^(?:({_NAME})\s+)?({_NAME})$")
 
 
 class SchemaError(Exception):
@@ -78,6 +81,7 @@ class _FileParser:
             "string": self.parse_string,
             "send": self.parse_procedure,
             "recv": self.parse_procedure,
+            "port": self.parse_port,
         }.get(keyword)
         if handler is None:
             raise SchemaError(self.location(), f"unknown declaration '{keyword}'")
@@ -190,6 +194,48 @@ class _FileParser:
             direction=direction, position=int(position), name=name,
             procedure_id=int(procedure_id, 16), id_literal="@id_literal" in attributes,
             arguments=arguments, location=self.location(start)))
+
+    def parse_port(self, line):
+        match = _PORT_OPEN.match(line)
+        if not match:
+            raise SchemaError(self.location(), "expected: port NAME {")
+        port = Port(name=match.group(1), operations=[], location=self.location())
+        start = self.index
+        while True:
+            self.index += 1
+            if self.index >= len(self.lines):
+                raise SchemaError(self.location(start), f"port {port.name} has no closing brace")
+            body = _strip_comment(self.lines[self.index])
+            if body == "}":
+                break
+            if body:
+                port.operations.append(self.parse_port_operation(body))
+        self.schema.ports.append(port)
+
+    def parse_port_operation(self, line):
+        """PROCEDURE, or PROCEDURE (parameters) over further lines up to `)`."""
+        start = self.index
+        text = line
+        while "(" in text and ")" not in text:
+            self.index += 1
+            if self.index >= len(self.lines):
+                raise SchemaError(self.location(start), "port operation has no closing parenthesis")
+            text += " " + _strip_comment(self.lines[self.index])
+        match = _PORT_OPERATION.match(" ".join(text.split()))
+        if not match:
+            raise SchemaError(self.location(start), "expected: PROCEDURE [(ARG | TYPE NAME, ...)]")
+        procedure, parameter_text = match.groups()
+        parameters = None
+        if parameter_text is not None:
+            parameters = []
+            for part in parameter_text.split(",") if parameter_text.strip() else []:
+                parameter = _PORT_PARAMETER.match(part.strip())
+                if not parameter:
+                    raise SchemaError(self.location(start),
+                                      f"expected an argument 'ARG' or an added parameter 'TYPE NAME', got '{part.strip()}'")
+                type_name, name = parameter.groups()
+                parameters.append(PortParameter(name=name, type_name=type_name, location=self.location(start)))
+        return PortOperation(procedure=procedure, parameters=parameters, location=self.location(start))
 
 
 def parse_files(paths, namespace="GmClProto"):

@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from protogen.checker import check, procedure_id_of  # noqa: E402
 from protogen.outputs import EMITTERS  # noqa: E402
 from protogen.parser import SchemaError, parse_files, parse_text  # noqa: E402
+from protogen.ports import PortWriter  # noqa: E402
 from protogen.procedures import ProcedureWriter, log_name_of  # noqa: E402
 from protogen.testsupport import TestSupportWriter  # noqa: E402
 
@@ -24,12 +25,22 @@ def procedure(direction, position, name, arguments=""):
     return f"{direction} {position} {name} = 0x{procedure_id_of(name):08x} ({arguments})\n"
 
 
+# The answer takes a stamp of the receiver's own between its arguments.
+PORT = """
+port MovePort {
+    C_GMCL_MOVE_REQ_Response (colour, uint64 stamp,
+                              path, text)
+    S_GMCL_WARP_FINISH
+}
+"""
+
 CATALOGUE = (TYPES
              + procedure("send", 1, "C_GMCL_MOVE_REQ", "float velocity, t_Uid uid, e_Colour colour, t_Uids path, "
                                                        "string text, t_Label label")
              + procedure("send", 2, "S_GMCL_WARP_FINISH_Response", "int result")
              + procedure("recv", 1, "S_GMCL_WARP_FINISH")
-             + procedure("recv", 2, "C_GMCL_MOVE_REQ_Response", "e_Colour colour, t_Uids path, string text"))
+             + procedure("recv", 2, "C_GMCL_MOVE_REQ_Response", "e_Colour colour, t_Uids path, string text")
+             + PORT)
 
 
 # The catalogue's types in a family of their own, beside the procedures.
@@ -132,6 +143,61 @@ class ProcedureWriterTest(unittest.TestCase):
         self.assertNotIn('#include "protocol/catalogue/t_Uids.h"', text)
 
 
+class PortWriterTest(unittest.TestCase):
+    def test_a_port_lists_its_operations_in_its_order_with_the_added_parameters_in_place(self):
+        text = Generated(PortWriter).read("include/protocol/ports/MovePort.def")
+        listed = [line for line in text.splitlines() if not line.startswith("//")]
+        self.assertEqual(listed, [
+            "GMCLPROTO_PORT_OPERATION(C_GMCL_MOVE_REQ_Response, (const ::GmClProto::e_Colour& colour, "
+            "::std::uint64_t stamp, const ::GmClProto::t_Uids& path, const ::tavol::string& text))",
+            "GMCLPROTO_PORT_OPERATION(S_GMCL_WARP_FINISH, ())",
+        ])
+
+    def test_scalars_go_by_value_and_every_other_type_by_constant_reference(self):
+        text = (TYPES + procedure("recv", 1, "S_GMCL_ALL", "int a, uint b, float c, bool d, t_Uid e, t_Label f")
+                + "port AllPort {\n    S_GMCL_ALL\n}\n")
+        listed = Generated(PortWriter, text).read("include/protocol/ports/AllPort.def").splitlines()[-1]
+        self.assertEqual(listed, "GMCLPROTO_PORT_OPERATION(S_GMCL_ALL, (int a, unsigned int b, float c, bool d, "
+                                 "const ::GmClProto::t_Uid& e, const ::GmClProto::t_Label& f))")
+
+    def test_a_schema_without_ports_writes_none(self):
+        self.assertEqual(PortWriter(check(parse_text(CATALOGUE.replace(PORT, ""))), "out").outputs(), [])
+
+
+class PortCheckTest(unittest.TestCase):
+    def test_a_port_names_received_procedures_once_with_every_argument(self):
+        answer = "C_GMCL_MOVE_REQ_Response"
+        cases = [
+            ("S_GMCL_NOWHERE", "no received procedure"),
+            ("C_GMCL_MOVE_REQ", "no received procedure"),
+            ("S_GMCL_WARP_FINISH\n    S_GMCL_WARP_FINISH", "lists S_GMCL_WARP_FINISH twice"),
+            (f"{answer} (colour, path)", "leaves out the argument 'text'"),
+            (f"{answer} (colour, path, text, colour)", "appears twice"),
+            (f"{answer} (colour, path, text, speed)", "has no argument 'speed'"),
+            (f"{answer} (colour, path, text, uint64 path)", "appears twice"),
+            (f"{answer} (colour, path, uint64 text)", "has the name of an argument"),
+            (f"{answer} (colour, path, text, t_Nothing extra)", "unknown type 't_Nothing'"),
+            (f"{answer} (colour, path, text, int class)", "C\\+\\+ keyword"),
+        ]
+        for operations, pattern in cases:
+            text = CATALOGUE.replace(PORT, f"port MovePort {{\n    {operations}\n}}\n")
+            with self.subTest(operations=operations):
+                with self.assertRaisesRegex(SchemaError, pattern):
+                    check(parse_text(text, path="catalogue.gmcl"))
+
+    def test_a_port_is_declared_once_and_closed(self):
+        cases = [
+            (CATALOGUE + PORT, "port MovePort is already declared"),
+            (CATALOGUE + "port OpenPort {\n    S_GMCL_WARP_FINISH\n", "has no closing brace"),
+            (CATALOGUE + "port OddPort {\n    S_GMCL_WARP_FINISH (\n", "no closing parenthesis"),
+            (CATALOGUE + "port OddPort {\n    S_GMCL_WARP_FINISH (uint64 a b)\n}\n", "expected an argument"),
+        ]
+        for text, pattern in cases:
+            with self.subTest(pattern=pattern):
+                with self.assertRaisesRegex(SchemaError, pattern):
+                    check(parse_text(text, path="catalogue.gmcl"))
+
+
 class TestSupportWriterTest(unittest.TestCase):
     def test_outputs_stay_apart_from_the_library(self):
         generated = Generated(TestSupportWriter)
@@ -183,7 +249,7 @@ class ProcedureCheckTest(unittest.TestCase):
                     check(parse_text(text))
 
     def test_the_generated_folders_cannot_name_a_family(self):
-        for family in ("json", "procedures", "testing"):
+        for family in ("json", "ports", "procedures", "testing"):
             with self.subTest(family=family):
                 with self.assertRaisesRegex(SchemaError, "cannot name a schema file"):
                     check(parse_text("pair p : int high, low", path=f"{family}.gmcl"))

@@ -31,7 +31,27 @@ public:
     {
         Slot<Port>& held = slot<Port>();
         held.installed = pPort != nullptr;
-        held.pPort = pPort ? std::move(pPort) : std::make_unique<Port>();
+        held.pOwned = pPort ? std::move(pPort) : std::make_unique<Port>();
+        held.pPort = held.pOwned.get();
+    }
+
+    // Lends a port that stays its owner's, for a span the owner ends with `withdraw` before the
+    // port goes (a battle's processor while the battle runs).
+    template <class Port> static void lend(Port& port)
+    {
+        Slot<Port>& held = slot<Port>();
+        held.installed = true;
+        held.pOwned = nullptr;
+        held.pPort = &port;
+    }
+
+    // Puts the default back while this port is still the one answering; nothing once another
+    // took its place.
+    template <class Port> static void withdraw(const Port& port)
+    {
+        if (slot<Port>().pPort == &port) {
+            install<Port>(nullptr);
+        }
     }
 
     // True when an implementation is installed, false while the port's own default answers.
@@ -41,8 +61,10 @@ public:
     static void logNotWired(const char* port, const char* operation);
 
 private:
+    // The port that answers is the owned one, or a lent one while pOwned is null.
     template <class Port> struct Slot {
-        std::unique_ptr<Port> pPort = std::make_unique<Port>();
+        std::unique_ptr<Port> pOwned = std::make_unique<Port>();
+        Port* pPort = pOwned.get();
         bool installed = false;
     };
 

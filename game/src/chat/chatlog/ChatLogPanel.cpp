@@ -8,9 +8,14 @@
 #include "chat/DialogMessageOne.h"
 #include "chat/chatlog/ChatLogView.h"
 #include "chat/port/ChatCommunityPort.h"
+#include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
+#include "gui/Image.h"
+#include "gui/Image9Slice.h"
+#include "gui/NotifyUpdateIcon.h"
+#include "gui/Rect.h"
 #include "gui/Scroll.h"
 #include "gui/ScrollBar.h"
 #include "gui/Scroller.h"
@@ -25,6 +30,21 @@ namespace {
 
 constexpr int kCommunityTypeChat = 0;
 constexpr unsigned kNoDisabledActions = 0;
+constexpr float kHighlightedScale = 0.9f;
+constexpr float kTargetFrameInset = 4.0f;
+constexpr float kFirstPartLeft = 8.0f;
+constexpr float kPartGap = 6.0f;
+constexpr float kBadgeScale = 0.6f;
+constexpr float kBadgeX = 50.0f;
+
+int anchorOf(std::initializer_list<gui::Anchor> anchors)
+{
+    int value = 0;
+    for (gui::Anchor anchor : anchors) {
+        value |= static_cast<int>(anchor);
+    }
+    return value;
+}
 
 } // namespace
 
@@ -296,6 +316,129 @@ void ChatLogPanel::onTapCandidateButton(const std::shared_ptr<MessageOne>& pMess
     pBox->sendDialogAnswer(pDialog, index, [pLog](std::shared_ptr<DialogMessageOne>&) {});
     if (m_log) {
         m_log->startRequestLastUpdate(false, kChecksAfterAnswer);
+    }
+}
+
+void ChatLogPanel::attachBar(gui::Image& bar)
+{
+    bar.setAnchor(anchorOf({gui::Anchor::kBottom, gui::Anchor::kHorizontalCenter}));
+    bar.setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+    addChildComponent(&bar);
+    bar.applyToTransformFromAnchor();
+}
+
+void ChatLogPanel::pinToBar(gui::Image& bar, gui::Button& button, gui::Anchor side, float sideGap,
+                            float bottomGap)
+{
+    const gui::Component* pNormal = button.getNormalComponent();
+    const engine::Size image = pNormal ? pNormal->getContentSize() : engine::Size();
+    button.setAnchor(anchorOf({side, gui::Anchor::kBottom}));
+    gui::Rect margins;
+    margins.bottom = bottomGap + image.height / 2;
+    (side == gui::Anchor::kLeft ? margins.left : margins.right) = sideGap + image.width / 2;
+    button.setAnchorRect(margins);
+    if (gui::Component* pHighlighted = button.getHighlightedComponent()) {
+        pHighlighted->setScale(kHighlightedScale);
+    }
+    bar.addChildComponent(&button);
+    button.applyToTransformFromAnchor();
+}
+
+gui::Button* ChatLogPanel::attachTargetButton(gui::Image& bar, const gui::Button& logSelectButton,
+                                              const char* framePath, float left, float gapToLog)
+{
+    gui::Image9Slice* pFrame = gui::Image9Slice::create(framePath);
+    gui::Button* pTarget = gui::Button::create();
+    if (!pFrame || !pTarget) {
+        return nullptr;
+    }
+    pFrame->setAnchor(
+        anchorOf({gui::Anchor::kLeft, gui::Anchor::kRight, gui::Anchor::kTop, gui::Anchor::kBottom}));
+    pTarget->setNormalComponent(pFrame);
+    const gui::Component* pNormal = logSelectButton.getNormalComponent();
+    const float logImageWidth = pNormal ? pNormal->getContentSize().width : 0.0f;
+    const float height = barHeightOf(&bar);
+    pTarget->setContentSize(
+        engine::Size(std::max(logSelectButton.getPositionX() - logImageWidth / 2 - gapToLog, 0.0f),
+                     std::max(height - kTargetFrameInset, 0.0f)));
+    pTarget->setPosition(engine::Vec2(left, height / 2));
+    pTarget->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+    bar.addChildComponent(pTarget);
+    pFrame->applyToTransformFromAnchor();
+    return pTarget;
+}
+
+void ChatLogPanel::lineUpInTarget(gui::Button& target, std::initializer_list<gui::Component*> parts)
+{
+    float left = kFirstPartLeft;
+    for (gui::Component* pPart : parts) {
+        pPart->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+        pPart->setAnchor(anchorOf({gui::Anchor::kLeft, gui::Anchor::kVerticalCenter}));
+        gui::Rect margins;
+        margins.left = left;
+        pPart->setAnchorRect(margins);
+        target.addChildComponent(pPart);
+        pPart->applyToTransformFromAnchor();
+        left = pPart->getPositionX() + pPart->getContentSize().width + kPartGap;
+    }
+}
+
+gui::NotifyUpdateIcon* ChatLogPanel::attachBadge(gui::Button& logSelectButton)
+{
+    gui::NotifyUpdateIcon* pBadge = gui::NotifyUpdateIcon::create();
+    if (pBadge) {
+        pBadge->setScale(kBadgeScale);
+        pBadge->setPosition(engine::Vec2(kBadgeX, 0.0f));
+        logSelectButton.addChildComponent(pBadge);
+    }
+    return pBadge;
+}
+
+void ChatLogPanel::showBadgeOn(gui::NotifyUpdateIcon* pBadge, bool shown)
+{
+    if (!pBadge) {
+        return;
+    }
+    if (shown) {
+        pBadge->show();
+    } else {
+        pBadge->hide(0.0f);
+    }
+}
+
+float ChatLogPanel::barHeightOf(const gui::Image* pBar)
+{
+    return pBar ? pBar->getContentSize().height : 0.0f;
+}
+
+void ChatLogPanel::fitAboveBar(const engine::Size& size, gui::Image* pBar)
+{
+    ChatLogPanel::setContentSize(size);
+    setScrollerSize(engine::Size(size.width, std::max(size.height - barHeightOf(pBar), 0.0f)));
+    if (pBar) {
+        pBar->applyToTransformFromAnchorRecursive();
+    }
+}
+
+void ChatLogPanel::addMessageUpdateListener(std::function<void()> onUpdate)
+{
+    if (!ChatSystem::isActive()) {
+        return;
+    }
+    if (const std::shared_ptr<ChatMessageBox> pBox = ChatSystem::getMessageBox()) {
+        pBox->addEventHandler(
+            ChatMessageBox::kEvent_AfterUpdateMessage, this,
+            [onUpdate = std::move(onUpdate)](const ChatMessageBox::EventParam&) { onUpdate(); });
+    }
+}
+
+void ChatLogPanel::removeMessageUpdateListener()
+{
+    if (!ChatSystem::isActive()) {
+        return;
+    }
+    if (const std::shared_ptr<ChatMessageBox> pBox = ChatSystem::getMessageBox()) {
+        pBox->removeEventHandler(ChatMessageBox::kEvent_AfterUpdateMessage, this);
     }
 }
 

@@ -2,13 +2,19 @@
 
 #include "chat/Channel.h"
 #include "chat/Group.h"
+#include "gui/Anchor.h"
 #include "gui/Component.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace jqv::gui {
+class Button;
 class EventArgs;
+class Image;
+class NotifyUpdateIcon;
 class Scroller;
 } // namespace jqv::gui
 
@@ -77,6 +83,29 @@ protected:
     // Shows the log in the list without touching its listeners.
     void showLog(const std::shared_ptr<ChatLog>& pLog);
     void setScrollerSize(const engine::Size& size);
+
+    // The pieces of the bar that the direct and group tabs lay along the panel's bottom edge, under
+    // the list.
+    void attachBar(gui::Image& bar);
+    // Pins the button to the bar's bottom corner on `side`, its image `sideGap` in from that edge and
+    // `bottomGap` up from the bottom.
+    static void pinToBar(gui::Image& bar, gui::Button& button, gui::Anchor side, float sideGap,
+                         float bottomGap);
+    // The wide button from `left` to `gapToLog` short of the log button's image; null when it cannot
+    // be made.
+    static gui::Button* attachTargetButton(gui::Image& bar, const gui::Button& logSelectButton,
+                                           const char* framePath, float left, float gapToLog);
+    // Lays the parts left to right inside the target button, vertically centred.
+    static void lineUpInTarget(gui::Button& target, std::initializer_list<gui::Component*> parts);
+    // The unread badge on the log button; null when it cannot be made.
+    static gui::NotifyUpdateIcon* attachBadge(gui::Button& logSelectButton);
+    static void showBadgeOn(gui::NotifyUpdateIcon* pBadge, bool shown);
+    static float barHeightOf(const gui::Image* pBar);
+    // The panel's size, with the list above the bar.
+    void fitAboveBar(const engine::Size& size, gui::Image* pBar);
+    // Follows every update of the chat system's message box while it is active.
+    void addMessageUpdateListener(std::function<void()> onUpdate);
+    void removeMessageUpdateListener();
 
     std::shared_ptr<gui::Scroller> m_scroller;
     std::shared_ptr<ChatCharInfoBox> m_infoBox;

@@ -5,7 +5,6 @@
 #include "chat/ChatCharInfo.h"
 #include "chat/ChatCharInfoBox.h"
 #include "chat/ChatLog.h"
-#include "chat/ChatMessageBox.h"
 #include "chat/ChatSystem.h"
 #include "chat/chatlog/DirectChatLogSelectWindow.h"
 #include "chat/chatlog/DirectChatTargetSelectWindow.h"
@@ -16,15 +15,11 @@
 #include "gui/GUIEvent.h"
 #include "gui/Gui.h"
 #include "gui/Image.h"
-#include "gui/Image9Slice.h"
 #include "gui/LabelEdge.h"
 #include "gui/NotifyUpdateIcon.h"
-#include "gui/Rect.h"
 #include "gui/Scroller.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
-
-#include <algorithm>
 
 namespace jqv::chat {
 
@@ -35,19 +30,6 @@ constexpr float kLogButtonRight = 64.0f;
 constexpr float kLogButtonBottom = 2.0f;
 constexpr float kTargetLeft = 64.0f;
 constexpr float kTargetGap = 80.0f;
-constexpr float kPartGap = 6.0f;
-constexpr float kMarkLeft = 8.0f;
-constexpr float kHighlightedScale = 0.9f;
-constexpr float kBadgeScale = 0.6f;
-
-int anchorOf(std::initializer_list<gui::Anchor> anchors)
-{
-    int value = 0;
-    for (gui::Anchor anchor : anchors) {
-        value |= static_cast<int>(anchor);
-    }
-    return value;
-}
 
 const Group& summaryGroup()
 {
@@ -83,13 +65,8 @@ bool DirectChatLogPanel::init(Channel channel, const std::shared_ptr<ChatCharInf
     if (!makeBar() || !makeTargetButton()) {
         return false;
     }
-    m_notifyIcon = gui::NotifyUpdateIcon::create();
-    if (m_notifyIcon) {
-        m_notifyIcon->setScale(kBadgeScale);
-        m_notifyIcon->setPosition(engine::Vec2(50.0f, 0.0f));
-        m_logSelectButton->addChildComponent(m_notifyIcon.get());
-    }
-    m_scroller->setPosition(engine::Vec2(0.0f, barHeight()));
+    m_notifyIcon = attachBadge(*m_logSelectButton);
+    m_scroller->setPosition(engine::Vec2(0.0f, barHeightOf(m_base.get())));
     setTargetGroup(Group());
     setLogGroup(summaryGroup());
     return true;
@@ -102,82 +79,30 @@ bool DirectChatLogPanel::makeBar()
     if (!m_base || !m_logSelectButton) {
         return false;
     }
-    m_base->setAnchor(anchorOf({gui::Anchor::kBottom, gui::Anchor::kHorizontalCenter}));
-    m_base->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-    addChildComponent(m_base.get());
-    m_base->applyToTransformFromAnchor();
-
-    const gui::Component* pNormal = m_logSelectButton->getNormalComponent();
-    const engine::Size image = pNormal ? pNormal->getContentSize() : engine::Size();
-    m_logSelectButton->setAnchor(anchorOf({gui::Anchor::kRight, gui::Anchor::kBottom}));
-    gui::Rect margins;
-    margins.bottom = kLogButtonBottom + image.height / 2;
-    margins.right = kLogButtonRight + image.width / 2;
-    m_logSelectButton->setAnchorRect(margins);
-    if (gui::Component* pHighlighted = m_logSelectButton->getHighlightedComponent()) {
-        pHighlighted->setScale(kHighlightedScale);
-    }
-    m_base->addChildComponent(m_logSelectButton.get());
-    m_logSelectButton->applyToTransformFromAnchor();
+    attachBar(*m_base);
+    pinToBar(*m_base, *m_logSelectButton, gui::Anchor::kRight, kLogButtonRight, kLogButtonBottom);
     return true;
 }
 
 bool DirectChatLogPanel::makeTargetButton()
 {
-    gui::Image9Slice* pFrame = gui::Image9Slice::create(kTargetBasePath);
-    m_targetBase = gui::Button::create();
-    if (!pFrame || !m_targetBase) {
+    m_targetBase = attachTargetButton(*m_base, *m_logSelectButton, kTargetBasePath, kTargetLeft, kTargetGap);
+    if (!m_targetBase) {
         return false;
     }
-    pFrame->setAnchor(
-        anchorOf({gui::Anchor::kLeft, gui::Anchor::kRight, gui::Anchor::kTop, gui::Anchor::kBottom}));
-    m_targetBase->setNormalComponent(pFrame);
-    const gui::Component* pNormal = m_logSelectButton->getNormalComponent();
-    const float logImageWidth = pNormal ? pNormal->getContentSize().width : 0.0f;
-    const float height = barHeight();
-    m_targetBase->setContentSize(
-        engine::Size(std::max(m_logSelectButton->getPositionX() - logImageWidth / 2 - kTargetGap, 0.0f),
-                     std::max(height - 4.0f, 0.0f)));
-    m_targetBase->setPosition(engine::Vec2(kTargetLeft, height / 2));
-    m_targetBase->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-    m_base->addChildComponent(m_targetBase.get());
-    pFrame->applyToTransformFromAnchor();
-
-    const int leftMiddle = anchorOf({gui::Anchor::kLeft, gui::Anchor::kVerticalCenter});
     gui::Image* pMark = gui::Image::create(kTargetMarkPath);
     m_targetFaceIcon = gui::FaceIcon::createButton();
     m_targetNameLabel = gui::LabelEdge::create("", gui::GetDefaultFontType(), kTargetNameFontSize);
     if (!pMark || !m_targetFaceIcon || !m_targetNameLabel) {
         return false;
     }
-    float left = kMarkLeft;
-    for (gui::Component* pPart :
-         {static_cast<gui::Component*>(pMark), static_cast<gui::Component*>(m_targetFaceIcon.get()),
-          static_cast<gui::Component*>(m_targetNameLabel.get())}) {
-        pPart->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-        pPart->setAnchor(leftMiddle);
-        gui::Rect margins;
-        margins.left = left;
-        pPart->setAnchorRect(margins);
-        m_targetBase->addChildComponent(pPart);
-        pPart->applyToTransformFromAnchor();
-        left = pPart->getPositionX() + pPart->getContentSize().width + kPartGap;
-    }
+    lineUpInTarget(*m_targetBase, {pMark, m_targetFaceIcon.get(), m_targetNameLabel.get()});
     return true;
-}
-
-float DirectChatLogPanel::barHeight() const
-{
-    return m_base ? m_base->getContentSize().height : 0.0f;
 }
 
 void DirectChatLogPanel::setContentSize(const engine::Size& size)
 {
-    ChatLogPanel::setContentSize(size);
-    setScrollerSize(engine::Size(size.width, std::max(size.height - barHeight(), 0.0f)));
-    if (m_base) {
-        m_base->applyToTransformFromAnchorRecursive();
-    }
+    fitAboveBar(size, m_base.get());
 }
 
 void DirectChatLogPanel::setLogGroup(const Group& group)
@@ -254,14 +179,7 @@ void DirectChatLogPanel::notified()
 void DirectChatLogPanel::showBadge(bool shown)
 {
     m_badgeShown = shown;
-    if (!m_notifyIcon) {
-        return;
-    }
-    if (shown) {
-        m_notifyIcon->show();
-    } else {
-        m_notifyIcon->hide(0.0f);
-    }
+    showBadgeOn(m_notifyIcon.get(), shown);
 }
 
 void DirectChatLogPanel::onUpdateMessage()
@@ -293,13 +211,8 @@ void DirectChatLogPanel::onEnter()
     JQV_GUI_ADD_EVENT_HANDLERS(DirectChatLogPanel::onTapSelectTargetButton, m_targetBase.get(),
                                gui::kEvent_TouchUpInside);
     // Registered on every entry, so the badge follows the box again after the panel came back on stage.
-    if (ChatSystem::isActive()) {
-        if (const std::shared_ptr<ChatMessageBox> pBox = ChatSystem::getMessageBox()) {
-            DirectChatLogPanel* pSelf = this;
-            pBox->addEventHandler(ChatMessageBox::kEvent_AfterUpdateMessage, this,
-                                  [pSelf](const ChatMessageBox::EventParam&) { pSelf->onUpdateMessage(); });
-        }
-    }
+    DirectChatLogPanel* pSelf = this;
+    addMessageUpdateListener([pSelf] { pSelf->onUpdateMessage(); });
 }
 
 void DirectChatLogPanel::onExit()
@@ -308,11 +221,7 @@ void DirectChatLogPanel::onExit()
                                   gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(DirectChatLogPanel::onTapSelectTargetButton, m_targetBase.get(),
                                   gui::kEvent_TouchUpInside);
-    if (ChatSystem::isActive()) {
-        if (const std::shared_ptr<ChatMessageBox> pBox = ChatSystem::getMessageBox()) {
-            pBox->removeEventHandler(ChatMessageBox::kEvent_AfterUpdateMessage, this);
-        }
-    }
+    removeMessageUpdateListener();
     ChatLogPanel::onExit();
 }
 

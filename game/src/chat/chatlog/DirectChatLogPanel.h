@@ -8,10 +8,7 @@
 #include <memory>
 
 namespace jqv::gui {
-class Button;
-class Image;
 class LabelEdge;
-class NotifyUpdateIcon;
 } // namespace jqv::gui
 
 namespace jqv::chat {
@@ -75,7 +72,6 @@ private:
 
     bool makeBar();
     bool makeTargetButton();
-    float barHeight() const;
     void showBadge(bool shown);
     static Group directGroupOf(engine::Ref* pCapsule, bool& valid);
 

@@ -51,15 +51,11 @@ gui::Image* choiceImage(const char* path)
 DownloadOptionWindow* DownloadOptionWindow::create(const std::function<void()>& onClosed)
 {
     auto* pWindow = new DownloadOptionWindow(onClosed);
-    if (pWindow->init()) {
-        pWindow->autorelease();
-        return pWindow;
-    }
-    pWindow->release();
-    if (onClosed) {
+    DownloadOptionWindow* pMade = engine::finishCreate(pWindow, pWindow->init());
+    if (!pMade && onClosed) {
         onClosed();
     }
-    return nullptr;
+    return pMade;
 }
 
 bool DownloadOptionWindow::init()

@@ -1,6 +1,6 @@
 #include "entrance/login/AuthComponent.h"
 
-#include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "entrance/login/LayoutAdoption.h"
 #include "gui/GUIEvent.h"
 #include "hud/NotifyWindow.h"
@@ -102,10 +102,14 @@ void AuthComponent::onTapGuestButton(gui::Component* /*pSender*/, gui::EventArgs
     NotifyWindow::Parameter parameter;
     parameter.windowType = NotifyWindow::kNotifyWindowType_Normal;
     parameter.buttonType = NotifyWindow::kButtonType_ConsentDisagreement;
-    const std::shared_ptr<AuthComponent> pKept = cc_make_shared(this);
+    const engine::WeakRef<AuthComponent> pWeak(this);
     NotifyWindow::PopUpMessage(
         LocalizeText::get("login_auth_text", "guest_login_confirm_message").string_value(), parameter,
-        [pKept](NotifyWindow::NotifyWindowButtonAction answer) {
+        [pWeak](NotifyWindow::NotifyWindowButtonAction answer) {
+            const engine::RefPtr<AuthComponent> pKept = pWeak.lock();
+            if (!pKept) {
+                return;
+            }
             if (answer != NotifyWindow::kButtonAction_Disagreement && pKept->m_onTapGuest) {
                 pKept->m_onTapGuest();
             }

@@ -1,6 +1,5 @@
 #include "field_window/emotion/EmotionListWindow.h"
 
-#include "base/logging/Log.h"
 #include "base/object/CCCapsule.h"
 #include "base/object/CCMakeShared.h"
 #include "field_window/emotion/EmotionIcon.h"
@@ -8,30 +7,11 @@
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
-#include "gui/Group.h"
-#include "gui/Image.h"
 #include "gui/ScrollArea.h"
-#include "gui/WindowAttribute.h"
-#include "gui/WindowFactory.h"
-#include "gui/WindowManager.h"
-
-#include "engine/actions/Call.h"
-#include "engine/actions/Ease.h"
-#include "engine/actions/FadeTo.h"
-#include "engine/actions/ScaleTo.h"
-#include "engine/actions/Sequence.h"
-#include "engine/actions/Spawn.h"
 
 #include <algorithm>
 
 namespace jqv::emotion {
-
-namespace {
-
-const engine::Color3B kActivePage{255, 255, 255};
-const engine::Color3B kInactivePage{120, 120, 120};
-
-} // namespace
 
 EmotionListWindow* EmotionListWindow::create(const engine::Rect& rect)
 {
@@ -39,29 +19,17 @@ EmotionListWindow* EmotionListWindow::create(const engine::Rect& rect)
     return engine::finishCreate(pWindow, pWindow->init(rect));
 }
 
+EmotionListWindow::EmotionListWindow()
+    : IconPickerWindow({kLayoutPath, "scrollAreaEmotionList", "emotion list window", log::Emotion})
+{
+}
+
 bool EmotionListWindow::init(const engine::Rect& rect)
 {
-    if (!MenuContentWindow::init(rect)) {
+    if (!IconPickerWindow::init(rect)) {
         return false;
     }
-    // The screens below stay visible.
-    setAttributes(getAttributes() & ~static_cast<std::uint32_t>(gui::kWindowAttribute_Opaque));
-    gui::Component* pLayout = gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutPath);
-    if (!pLayout) {
-        log::push(log::Emotion, log::Error, "Failed to load [emotion list window] file. %s", kLayoutPath);
-        return false;
-    }
-    addChildComponent(pLayout);
-    m_pScrollArea = pLayout->findChildComponentByName<gui::ScrollArea>("scrollAreaEmotionList");
-    m_pPrevPage = pLayout->findChildComponentByName<gui::Image>("imagePrevPage");
-    m_pNextPage = pLayout->findChildComponentByName<gui::Image>("imageNextPage");
-    m_pBackground = pLayout->findChildComponentByName<gui::Button>("buttonBackground");
-    m_pListGroup = pLayout->findChildComponentByName<gui::Group>("groupList");
-    if (!m_pScrollArea || !m_pPrevPage || !m_pNextPage || !m_pBackground || !m_pListGroup) {
-        log::push(log::Emotion, log::Error, "Failed to get component [emotion list window].");
-        return false;
-    }
-    JQV_GUI_ADD_EVENT_HANDLERS(EmotionListWindow::onSelectButtonBackground, m_pBackground,
+    JQV_GUI_ADD_EVENT_HANDLERS(EmotionListWindow::onSelectButtonBackground, m_pButtonBackground,
                                gui::kEvent_TouchUpInside);
     setupEmotionIconList();
     return true;
@@ -101,58 +69,18 @@ void EmotionListWindow::addIconHandler(gui::Component* pIcon, std::uint32_t inde
     }
 }
 
-void EmotionListWindow::onEnter()
+void EmotionListWindow::addListEventListeners()
 {
-    MenuContentWindow::onEnter();
     const std::shared_ptr<EmotionListWindow> pSelf = cc_make_shared(this);
     EmotionManager::getInstance()->addEventListener(
         EmotionManager::kEvent_UpdateInfo, this,
         [pSelf](engine::Ref* pData) { pSelf->onUpdateEmotionInfo(pData); });
-    startAnimationWhenOpen();
-    scheduleUpdate();
 }
 
-void EmotionListWindow::onExit()
+void EmotionListWindow::removeListEventListeners()
 {
-    unscheduleUpdate();
     if (EmotionManager::hasInstance()) {
         EmotionManager::getInstance()->removeEventListener(EmotionManager::kEvent_UpdateInfo, this);
-    }
-    MenuContentWindow::onExit();
-}
-
-void EmotionListWindow::startAnimationWhenOpen()
-{
-    m_pBackground->setOpacity(0);
-    m_pListGroup->setOpacity(0);
-    m_pListGroup->setScale(0.0f);
-    gui::Group* pGroup = m_pListGroup;
-    m_pBackground->runAction(engine::Sequence::create(
-        {engine::FadeTo::create(kFadeSeconds, 255), engine::Call::create([pGroup] {
-             pGroup->runAction(
-                 engine::Spawn::create({engine::FadeTo::create(kFadeSeconds, 255),
-                                        engine::Ease::create(engine::EaseKind::BackOut,
-                                                             engine::ScaleTo::create(kScaleSeconds, 1.0f))}));
-         })}));
-}
-
-void EmotionListWindow::update(float)
-{
-    if (!m_pPrevPage || !m_pNextPage) {
-        return;
-    }
-    if (m_pScrollArea->isGroupSizeLessThanScrollAreaSize()) {
-        m_pPrevPage->setColor(kInactivePage);
-        m_pNextPage->setColor(kInactivePage);
-        return;
-    }
-    m_pPrevPage->setColor(kActivePage);
-    m_pNextPage->setColor(kActivePage);
-    const float position = m_pScrollArea->getScrollPosition();
-    if (position <= 0.0f) {
-        m_pPrevPage->setColor(kInactivePage);
-    } else if (position >= 1.0f) {
-        m_pNextPage->setColor(kInactivePage);
     }
 }
 
@@ -191,16 +119,6 @@ void EmotionListWindow::onSelectEmotionIcon(gui::Component*, gui::EventArgs* pAr
         m_pScrollArea->setEnabled(false);
     }
     close();
-}
-
-void EmotionListWindow::onSelectButtonBackground(gui::Component*, gui::EventArgs*)
-{
-    close();
-}
-
-void EmotionListWindow::close()
-{
-    gui::WindowManager::closeWindow(cc_make_shared<gui::Window>(this));
 }
 
 } // namespace jqv::emotion

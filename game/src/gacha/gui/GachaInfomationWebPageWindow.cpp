@@ -3,6 +3,7 @@
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
 #include "base/platform/WebUrlRule.h"
+#include "engine/base/WeakRef.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -83,8 +84,14 @@ bool GachaInfomationWebPageWindow::init(const std::string& url)
 void GachaInfomationWebPageWindow::openWebViewWindow(const std::string& url)
 {
     m_pTitleBar->setOpacity(0);
-    const std::shared_ptr<GachaInfomationWebPageWindow> pKept = cc_make_shared(this);
-    auto* pAdd = engine::Call::create([pKept, url] { pKept->addGachaWebViewPage(url); });
+    const engine::WeakRef<GachaInfomationWebPageWindow> pWeak(this);
+    auto* pAdd = engine::Call::create([pWeak, url] {
+        const engine::RefPtr<GachaInfomationWebPageWindow> pKept = pWeak.lock();
+        if (!pKept) {
+            return;
+        }
+        pKept->addGachaWebViewPage(url);
+    });
     const gui::IActionSpawner* pSpawner = gui::ActionFactory::getActionSpawner("TitleSlideIn");
     engine::FiniteTimeAction* pSlide =
         pSpawner ? pSpawner->createAction(kTitleSlideSeconds, nullptr) : nullptr;

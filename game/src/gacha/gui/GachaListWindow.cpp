@@ -3,6 +3,7 @@
 #include "base/logging/Log.h"
 #include "base/object/CCCapsule.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gacha/GachaInfoOne.h"
 #include "gacha/gui/GachaDetailWindow.h"
 #include "gacha/gui/GachaInfoView.h"
@@ -132,8 +133,7 @@ void GachaListWindow::openGachaDetailWindow(const std::shared_ptr<GachaInfoOne>&
     if (!pGacha) {
         return;
     }
-    std::shared_ptr<GachaListWindow> pSelf = cc_make_shared(this);
-    const auto onClose = [pSelf] { pSelf->onCloseGachaDetailWindow(); };
+    const auto onClose = engine::weakCallback(this, &GachaListWindow::onCloseGachaDetailWindow);
     if (pGacha->getIsBoxGacha()) {
         gui::WindowManager::createWindow<BoxGachaDetailWindow>(nullptr, getLayoutRect(), pGacha, onClose);
     } else {
@@ -162,8 +162,8 @@ void GachaListWindow::startAnimationTitle()
     const gui::IActionSpawner* pSpawner = gui::ActionFactory::getActionSpawner("TitleSlideIn");
     engine::FiniteTimeAction* pSlide =
         pSpawner ? pSpawner->createAction(kTitleSlideSeconds, nullptr) : nullptr;
-    std::shared_ptr<GachaListWindow> pSelf = cc_make_shared(this);
-    engine::FiniteTimeAction* pThen = engine::Call::create([pSelf] { pSelf->startAnimationList(); });
+    engine::FiniteTimeAction* pThen =
+        engine::Call::create(engine::weakCallback(this, &GachaListWindow::startAnimationList));
     m_pTitle->runAction(pSlide ? engine::Sequence::create({pSlide, pThen}) : pThen);
 }
 
@@ -216,9 +216,8 @@ void GachaListWindow::onSelectButtonBack(gui::Component* /*pSender*/, gui::Event
 void GachaListWindow::onEnter()
 {
     MenuContentWindow::onEnter();
-    std::shared_ptr<GachaListWindow> pSelf = cc_make_shared(this);
     NetworkManager::event[kGachaListEvent].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->receiveGachaList(pObject); });
+        this, engine::weakCallback(this, &GachaListWindow::receiveGachaList));
 }
 
 void GachaListWindow::onExit()

@@ -10,10 +10,10 @@
 #include "hud/other/PageLayout.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "network/NetworkObject.h"
 #include "network/ReceiveEventType.h"
 #include "network/ReceivedTypeCodes.h"
 #include "network/hostentry/HostEntry.h"
+#include "network/rpc/TypedAnswer.h"
 #include "network/shop/SerialCodeResult_Response.h"
 
 #include "protocol/shop_gift_avatar.h"
@@ -28,6 +28,8 @@ constexpr std::uint32_t kSerialCodeAttributes =
 constexpr const char* kLabelNames[] = {"Label01", "Label02", "Label03", "Label04"};
 constexpr const char* kUnknownResultKey = "serialText.code_failed_UNKNOWN";
 constexpr unsigned kCampaignCodeRequestId = 0;
+// Outside the result table: shows the unknown text.
+constexpr int kNoAnswerResult = -1;
 
 } // namespace
 
@@ -86,15 +88,17 @@ bool SerialCodeWindow::initComponent(gui::Component* pLayout)
 void SerialCodeWindow::onEnter()
 {
     MenuContentWindow::onEnter();
-    NetworkManager::event[C_GMCL_USE_CAMPAIGN_CODE_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { recv_serialCodeResponse(pObject); });
+    rpc::listenForAnswer<SerialCodeResult_Response>(
+        C_GMCL_USE_CAMPAIGN_CODE_Response, this,
+        [this](SerialCodeResult_Response& answer) { recv_serialCodeResponse(answer); });
     scheduleUpdate();
 }
 
 void SerialCodeWindow::onExit()
 {
     unscheduleUpdate();
-    NetworkManager::event[C_GMCL_USE_CAMPAIGN_CODE_Response].removeEventListener(this);
+    rpc::stopListening(this, {C_GMCL_USE_CAMPAIGN_CODE_Response});
+    m_answer.cancel();
     MenuContentWindow::onExit();
 }
 
@@ -151,7 +155,7 @@ std::uint64_t SerialCodeWindow::codeValue(const std::string& code)
 
 void SerialCodeWindow::touchButton_Decide(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    if (m_requestInFlight) {
+    if (m_answer.isOnItsWay()) {
         return;
     }
     log::push(log::OtherPage, log::Debug, "SerialCodeWindow::touchButton_Decide");
@@ -161,7 +165,7 @@ void SerialCodeWindow::touchButton_Decide(gui::Component* /*pSender*/, gui::Even
         showResult(kUnknownResultKey);
         return;
     }
-    m_requestInFlight = true;
+    m_answer.sent([this] { responseSerialCodeResult(kNoAnswerResult); });
     const std::uint64_t value = codeValue(m_code);
     pContract->C_GMCL_USE_CAMPAIGN_CODE(
         kCampaignCodeRequestId, GmClProto::campaign_code_action(GmClProto::campaign_code_action::USE),
@@ -177,10 +181,10 @@ void SerialCodeWindow::setInputsEnabled(bool enabled)
     m_pInputLabel->setEnabled(enabled);
 }
 
-void SerialCodeWindow::recv_serialCodeResponse(NetworkObject* pObject)
+void SerialCodeWindow::recv_serialCodeResponse(const SerialCodeResult_Response& answer)
 {
-    if (pObject && pObject->getTypeCode() == kSerialCodeResultTypeCode) {
-        responseSerialCodeResult(static_cast<SerialCodeResult_Response*>(pObject)->status.value);
+    if (answer.getTypeCode() == kSerialCodeResultTypeCode) {
+        responseSerialCodeResult(answer.status.value);
     }
 }
 
@@ -208,7 +212,7 @@ void SerialCodeWindow::responseSerialCodeResult(int result)
         updateSerialCodeLabel(std::string());
     }
     showResult(resultTextKey(result));
-    m_requestInFlight = false;
+    m_answer.answered();
     m_inputPolling = true;
     setInputsEnabled(true);
 }

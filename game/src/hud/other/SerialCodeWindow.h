@@ -4,6 +4,7 @@
 #include "gui/LabelTTF.h"
 #include "gui/TextInput.h"
 #include "hud/MenuContentWindow.h"
+#include "network/rpc/AwaitedAnswer.h"
 
 #include "engine/base/RefPtr.h"
 
@@ -13,7 +14,7 @@
 
 namespace jqv {
 
-class NetworkObject;
+class SerialCodeResult_Response;
 
 namespace gui {
 class EventArgs;
@@ -40,7 +41,7 @@ public:
 
     void touchButton_Decide(gui::Component* pSender, gui::EventArgs* pArgs);
     void touchButton_Back(gui::Component* pSender, gui::EventArgs* pArgs);
-    void recv_serialCodeResponse(NetworkObject* pObject);
+    void recv_serialCodeResponse(const SerialCodeResult_Response& answer);
     void responseSerialCodeResult(int result);
     void updateSerialCodeLabel(const std::string& text);
     // Up to four characters of the text from the offset; empty when the text is shorter.
@@ -51,7 +52,7 @@ public:
     static std::uint64_t codeValue(const std::string& code);
 
     const std::string& getCode() const { return m_code; }
-    bool isRequestInFlight() const { return m_requestInFlight; }
+    bool isRequestInFlight() const { return m_answer.isOnItsWay(); }
     gui::Button* getDecideButton() const { return m_pBtnDecide.get(); }
     gui::LabelTTF* getLabel(std::size_t index) const { return m_pLabels.at(index).get(); }
     gui::TextInput* getButtonInput() const { return m_pInputBtn.get(); }
@@ -72,7 +73,8 @@ private:
     engine::RefPtr<gui::TextInput> m_pInputBtn;
     engine::RefPtr<gui::TextInput> m_pInputLabel;
     std::string m_code;
-    bool m_requestInFlight = false;
+    // An answer that never comes ends as an unknown result: the window is usable again.
+    rpc::AwaitedAnswer m_answer{log::OtherPage, "SerialCodeWindow: the campaign code was not answered"};
     bool m_inputPolling = true;
 };
 

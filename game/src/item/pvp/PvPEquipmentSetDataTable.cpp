@@ -29,15 +29,11 @@ std::shared_ptr<PvPEquipmentSetDataTable>& PvPEquipmentSetDataTable::holder()
     return s_instance.pTable;
 }
 
-void PvPEquipmentSetDataTable::Deleter::operator()(PvPEquipmentSetDataTable* pTable) const
-{
-    delete pTable;
-}
-
 void PvPEquipmentSetDataTable::initialize()
 {
     holder().reset();
-    holder() = std::shared_ptr<PvPEquipmentSetDataTable>(new PvPEquipmentSetDataTable(), Deleter());
+    // Shared, not unique: an equipment set keeps a weak handle and commits only while the table lives.
+    holder() = std::unique_ptr<PvPEquipmentSetDataTable>(new PvPEquipmentSetDataTable());
 }
 
 void PvPEquipmentSetDataTable::terminate()

@@ -26,10 +26,6 @@ public:
     using EventDelegate = event::Delegate<void(const EventArgs&)>;
     using Event = event::Event<EventDelegate>;
 
-    struct Deleter {
-        void operator()(PvPEquipmentSetDataTable* pTable) const;
-    };
-
     // The server's number of sets is unchecked; no more than this are loaded or listed.
     static constexpr std::uint32_t kMaxPvPEquipmentSetCount = 64;
 
@@ -68,6 +64,9 @@ public:
     Event& getEndedSavingEvent() { return m_endedSavingEvent; }
 
 private:
+    // Only the holder makes and ends the table; it is born in a unique_ptr and shared from there.
+    friend struct std::default_delete<PvPEquipmentSetDataTable>;
+
     PvPEquipmentSetDataTable();
     ~PvPEquipmentSetDataTable();
 

@@ -9,6 +9,7 @@
 #include "network/ReceiveEventType.h"
 #include "network/item/GetPvPEquipments_Response.h"
 #include "network/item/StorePvPEquipments_Response.h"
+#include "network/rpc/TypedAnswer.h"
 
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"
@@ -81,16 +82,17 @@ PvPEquipmentSetNetworkClient::~PvPEquipmentSetNetworkClient()
 
 void PvPEquipmentSetNetworkClient::attachObserver()
 {
-    NetworkManager::event[C_GMCL_STORE_PVP_EQUIPMENTS_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { receiveStoreResponse(pObject); });
-    NetworkManager::event[C_GMCL_GET_PVP_EQUIPMENTS_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { receiveGetResponse(pObject); });
+    rpc::listenForAnswer<StorePvPEquipments_Response>(
+        C_GMCL_STORE_PVP_EQUIPMENTS_Response, this,
+        [this](StorePvPEquipments_Response& answer) { receiveStoreResponse(answer); });
+    rpc::listenForAnswer<GetPvPEquipments_Response>(
+        C_GMCL_GET_PVP_EQUIPMENTS_Response, this,
+        [this](GetPvPEquipments_Response& answer) { receiveGetResponse(answer); });
 }
 
 void PvPEquipmentSetNetworkClient::detachObserver()
 {
-    NetworkManager::event[C_GMCL_STORE_PVP_EQUIPMENTS_Response].removeEventListener(this);
-    NetworkManager::event[C_GMCL_GET_PVP_EQUIPMENTS_Response].removeEventListener(this);
+    rpc::stopListening(this, {C_GMCL_STORE_PVP_EQUIPMENTS_Response, C_GMCL_GET_PVP_EQUIPMENTS_Response});
 }
 
 void PvPEquipmentSetNetworkClient::attachUpdater()
@@ -250,40 +252,32 @@ void PvPEquipmentSetNetworkClient::sendStore(const std::shared_ptr<RequestData>&
     pContract->C_GMCL_STORE_PVP_EQUIPMENTS(number, toProtocol(data, pWeapons));
 }
 
-void PvPEquipmentSetNetworkClient::receiveGetResponse(NetworkObject* pObject)
+void PvPEquipmentSetNetworkClient::receiveGetResponse(const GetPvPEquipments_Response& answer)
 {
-    auto* pAnswer = dynamic_cast<GetPvPEquipments_Response*>(pObject);
-    if (pAnswer == nullptr) {
-        return;
-    }
-    const std::shared_ptr<RequestData> pRequest = popRequest(pAnswer->requestId, RequestKind::Get);
+    const std::shared_ptr<RequestData> pRequest = popRequest(answer.requestId, RequestKind::Get);
     if (!pRequest) {
         return;
     }
-    copyFromAnswer(pAnswer->equipment, pRequest->m_data);
+    copyFromAnswer(answer.equipment, pRequest->m_data);
     if (pRequest->m_data.m_id != pRequest->m_requestedID) {
         log::push(log::Item, log::Warning, "[PvPEquipment] get pvp equipments[%u] answered with index %u.",
                   pRequest->m_requestedID.m_index, pRequest->m_data.m_id.m_index);
     }
     log::push(log::Item, log::Information, "[PvPEquipment] response get pvp equipments[%u], %s.",
-              pRequest->m_data.m_id.m_index, resultName(pAnswer->result));
+              pRequest->m_data.m_id.m_index, resultName(answer.result));
     m_loadingIDs.erase(pRequest->m_requestedID);
-    m_getCallback(pAnswer->result.value == GmClProto::item_result::OK, pRequest->m_data);
+    m_getCallback(answer.result.value == GmClProto::item_result::OK, pRequest->m_data);
 }
 
-void PvPEquipmentSetNetworkClient::receiveStoreResponse(NetworkObject* pObject)
+void PvPEquipmentSetNetworkClient::receiveStoreResponse(const StorePvPEquipments_Response& answer)
 {
-    auto* pAnswer = dynamic_cast<StorePvPEquipments_Response*>(pObject);
-    if (pAnswer == nullptr) {
-        return;
-    }
-    const std::shared_ptr<RequestData> pRequest = popRequest(pAnswer->requestId, RequestKind::Store);
+    const std::shared_ptr<RequestData> pRequest = popRequest(answer.requestId, RequestKind::Store);
     if (!pRequest) {
         return;
     }
     log::push(log::Item, log::Information, "[PvPEquipment] response store pvp equipments[%u], %s.",
-              pRequest->m_data.m_id.m_index, resultName(pAnswer->result));
-    m_storeCallback(pAnswer->result.value == GmClProto::item_result::OK, pRequest->m_data);
+              pRequest->m_data.m_id.m_index, resultName(answer.result));
+    m_storeCallback(answer.result.value == GmClProto::item_result::OK, pRequest->m_data);
 }
 
 } // namespace jqv::item

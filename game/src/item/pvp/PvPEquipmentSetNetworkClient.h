@@ -12,7 +12,8 @@
 #include <vector>
 
 namespace jqv {
-class NetworkObject;
+class GetPvPEquipments_Response;
+class StorePvPEquipments_Response;
 } // namespace jqv
 
 namespace jqv::schedule {
@@ -58,8 +59,8 @@ public:
     bool isLoading() const { return !m_loadingIDs.empty(); }
     std::size_t getOpenRequestCount() const { return m_requestTable.size(); }
 
-    void receiveGetResponse(NetworkObject* pObject);
-    void receiveStoreResponse(NetworkObject* pObject);
+    void receiveGetResponse(const GetPvPEquipments_Response& answer);
+    void receiveStoreResponse(const StorePvPEquipments_Response& answer);
 
 private:
     void attachObserver();

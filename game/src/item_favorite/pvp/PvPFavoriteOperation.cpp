@@ -1,24 +1,16 @@
 #include "item_favorite/pvp/PvPFavoriteOperation.h"
 
-#include "base/logging/Log.h"
 #include "base/object/CCCapsule.h"
 #include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "field_avatar/AvatarSiteBuilder.h"
-#include "field_avatar/AvatarSiteModel.h"
 #include "field_avatar/ShapeInfo.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
-#include "gui/FaceIcon.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
-#include "gui/Label.h"
-#include "gui/LabelEdge.h"
-#include "gui/ScrollArea.h"
-#include "gui/WindowAttribute.h"
-#include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "item/EquipmentBuilder.h"
 #include "item/EquipmentBuilderDataSet.h"
@@ -39,50 +31,13 @@
 #include "item_favorite/FavoritePopUp.h"
 #include "item_favorite/pvp/PvPFavoriteSetDisplay.h"
 #include "item_gui/ItemCostGui.h"
-#include "item_gui/detail/EquipmentDetailWindow.h"
 
 #include "sprite/Sprite.h"
-
-#include <algorithm>
 
 namespace jqv {
 namespace {
 
-constexpr std::uint32_t kSetAttributes = gui::kWindowAttribute_MenuContent |
-                                         gui::kWindowAttribute_FeaturePage |
-                                         gui::kWindowAttribute_ShowFrontHud;
-constexpr const char* kTexts = "equipment_texts";
-constexpr int kEquipmentLayer = 1;
-
-const char* const kStatusLabels[] = {
-    "labelOverallpower", "labelJob",          "labelLevel", "labelAttack", "labelDefense",
-    "labelMagicAttack",  "labelMagicDefense", "labelFire",  "labelWater",  "labelEarth",
-    "labelWind",         "labelLight",        "labelDark"};
-
 const e_ItemBoxType kLoadedBoxes[] = {ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_PROTECTOR};
-
-std::vector<AvatarSiteModel> siteModelsOf(const ItemOne& item)
-{
-    std::vector<AvatarSiteModel> models;
-    models.reserve(item.models.size());
-    for (const ItemModel& model : item.models) {
-        models.push_back(AvatarSiteModel{static_cast<PSID>(model.siteID), model.shapeID});
-    }
-    return models;
-}
-
-std::shared_ptr<EquipmentIcon> lockedIcon(gui::Component* pParent, EquipmentIcon::EmptyIconType type)
-{
-    std::shared_ptr<EquipmentIcon> pIcon = cc_make_shared(EquipmentIcon::create(pParent));
-    if (!pIcon) {
-        return nullptr;
-    }
-    if (gui::Image* pEmpty = pIcon->getEmptyIcon()) {
-        pEmpty->setSprite(Sprite::create(EquipmentIcon::getEmptyIconFileName(type)));
-    }
-    pIcon->setLocked(true);
-    return pIcon;
-}
 
 std::vector<std::shared_ptr<ItemOne>> ownedItems(const item::PvPItemBox* pBox)
 {
@@ -122,29 +77,14 @@ PvPFavoriteOperation* PvPFavoriteOperation::create(const std::shared_ptr<CreateP
 
 PvPFavoriteOperation::~PvPFavoriteOperation() = default;
 
-gui::Label* PvPFavoriteOperation::findLabel(const std::string& name) const
-{
-    return m_pRoot ? m_pRoot->findChildComponentByName<gui::Label>(name) : nullptr;
-}
-
 bool PvPFavoriteOperation::init(const std::shared_ptr<CreateParam>& pParam)
 {
-    if (!MenuContentWindow::init(pParam->m_rect)) {
-        return false;
-    }
-    setAttributes((getAttributes() & ~static_cast<std::uint32_t>(gui::kWindowAttribute_Opaque)) |
-                  kSetAttributes);
-    if (!gui::WindowFactory::hasInstance()) {
-        gui::WindowFactory::initialize();
-    }
-    m_pRoot = gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutFile, true);
-    if (!m_pRoot) {
-        log::push(log::Item, log::Error, "Failed to load [page window] file. %s", kLayoutFile);
+    if (!loadLayout(pParam->m_rect, kLayoutFile)) {
         return false;
     }
     addChildComponent(m_pRoot.get());
     setInfo(*pParam);
-    if (!fetchParts() || !setupWeaponIcons() || !setupProtectorIcons() || !setupAccessoryIcons()) {
+    if (!fetchParts() || !setupEquipmentIcons()) {
         return false;
     }
     m_pCostGui = ItemCostGui::create(m_pCostGroup, m_pSet);
@@ -157,23 +97,11 @@ bool PvPFavoriteOperation::init(const std::shared_ptr<CreateParam>& pParam)
 
 bool PvPFavoriteOperation::fetchParts()
 {
-    m_pBase = m_pRoot->findChildComponentByName<gui::Component>("groupBase");
     m_buttonYes = m_pRoot->findChildComponentByName<gui::Button>("btnYes");
     m_buttonNo = m_pRoot->findChildComponentByName<gui::Button>("btnNo");
-    m_warnings[0] = m_pRoot->findChildComponentByName<gui::LabelEdge>("labelEdgeWarning1");
-    m_warnings[1] = m_pRoot->findChildComponentByName<gui::LabelEdge>("labelEdgeWarning2");
-    m_pWeaponFrame = m_pRoot->findChildComponentByName("IconFrameWeapons");
-    m_pProtectorFrame = m_pRoot->findChildComponentByName("IconFrameProtectors");
-    m_pAccessoryFrame = m_pRoot->findChildComponentByName("IconFrameAccessorys");
-    m_pScrollList = m_pRoot->findChildComponentByName<gui::ScrollArea>("scrollList");
-    m_pFaceIconBase = m_pRoot->findChildComponentByName("groupFaceIconBase");
     m_pElementImage = m_pRoot->findChildComponentByName<gui::Image>("image_element");
     m_pCostGroup = m_pRoot->findChildComponentByName<gui::Group>("group_equip_cost");
-    const bool labelsFound = std::all_of(std::begin(kStatusLabels), std::end(kStatusLabels),
-                                         [this](const char* pName) { return findLabel(pName) != nullptr; });
-    return m_pBase && m_buttonYes && m_buttonNo && m_warnings[0] && m_warnings[1] && m_pWeaponFrame &&
-           m_pProtectorFrame && m_pAccessoryFrame && m_pScrollList && m_pFaceIconBase && m_pElementImage &&
-           m_pCostGroup && labelsFound;
+    return findParts() && m_buttonYes && m_buttonNo && m_pElementImage && m_pCostGroup;
 }
 
 void PvPFavoriteOperation::setInfo(const CreateParam& param)
@@ -196,49 +124,9 @@ void PvPFavoriteOperation::setInfo(const CreateParam& param)
     m_element = item::selectHighestPriorityElement(m_status, elements);
 }
 
-bool PvPFavoriteOperation::setupWeaponIcons()
-{
-    for (auto& pIcon : m_weaponIcons) {
-        pIcon = lockedIcon(m_pWeaponFrame, EquipmentIcon::kEmptyWeapon);
-        if (!pIcon) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool PvPFavoriteOperation::setupProtectorIcons()
-{
-    const EquipmentIcon::EmptyIconType kinds[kProtectorIcons] = {EquipmentIcon::kEmptyProtector1,
-                                                                 EquipmentIcon::kEmptyProtector2};
-    for (std::size_t at = 0; at < kProtectorIcons; ++at) {
-        m_protectorIcons[at] = lockedIcon(m_pProtectorFrame, kinds[at]);
-        if (!m_protectorIcons[at]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool PvPFavoriteOperation::setupAccessoryIcons()
-{
-    const EquipmentIcon::EmptyIconType kinds[kAccessoryIcons] = {
-        EquipmentIcon::kEmptyAccessory1, EquipmentIcon::kEmptyAccessory2, EquipmentIcon::kEmptyAccessory3};
-    for (std::size_t at = 0; at < kAccessoryIcons; ++at) {
-        m_accessoryIcons[at] = lockedIcon(m_pAccessoryFrame, kinds[at]);
-        if (!m_accessoryIcons[at]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void PvPFavoriteOperation::openUI()
 {
-    setVisible(true);
-    favorite::popup::open(*m_pBase);
-    m_pRoot->setVisible(true);
-    m_pScrollList->setScrollStartLocation(gui::ScrollArea::kStartLocationBegin, true);
+    openPopup();
     refreshDisplay();
 }
 
@@ -352,48 +240,21 @@ void PvPFavoriteOperation::refreshFaceIcon()
             ownedItems(data.getItemBox(ITEM_BOX_TYPE_WEAPON));
         if (!weapons.empty()) {
             const ItemOne& weapon = *weapons.front();
-            builder.set(kEquipmentLayer, siteModelsOf(weapon));
-            const int motionObject = ShapeInfo::convertFromMotionObjectID(static_cast<int>(
-                shape.isSexMale() ? weapon.maleMotionObjectID : weapon.femaleMotionObjectID));
-            shape.setShapeInfo(shape.getSex().getID(), motionObject, shape.getSkinColor().getID(),
-                               shape.getHairColor().getID(), shape.getEyeColor().getID(),
-                               shape.getBody().getID(), shape.getHair().getID(), shape.getHair2().getID(),
-                               shape.getEye().getID(), shape.getEye2().getID(), shape.getScale());
+            dressWith(builder, weapon);
+            holdMotionObject(
+                shape, ShapeInfo::convertFromMotionObjectID(static_cast<int>(
+                           shape.isSexMale() ? weapon.maleMotionObjectID : weapon.femaleMotionObjectID)));
         }
         for (const auto& pProtector : ownedItems(data.getItemBox(ITEM_BOX_TYPE_PROTECTOR))) {
-            builder.set(kEquipmentLayer, siteModelsOf(*pProtector));
+            dressWith(builder, *pProtector);
         }
     }
-    shape.assignSites(builder.toSites());
-    if (m_pFaceIcon) {
-        m_pFaceIcon->setShapeInfo(shape);
-        return;
-    }
-    m_pFaceIcon = gui::FaceIcon::create(shape, kFaceIconSize, 0);
-    if (m_pFaceIcon) {
-        m_pFaceIconBase->addChildComponent(m_pFaceIcon.get());
-    }
+    showFace(shape, builder);
 }
 
 void PvPFavoriteOperation::refreshStatus()
 {
-    const std::pair<const char*, int> values[] = {{"labelOverallpower", m_status.calcOverallPower()},
-                                                  {"labelAttack", m_status.attack},
-                                                  {"labelDefense", m_status.defense},
-                                                  {"labelMagicAttack", m_status.magicAttack},
-                                                  {"labelMagicDefense", m_status.magicDefense},
-                                                  {"labelFire", m_status.fireAttack},
-                                                  {"labelWater", m_status.waterAttack},
-                                                  {"labelEarth", m_status.earthAttack},
-                                                  {"labelWind", m_status.windAttack},
-                                                  {"labelLight", m_status.lightAttack},
-                                                  {"labelDark", m_status.darkAttack}};
-    for (const auto& [pName, value] : values) {
-        findLabel(pName)->setText(std::to_string(value));
-    }
-    const JobInfo* pJob = m_pSet ? JobInfoDictionary::find(m_pSet->getData().m_jobID) : nullptr;
-    findLabel("labelJob")->setText(pJob ? pJob->getName() : std::string());
-    findLabel("labelLevel")->setText(pJob ? std::to_string(pJob->getLevel()) : std::string());
+    showStatus(m_pSet ? JobInfoDictionary::find(m_pSet->getData().m_jobID) : nullptr);
     m_pCostGui->setGroupCostView(m_pSet, 0);
     const std::string elementPicture = item::generateElementIconPath(m_element);
     if (!elementPicture.empty()) {
@@ -403,12 +264,7 @@ void PvPFavoriteOperation::refreshStatus()
 
 void PvPFavoriteOperation::refreshMessage()
 {
-    m_warnings[0]->setText(item::getLocalizedText(
-        kTexts, m_operationType == kSave ? "favorite_texts.warning_save" : "favorite_texts.warning_load"));
-    m_warnings[1]->setVisible(m_operationType == kSave);
-    if (auto* pGroup = dynamic_cast<gui::Group*>(m_warnings[1]->getParentComponent())) {
-        pGroup->setupAlign();
-    }
+    showWarnings(m_operationType);
 }
 
 void PvPFavoriteOperation::onTapIcon(gui::Component* /*pSender*/, gui::EventArgs* pArgs)
@@ -427,16 +283,7 @@ void PvPFavoriteOperation::onTapIcon(gui::Component* /*pSender*/, gui::EventArgs
     if (!pItem) {
         return;
     }
-    EquipmentDetailWindow::Parameter parameter(
-        EquipmentDetailWindow::ItemData(pItem), EquipmentDetailWindow::ItemData(), m_pStatusCalculator,
-        EquipmentDetailWindow::kViewMode_Single, EquipmentIconInfo::kSexMyself, false, false,
-        m_pDataSet->inventory, nullptr, false, false, false);
-    EquipmentDetailWindow::createOrOpen(true, nullptr, parameter,
-                                        [](const std::shared_ptr<EquipmentDetailWindow>& pWindow) {
-                                            if (pWindow) {
-                                                pWindow->setButtonViewFlg(0);
-                                            }
-                                        });
+    openItemDetail(pItem, m_pStatusCalculator, m_pDataSet->inventory);
 }
 
 void PvPFavoriteOperation::onTapButtonYesNo(gui::Component* pSender, gui::EventArgs* /*pArgs*/)
@@ -549,8 +396,7 @@ void PvPFavoriteOperation::onEndClosePopup(bool decided)
     if (callback) {
         callback(CloseParam{m_operationType, decided, m_pSet});
     }
-    setVisible(false);
-    gui::WindowManager::bringToBack(cc_make_shared(this));
+    hidePopup();
 }
 
 void PvPFavoriteOperation::onEnter()

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "hud/MenuContentWindow.h"
 #include "item/ItemBoxType.h"
 #include "item/ItemElement.h"
 #include "item/ItemUID.h"
-#include "item/status/BasicStatus.h"
+#include "item_favorite/FavoriteOperationBase.h"
 
 #include "engine/base/RefPtr.h"
 
@@ -15,11 +14,7 @@
 namespace jqv::gui {
 class Button;
 class EventArgs;
-class FaceIcon;
 class Image;
-class Label;
-class LabelEdge;
-class ScrollArea;
 } // namespace jqv::gui
 
 namespace jqv {
@@ -33,26 +28,18 @@ class PvPEquipmentSet;
 class PvPItemBox;
 } // namespace item
 
-class EquipmentIcon;
 class ItemCostGui;
-class ItemOne;
 class ItemPvPEquipmentStatusCalculator;
 
 // The confirmation of one PvP set: it shows the weapons to save or load with their costs against the
 // limit, the character holding the first weapon, the status the set gives its job and the element it
 // favours, then stores the edited weapons under a name or puts the set's weapons on.
-class PvPFavoriteOperation : public MenuContentWindow {
+class PvPFavoriteOperation : public FavoriteOperationBase {
 public:
     using DataSetPtr = std::shared_ptr<EquipmentBuilder::DataSet>;
     using SetPtr = std::shared_ptr<item::PvPEquipmentSet>;
 
     static constexpr const char* kLayoutFile = "gui/Equipment/equipment_pvp_favorite_operation.lua";
-    static constexpr std::size_t kWeaponIcons = 5;
-    static constexpr std::size_t kProtectorIcons = 2;
-    static constexpr std::size_t kAccessoryIcons = 3;
-    static constexpr float kFaceIconSize = 88.8F;
-
-    enum OperationType : int { kLoad = 0, kSave = 1 };
 
     struct CloseParam {
         OperationType m_operationType = kLoad;
@@ -100,29 +87,11 @@ public:
     bool isRequesting() const { return m_requesting; }
     OperationType getOperationType() const { return m_operationType; }
     const SetPtr& getSet() const { return m_pSet; }
-    const common::gmcl::BasicStatus& getStatus() const { return m_status; }
     ItemElementType getElement() const { return m_element; }
-    const std::array<std::shared_ptr<EquipmentIcon>, kWeaponIcons>& getWeaponIcons() const
-    {
-        return m_weaponIcons;
-    }
-    const std::array<std::shared_ptr<EquipmentIcon>, kProtectorIcons>& getProtectorIcons() const
-    {
-        return m_protectorIcons;
-    }
-    const std::array<std::shared_ptr<EquipmentIcon>, kAccessoryIcons>& getAccessoryIcons() const
-    {
-        return m_accessoryIcons;
-    }
     ItemCostGui* getCostGui() const { return m_pCostGui.get(); }
-    gui::Component* getRoot() const { return m_pRoot.get(); }
-    gui::Component* getBase() const { return m_pBase; }
     gui::Button* getYesButton() const { return m_buttonYes.get(); }
     gui::Button* getNoButton() const { return m_buttonNo.get(); }
-    gui::LabelEdge* getWarning(std::size_t index) const { return m_warnings[index]; }
     gui::Image* getElementImage() const { return m_pElementImage; }
-    gui::Label* findLabel(const std::string& name) const;
-    gui::FaceIcon* getFaceIcon() const { return m_pFaceIcon.get(); }
 
 protected:
     PvPFavoriteOperation() = default;
@@ -130,9 +99,6 @@ protected:
 
 private:
     bool fetchParts();
-    bool setupWeaponIcons();
-    bool setupProtectorIcons();
-    bool setupAccessoryIcons();
     template <std::size_t N>
     void resetIcons(const item::PvPItemBox* pBox, unsigned int capacity,
                     const std::array<std::shared_ptr<EquipmentIcon>, N>& icons, bool lockWhenNoCapacity);
@@ -159,26 +125,13 @@ private:
     SetPtr m_pSet;
     CloseCallback m_onClose;
     std::shared_ptr<ItemPvPEquipmentStatusCalculator> m_pStatusCalculator;
-    common::gmcl::BasicStatus m_status;
     ItemElementType m_element = ItemElementType::kNeutral;
     bool m_requesting = false;
-    std::array<std::shared_ptr<EquipmentIcon>, kWeaponIcons> m_weaponIcons;
-    std::array<std::shared_ptr<EquipmentIcon>, kProtectorIcons> m_protectorIcons;
-    std::array<std::shared_ptr<EquipmentIcon>, kAccessoryIcons> m_accessoryIcons;
     engine::RefPtr<ItemCostGui> m_pCostGui;
-    engine::RefPtr<gui::Component> m_pRoot;
-    gui::Component* m_pBase = nullptr;
     engine::RefPtr<gui::Button> m_buttonYes;
     engine::RefPtr<gui::Button> m_buttonNo;
-    std::array<gui::LabelEdge*, 2> m_warnings{};
-    gui::Component* m_pWeaponFrame = nullptr;
-    gui::Component* m_pProtectorFrame = nullptr;
-    gui::Component* m_pAccessoryFrame = nullptr;
-    gui::ScrollArea* m_pScrollList = nullptr;
-    gui::Component* m_pFaceIconBase = nullptr;
     gui::Image* m_pElementImage = nullptr;
     gui::Component* m_pCostGroup = nullptr;
-    engine::RefPtr<gui::FaceIcon> m_pFaceIcon;
 };
 
 } // namespace jqv

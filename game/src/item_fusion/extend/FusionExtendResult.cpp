@@ -8,8 +8,6 @@
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
-#include "gui/WindowAttribute.h"
-#include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "item/ItemOne.h"
 #include "item/ItemPrefixName.h"
@@ -18,18 +16,13 @@
 #include "item_fusion/extend/FusionExtendFramePowerRelease.h"
 #include "item_fusion/extend/FusionExtendIcon.h"
 #include "item_fusion/extend/FusionExtendParam.h"
-#include "item_gui/ItemPopUp.h"
 
-#include <cstdint>
 #include <string>
 
 namespace jqv {
 namespace {
 
 constexpr float kFrameColumnSide = 10.0F;
-constexpr const char* kOpenKey = "FusionExtendResult.open";
-constexpr const char* kUpdateKey = "FusionExtendResult.update";
-constexpr const char* kIntervalKey = "FusionExtendResult.interval";
 
 } // namespace
 
@@ -64,7 +57,9 @@ FusionExtendResult* FusionExtendResult::create(const std::shared_ptr<CreateParam
     return engine::finishCreate(pWindow, pWindow->init(*pParam));
 }
 
-FusionExtendResult::FusionExtendResult() = default;
+FusionExtendResult::FusionExtendResult() : FusionResultWindow("FusionExtendResult")
+{
+}
 
 FusionExtendResult::~FusionExtendResult()
 {
@@ -82,15 +77,7 @@ FusionExtendResult::~FusionExtendResult()
 
 bool FusionExtendResult::init(const CreateParam& param)
 {
-    if (!MenuContentWindow::init(param.rect)) {
-        return false;
-    }
-    setAttributes((getAttributes() & ~static_cast<std::uint32_t>(gui::kWindowAttribute_Opaque)) |
-                  gui::kWindowAttribute_ShowFrontHud | gui::kWindowAttribute_MenuContent |
-                  gui::kWindowAttribute_FeaturePage);
-    m_pLayout = gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutFile);
-    if (!m_pLayout || !initComponent()) {
-        log::push(log::Fusion, log::Error, "FusionExtendResult: cannot build %s", kLayoutFile);
+    if (!initLayout(param.rect, kLayoutFile)) {
         return false;
     }
     addChildComponent(m_pLayout.get());
@@ -110,26 +97,15 @@ bool FusionExtendResult::init(const CreateParam& param)
     m_pBtnOK->setVisible(false);
     m_pImageLineStatus->setVisible(false);
     m_pImageLineSkill->setVisible(false);
-    m_pLayout->applyToTransformFromAnchorRecursive();
-    m_targetSize = m_pGroupRoot->getContentSize();
-    openUI();
+    startOpening();
     return true;
 }
 
 bool FusionExtendResult::initComponent()
 {
-    const gui::Component& l = *m_pLayout;
-    m_pGroupItemIcon = l.findChildComponentByName<gui::Group>("groupItemIcon");
-    m_pGroupRoot = l.findChildComponentByName<gui::Group>("groupRoot");
-    m_pGroupStatus = l.findChildComponentByName<gui::Group>("groupStatus");
-    m_pGroupFrame = l.findChildComponentByName<gui::Group>("groupFrame");
-    m_pImageLineStatus = l.findChildComponentByName<gui::Image>("imageLineStatus");
-    m_pImageLineSkill = l.findChildComponentByName<gui::Image>("imageLineSkill");
-    m_pImage9BG = l.findChildComponentByName<gui::Image9Slice>("image9BG");
-    m_pBtnOK = l.findChildComponentByName<gui::Button>("btnOK");
-    m_pBtnSkip = l.findChildComponentByName<gui::Button>("btnSkip");
-    return m_pGroupItemIcon && m_pGroupRoot && m_pGroupStatus && m_pGroupFrame && m_pImageLineStatus &&
-           m_pImageLineSkill && m_pImage9BG && m_pBtnOK && m_pBtnSkip;
+    m_pGroupFrame = m_pLayout->findChildComponentByName<gui::Group>("groupFrame");
+    m_pBtnOK = m_pLayout->findChildComponentByName<gui::Button>("btnOK");
+    return m_pGroupFrame && m_pBtnOK;
 }
 
 void FusionExtendResult::setItemInfo(const FusionItemOne& before, const FusionItemOne& after,
@@ -170,12 +146,9 @@ void FusionExtendResult::setItemInfo(const FusionItemOne& before, const FusionIt
 
 void FusionExtendResult::onEnter()
 {
-    MenuContentWindow::onEnter();
+    FusionResultWindow::onEnter();
     m_pBtnOK->addEventHandler(this, static_cast<EventAction>(&FusionExtendResult::onTapClose),
                               gui::kEvent_TouchUpInside, nullptr);
-    m_pBtnSkip->addEventHandler(this, static_cast<EventAction>(&FusionExtendResult::onTapSkip),
-                                gui::kEvent_TouchUpInside, nullptr);
-    schedule([this](float dt) { updateResult(dt); }, kUpdateInterval, kUpdateKey);
     m_targetSize = m_pGroupRoot->getContentSize();
 }
 
@@ -183,21 +156,7 @@ void FusionExtendResult::onExit()
 {
     m_pBtnOK->removeEventHandler(this, static_cast<EventAction>(&FusionExtendResult::onTapClose),
                                  gui::kEvent_TouchUpInside);
-    m_pBtnSkip->removeEventHandler(this, static_cast<EventAction>(&FusionExtendResult::onTapSkip),
-                                   gui::kEvent_TouchUpInside);
-    unschedule(kUpdateKey);
-    unschedule(kIntervalKey);
-    unschedule(kOpenKey);
-    fusion_result::setMainMenuTouch(true);
-    MenuContentWindow::onExit();
-}
-
-void FusionExtendResult::openUI()
-{
-    m_opening = true;
-    setVisible(true);
-    fusion_result::openPanel(*this, *m_pGroupRoot, kOpenSeconds, kOpenKey, kOpenSound,
-                             [this] { callbackPopUpOpen(); });
+    FusionResultWindow::onExit();
 }
 
 void FusionExtendResult::callbackPopUpOpen()
@@ -213,12 +172,11 @@ void FusionExtendResult::changeStateView(StateView view, float delay, bool go)
     }
     if (delay != 0.0F && !m_skip) {
         m_waiting = true;
-        scheduleOnce([this](float) { onIntervalBgAnimation(); }, delay, kIntervalKey);
+        scheduleOnce([this](float) { onIntervalBgAnimation(); }, delay, intervalKey());
     }
     engine::Size size = m_pImage9BG->getContentSize();
     m_stage = view;
     m_easing = 1.0F;
-    const float lineGap = m_pGroupStatus->getAnchorRect().top - m_pImageLineStatus->getAnchorRect().top;
     switch (view) {
     case kStateNone:
     case kStateIcon:
@@ -230,7 +188,7 @@ void FusionExtendResult::changeStateView(StateView view, float delay, bool go)
         }
         size.height +=
             m_pStatusLines->getParamLabelHeight() * static_cast<float>(m_pStatusLines->getParamLineCount()) +
-            lineGap;
+            lineGap();
         m_targetSize = size;
         break;
     case kStateLevelCap:
@@ -264,7 +222,7 @@ void FusionExtendResult::layoutFrameArea(engine::Size& size)
         return;
     }
     m_framesLaidOut = true;
-    const float gap = m_pGroupStatus->getAnchorRect().top - m_pImageLineStatus->getAnchorRect().top;
+    const float gap = lineGap();
     if (m_pStatusLines->getParamLineCount() > 0) {
         gui::Rect rect = m_pImageLineSkill->getAnchorRect();
         rect.top = m_pGroupStatus->getAnchorRect().top + m_pGroupStatus->getContentSize().height + gap;
@@ -300,8 +258,7 @@ void FusionExtendResult::setupLineVisible()
 
 void FusionExtendResult::snapToTarget()
 {
-    m_pImage9BG->setContentSize(m_targetSize);
-    m_pGroupRoot->setContentSize(m_targetSize);
+    setPanelSize(m_targetSize);
     m_resizing = false;
 }
 
@@ -314,17 +271,10 @@ void FusionExtendResult::updateResult(float /*dt*/)
     if (m_waiting) {
         return;
     }
-    const engine::Size current = m_pGroupRoot->getContentSize();
-    if (current.height == m_targetSize.height && !m_skip) {
+    if (m_pGroupRoot->getContentSize().height == m_targetSize.height && !m_skip) {
         return;
     }
-    m_easing *= kEasing;
-    const float t = (1.0F - m_easing) * (1.0F - m_easing);
-    const engine::Size next(current.width * (1.0F - t) + m_targetSize.width * t,
-                            current.height * (1.0F - t) + m_targetSize.height * t);
-    m_pImage9BG->setContentSize(next);
-    m_pGroupRoot->setContentSize(next);
-    if (next.height == m_targetSize.height) {
+    if (growTowardsTarget()) {
         m_resizing = false;
         changeView();
     } else {
@@ -409,7 +359,7 @@ void FusionExtendResult::onTapSkip(gui::Component* /*pSender*/, gui::EventArgs* 
     setupLineVisible();
     if (m_waiting) {
         // A pause already under way ends now: nothing waits once skipped.
-        unschedule(kIntervalKey);
+        unschedule(intervalKey());
         onIntervalBgAnimation();
     }
     switch (m_stage) {
@@ -435,38 +385,9 @@ void FusionExtendResult::onTapClose(gui::Component* /*pSender*/, gui::EventArgs*
     closeUI();
 }
 
-void FusionExtendResult::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
-{
-    if (pInfo && pInfo->key == KeypadEventDispatcher::kKeyBack) {
-        notifyEventHandlers(gui::kEvent_KeypadBack, nullptr);
-        if (m_stage == kStateFinished) {
-            closeUI();
-        } else {
-            onTapSkip(nullptr, nullptr);
-        }
-        return;
-    }
-    MenuContentWindow::onKeypadClicked(pInfo);
-}
-
-void FusionExtendResult::closeUI()
-{
-    if (m_closing) {
-        return;
-    }
-    m_closing = true;
-    const std::shared_ptr<FusionExtendResult> pSelf = cc_make_shared(this);
-    if (!item::popup::runClose(*m_pGroupRoot, [pSelf] { pSelf->callbackPopUpClose(); })) {
-        // Without the closing action the end step runs at once, so the window never hangs.
-        callbackPopUpClose();
-    }
-}
-
 void FusionExtendResult::callbackPopUpClose()
 {
-    if (m_closeCallback) {
-        m_closeCallback();
-    }
+    runCloseCallback();
     gui::WindowManager::closeWindow(cc_make_shared<gui::Window>(this));
 }
 

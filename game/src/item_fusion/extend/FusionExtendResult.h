@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hud/MenuContentWindow.h"
 #include "item/FusionItemOne.h"
+#include "item_fusion/FusionResultWindow.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"
@@ -23,25 +23,18 @@ class Button;
 class Component;
 class EventArgs;
 class Group;
-class Image;
-class Image9Slice;
 } // namespace gui
 
 // The pop-up that presents a change to one item that is not a growth (an extend fusion, a re-drawn
 // option, a pending extend result) in stages: the icon's change animation, the changed status
 // values, the level cap before and after, the new option's name and the OK button. The panel grows
 // towards each stage's height; the skip button and the back key run the rest without waiting.
-class FusionExtendResult : public MenuContentWindow {
+class FusionExtendResult : public FusionResultWindow {
 public:
     static constexpr const char* kLayoutFile = "gui/fusion/extend/guiFusionExtendResult.lua";
-    static constexpr const char* kOpenSound = "100_000_00010";
-    static constexpr float kOpenSeconds = 0.4F;
-    static constexpr float kUpdateInterval = 0.016666668F;
-    static constexpr float kEasing = 0.85F;
     static constexpr float kFrameColumnGap = 28.0F;
     static constexpr float kFrameHeight = 124.0F;
     static constexpr float kBothFramesExtra = 28.0F;
-    static constexpr float kEndAreaHeight = 26.0F;
     static constexpr float kFramesDelay = 0.2F;
     static constexpr float kOkDelay = 1.0F;
 
@@ -74,35 +67,30 @@ public:
     static FusionExtendResult* create(const std::shared_ptr<CreateParam>& pParam);
 
     StateView getState() const { return m_stage; }
-    float getTargetHeight() const { return m_targetSize.height; }
-    gui::Component* getLayout() const { return m_pLayout.get(); }
     FusionExtendIcon* getIcon() const { return m_pIcon.get(); }
     FusionExtendFrameLevelCapStep* getLevelCapFrame() const { return m_pLevelCapFrame.get(); }
     FusionExtendFramePowerRelease* getOptionFrame() const { return m_pOptionFrame.get(); }
     const std::shared_ptr<FusionExtendParam>& getStatusLines() const { return m_pStatusLines; }
-    bool isWaiting() const { return m_waiting; }
 
     using MenuContentWindow::init;
     bool init(const CreateParam& param);
     void onEnter() override;
     void onExit() override;
-    void onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo) override;
 
     void onTapClose(gui::Component* pSender, gui::EventArgs* pArgs);
-    void onTapSkip(gui::Component* pSender, gui::EventArgs* pArgs);
-    void updateResult(float dt);
+    void onTapSkip(gui::Component* pSender, gui::EventArgs* pArgs) override;
+    void updateResult(float dt) override;
 
 protected:
     FusionExtendResult();
     ~FusionExtendResult() override;
 
 private:
-    bool initComponent();
+    bool initComponent() override;
     void setItemInfo(const FusionItemOne& before, const FusionItemOne& after, bool showsOptionFrame);
-    void openUI();
-    void closeUI();
-    void callbackPopUpOpen();
-    void callbackPopUpClose();
+    void callbackPopUpOpen() override;
+    void callbackPopUpClose() override;
+    bool isAtEnd() const override { return m_stage == kStateFinished; }
     void changeStateView(StateView view, float delay, bool go);
     void onIntervalBgAnimation();
     void layoutFrameArea(engine::Size& size);
@@ -114,16 +102,8 @@ private:
     void onFrameLevelCapStepUpActionEnd();
     void onFramePowerReleaseUpActionEnd();
 
-    engine::RefPtr<gui::Component> m_pLayout;
-    gui::Group* m_pGroupItemIcon = nullptr;
-    gui::Group* m_pGroupRoot = nullptr;
-    gui::Group* m_pGroupStatus = nullptr;
     gui::Group* m_pGroupFrame = nullptr;
-    gui::Image* m_pImageLineStatus = nullptr;
-    gui::Image* m_pImageLineSkill = nullptr;
-    gui::Image9Slice* m_pImage9BG = nullptr;
     gui::Button* m_pBtnOK = nullptr;
-    gui::Button* m_pBtnSkip = nullptr;
 
     engine::RefPtr<FusionExtendIcon> m_pIcon;
     engine::RefPtr<FusionExtendFrameLevelCapStep> m_pLevelCapFrame;
@@ -132,16 +112,8 @@ private:
     gui::Group* m_pFrameColumn = nullptr;
 
     StateView m_stage = kStateNone;
-    bool m_skip = false;
-    bool m_opening = false;
-    bool m_waiting = false;
-    bool m_resizing = false;
     bool m_framesLaidOut = false;
     bool m_iconStarted = false;
-    bool m_closing = false;
-    float m_easing = 1.0F;
-    engine::Size m_targetSize;
-    std::function<void()> m_closeCallback;
 };
 
 } // namespace jqv

@@ -7,8 +7,6 @@
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
-#include "gui/WindowAttribute.h"
-#include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item_fusion/FusionResultOpening.h"
@@ -18,19 +16,13 @@
 #include "item_fusion/option/FusionGrowOptionIcon.h"
 #include "item_fusion/option/FusionGrowOptionIconAttach.h"
 #include "item_fusion/option/FusionGrowOptionResult.h"
-#include "item_gui/ItemPopUp.h"
 #include "quest/tutorial/TutorialManager.h"
 
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 
 namespace jqv {
 namespace {
-
-constexpr const char* kOpenKey = "FusionGrowResult.open";
-constexpr const char* kUpdateKey = "FusionGrowResult.update";
-constexpr const char* kIntervalKey = "FusionGrowResult.interval";
 
 bool isOwnFlagStanding(int flag)
 {
@@ -49,7 +41,9 @@ FusionGrowResult* FusionGrowResult::create(const std::shared_ptr<const CreatePar
     return engine::finishCreate(pWindow, pWindow->init(*pParam));
 }
 
-FusionGrowResult::FusionGrowResult() = default;
+FusionGrowResult::FusionGrowResult() : FusionResultWindow("FusionGrowResult")
+{
+}
 
 FusionGrowResult::~FusionGrowResult()
 {
@@ -63,15 +57,7 @@ FusionGrowResult::~FusionGrowResult()
 
 bool FusionGrowResult::init(const CreateParam& param)
 {
-    if (!MenuContentWindow::init(param.rectangle)) {
-        return false;
-    }
-    setAttributes((getAttributes() & ~static_cast<std::uint32_t>(gui::kWindowAttribute_Opaque)) |
-                  gui::kWindowAttribute_ShowFrontHud | gui::kWindowAttribute_MenuContent |
-                  gui::kWindowAttribute_FeaturePage);
-    m_pLayout = gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutFile);
-    if (!m_pLayout || !initComponent()) {
-        log::push(log::Fusion, log::Error, "FusionGrowResult: cannot build %s", kLayoutFile);
+    if (!initLayout(param.rectangle, kLayoutFile)) {
         return false;
     }
     if (!setupItemIcon(param.after)) {
@@ -85,30 +71,19 @@ bool FusionGrowResult::init(const CreateParam& param)
     gui::Rect anchorRect = m_pGroupRoot->getAnchorRect();
     anchorRect.top += kRootTopExtra;
     m_pGroupRoot->setAnchorRect(anchorRect);
-    m_pLayout->applyToTransformFromAnchorRecursive();
-    m_targetSize = m_pGroupRoot->getContentSize();
-    openUI();
+    startOpening();
     return true;
 }
 
 bool FusionGrowResult::initComponent()
 {
-    gui::Component& l = *m_pLayout;
-    m_pGroupItemIcon = l.findChildComponentByName<gui::Group>("groupItemIcon");
+    const gui::Component& l = *m_pLayout;
     m_pBtnEndClose = l.findChildComponentByName<gui::Button>("btnEndClose");
     m_pBtnEndOption = l.findChildComponentByName<gui::Button>("btnEndOption");
     m_pImageEndBtnArea = l.findChildComponentByName<gui::Image9Slice>("imageEndBtnArea");
-    m_pGroupRoot = l.findChildComponentByName<gui::Group>("groupRoot");
-    m_pImageLineStatus = l.findChildComponentByName<gui::Image>("imageLineStatus");
-    m_pImageLineSkill = l.findChildComponentByName<gui::Image>("imageLineSkill");
-    m_pImage9BG = l.findChildComponentByName<gui::Image9Slice>("image9BG");
-    m_pGroupStatus = l.findChildComponentByName<gui::Group>("groupStatus");
     m_pGroupSkill = l.findChildComponentByName<gui::Group>("groupSkill");
     m_pGroupExp = l.findChildComponentByName<gui::Group>("groupExp");
-    m_pBtnSkip = l.findChildComponentByName<gui::Button>("btnSkip");
-    return m_pGroupItemIcon && m_pBtnEndClose && m_pBtnEndOption && m_pImageEndBtnArea && m_pGroupRoot &&
-           m_pImageLineStatus && m_pImageLineSkill && m_pImage9BG && m_pGroupStatus && m_pGroupSkill &&
-           m_pGroupExp && m_pBtnSkip;
+    return m_pBtnEndClose && m_pBtnEndOption && m_pImageEndBtnArea && m_pGroupSkill && m_pGroupExp;
 }
 
 bool FusionGrowResult::setupItemIcon(const FusionItemOne& after)
@@ -191,14 +166,11 @@ void FusionGrowResult::addSkillFrame(const SkillOne& before, const SkillOne& aft
 
 void FusionGrowResult::onEnter()
 {
-    MenuContentWindow::onEnter();
+    FusionResultWindow::onEnter();
     m_pBtnEndClose->addEventHandler(this, static_cast<EventAction>(&FusionGrowResult::onTapClose),
                                     gui::kEvent_TouchUpInside, nullptr);
-    m_pBtnSkip->addEventHandler(this, static_cast<EventAction>(&FusionGrowResult::onTapSkip),
-                                gui::kEvent_TouchUpInside, nullptr);
     m_pBtnEndOption->addEventHandler(this, static_cast<EventAction>(&FusionGrowResult::onTapOption),
                                      gui::kEvent_TouchUpInside, nullptr);
-    schedule([this](float dt) { updateResult(dt); }, kUpdateInterval, kUpdateKey);
     if (m_stage == kStateExpGauge) {
         m_targetSize = m_pGroupRoot->getContentSize();
     }
@@ -208,8 +180,6 @@ void FusionGrowResult::onExit()
 {
     m_pBtnEndClose->removeEventHandler(this, static_cast<EventAction>(&FusionGrowResult::onTapClose),
                                        gui::kEvent_TouchUpInside);
-    m_pBtnSkip->removeEventHandler(this, static_cast<EventAction>(&FusionGrowResult::onTapSkip),
-                                   gui::kEvent_TouchUpInside);
     m_pBtnEndOption->removeEventHandler(this, static_cast<EventAction>(&FusionGrowResult::onTapOption),
                                         gui::kEvent_TouchUpInside);
     if (m_pExpGauge) {
@@ -220,19 +190,7 @@ void FusionGrowResult::onExit()
     for (const auto& pFrame : m_skillFrames) {
         pFrame->setActionEndCallBackFunc<FusionGrowResult>(nullptr, nullptr);
     }
-    unschedule(kUpdateKey);
-    unschedule(kIntervalKey);
-    unschedule(kOpenKey);
-    fusion_result::setMainMenuTouch(true);
-    MenuContentWindow::onExit();
-}
-
-void FusionGrowResult::openUI()
-{
-    m_opening = true;
-    setVisible(true);
-    fusion_result::openPanel(*this, *m_pGroupRoot, kOpenSeconds, kOpenKey, kOpenSound,
-                             [this] { callbackPopUpOpen(); });
+    FusionResultWindow::onExit();
 }
 
 void FusionGrowResult::callbackPopUpOpen()
@@ -282,12 +240,11 @@ void FusionGrowResult::changeStateView(StateView view)
     m_stage = view;
     m_easing = 1.0F;
     m_arrived = false;
-    const float lineGap = m_pGroupStatus->getAnchorRect().top - m_pImageLineStatus->getAnchorRect().top;
     switch (view) {
     case kStateExpGauge:
         break;
     case kStateStatus:
-        size.height += statusHeight() + lineGap + (hasSkillUpdate() ? 0.0F : kEndAreaHeight);
+        size.height += statusHeight() + lineGap() + (hasSkillUpdate() ? 0.0F : kEndAreaHeight);
         m_targetSize = size;
         setupUpdateIntervalBgView(kLineDelay);
         break;
@@ -313,15 +270,15 @@ void FusionGrowResult::changeStateView(StateView view)
 
 void FusionGrowResult::changeSkillGroupPosition(engine::Size& size)
 {
-    const float lineGap = m_pGroupStatus->getAnchorRect().top - m_pImageLineStatus->getAnchorRect().top;
+    const float gap = lineGap();
     if (statusShowsRows()) {
         gui::Rect rect = m_pImageLineSkill->getAnchorRect();
-        rect.top = m_pImageLineStatus->getAnchorRect().top + statusHeight() + lineGap;
+        rect.top = m_pImageLineStatus->getAnchorRect().top + statusHeight() + gap;
         m_pImageLineSkill->setAnchorRect(rect);
     } else {
         m_pImageLineSkill->setAnchorRect(m_pImageLineStatus->getAnchorRect());
     }
-    size.height += lineGap;
+    size.height += gap;
     const float lineHeight = m_pImageLineSkill->getContentSize().height;
     gui::Rect rect = m_pGroupSkill->getAnchorRect();
     rect.top = m_pImageLineSkill->getAnchorRect().top + lineHeight + kSkillGroupOffset;
@@ -334,7 +291,7 @@ void FusionGrowResult::setupUpdateIntervalBgView(float delay)
     if (m_skip) {
         return;
     }
-    scheduleOnce([this](float dt) { onIntervalBgAnimation(dt); }, delay, kIntervalKey);
+    scheduleOnce([this](float dt) { onIntervalBgAnimation(dt); }, delay, intervalKey());
     m_waiting = true;
 }
 
@@ -357,26 +314,18 @@ void FusionGrowResult::showStageLines()
 void FusionGrowResult::updateResult(float /*dt*/)
 {
     if (m_skip) {
-        m_pImage9BG->setContentSize(m_targetSize);
-        m_pGroupRoot->setContentSize(m_targetSize);
+        setPanelSize(m_targetSize);
         showStageLines();
     }
     if (m_waiting) {
         return;
     }
-    const engine::Size current = m_pGroupRoot->getContentSize();
     // A stage whose target is already reached still arrives, once, so no stage waits for a growth
     // that never comes.
-    if (current.height == m_targetSize.height && !m_skip && m_arrived) {
+    if (m_pGroupRoot->getContentSize().height == m_targetSize.height && !m_skip && m_arrived) {
         return;
     }
-    m_easing *= kEasing;
-    const float t = (1.0F - m_easing) * (1.0F - m_easing);
-    const engine::Size next(current.width * (1.0F - t) + m_targetSize.width * t,
-                            current.height * (1.0F - t) + m_targetSize.height * t);
-    m_pImage9BG->setContentSize(next);
-    m_pGroupRoot->setContentSize(next);
-    m_resizing = next.height != m_targetSize.height;
+    m_resizing = !growTowardsTarget();
     if (!m_resizing) {
         m_arrived = true;
         changeView();
@@ -501,38 +450,9 @@ void FusionGrowResult::onCloseFusionGrowOptionResult()
     closeUI();
 }
 
-void FusionGrowResult::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
-{
-    if (pInfo && pInfo->key == KeypadEventDispatcher::kKeyBack) {
-        notifyEventHandlers(gui::kEvent_KeypadBack, nullptr);
-        if (m_stage == kStateEnd) {
-            closeUI();
-        } else {
-            onTapSkip(nullptr, nullptr);
-        }
-        return;
-    }
-    MenuContentWindow::onKeypadClicked(pInfo);
-}
-
-void FusionGrowResult::closeUI()
-{
-    if (m_closing) {
-        return;
-    }
-    m_closing = true;
-    const std::shared_ptr<FusionGrowResult> pSelf = cc_make_shared(this);
-    if (!item::popup::runClose(*m_pGroupRoot, [pSelf] { pSelf->callbackPopUpClose(); })) {
-        // Without the closing action the end step runs at once, so the window never hangs.
-        callbackPopUpClose();
-    }
-}
-
 void FusionGrowResult::callbackPopUpClose()
 {
-    if (m_closeCallback) {
-        m_closeCallback();
-    }
+    runCloseCallback();
     gui::WindowManager::executeCloseWindow<FusionGrowResult>();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "hud/MenuContentWindow.h"
 #include "item/FusionItemOne.h"
 #include "item/ItemOne.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
+#include "item_fusion/FusionResultWindow.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"
@@ -25,7 +25,6 @@ class Button;
 class Component;
 class EventArgs;
 class Group;
-class Image;
 class Image9Slice;
 } // namespace gui
 
@@ -33,17 +32,12 @@ class Image9Slice;
 // status values, the changed skill levels, then one end button (close, or the option result when
 // every option core is new). Each stage waits while the panel grows towards its height; the skip
 // button and the back key shorten it.
-class FusionGrowResult : public MenuContentWindow {
+class FusionGrowResult : public FusionResultWindow {
 public:
     static constexpr const char* kLayoutFile = "gui/fusion/grow/guiFusionGrowResult.lua";
-    static constexpr const char* kOpenSound = "100_000_00010";
-    static constexpr float kOpenSeconds = 0.4F;
-    static constexpr float kUpdateInterval = 0.016666668F;
-    static constexpr float kEasing = 0.85F;
     static constexpr float kLineDelay = 0.1F;
     static constexpr float kAfterSkillsDelay = 0.7F;
     static constexpr float kRootTopExtra = 150.0F;
-    static constexpr float kEndAreaHeight = 26.0F;
     static constexpr float kSkillGap = 38.0F;
     static constexpr float kSkillRowHeight = 124.0F;
     static constexpr float kSkillGroupOffset = 62.0F + 20.0F;
@@ -75,9 +69,7 @@ public:
 
     StateView getState() const { return m_stage; }
     bool isState(StateView view) const { return m_stage == view; }
-    float getTargetHeight() const { return m_targetSize.height; }
     bool hasSkillUpdate() const { return !m_skillFrames.empty(); }
-    gui::Component* getLayout() const { return m_pLayout.get(); }
     const std::vector<engine::RefPtr<FusionGrowResultSkillFrame>>& getSkillFrames() const
     {
         return m_skillFrames;
@@ -90,29 +82,29 @@ public:
     bool init(const CreateParam& param);
     void onEnter() override;
     void onExit() override;
-    void onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo) override;
 
     void setItemInfo(const FusionItemOne& before, const FusionItemOne& after);
-    void openUI();
-    void closeUI();
+    using FusionResultWindow::closeUI;
+    using FusionResultWindow::openUI;
     void onTapClose(gui::Component* pSender, gui::EventArgs* pArgs);
-    void onTapSkip(gui::Component* pSender, gui::EventArgs* pArgs);
+    void onTapSkip(gui::Component* pSender, gui::EventArgs* pArgs) override;
     void onTapOption(gui::Component* pSender, gui::EventArgs* pArgs);
     void onCloseFusionGrowOptionResult();
     void callbackExpGaugeFinishAction();
-    void updateResult(float dt);
+    void updateResult(float dt) override;
 
 protected:
     FusionGrowResult();
     ~FusionGrowResult() override;
 
 private:
-    bool initComponent();
+    bool initComponent() override;
     bool setupItemIcon(const FusionItemOne& after);
     void setupSkillFrames(const FusionItemOne& before, const FusionItemOne& after);
     void addSkillFrame(const SkillOne& before, const SkillOne& after);
-    void callbackPopUpOpen();
-    void callbackPopUpClose();
+    void callbackPopUpOpen() override;
+    void callbackPopUpClose() override;
+    bool isAtEnd() const override { return m_stage == kStateEnd; }
     void onSkillFrameFinished();
     void startSkillFrame(std::size_t index);
     void changeStateView(StateView view);
@@ -129,36 +121,20 @@ private:
 
     FusionItemOne m_before;
     FusionItemOne m_after;
-    bool m_opening = true;
-    bool m_skip = false;
-    bool m_closing = false;
     StateView m_stage = kStateExpGauge;
-    float m_easing = 1.0F;
-    engine::Size m_targetSize;
-    bool m_resizing = false;
-    bool m_waiting = false;
     bool m_arrived = false;
     std::size_t m_currentSkillFrame = 0;
     std::shared_ptr<EquipmentIcon> m_pItemIcon;
-    std::function<void()> m_closeCallback;
     std::vector<engine::RefPtr<FusionGrowResultSkillFrame>> m_skillFrames;
     gui::Group* m_pCurrentRow = nullptr;
     engine::RefPtr<FusionGrowResultExpGauge> m_pExpGauge;
     engine::RefPtr<FusionStatusView> m_pStatusView;
 
-    engine::RefPtr<gui::Component> m_pLayout;
-    gui::Group* m_pGroupItemIcon = nullptr;
     gui::Button* m_pBtnEndClose = nullptr;
     gui::Button* m_pBtnEndOption = nullptr;
     gui::Image9Slice* m_pImageEndBtnArea = nullptr;
-    gui::Group* m_pGroupRoot = nullptr;
-    gui::Image* m_pImageLineStatus = nullptr;
-    gui::Image* m_pImageLineSkill = nullptr;
-    gui::Image9Slice* m_pImage9BG = nullptr;
-    gui::Group* m_pGroupStatus = nullptr;
     gui::Group* m_pGroupSkill = nullptr;
     gui::Group* m_pGroupExp = nullptr;
-    gui::Button* m_pBtnSkip = nullptr;
 };
 
 } // namespace jqv

@@ -3,6 +3,8 @@
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "garage/GarageEventHandlerImpl.h"
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/Anchor.h"
@@ -624,9 +626,9 @@ void EquipmentDetailWindow::closeUI()
     m_protectRequestID = ItemRequestID();
     m_afterProtect = nullptr;
     engine::Director::getInstance().getScheduler().unschedule(kProtectBoundKey, this);
-    const std::shared_ptr<EquipmentDetailWindow> pSelf = cc_make_shared(this);
     gui::Image9Slice* pWindow = getWindowImage();
-    if (!pWindow || !item::popup::runClose(*pWindow, [pSelf] { pSelf->onClosed(); })) {
+    if (!pWindow ||
+        !item::popup::runClose(*pWindow, engine::weakCallback(this, &EquipmentDetailWindow::onClosed))) {
         onClosed();
     }
     item::popup::fadeOut(*getBackground(), item::popup::kCloseSeconds);
@@ -723,10 +725,9 @@ void EquipmentDetailWindow::onProtectAnswerBound()
 
 void EquipmentDetailWindow::showProtectError()
 {
-    const std::shared_ptr<EquipmentDetailWindow> pSelf = cc_make_shared(this);
     FeaturePorts::get<ItemNoticePort>().popUpDismissable(
         item::getLocalizedText(kTexts, "equipment_texts.equipment_detail_protect_error"),
-        [pSelf] { pSelf->closeUI(); });
+        engine::weakCallback(this, &EquipmentDetailWindow::closeUI));
 }
 
 bool EquipmentDetailWindow::isDepositableItem() const
@@ -833,10 +834,9 @@ void EquipmentDetailWindow::openGarageDepositSelectedItemListWindow()
     if (shown.item) {
         items.push_back(shown.item);
     }
-    const std::shared_ptr<EquipmentDetailWindow> pSelf = cc_make_shared(this);
     FeaturePorts::get<EquipmentDetailGaragePort>().openDepositSelectedItemListWindow(
         item::popup::getTargetRect(), items,
-        [pSelf](int result) { pSelf->onCloseGarageDepositSelectedItemListWindow(result); });
+        engine::weakCallback(this, &EquipmentDetailWindow::onCloseGarageDepositSelectedItemListWindow));
 }
 
 void EquipmentDetailWindow::onCloseGarageDepositSelectedItemListWindow(int result)
@@ -870,7 +870,7 @@ void EquipmentDetailWindow::onSelectPrefixReleaseButton(gui::Component* /*pSende
         return;
     }
     setActive(m_pPrefixPanel->getReleaseButton(), false);
-    const std::shared_ptr<EquipmentDetailWindow> pSelf = cc_make_shared(this);
+    const engine::RefPtr<EquipmentDetailWindow> pSelf(this);
     const bool requested = FeaturePorts::get<EquipmentDetailFusionPort>().requestOptionAttach(
         m_parameter.before.item,
         [pSelf](LotCore_Response* pResponse) { pSelf->onRecvLotCoreResponse(pResponse); },

@@ -1,6 +1,7 @@
 #include "item_gui/detail/EquipmentPrefixSealWindow.h"
 
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -90,8 +91,7 @@ void EquipmentPrefixSealWindow::openUI()
 
 void EquipmentPrefixSealWindow::closeUI()
 {
-    const std::shared_ptr<EquipmentPrefixSealWindow> pSelf = cc_make_shared(this);
-    item::popup::runClose(*m_pPanel, [pSelf] { pSelf->onClosed(); });
+    item::popup::runClose(*m_pPanel, engine::weakCallback(this, &EquipmentPrefixSealWindow::onClosed));
 }
 
 void EquipmentPrefixSealWindow::onClosed()

@@ -1,6 +1,7 @@
 #include "quest_gui/board/QuestAcceptRewardDetail.h"
 
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -147,8 +148,8 @@ void QuestAcceptRewardDetail::openUI()
 
 void QuestAcceptRewardDetail::closeUI()
 {
-    const std::shared_ptr<QuestAcceptRewardDetail> pKept = cc_make_shared(this);
-    quest::runPopUpClose(*m_pGroupBase, nullptr, [pKept] { pKept->onPopUpCloseAnimationEnd(); });
+    quest::runPopUpClose(*m_pGroupBase, nullptr,
+                         engine::weakCallback(this, &QuestAcceptRewardDetail::onPopUpCloseAnimationEnd));
 }
 
 void QuestAcceptRewardDetail::onPopUpCloseAnimationEnd()

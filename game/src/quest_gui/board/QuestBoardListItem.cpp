@@ -1,6 +1,6 @@
 #include "quest_gui/board/QuestBoardListItem.h"
 
-#include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "field_avatar/AvatarTrippleID.h"
 #include "gui/ActionFactory.h"
 #include "gui/BMFontLabelNumber.h"
@@ -572,10 +572,9 @@ void QuestBoardListItem::runAction(float delay)
     const std::vector<std::string> args = {format("%f", delay)};
     const gui::IActionSpawner* pSpawner = gui::ActionFactory::getActionSpawner(kEntryActionName);
     engine::FiniteTimeAction* pEntry = pSpawner ? pSpawner->createAction(kEntrySeconds, &args) : nullptr;
-    const std::shared_ptr<QuestBoardListItem> pKept = cc_make_shared(this);
     engine::FiniteTimeAction* pLater = engine::Sequence::create({
         engine::Delay::create(delay),
-        engine::Call::create([pKept] { pKept->acntionOverallPowerView(); }),
+        engine::Call::create(engine::weakCallback(this, &QuestBoardListItem::acntionOverallPowerView)),
     });
     m_pRoot->runAction(pEntry ? engine::Spawn::create({pEntry, pLater}) : pLater);
 }
@@ -597,10 +596,9 @@ void QuestBoardListItem::onEventCallBackBtnTouchHold(gui::Component* /*pSender*/
 void QuestBoardListItem::onEnter()
 {
     gui::Component::onEnter();
-    const std::shared_ptr<QuestBoardListItem> pKept = cc_make_shared(this);
     for (const QuestEventType type : {kQuestEventIssueList, kQuestEventCommunityJoinState}) {
-        QuestManager::event.addEventListener(
-            type, this, [pKept](engine::Ref* pObject) { pKept->updateDisplay(pObject); });
+        QuestManager::event.addEventListener(type, this,
+                                             engine::weakCallback(this, &QuestBoardListItem::updateDisplay));
     }
     if (m_touchEnabled) {
         m_pBtnBG->addEventHandler(this,

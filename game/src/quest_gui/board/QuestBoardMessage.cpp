@@ -2,6 +2,7 @@
 
 #include "base/object/CCMakeShared.h"
 #include "base/utility/CheckedFormat.h"
+#include "engine/base/WeakRef.h"
 #include "field_window/mercenary/MercenarySelect.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -116,8 +117,12 @@ void QuestBoardMessage::openUI()
 
 void QuestBoardMessage::closeUI()
 {
-    const std::shared_ptr<QuestBoardMessage> pKept = cc_make_shared(this);
-    quest::runPopUpClose(*m_pGroupBase, m_pBtnBackGround.get(), [pKept] {
+    const engine::WeakRef<QuestBoardMessage> pWeak(this);
+    quest::runPopUpClose(*m_pGroupBase, m_pBtnBackGround.get(), [pWeak] {
+        const engine::RefPtr<QuestBoardMessage> pKept = pWeak.lock();
+        if (!pKept) {
+            return;
+        }
         gui::WindowManager::bringToBack(cc_make_shared<gui::Window>(pKept.get()));
     });
 }
@@ -150,21 +155,16 @@ void QuestBoardMessage::onTapGo(gui::Component* /*pSender*/, gui::EventArgs* /*p
     auto pParam = std::make_shared<MercenarySelect::CreateParam>();
     pParam->rect = m_rect;
     pParam->questID = m_questID;
-    const std::shared_ptr<QuestBoardMessage> pKept = cc_make_shared(this);
-    pParam->onSelect = [pKept](const MercenaryListBody& body) { pKept->onTapMercenaryItem(body); };
+    pParam->onSelect = engine::weakCallback(this, &QuestBoardMessage::onTapMercenaryItem);
     MercenarySelect::createOrOpen(pParam);
 }
 
 void QuestBoardMessage::openAccept(const MercenaryListBody& mercenary)
 {
-    const std::shared_ptr<QuestBoardMessage> pKept = cc_make_shared(this);
     QuestAccept::createOrOpen(std::make_shared<QuestAccept::CreateParam>(
         m_rect, m_questID, QuestAccept::kViewMode_Own, GmClProto::t_CUID(),
         GmClProto::e_CommunityRelationKind(), nullptr,
-        [pKept](unsigned enchantFlags, unsigned bonusBits, const Characters& members) {
-            pKept->onTapQuestAcceptRoomSelect(enchantFlags, bonusBits, members);
-        },
-        mercenary));
+        engine::weakCallback(this, &QuestBoardMessage::onTapQuestAcceptRoomSelect), mercenary));
 }
 
 void QuestBoardMessage::onTapMercenaryItem(const MercenaryListBody& body)

@@ -2,6 +2,8 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "field_window/mercenary/MercenarySelect.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
@@ -384,7 +386,7 @@ void QuestChapter::requestRecvRecentStartList()
     if (!m_isShowRecommend || !isInfoMessageOnOff()) {
         return;
     }
-    const std::shared_ptr<QuestChapter> pKept = cc_make_shared(this);
+    const engine::RefPtr<QuestChapter> pKept(this);
     if (QuestRecommendManager::requestRecentStartList(
             [pKept](bool ok) { pKept->callbackRecvRecentStartList(ok); })) {
         m_isWaitingRecentStarts = true;
@@ -450,13 +452,14 @@ void QuestChapter::initAct()
 void QuestChapter::actStartTitle()
 {
     const float width = m_pImageTitle->getContentSize().width;
-    const std::shared_ptr<QuestChapter> pKept = cc_make_shared(this);
     m_pImageTitle->runAction(engine::Sequence::create(
         {engine::MoveBy::create(0.0f, engine::Vec2(-width, 0.0f)), engine::FadeTo::create(0.0f, kOpaque),
          engine::MoveBy::create(kTitleSeconds, engine::Vec2(width, 0.0f)),
-         engine::Call::create([pKept] { pKept->actStartChapterBtn(); }), engine::Delay::create(kStepSeconds),
-         engine::Call::create([pKept] { pKept->actStartChapterList(); }), engine::Delay::create(kStepSeconds),
-         engine::Call::create([pKept] { pKept->actStartInfoMessageOnOff(); })}));
+         engine::Call::create(engine::weakCallback(this, &QuestChapter::actStartChapterBtn)),
+         engine::Delay::create(kStepSeconds),
+         engine::Call::create(engine::weakCallback(this, &QuestChapter::actStartChapterList)),
+         engine::Delay::create(kStepSeconds),
+         engine::Call::create(engine::weakCallback(this, &QuestChapter::actStartInfoMessageOnOff))}));
 }
 
 void QuestChapter::actStartChapterBtn()
@@ -484,10 +487,9 @@ void QuestChapter::actStartChapterList()
 
 void QuestChapter::actStartInfoMessageOnOff()
 {
-    const std::shared_ptr<QuestChapter> pKept = cc_make_shared(this);
-    m_pGroupMessageOnOff->runAction(
-        engine::Sequence::create({engine::FadeTo::create(kStepSeconds, kOpaque),
-                                  engine::Call::create([pKept] { pKept->actStartInfoMessageOnOffBtn(); })}));
+    m_pGroupMessageOnOff->runAction(engine::Sequence::create(
+        {engine::FadeTo::create(kStepSeconds, kOpaque),
+         engine::Call::create(engine::weakCallback(this, &QuestChapter::actStartInfoMessageOnOffBtn))}));
 }
 
 void QuestChapter::actStartInfoMessageOnOffBtn()

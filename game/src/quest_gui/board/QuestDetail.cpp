@@ -2,6 +2,7 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -210,9 +211,9 @@ void QuestDetail::openUI()
 
 void QuestDetail::closeUI()
 {
-    const std::shared_ptr<QuestDetail> pKept = cc_make_shared(this);
     // Without the toolkit's closing the window still goes.
-    if (!quest::runPopUpClose(*m_pGroupDetail, nullptr, [pKept] { pKept->callbackPopUpClose(); })) {
+    if (!quest::runPopUpClose(*m_pGroupDetail, nullptr,
+                              engine::weakCallback(this, &QuestDetail::callbackPopUpClose))) {
         callbackPopUpClose();
     }
 }
@@ -262,10 +263,8 @@ void QuestDetail::showRetireError()
     NotifyWindow::Parameter parameter;
     parameter.windowType = NotifyWindow::kNotifyWindowType_Normal;
     parameter.buttonType = NotifyWindow::kButtonType_None;
-    const std::shared_ptr<QuestDetail> pKept = cc_make_shared(this);
-    NotifyWindow::PopUpMessage(
-        questText("quest_retire_error.failure"), parameter,
-        [pKept](NotifyWindow::NotifyWindowButtonAction action) { pKept->onTapErrorClose(action); });
+    NotifyWindow::PopUpMessage(questText("quest_retire_error.failure"), parameter,
+                               engine::weakCallback(this, &QuestDetail::onTapErrorClose));
 }
 
 void QuestDetail::onTapErrorClose(NotifyWindow::NotifyWindowButtonAction /*action*/)

@@ -1,6 +1,6 @@
 #include "quest_gui/board/QuestDetailAccepted.h"
 
-#include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -86,10 +86,14 @@ void QuestDetailAccepted::onTapRetire(gui::Component* /*pSender*/, gui::EventArg
         retireQuest();
         return;
     }
-    const std::shared_ptr<QuestDetailAccepted> pKept = cc_make_shared(this);
+    const engine::WeakRef<QuestDetailAccepted> pWeak(this);
     gui::WindowManager::createWindow<QuestRetirePvPConfirm>(
         nullptr, m_rect, points,
-        QuestRetirePvPConfirm::Callback([pKept](QuestRetirePvPConfirm::ResultState state) {
+        QuestRetirePvPConfirm::Callback([pWeak](QuestRetirePvPConfirm::ResultState state) {
+            const engine::RefPtr<QuestDetailAccepted> pKept = pWeak.lock();
+            if (!pKept) {
+                return;
+            }
             if (state == QuestRetirePvPConfirm::kResultState_Decision) {
                 pKept->retireQuest();
             }

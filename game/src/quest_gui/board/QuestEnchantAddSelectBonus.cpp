@@ -1,6 +1,7 @@
 #include "quest_gui/board/QuestEnchantAddSelectBonus.h"
 
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -120,8 +121,7 @@ void QuestEnchantAddSelectBonus::onTapRequest(gui::Component* /*pSender*/, gui::
     pParam->questID = pActive->getQuestID();
     pParam->rect = m_rect;
     pParam->enchantBits = m_pEnchantBonus->getBufEnchantFlg();
-    const std::shared_ptr<QuestEnchantAddSelectBonus> pKept = cc_make_shared(this);
-    pParam->callback = [pKept](bool yes) { pKept->onEnchantConfirm(yes); };
+    pParam->callback = engine::weakCallback(this, &QuestEnchantAddSelectBonus::onEnchantConfirm);
     pParam->freeEnchantCount = FeaturePorts::get<LocationBonusPort>().getBonusNum(
         LocationBonusPort::kBonusQuestEnchant,
         static_cast<int>(m_pEnchantBonus->getNearbyCharacters().size()),

@@ -1,6 +1,6 @@
 #include "quest_gui/intermission/QuestIntermissionHUD.h"
 
-#include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/WindowFactory.h"
@@ -95,11 +95,9 @@ bool QuestIntermissionHUD::initComponent()
 void QuestIntermissionHUD::onEnter()
 {
     gui::Component::onEnter();
-    const std::shared_ptr<QuestIntermissionHUD> pKept = cc_make_shared(this);
     for (int digit = 0; digit < kDigitCount; ++digit) {
         ResourceManager::load<TextureResource>(
-            digitPath(digit),
-            [pKept](const std::shared_ptr<Resource>& pResource) { pKept->onLoadCompleteNumber(pResource); });
+            digitPath(digit), engine::weakCallback(this, &QuestIntermissionHUD::onLoadCompleteNumber));
     }
     if (const engine::Node* pParent = getParent()) {
         m_pRoot->setContentSize(pParent->getContentSize());
@@ -107,7 +105,7 @@ void QuestIntermissionHUD::onEnter()
     addBeginTelop();
     scheduleUpdate();
     GestureEventLayer::event[GestureEventLayer::kEventType_Tap].addEventListener(
-        this, [pKept](GestureEventLayer::EventAreaType area) { pKept->onTapCountSkip(area); });
+        this, engine::weakCallback(this, &QuestIntermissionHUD::onTapCountSkip));
     if (GestureEventLayer::isInitialize()) {
         GestureEventLayer::getInstance()->enableEventArea(GestureEventLayer::kEventAreaType_CountSkip);
     }

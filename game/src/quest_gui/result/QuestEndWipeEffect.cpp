@@ -1,6 +1,6 @@
 #include "quest_gui/result/QuestEndWipeEffect.h"
 
-#include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "flash/resource/FlashResourceDocument.h"
@@ -139,9 +139,14 @@ bool QuestEndWipeEffect::init()
 void QuestEndWipeEffect::onEnter()
 {
     gui::Window::onEnter();
-    const std::shared_ptr<QuestEndWipeEffect> pKept = cc_make_shared(this);
-    QuestManager::event[kQuestEventIntermissionTimeOut].addEventListener(
-        this, [pKept](engine::Ref*) { pKept->setupCurtainCloseResume(); });
+    const engine::WeakRef<QuestEndWipeEffect> pWeak(this);
+    QuestManager::event[kQuestEventIntermissionTimeOut].addEventListener(this, [pWeak](engine::Ref*) {
+        const engine::RefPtr<QuestEndWipeEffect> pKept = pWeak.lock();
+        if (!pKept) {
+            return;
+        }
+        pKept->setupCurtainCloseResume();
+    });
     for (QuestEventType type : {kQuestEventResultEnd, kQuestEventNoActiveQuest}) {
         QuestManager::event[type].addEventListener(this,
                                                    [](engine::Ref*) { QuestEndWipeEffect::terminate(); });

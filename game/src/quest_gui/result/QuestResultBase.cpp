@@ -1,5 +1,6 @@
 #include "quest_gui/result/QuestResultBase.h"
 
+#include "engine/base/WeakRef.h"
 #include "quest_gui/result/QuestResultMotions.h"
 
 #include "base/object/CCMakeShared.h"
@@ -219,14 +220,23 @@ void QuestResultBase::onEnter()
     JQV_GUI_ADD_EVENT_HANDLERS(QuestResultBase::onEventCallbackBtnTouchNext, m_pBtnNext.get(),
                                gui::kEvent_TouchUpInside);
     scheduleUpdate();
-    const std::shared_ptr<QuestResultBase> pKept = cc_make_shared(this);
-    QuestManager::event[kQuestEventEndWipePlay].addEventListener(this, [pKept](engine::Ref*) {
+    const engine::WeakRef<QuestResultBase> pWeak(this);
+    QuestManager::event[kQuestEventEndWipePlay].addEventListener(this, [pWeak](engine::Ref*) {
+        const engine::RefPtr<QuestResultBase> pKept = pWeak.lock();
+        if (!pKept) {
+            return;
+        }
         if (!pKept->isShown()) {
             pKept->initSetupUI();
         }
     });
-    QuestManager::event[kQuestEventEndWipeLoop].addEventListener(
-        this, [pKept](engine::Ref*) { pKept->actActionStart(); });
+    QuestManager::event[kQuestEventEndWipeLoop].addEventListener(this, [pWeak](engine::Ref*) {
+        const engine::RefPtr<QuestResultBase> pKept = pWeak.lock();
+        if (!pKept) {
+            return;
+        }
+        pKept->actActionStart();
+    });
     // A curtain that could not be made never reports: the result then shows at once.
     if (QuestEndWipeEffect::isInitialize() && QuestEndWipeEffect::getInstance()->isFailed()) {
         initSetupUI();

@@ -1,6 +1,7 @@
 #include "quest_gui/stamp/QuestAcceptStampWindow.h"
 
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -150,8 +151,8 @@ void QuestAcceptStampWindow::setupStampList(int questID)
 
 void QuestAcceptStampWindow::closeUI()
 {
-    const std::shared_ptr<QuestAcceptStampWindow> pKept = cc_make_shared(this);
-    quest::runPopUpClose(*m_pGroupBase, nullptr, [pKept] { pKept->onCloseAnimationEnd(); });
+    quest::runPopUpClose(*m_pGroupBase, nullptr,
+                         engine::weakCallback(this, &QuestAcceptStampWindow::onCloseAnimationEnd));
 }
 
 void QuestAcceptStampWindow::onCloseAnimationEnd()

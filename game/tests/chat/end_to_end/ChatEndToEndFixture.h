@@ -5,6 +5,7 @@
 // chat API answers each question from what the test has posted, and records every question with its
 // text; the world's host entry names the chat and character APIs. The stage goes over any fixture of
 // the harness: the chat views' (`ChatEndToEndFixture`) or the back HUD's with the field chat window.
+#include "../../quest_gui/QuestGuiFixture.h"
 #include "../ChatViewFixture.h"
 
 #include "base/json11/Json.h"
@@ -20,6 +21,7 @@
 #include "network/port/PlatformPort.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "network/webapi/WebApi.h"
+#include "quest_gui/telop/QuestProgressTelop.h"
 #include "startup/adapters/chat/ChatCommunity.h"
 #include "startup/adapters/chat/ChatOwnVersus.h"
 #include "startup/adapters/gui/GuiFaceIcons.h"
@@ -159,6 +161,19 @@ protected:
     {
         jqv::chat::ChatSystem::initialize(Base::kOwn);
         jqv::stamp::StampManager::initialize();
+    }
+
+    // The back HUD's caption of the active quest's progress, which the start-up's features make;
+    // hidden while no quest runs.
+    void addQuestCaption()
+    {
+        this->package()
+            .file(jqv::QuestProgressTelop::kLayoutPath,
+                  questgui::layout(
+                      questgui::root({questgui::button("telopBtn"), questgui::label("labelMessage"),
+                                      questgui::nineSlice("image9TelopBG", 400, 60)},
+                                     480, 70)))
+            .file(questgui::kFramePicture, Base::png(30, 30, engine::Color4B(20, 20, 60, 200)));
     }
 
     // One answer item per question, in order: the group box, last update times and messages of the

@@ -7,7 +7,6 @@
 #include "../../chat_groupchat/GroupChatWindowFixture.h"
 #include "../../chat_window/ChatWindowFixture.h"
 #include "../../hud/FrontHudFiles.h"
-#include "../../quest_gui/QuestGuiFixture.h"
 #include "../DirectChatFixture.h"
 #include "ChatEndToEndFixture.h"
 
@@ -63,7 +62,6 @@
 #include "network/hostentry/ServiceHost.h"
 #include "network/login/Login.h"
 #include "network/login/NetworkLoginPort.h"
-#include "quest_gui/telop/QuestProgressTelop.h"
 #include "resource/ResourceManager.h"
 #include "startup/GameInformation.h"
 #include "startup/adapters/chat/ChatWindowStamps.h"
@@ -397,18 +395,6 @@ protected:
             .file(jqv::character::ChatStampEffect::kAnimationPath, stampAnimation())
             .file("icon/stamp/stamp_01.png", png(128, 128, kStampOne))
             .file("icon/stamp/stamp_02.png", png(128, 128, kStampTwo));
-    }
-
-    // The back HUD's caption of the active quest's progress, hidden while no quest runs.
-    void addQuestCaption()
-    {
-        package()
-            .file(jqv::QuestProgressTelop::kLayoutPath,
-                  questgui::layout(
-                      questgui::root({questgui::button("telopBtn"), questgui::label("labelMessage"),
-                                      questgui::nineSlice("image9TelopBG", 400, 60)},
-                                     480, 70)))
-            .file(questgui::kFramePicture, png(30, 30, engine::Color4B(20, 20, 60, 200)));
     }
 
     // A one-second animation of one static frame.

@@ -162,6 +162,28 @@ TEST_F(SerialCodeWindowTest, TheCodeGoesToTheServerAndEachAnswerShowsItsText)
     }
 }
 
+TEST_F(SerialCodeWindowTest, AnUnansweredCodeFreesTheWindowAtTheDeadlineWithTheUnknownText)
+{
+    logIn();
+    const std::shared_ptr<SerialCodeWindow> pWindow = open();
+    ASSERT_NE(nullptr, pWindow);
+    type(*pWindow, "1111222233334444");
+    tapOn(pWindow->getDecideButton());
+    ASSERT_TRUE(runUntil([&] { return m_peer.receivedGameProcedures().size() > 1; }));
+    harness().step(880);
+    EXPECT_TRUE(pWindow->isRequestInFlight());
+    EXPECT_EQ(0U, popUpCount());
+
+    harness().step(30);
+    EXPECT_FALSE(pWindow->isRequestInFlight());
+    EXPECT_EQ("Unknown error.", popUpText());
+    EXPECT_TRUE(pWindow->getLabelInput()->isEnabled());
+    EXPECT_EQ("1111222233334444", pWindow->getCode());
+    pWindow->touchButton_Back(nullptr, nullptr);
+    harness().step(2);
+    EXPECT_EQ(nullptr, WindowManager::searchWindow<SerialCodeWindow>());
+}
+
 TEST_F(SerialCodeWindowTest, AResultTheTableDoesNotKnowShowsTheUnknownText)
 {
     const std::shared_ptr<SerialCodeWindow> pWindow = open();

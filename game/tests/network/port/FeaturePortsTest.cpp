@@ -63,6 +63,27 @@ TEST_F(FeaturePortsTest, TellsAnInstalledFeatureFromItsDefault)
     EXPECT_FALSE(FeaturePorts::isInstalled<jqv::ChatPort>());
 }
 
+TEST_F(FeaturePortsTest, ALentFeatureAnswersUntilItsOwnerWithdrawsIt)
+{
+    RecordingChat lent(limits);
+    FeaturePorts::lend<jqv::ChatPort>(lent);
+    EXPECT_TRUE(FeaturePorts::isInstalled<jqv::ChatPort>());
+    receive(session, "S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS", 4u);
+    {
+        std::vector<unsigned> replacing;
+        testkit::ScopedPort<jqv::ChatPort> chat(std::make_unique<RecordingChat>(replacing));
+        FeaturePorts::withdraw<jqv::ChatPort>(lent);
+        receive(session, "S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS", 5u);
+        EXPECT_EQ(replacing, std::vector<unsigned>{5}) << "a late withdrawal leaves its successor";
+    }
+    FeaturePorts::lend<jqv::ChatPort>(lent);
+    FeaturePorts::withdraw<jqv::ChatPort>(lent);
+    EXPECT_FALSE(FeaturePorts::isInstalled<jqv::ChatPort>());
+    receive(session, "S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS", 6u);
+    EXPECT_EQ(limits, std::vector<unsigned>{4});
+    EXPECT_EQ(log.count("ChatPort::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS not wired"), 1);
+}
+
 TEST_F(FeaturePortsTest, AnInstalledFeatureLeavesTheOthersOnTheirDefaults)
 {
     testkit::ScopedPort<jqv::ChatPort> chat(std::make_unique<RecordingChat>(limits));

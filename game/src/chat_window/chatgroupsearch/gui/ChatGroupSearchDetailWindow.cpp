@@ -6,6 +6,7 @@
 #include "chat_groupchat/GroupChatWindowSupport.h"
 #include "chat_window/ChatWindow.h"
 #include "chat_window/chatgroupsearch/gui/ChatGroupListOneView.h"
+#include "engine/base/WeakRef.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -171,9 +172,13 @@ void ChatGroupSearchDetailWindow::close()
     m_isClosing = true;
     m_pButtonChatOwner->setTouchEnabled(false);
     m_pButtonClose->setTouchEnabled(false);
-    const std::shared_ptr<ChatGroupSearchDetailWindow> pSelf = cc_make_shared(this);
-    const auto finish = [pSelf] {
-        gui::WindowManager::closeWindow(std::static_pointer_cast<gui::Window>(pSelf));
+    const engine::WeakRef<ChatGroupSearchDetailWindow> pWeak(this);
+    const auto finish = [pWeak] {
+        const engine::RefPtr<ChatGroupSearchDetailWindow> pSelf = pWeak.lock();
+        if (!pSelf) {
+            return;
+        }
+        gui::WindowManager::closeWindow(cc_make_shared<gui::Window>(pSelf.get()));
     };
     const gui::IEventActionSpawner* pSpawner = gui::ActionFactory::getEventActionSpawner("PopUpDown");
     const gui::IActionSpawner::Arguments arguments{"0.8f"};

@@ -11,6 +11,8 @@
 #include "chat_groupchat/GroupChatWindowSupport.h"
 #include "chat_window/chatgroupsearch/gui/ChatGroupListOneView.h"
 #include "chat_window/chatgroupsearch/gui/ChatGroupSearchDetailWindow.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "gui/ActionFactory.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
@@ -98,7 +100,7 @@ bool ChatGroupSearchWindow::init(const engine::Rect& rect)
     applyToTransformFromAnchorRecursive();
     m_pResults = std::make_shared<Results>();
     countRequest();
-    const std::shared_ptr<ChatGroupSearchWindow> pSelf = cc_make_shared(this);
+    const engine::RefPtr<ChatGroupSearchWindow> pSelf(this);
     ChatSystem::requestGroupSearchSetting([pSelf](const std::shared_ptr<GroupSearchSetting>& pSetting) {
         pSelf->receiveGroupSearchSetting(pSetting);
     });
@@ -296,7 +298,7 @@ void ChatGroupSearchWindow::requestGroupSearch()
         countAnswer();
         return;
     }
-    const std::shared_ptr<ChatGroupSearchWindow> pSelf = cc_make_shared(this);
+    const engine::RefPtr<ChatGroupSearchWindow> pSelf(this);
     pRequester->requestSearchGroupList(
         searchGroup(), m_parameters, [pSelf](const auto& elements) { pSelf->receiveGroupSearch(elements); });
 }
@@ -309,7 +311,7 @@ void ChatGroupSearchWindow::requestGroupSearchPageNum()
         countAnswer();
         return;
     }
-    const std::shared_ptr<ChatGroupSearchWindow> pSelf = cc_make_shared(this);
+    const engine::RefPtr<ChatGroupSearchWindow> pSelf(this);
     pRequester->requestSearchGroupListPageNum(searchGroup(), m_parameters, [pSelf](const auto& element) {
         pSelf->receiveGroupSearchPageNum(element);
     });
@@ -567,9 +569,13 @@ void ChatGroupSearchWindow::onSelectView(const std::shared_ptr<GroupSearchGroupI
     }
     runAction(engine::TintTo::create(kDimSeconds, 128, 128, 128));
     setEnabledControls(false);
-    const std::shared_ptr<ChatGroupSearchWindow> pSelf = cc_make_shared(this);
+    const engine::WeakRef<ChatGroupSearchWindow> pWeak(this);
     gui::WindowManager::createWindow<ChatGroupSearchDetailWindow>(
-        nullptr, getLayoutRect(), *pInfo, std::function<void()>([pSelf] {
+        nullptr, getLayoutRect(), *pInfo, std::function<void()>([pWeak] {
+            const engine::RefPtr<ChatGroupSearchWindow> pSelf = pWeak.lock();
+            if (!pSelf) {
+                return;
+            }
             pSelf->runAction(engine::TintTo::create(kUndimSeconds, 255, 255, 255));
             if (pSelf->m_pendingRequests == 0 && !pSelf->m_isClosing) {
                 pSelf->setEnabledControls(true);
@@ -592,9 +598,13 @@ void ChatGroupSearchWindow::close()
     if (m_pDropDownList && m_pDropDownList->isVisible()) {
         m_pDropDownList->setVisible(false);
     }
-    const std::shared_ptr<ChatGroupSearchWindow> pSelf = cc_make_shared(this);
-    const auto finish = [pSelf] {
-        gui::WindowManager::closeWindow(std::static_pointer_cast<gui::Window>(pSelf));
+    const engine::WeakRef<ChatGroupSearchWindow> pWeak(this);
+    const auto finish = [pWeak] {
+        const engine::RefPtr<ChatGroupSearchWindow> pSelf = pWeak.lock();
+        if (!pSelf) {
+            return;
+        }
+        gui::WindowManager::closeWindow(cc_make_shared<gui::Window>(pSelf.get()));
     };
     const gui::IEventActionSpawner* pSpawner = gui::ActionFactory::getEventActionSpawner("PopUpDown");
     const gui::IActionSpawner::Arguments arguments{"0.8f"};

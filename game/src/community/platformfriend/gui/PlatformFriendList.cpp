@@ -5,6 +5,7 @@
 #include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "community/CommunityBoard.h"
+#include "community/FriendRows.h"
 #include "community/platformfriend/gui/PlatformFriendRecord.h"
 #include "community_model/CommunityLimits.h"
 #include "community_model/CommunityNumbers.h"
@@ -19,6 +20,7 @@
 #include "hud/port/CommunityJoinOpenInfo.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
+#include "network/rpc/TypedAnswer.h"
 #include "network/shop/RpcAdvertisedApplicationResponse.h"
 #include "network/webapi/WebApi.h"
 #include "platform/android/appsflyer/AppsFlyer.h"
@@ -42,6 +44,8 @@ namespace jqv {
 namespace {
 
 constexpr int kStatusNotSent = 0;
+
+using Rows = FriendRows<PlatformFriendRecord, PlatformFriendRecordCreateParam>;
 
 std::string communityText(const std::string& key)
 {
@@ -82,7 +86,7 @@ PlatformFriendList::~PlatformFriendList()
 {
     scheduler().unscheduleAllForTarget(this);
     if (m_isListening) {
-        NetworkManager::event[C_GMCL_ADVERTISED_APPLICATION_Response].removeEventListener(this);
+        rpc::stopListening(this, {C_GMCL_ADVERTISED_APPLICATION_Response});
     }
 }
 
@@ -118,47 +122,13 @@ bool PlatformFriendList::initComponent()
 
 void PlatformFriendList::bindScroller()
 {
-    m_pScroller->setDataContainer(m_pRowData);
+    Rows::bind(*m_pScroller, m_pRowData);
     m_pScroller->invalidateContainer();
-    m_pScroller->setCreateRenderComponentFunc(
-        [this](gui::Scroller::ComponentPtr& pReuse, gui::Scroller::DataContainerPtr& pData,
-               std::uint32_t index) { return createView(pReuse, pData, index); });
-    m_pScroller->setCalculateContentSizeFunc(
-        [this](const engine::Vec2& position, gui::Scroller::DataContainerPtr& pData, std::uint32_t index) {
-            return calcViewSize(position, pData, index);
-        });
 }
 
 void PlatformFriendList::unbindScroller()
 {
-    m_pScroller->setDataContainer(std::shared_ptr<ScrollDataContainer>());
-    m_pScroller->invalidateContainer();
-    m_pScroller->setCreateRenderComponentFunc(nullptr);
-    m_pScroller->setCalculateContentSizeFunc(nullptr);
-    m_pScroller->setVisible(false);
-}
-
-gui::Scroller::ComponentPtr PlatformFriendList::createView(gui::Scroller::ComponentPtr& pReuse,
-                                                           gui::Scroller::DataContainerPtr& pData,
-                                                           std::uint32_t index) const
-{
-    const auto pRows = std::dynamic_pointer_cast<RowData>(pData);
-    if (!pRows || index >= pRows->data.size() || !pRows->data[index]) {
-        return nullptr;
-    }
-    const PlatformFriendRecordCreateParam& param = *pRows->data[index];
-    if (const auto pRecord = std::dynamic_pointer_cast<PlatformFriendRecord>(pReuse)) {
-        pRecord->updateinfo(param);
-        return pRecord;
-    }
-    return cc_make_shared<gui::Component>(PlatformFriendRecord::create(param));
-}
-
-engine::Rect PlatformFriendList::calcViewSize(const engine::Vec2& position,
-                                              gui::Scroller::DataContainerPtr& /*pData*/,
-                                              std::uint32_t /*index*/) const
-{
-    return engine::Rect(position.x, position.y, kRowWidth, kRowHeight);
+    Rows::unbind(*m_pScroller);
 }
 
 void PlatformFriendList::initEvent()
@@ -170,11 +140,9 @@ void PlatformFriendList::initEvent()
     m_pBinder = std::make_shared<Binder>();
     // The waiting callbacks keep the list; the listener needs only the binder.
     const std::shared_ptr<Binder> pBinder = m_pBinder;
-    NetworkManager::event[C_GMCL_ADVERTISED_APPLICATION_Response].addEventListener(
-        this, [pBinder](NetworkObject* pObject) {
-            if (const auto* pResponse = dynamic_cast<RpcAdvertisedApplicationResponse*>(pObject)) {
-                pBinder->dispatch(pResponse->tResponseInfo.tRequestInfo.uRequestId, *pResponse);
-            }
+    rpc::listenForAnswer<RpcAdvertisedApplicationResponse>(
+        C_GMCL_ADVERTISED_APPLICATION_Response, this, [pBinder](RpcAdvertisedApplicationResponse& answer) {
+            pBinder->dispatch(answer.tResponseInfo.tRequestInfo.uRequestId, answer);
         });
     m_isListening = true;
     // A dropped request is never answered: the invitation ends here.
@@ -187,7 +155,7 @@ void PlatformFriendList::initEvent()
 void PlatformFriendList::terminateEvent()
 {
     if (m_isListening) {
-        NetworkManager::event[C_GMCL_ADVERTISED_APPLICATION_Response].removeEventListener(this);
+        rpc::stopListening(this, {C_GMCL_ADVERTISED_APPLICATION_Response});
         m_isListening = false;
     }
     m_disconnection.disconnect();
@@ -202,7 +170,8 @@ void PlatformFriendList::terminate()
     m_boardCallback = nullptr;
     terminateEvent();
     scheduler().unscheduleAllForTarget(this);
-    m_sdkWait = SdkWait::None;
+    awaitSdk(SdkWait::None);
+    m_invitation.cancel();
     if (m_pBinder) {
         m_pBinder->clear();
     }
@@ -243,23 +212,12 @@ void PlatformFriendList::actInviteBtn()
     }
 }
 
-void PlatformFriendList::actStartList()
-{
-    float delay = 0.0f;
-    for (const gui::Scroller::Row& row : m_pScroller->getRows()) {
-        if (auto* pRecord = dynamic_cast<PlatformFriendRecord*>(row.second.get())) {
-            pRecord->setRecordAction(delay);
-            delay += kRowDelayStep;
-        }
-    }
-}
-
 void PlatformFriendList::buttonEnabled(bool enabled)
 {
     m_buttonsEnabled = enabled;
     m_pBtnViewChange->setTouchEnabled(enabled);
     m_pBtnViewChange->setEnabled(enabled);
-    setInviteUsable(enabled && !m_isInviting);
+    setInviteUsable(enabled && !isInviting());
 }
 
 void PlatformFriendList::setInviteUsable(bool usable)
@@ -280,16 +238,15 @@ void PlatformFriendList::requestQueldaFriendID()
 void PlatformFriendList::awaitSdk(SdkWait wait)
 {
     m_sdkWait = wait;
-    scheduler().unschedule(kSdkDeadlineKey, this);
-    if (wait != SdkWait::None) {
-        scheduler().scheduleOnce([this](float) { sdkSilent(); }, this, community::kAnswerDeadlineSeconds,
-                                 kSdkDeadlineKey);
+    if (wait == SdkWait::None) {
+        m_sdkAnswer.cancel();
+    } else {
+        m_sdkAnswer.sent([this] { sdkSilent(); });
     }
 }
 
 void PlatformFriendList::sdkSilent()
 {
-    log::push(log::Community, log::Warning, "[ PlatformFriendList ] the publisher platform did not answer");
     m_sdkWait = SdkWait::None;
     m_friends.clear();
     buttonEnabled(true);
@@ -442,13 +399,7 @@ void PlatformFriendList::updateList()
             pInfo, m_viewState, [this](const std::uint64_t& cuid) { callbackItemSelect(cuid); }, rank));
     }
     notifyBoard(200, false);
-    m_pScroller->invalidateContainer();
-    m_pScroller->setVisible(!m_pRowData->isEmpty());
-    m_pScroller->setFocusIndex(0, 0.0f);
-    m_pScroller->update(0.0f);
-    m_pScroller->updateLayout();
-    m_pScroller->applyToTransformFromAnchorRecursive();
-    actStartList();
+    Rows::show(*m_pScroller, *m_pRowData);
 }
 
 void PlatformFriendList::notifyBoard(int status, bool loaded)
@@ -524,7 +475,7 @@ void PlatformFriendList::onTapInvite(gui::Component* /*pSender*/, gui::EventArgs
 bool PlatformFriendList::requestAdvertisedApplication(AdvertisedCallback callback)
 {
     // One invitation at a time: a second tap would invite every friend twice.
-    if (m_isInviting || !m_pBinder) {
+    if (isInviting() || !m_pBinder) {
         return false;
     }
     GmClContract* pContract = NetworkManager::getGmCl();
@@ -537,21 +488,17 @@ bool PlatformFriendList::requestAdvertisedApplication(AdvertisedCallback callbac
     info.uRequestId = m_pBinder->handler().registerRequest(std::move(callback));
     info.iKind = kAdvertisedKind;
     pContract->C_GMCL_ADVERTISED_APPLICATION(info);
-    m_isInviting = true;
     setInviteUsable(false);
-    scheduler().scheduleOnce(
-        [this](float) {
-            m_pBinder->clear();
-            endInvitation();
-        },
-        this, community::kAnswerDeadlineSeconds, kInviteDeadlineKey);
+    m_invitation.sent([this] {
+        m_pBinder->clear();
+        endInvitation();
+    });
     return true;
 }
 
 void PlatformFriendList::endInvitation()
 {
-    scheduler().unschedule(kInviteDeadlineKey, this);
-    m_isInviting = false;
+    m_invitation.cancel();
     setInviteUsable(m_buttonsEnabled);
 }
 

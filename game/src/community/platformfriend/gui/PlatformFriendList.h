@@ -3,14 +3,14 @@
 #include "community/platformfriend/gui/PlatformFriendInfo.h"
 #include "community/platformfriend/gui/PlatformFriendListViewState.h"
 #include "community/platformfriend/gui/PlatformFriendRecordCreateParam.h"
+#include "community_model/CommunityLimits.h"
 #include "gui/Scroller.h"
 #include "gui/StlScrollDataContainer.h"
+#include "network/rpc/AwaitedAnswer.h"
 #include "network/rpc/RequestBinder.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
-#include "engine/math/Rect.h"
-#include "engine/math/Vec2.h"
 
 #include <boost/signals2/connection.hpp>
 
@@ -51,14 +51,9 @@ public:
     using Binder = rpc::RequestBinder<unsigned, const RpcAdvertisedApplicationResponse&>;
 
     static constexpr const char* kLayoutPath = "gui/community/platformfriend/guiPlatformFriendList.lua";
-    static constexpr float kRowWidth = 590.0f;
-    static constexpr float kRowHeight = 118.0f;
-    static constexpr float kRowDelayStep = 0.04f;
     static constexpr float kButtonPopUpSeconds = 0.2f;
     static constexpr int kAdvertisedKind = 2;
     static constexpr int kStatusTimedOut = 408;
-    static constexpr const char* kSdkDeadlineKey = "platformFriendSdkDeadline";
-    static constexpr const char* kInviteDeadlineKey = "platformFriendInviteDeadline";
     static constexpr const char* kNotSentKey = "platformFriendNotSent";
 
     static const char* viewStateImagePath(ListViewState viewState);
@@ -93,7 +88,7 @@ public:
     gui::Scroller* getScroller() const { return m_pScroller.get(); }
     gui::Button* getChangeButton() const { return m_pBtnViewChange; }
     gui::Button* getInviteButton() const { return m_pBtnInvite; }
-    bool isInviting() const { return m_isInviting; }
+    bool isInviting() const { return m_invitation.isOnItsWay(); }
 
 protected:
     PlatformFriendList() = default;
@@ -106,16 +101,11 @@ private:
     bool initComponent();
     void bindScroller();
     void unbindScroller();
-    gui::Scroller::ComponentPtr createView(gui::Scroller::ComponentPtr& pReuse,
-                                           gui::Scroller::DataContainerPtr& pData, std::uint32_t index) const;
-    engine::Rect calcViewSize(const engine::Vec2& position, gui::Scroller::DataContainerPtr& pData,
-                              std::uint32_t index) const;
     void initEvent();
     void terminateEvent();
     void initAct();
     void actStartChangeBtn();
     void actInviteBtn();
-    void actStartList();
     void buttonEnabled(bool enabled);
     void setInviteUsable(bool usable);
     void requestQueldaFriendID();
@@ -141,8 +131,13 @@ private:
     Friends m_friends;
     ListViewState m_viewState = platform_friend::kListViewState_All;
     SdkWait m_sdkWait = SdkWait::None;
+    rpc::AwaitedAnswer m_sdkAnswer{log::Community,
+                                   "[ PlatformFriendList ] the publisher platform did not answer",
+                                   community::kAnswerDeadlineSeconds};
     bool m_buttonsEnabled = false;
-    bool m_isInviting = false;
+    rpc::AwaitedAnswer m_invitation{log::Community,
+                                    "[ PlatformFriendList ] the invitation request was not answered",
+                                    community::kAnswerDeadlineSeconds};
 };
 
 } // namespace jqv

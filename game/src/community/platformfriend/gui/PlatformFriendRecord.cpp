@@ -1,7 +1,6 @@
 #include "community/platformfriend/gui/PlatformFriendRecord.h"
 
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "base/utility/CheckedFormat.h"
 #include "community/CommunityFaceIcon.h"
 #include "community/CommunityRanks.h"
@@ -13,7 +12,6 @@
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
-#include "gui/WindowFactory.h"
 #include "system/localize/LocalizeText.h"
 
 #include <string>
@@ -42,16 +40,9 @@ PlatformFriendRecord* PlatformFriendRecord::create(const PlatformFriendRecordCre
 
 bool PlatformFriendRecord::init(const PlatformFriendRecordCreateParam& param)
 {
-    if (!gui::Component::init()) {
+    if (!initRow(kLayoutPath) || !initComponent()) {
         return false;
     }
-    m_pRoot = cc_make_shared(gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutPath));
-    if (!m_pRoot || !initComponent()) {
-        return false;
-    }
-    setContentSize(m_pRoot->getContentSize());
-    setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    addChildComponent(m_pRoot.get());
     updateinfo(param);
     return true;
 }
@@ -180,14 +171,14 @@ void PlatformFriendRecord::setRecordAction(float delay)
 
 void PlatformFriendRecord::onEnter()
 {
-    gui::Component::onEnter();
+    FriendRow::onEnter();
     JQV_GUI_ADD_EVENT_HANDLERS(PlatformFriendRecord::onTapRecord, m_pBtnBG, gui::kEvent_TouchUpInside);
 }
 
 void PlatformFriendRecord::onExit()
 {
     JQV_GUI_REMOVE_EVENT_HANDLERS(PlatformFriendRecord::onTapRecord, m_pBtnBG, gui::kEvent_TouchUpInside);
-    gui::Component::onExit();
+    FriendRow::onExit();
 }
 
 void PlatformFriendRecord::onTapRecord(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "community/FriendRow.h"
 #include "community/platformfriend/gui/PlatformFriendRecordCreateParam.h"
-#include "gui/Component.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +20,7 @@ namespace jqv {
 // One publisher-platform friend's row: rank marks for the first three friends in game, the name,
 // the character's status or why the friend does not play here, and the favourite mark. Only a
 // friend in game answers a tap.
-class PlatformFriendRecord : public gui::Component {
+class PlatformFriendRecord : public FriendRow {
 public:
     static constexpr const char* kLayoutPath = "gui/community/platformfriend/guiPlatformFriendRecord.lua";
     static constexpr float kFaceIconSize = 81.6f;
@@ -44,7 +44,6 @@ public:
 
     const std::shared_ptr<PlatformFriendInfo>& getInfo() const { return m_pInfo; }
     std::uint32_t getRank() const { return m_rank; }
-    gui::Component* getRoot() const { return m_pRoot.get(); }
 
 protected:
     PlatformFriendRecord() = default;
@@ -62,7 +61,6 @@ private:
     void updateFavorite();
 
     PlatformFriendRecordCreateParam::SelectCallback m_callback;
-    std::shared_ptr<gui::Component> m_pRoot;
     std::shared_ptr<PlatformFriendInfo> m_pInfo;
     std::uint32_t m_rank = 0;
     gui::Group* m_pGroupPlayerStatus = nullptr;

@@ -2,7 +2,7 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
+#include "engine/base/RefPtr.h"
 #include "gacha/BoxGachaItemGroupList.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaInfoOne.h"
@@ -102,7 +102,7 @@ bool BoxGachaContentView::init(std::shared_ptr<GachaInfoOne> pGacha)
         return false;
     }
     m_pGacha = std::move(pGacha);
-    std::shared_ptr<BoxGachaContentView> pSelf = cc_make_shared(this);
+    const engine::RefPtr<BoxGachaContentView> pSelf(this);
     if (BoxGachaItemGroupListTable* pTable = BoxGachaItemGroupListTable::getInstance()) {
         pTable->requestList(m_pGacha->getGachaID(),
                             [pSelf](const std::shared_ptr<BoxGachaItemGroupList>& pList) {
@@ -188,7 +188,7 @@ void BoxGachaContentView::requestPickupItemInfo()
         receivePickupItemInfo({});
         return;
     }
-    std::shared_ptr<BoxGachaContentView> pSelf = cc_make_shared(this);
+    const engine::RefPtr<BoxGachaContentView> pSelf(this);
     pCache->requestItem(
         ids, [pSelf](const ImaginaryItemCache::Items& items) { pSelf->receivePickupItemInfo(items); });
 }

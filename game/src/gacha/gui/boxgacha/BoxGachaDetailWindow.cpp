@@ -2,6 +2,8 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "gacha/BoxGachaItemGroupList.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaInfoOne.h"
@@ -92,7 +94,7 @@ bool BoxGachaDetailWindow::init(const engine::Rect& rect, std::shared_ptr<GachaI
     }
     m_pGroupContent->addChildComponent(m_pContentView);
     if (BoxGachaItemGroupListTable* pTable = BoxGachaItemGroupListTable::getInstance()) {
-        std::shared_ptr<BoxGachaDetailWindow> pSelf = cc_make_shared(this);
+        const engine::RefPtr<BoxGachaDetailWindow> pSelf(this);
         pTable->requestList(m_pGacha->getGachaID(),
                             [pSelf](const std::shared_ptr<BoxGachaItemGroupList>& pList) {
                                 pSelf->receiveBoxGachaItemGroupList(pList);
@@ -193,7 +195,7 @@ void BoxGachaDetailWindow::onSelectButtonDraw(gui::Component* /*pSender*/, gui::
         return;
     }
     const std::uint32_t ticket = ++m_lastTicket;
-    std::shared_ptr<BoxGachaDetailWindow> pSelf = cc_make_shared(this);
+    const engine::RefPtr<BoxGachaDetailWindow> pSelf(this);
     const bool sent = pOperation->requestDraw(
         m_pGacha->getGachaID(), 1, queldaWrapper::GetOpenID(), GmClProto::e_VarnisaClientType::QLD_CT_ANDROID,
         queldaWrapper::GetAccessToken(), [pSelf, ticket](Gacha2LotResult_Response* pResult) {
@@ -253,10 +255,9 @@ void BoxGachaDetailWindow::receiveGachaLotResult(Gacha2LotResult_Response* pResu
         return;
     }
     m_pResult = pResult;
-    std::shared_ptr<BoxGachaDetailWindow> pSelf = cc_make_shared(this);
     gui::WindowManager::createWindow<GachaProductionWindow>(
         nullptr, m_pGacha, static_cast<const Gacha2LotResult_Response*>(m_pResult.get()),
-        [pSelf] { pSelf->onEndProduction(); });
+        engine::weakCallback(this, &BoxGachaDetailWindow::onEndProduction));
 }
 
 void BoxGachaDetailWindow::onEndProduction()
@@ -264,9 +265,8 @@ void BoxGachaDetailWindow::onEndProduction()
     if (!m_pResult) {
         return;
     }
-    std::shared_ptr<BoxGachaDetailWindow> pSelf = cc_make_shared(this);
-    gui::WindowManager::createWindow<GachaResultWindow>(nullptr, m_pResult.get(),
-                                                        [pSelf] { pSelf->onCloseGachaResult(); });
+    gui::WindowManager::createWindow<GachaResultWindow>(
+        nullptr, m_pResult.get(), engine::weakCallback(this, &BoxGachaDetailWindow::onCloseGachaResult));
 }
 
 void BoxGachaDetailWindow::onCloseGachaResult()

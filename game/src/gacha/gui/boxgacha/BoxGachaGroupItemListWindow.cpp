@@ -2,6 +2,8 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "gacha/BoxGachaItemGroupOne.h"
 #include "gacha/gui/boxgacha/BoxGachaGroupItemIcon.h"
 #include "gui/ActionFactory.h"
@@ -110,7 +112,7 @@ void BoxGachaGroupItemListWindow::requestItemInfo(const Groups& groups)
         receiveItemInfo({});
         return;
     }
-    std::shared_ptr<BoxGachaGroupItemListWindow> pSelf = cc_make_shared(this);
+    const engine::RefPtr<BoxGachaGroupItemListWindow> pSelf(this);
     pCache->requestItem(ids,
                         [pSelf](const ImaginaryItemCache::Items& items) { pSelf->receiveItemInfo(items); });
 }
@@ -129,11 +131,17 @@ void BoxGachaGroupItemListWindow::receiveItemInfo(const std::vector<std::shared_
             }
         }
     }
-    std::shared_ptr<BoxGachaGroupItemListWindow> pSelf = cc_make_shared(this);
+    const engine::WeakRef<BoxGachaGroupItemListWindow> pWeak(this);
     m_pGrid->setDataContainer(m_pContainer);
-    m_pGrid->setCreateRenderComponentFunc(
-        [pSelf](gui::Scroller::ComponentPtr& pComponent, gui::Scroller::DataContainerPtr& pContainer,
-                std::uint32_t index) { return pSelf->createItemIcon(pComponent, pContainer, index); });
+    m_pGrid->setCreateRenderComponentFunc([pWeak](gui::Scroller::ComponentPtr& pComponent,
+                                                  gui::Scroller::DataContainerPtr& pContainer,
+                                                  std::uint32_t index) {
+        const engine::RefPtr<BoxGachaGroupItemListWindow> pSelf = pWeak.lock();
+        if (!pSelf) {
+            return gui::Scroller::ComponentPtr();
+        }
+        return pSelf->createItemIcon(pComponent, pContainer, index);
+    });
     m_pGrid->setCalculateContentSizeFunc(&BoxGachaGroupItemListWindow::calcItemIconSize);
     m_pGrid->invalidateContainer();
     m_pGrid->setFocusIndex(0, 0.0f);
@@ -189,12 +197,12 @@ void BoxGachaGroupItemListWindow::startAnimationPopup()
     m_pGroupPopup->setOpacity(0);
     const gui::IEventActionSpawner* pSpawner = gui::ActionFactory::getEventActionSpawner("PopUpDown");
     engine::FiniteTimeAction* pPop = pSpawner ? pSpawner->createBeginAction(kPopUpSeconds, nullptr) : nullptr;
-    std::shared_ptr<BoxGachaGroupItemListWindow> pSelf = cc_make_shared(this);
     m_pButtonBlackCurtain->setOpacity(0);
     m_pButtonBlackCurtain->runAction(engine::FadeIn::create(kPopUpSeconds));
     engine::FiniteTimeAction* pBody = pPop ? pPop : engine::FadeIn::create(kPopUpSeconds);
     m_pGroupPopup->runAction(
-        engine::Sequence::create({pBody, engine::Call::create([pSelf] { pSelf->onEndAnimationPopup(); })}));
+        engine::Sequence::create({pBody, engine::Call::create(engine::weakCallback(
+                                             this, &BoxGachaGroupItemListWindow::onEndAnimationPopup))}));
 }
 
 void BoxGachaGroupItemListWindow::onEndAnimationPopup()
@@ -216,7 +224,6 @@ void BoxGachaGroupItemListWindow::startAnimationGroupItemIcon()
     m_pGrid->setTouchEnabled(false);
     const gui::IActionSpawner* pSpawner = gui::ActionFactory::getActionSpawner("IconPopUp");
     const gui::IActionSpawner::Arguments arguments = {"1.0f", "1.4f", "1.0f"};
-    std::shared_ptr<BoxGachaGroupItemListWindow> pSelf = cc_make_shared(this);
     for (std::size_t at = 0; at < cells.size(); ++at) {
         gui::Group& content = *cells[at]->getGroupContent();
         content.setOpacity(0);
@@ -229,7 +236,8 @@ void BoxGachaGroupItemListWindow::startAnimationGroupItemIcon()
             steps.push_back(engine::FadeIn::create(kCellPopUpSeconds));
         }
         if (at + 1 == cells.size()) {
-            steps.push_back(engine::Call::create([pSelf] { pSelf->onEndAnimationGroupItemIcon(); }));
+            steps.push_back(engine::Call::create(
+                engine::weakCallback(this, &BoxGachaGroupItemListWindow::onEndAnimationGroupItemIcon)));
         }
         content.runAction(engine::Sequence::create(steps));
     }
@@ -265,10 +273,9 @@ void BoxGachaGroupItemListWindow::startAnimationClose()
         return;
     }
     m_pButtonBlackCurtain->runAction(engine::FadeOut::create(kPopUpSeconds));
-    std::shared_ptr<BoxGachaGroupItemListWindow> pSelf = cc_make_shared(this);
-    m_pGroupPopup->runAction(
-        engine::Sequence::create({pDown, engine::Delay::create(kCloseDelaySeconds),
-                                  engine::Call::create([pSelf] { pSelf->clearBusy(); })}));
+    m_pGroupPopup->runAction(engine::Sequence::create(
+        {pDown, engine::Delay::create(kCloseDelaySeconds),
+         engine::Call::create(engine::weakCallback(this, &BoxGachaGroupItemListWindow::clearBusy))}));
 }
 
 void BoxGachaGroupItemListWindow::clearBusy()

@@ -1,7 +1,7 @@
 #include "quest_gui/board/chapter/QuestChapterRecordRefBanner.h"
 
-#include "base/object/CCMakeShared.h"
 #include "base/utility/CheckedFormat.h"
+#include "engine/base/WeakRef.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
@@ -91,10 +91,8 @@ void QuestChapterRecordRefBanner::onTapRecord(gui::Component* /*pSender*/, gui::
     NotifyWindow::Parameter parameter;
     parameter.windowType = NotifyWindow::kNotifyWindowType_Normal;
     parameter.buttonType = NotifyWindow::kButtonType_YesNo;
-    const std::shared_ptr<QuestChapterRecordRefBanner> pKept = cc_make_shared(this);
-    NotifyWindow::PopUpMessage(text, parameter, [pKept](NotifyWindow::NotifyWindowButtonAction action) {
-        pKept->onVoyageAnswer(action);
-    });
+    NotifyWindow::PopUpMessage(text, parameter,
+                               engine::weakCallback(this, &QuestChapterRecordRefBanner::onVoyageAnswer));
 }
 
 void QuestChapterRecordRefBanner::onVoyageAnswer(NotifyWindow::NotifyWindowButtonAction action)

@@ -1,5 +1,6 @@
 #include "sixth_sense/ui/layout/SixthSenseRewardDetail.h"
 
+#include "engine/base/WeakRef.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardIcon.h"
 
 #include "base/object/CCMakeShared.h"
@@ -121,9 +122,8 @@ void SixthSenseRewardDetail::closeUI()
     if (!pEnd) {
         return;
     }
-    const std::shared_ptr<SixthSenseRewardDetail> pSelf = cc_make_shared(this);
-    engine::FiniteTimeAction* pAction =
-        engine::Sequence::create({pEnd, engine::Call::create([pSelf] { pSelf->onPopUpClose(); })});
+    engine::FiniteTimeAction* pAction = engine::Sequence::create(
+        {pEnd, engine::Call::create(engine::weakCallback(this, &SixthSenseRewardDetail::onPopUpClose))});
     m_pGroupBase->stopAllActions();
     m_pGroupBase->runAction(pAction);
     pAction->step(0.0f);

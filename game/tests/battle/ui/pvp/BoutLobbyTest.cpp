@@ -33,8 +33,8 @@ protected:
     void standBy(std::uint64_t end)
     {
         sequence([&] {
-            m_receiver.S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(header(60),
-                                                                  uid<GmClProto::t_SequenceTime>(end));
+            processor().S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(header(60),
+                                                                   uid<GmClProto::t_SequenceTime>(end));
         });
         m_harness.step();
     }
@@ -42,8 +42,8 @@ protected:
     void countdown(std::uint64_t end)
     {
         sequence([&] {
-            m_receiver.S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(header(61),
-                                                                     uid<GmClProto::t_SequenceTime>(end));
+            processor().S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(header(61),
+                                                                      uid<GmClProto::t_SequenceTime>(end));
         });
         m_harness.step();
     }

@@ -226,7 +226,8 @@ protected:
 TEST_F(StampListWindowWithoutGroupTest, ALayoutWithoutAPartFailsToOpen)
 {
     EXPECT_EQ(StampListWindow::create(kTargetRect), nullptr);
-    EXPECT_TRUE(log().contains("Failed to get component [emotion list window]."));
+    EXPECT_TRUE(log().contains("Failed to get component [stamp list window]."));
+    EXPECT_FALSE(log().contains("[emotion list window]"));
 }
 
 class StampListWindowWithoutIconButtonTest : public StampListWindowTest {

@@ -23,7 +23,7 @@ TEST_F(HudBackHudFeaturesTest, TheStampButtonQueuesTheStampList)
     EXPECT_TRUE((*m_features).openStampList(engine::Rect(0, 0, 720, 1104)));
     // The package holds no stamp list layout: the queued window reports its failure.
     harness().step(2);
-    EXPECT_TRUE(log().contains("Failed to load [emotion list window] file. gui/Chat/stamp/stamp_list.lua"));
+    EXPECT_TRUE(log().contains("Failed to load [stamp list window] file. gui/Chat/stamp/stamp_list.lua"));
     EXPECT_FALSE(log().contains("BackHudFeaturesPort::openStampList"));
 }
 

@@ -1,5 +1,6 @@
 #include "../../StartupFixture.h"
 
+#include "battle/BattleSystem.h"
 #include "network/NetworkSession.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextResource.h"
@@ -35,6 +36,7 @@ TEST(NetworkResourceManagerTest, ABattleStartUnloadsTheResourcesNoOneHolds)
     session.S_GMCL_BATTLE_INITIALIZE(GmClProto::t_BattleSystemUID(1, 2));
     EXPECT_FALSE(jqv::ResourceManager::isCached("dropped.txt"));
     EXPECT_TRUE(jqv::ResourceManager::isCached("held.txt"));
+    jqv::BattleSystem::terminate();
 }
 
 } // namespace

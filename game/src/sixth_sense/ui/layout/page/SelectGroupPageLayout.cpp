@@ -1,5 +1,6 @@
 #include "sixth_sense/ui/layout/page/SelectGroupPageLayout.h"
 
+#include "engine/base/WeakRef.h"
 #include "sixth_sense/ui/layout/BackgroundImage.h"
 #include "sixth_sense/ui/layout/BasicGroupListViewItemFactory.h"
 #include "sixth_sense/ui/layout/GroupListViewContainer.h"
@@ -192,10 +193,8 @@ void SelectGroupPageLayout::onSelectGroup(const engine::RefPtr<GroupListViewItem
         return;
     }
     m_parameter.workbench->setSelectedGroupID(pItem->getGroupID());
-    const std::shared_ptr<SelectGroupPageLayout> pSelf = cc_make_shared(this);
-    SelectItemPageLayout::createOrOpen(
-        {getLayoutRect(), m_parameter.workbench,
-         [pSelf](const SelectItemPageLayout::Result& result) { pSelf->onSelectItem(result); }});
+    SelectItemPageLayout::createOrOpen({getLayoutRect(), m_parameter.workbench,
+                                        engine::weakCallback(this, &SelectGroupPageLayout::onSelectItem)});
 }
 
 void SelectGroupPageLayout::onSelectItem(const SelectItemPageLayout::Result& result)

@@ -1,5 +1,6 @@
 #include "sixth_sense/ui/layout/page/SelectItemPageLayout.h"
 
+#include "engine/base/WeakRef.h"
 #include "sixth_sense/GroupList.h"
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/List.h"
@@ -298,9 +299,13 @@ void SelectItemPageLayout::onSelectItemDetail(const engine::RefPtr<ListViewItemL
     if (!pView) {
         return;
     }
-    const std::shared_ptr<SelectItemPageLayout> pSelf = cc_make_shared(this);
+    const engine::WeakRef<SelectItemPageLayout> pWeak(this);
     ItemDetailWindowLayout::createOrOpen({m_parameter.workbench, pView->getListItem(),
-                                          [pSelf, pView](const ItemDetailWindowLayout::Result& result) {
+                                          [pWeak, pView](const ItemDetailWindowLayout::Result& result) {
+                                              const engine::RefPtr<SelectItemPageLayout> pSelf = pWeak.lock();
+                                              if (!pSelf) {
+                                                  return;
+                                              }
                                               if (result.detach) {
                                                   pSelf->close({1});
                                               } else if (result.change) {
@@ -330,12 +335,18 @@ void SelectItemPageLayout::onSelectItem(const engine::RefPtr<ListViewItemLayout>
     const gui::IActionSpawner::Arguments arguments{"1.0f", "1.3f"};
     engine::FiniteTimeAction* pPop =
         pSpawner ? pSpawner->createEndAction(kChoicePopDuration, &arguments) : nullptr;
-    const std::shared_ptr<SelectItemPageLayout> pSelf = cc_make_shared(this);
+    const engine::WeakRef<SelectItemPageLayout> pWeak(this);
     std::vector<engine::FiniteTimeAction*> steps{engine::Delay::create(kChoiceDelay)};
     if (pPop) {
         steps.push_back(pPop);
     }
-    steps.push_back(engine::Call::create([pSelf] { pSelf->close({1}); }));
+    steps.push_back(engine::Call::create([pWeak] {
+        const engine::RefPtr<SelectItemPageLayout> pSelf = pWeak.lock();
+        if (!pSelf) {
+            return;
+        }
+        pSelf->close({1});
+    }));
     pView->runAction(engine::Sequence::create(steps));
     flash(*pView);
     setTouchEnabled(false);

@@ -1,5 +1,7 @@
 #include "sixth_sense/ui/layout/window/ConfirmItemWindowLayout.h"
 
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/List.h"
@@ -210,11 +212,15 @@ void ConfirmItemWindowLayout::stageInItems()
 void ConfirmItemWindowLayout::close(const Result& result)
 {
     setTouchEnabledForChildlen(false);
-    const std::shared_ptr<ConfirmItemWindowLayout> pSelf = cc_make_shared(this);
-    m_frame.close([pSelf, result] {
+    const engine::WeakRef<ConfirmItemWindowLayout> pWeak(this);
+    m_frame.close([pWeak, result] {
+        const engine::RefPtr<ConfirmItemWindowLayout> pSelf = pWeak.lock();
+        if (!pSelf) {
+            return;
+        }
         const std::function<void(const Result&)> callback = std::move(pSelf->m_parameter.callback);
         pSelf->m_parameter = Parameter();
-        gui::WindowManager::bringToBack(pSelf);
+        gui::WindowManager::bringToBack(cc_make_shared<gui::Window>(pSelf.get()));
         if (callback) {
             callback(result);
         }
@@ -265,7 +271,7 @@ void ConfirmItemWindowLayout::onSelectItemDetail(const engine::RefPtr<ListViewIt
     if (!sixth_sense::isInitialized()) {
         return;
     }
-    const std::shared_ptr<ConfirmItemWindowLayout> pSelf = cc_make_shared(this);
+    const engine::RefPtr<ConfirmItemWindowLayout> pSelf(this);
     List::create("", sixth_sense::getItemContainer(), getSrcCache(), 0,
                  [pSelf, pView](std::shared_ptr<List> pList) {
                      // A failed request first hands an empty list; the list itself follows.

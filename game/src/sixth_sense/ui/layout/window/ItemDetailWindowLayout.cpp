@@ -1,5 +1,6 @@
 #include "sixth_sense/ui/layout/window/ItemDetailWindowLayout.h"
 
+#include "engine/base/WeakRef.h"
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/SrcItem.h"
 #include "sixth_sense/Workbench.h"
@@ -202,11 +203,15 @@ void ItemDetailWindowLayout::open()
 void ItemDetailWindowLayout::close(const Result& result)
 {
     setTouchEnabledForChildlen(false);
-    const std::shared_ptr<ItemDetailWindowLayout> pSelf = cc_make_shared(this);
-    m_frame.close([pSelf, result] {
+    const engine::WeakRef<ItemDetailWindowLayout> pWeak(this);
+    m_frame.close([pWeak, result] {
+        const engine::RefPtr<ItemDetailWindowLayout> pSelf = pWeak.lock();
+        if (!pSelf) {
+            return;
+        }
         const std::function<void(const Result&)> callback = std::move(pSelf->m_parameter.callback);
         pSelf->m_parameter = Parameter();
-        gui::WindowManager::bringToBack(pSelf);
+        gui::WindowManager::bringToBack(cc_make_shared<gui::Window>(pSelf.get()));
         if (callback) {
             callback(result);
         }
