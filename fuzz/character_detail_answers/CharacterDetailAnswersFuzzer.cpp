@@ -12,8 +12,8 @@
 #include "hud/HomeMenuTopPage.h"
 #include "hud/port/HomePagePort.h"
 #include "hud/port/OwnCharacterPort.h"
-#include "startup/HomePageFusion.h"
-#include "startup/HudOwnCharacter.h"
+#include "startup/adapters/hud/HudFusionHomePage.h"
+#include "startup/adapters/hud/HudOwnCharacter.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "fuzz/support/AnsweredWeb.h"
@@ -57,7 +57,7 @@ public:
     using DetailFixture::harness;
     using DetailFixture::m_pParent;
     std::shared_ptr<jqv::gui::Component> m_pMainPage;
-    testkit::ScopedPort<jqv::HomePagePort> m_homePage{std::make_unique<jqv::HomePageFusion>()};
+    testkit::ScopedPort<jqv::HomePagePort> m_homePage{std::make_unique<jqv::HudFusionHomePage>()};
     testkit::ScopedPort<jqv::OwnCharacterPort> m_ownCharacter{std::make_unique<jqv::HudOwnCharacter>()};
 };
 

@@ -16,7 +16,7 @@
 #include "resource/resources/TextResource.h"
 #include "skit/SkitCommandConverter.h"
 #include "skit/SkitEventPlayer.h"
-#include "startup/SkitStory.h"
+#include "startup/adapters/hud/HudSkitStory.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -82,7 +82,7 @@ struct World {
         tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
         jqv::gui::WindowFactory::getInstance()->createWindowFromText(jqv::SkitEventPlayer::kLayoutFile,
                                                                      skittest::kSkitPlayerLayout);
-        jqv::FeaturePorts::install<jqv::StoryPort>(std::make_unique<jqv::SkitStory>());
+        jqv::FeaturePorts::install<jqv::StoryPort>(std::make_unique<jqv::HudSkitStory>());
         pScene = engine::RefPtr<jqv::EventScene>(jqv::EventScene::create());
         require(pScene != nullptr);
         harness.scene().addChild(pScene.get());

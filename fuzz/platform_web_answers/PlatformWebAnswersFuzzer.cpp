@@ -19,7 +19,7 @@
 #include "platform/android/push_notification/Config.h"
 #include "platform_hud/user_support/UserSupport.h"
 #include "platform_hud/user_support/port/PlayerCodePort.h"
-#include "startup/CommunityPlayerCode.h"
+#include "startup/adapters/platform_hud/PlatformHudCommunityPlayerCode.h"
 
 #include "base/json11/Json.h"
 #include "engine/base/AutoreleasePool.h"
@@ -74,7 +74,7 @@ struct Process {
         jqv::FeaturePorts::install<jqv::webapi::BaseUrlSource>(
             std::make_unique<LocalBaseUrls>("http://web.test/"));
         jqv::FeaturePorts::install<jqv::user_support::PlayerCodePort>(
-            std::make_unique<jqv::CommunityPlayerCode>());
+            std::make_unique<jqv::PlatformHudCommunityPlayerCode>());
         logInToThePublisher();
     }
 

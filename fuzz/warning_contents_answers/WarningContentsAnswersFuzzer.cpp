@@ -5,7 +5,7 @@
 // element names it with a text; otherwise the name it opened with stays.
 #include "../../game/tests/hud/warning/WarningStages.h"
 
-#include "startup/GameLoginServices.h"
+#include "startup/adapters/network/NetworkLoginServices.h"
 
 #include "base/json11/Json.h"
 #include "engine/base/AutoreleasePool.h"
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     info.kind = (pData[0] & 1) == 0 ? 3 : 4;
     info.message = "Notice";
     int closed = 0;
-    jqv::GameLoginServices().openWarningWindow(info, [&closed] { ++closed; });
+    jqv::NetworkLoginServices().openWarningWindow(info, [&closed] { ++closed; });
     shared.harness().step();
     const std::shared_ptr<jqv::WarningWindow> pWindow = WindowManager::searchWindow<jqv::WarningWindow>();
     require(pWindow != nullptr && closed == 0);

@@ -5,9 +5,9 @@
 #include "battle/BattleSceneLink.h"
 #include "battle/BoutCharactersLink.h"
 #include "battle/BoutCommandLink.h"
-#include "startup/BattleItemDisplay.h"
-#include "startup/BattleScreens.h"
-#include "startup/BattleWidgets.h"
+#include "startup/adapters/battle/BattleItemDisplay.h"
+#include "startup/adapters/battle/BattleScreens.h"
+#include "startup/adapters/hud/HudBattleWidgets.h"
 #include "system/scene/SceneManager.h"
 
 #include <memory>
@@ -19,7 +19,7 @@ void BattleLinks::install()
     FeaturePorts::install<BattlePort>(std::make_unique<BattleReceiver>());
     FeaturePorts::install<BattleScenePort>(std::make_unique<BattleSceneLink>());
     FeaturePorts::install<ItemDisplayPort>(std::make_unique<BattleItemDisplay>());
-    FeaturePorts::install<BattleWidgetsPort>(std::make_unique<BattleWidgets>());
+    FeaturePorts::install<BattleWidgetsPort>(std::make_unique<HudBattleWidgets>());
     FeaturePorts::install<BattleScreensPort>(std::make_unique<BattleScreens>());
     FeaturePorts::install<BoutCharactersPort>(std::make_unique<BoutCharactersLink>());
     FeaturePorts::install<BoutCommandPort>(std::make_unique<BoutCommandLink>());

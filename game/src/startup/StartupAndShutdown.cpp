@@ -26,6 +26,8 @@
 #include "flash/player/FlashMaskInfoTable.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/DataTableLoader.h"
+#include "flash/table/MatchTbl.h"
+#include "flash/table/MotionTbl.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaRpcOperation.h"
 #include "garage/GarageManager.h"
@@ -77,7 +79,6 @@
 #include "network/login/NetworkLoginPort.h"
 #include "network/port/CommunityPort.h"
 #include "network/port/FavoritePort.h"
-#include "network/port/FeaturePorts.h"
 #include "network/port/FusionPort.h"
 #include "network/port/ItemPort.h"
 #include "platform/android/intent/IntentMaker.h"
@@ -105,68 +106,68 @@
 #include "sixth_sense/SixthSenseNotices.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
 #include "sprite/color/JQVColor.h"
-#include "startup/BackHudReceiptNotify.h"
-#include "startup/BattleChatWindow.h"
 #include "startup/BattleLinks.h"
-#include "startup/CharacterJobStatus.h"
-#include "startup/ChatCommunity.h"
-#include "startup/ChatNetworkReceiver.h"
-#include "startup/ChatOwnVersus.h"
-#include "startup/ChatStampReceiver.h"
-#include "startup/ChatWindowStamps.h"
 #include "startup/CommandLineOption.h"
-#include "startup/CommunityHunterId.h"
-#include "startup/CommunityLocationBonus.h"
-#include "startup/CommunityPlayerCode.h"
-#include "startup/DetailWindowGarage.h"
-#include "startup/EntranceAccountLoginScene.h"
-#include "startup/EntranceGameSession.h"
-#include "startup/EntranceHandOverBoards.h"
-#include "startup/EntranceTipsReceiver.h"
-#include "startup/EquipmentFavoriteList.h"
-#include "startup/EquipmentIconViews.h"
-#include "startup/EquipmentJobs.h"
-#include "startup/EquipmentListGarageMenu.h"
-#include "startup/EquipmentPvPFavoriteList.h"
-#include "startup/EquipmentSixthSense.h"
-#include "startup/EquippedItemStatus.h"
-#include "startup/FavoriteEquipmentsReceiver.h"
-#include "startup/FieldQuestNavigation.h"
-#include "startup/FusionFeatureWindows.h"
-#include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
-#include "startup/GameInformationSession.h"
-#include "startup/GameLoginServices.h"
-#include "startup/GameServerCommands.h"
-#include "startup/GameServerWindows.h"
-#include "startup/GarageDetailWindows.h"
-#include "startup/GuiFaceIcons.h"
 #include "startup/GuiSceneHooks.h"
-#include "startup/HomePageFusion.h"
-#include "startup/HudBackHudFeatures.h"
-#include "startup/HudCharacterNotices.h"
-#include "startup/HudEntranceScenes.h"
-#include "startup/HudFieldCharacters.h"
-#include "startup/HudFieldWeather.h"
-#include "startup/HudItemTables.h"
-#include "startup/HudOwnCharacter.h"
-#include "startup/HudPlatformServices.h"
-#include "startup/HudWinningStreakCountView.h"
-#include "startup/ItemNotices.h"
-#include "startup/ItemPortReceiver.h"
-#include "startup/JobAbilityStatus.h"
-#include "startup/JobDictionaryNames.h"
-#include "startup/JobTableReceiver.h"
-#include "startup/LoadingTipsSource.h"
-#include "startup/QuestItemModel.h"
-#include "startup/QuestOwnCharacter.h"
-#include "startup/ResourceManagerPort.h"
-#include "startup/RewardEquipmentIcons.h"
-#include "startup/SceneChatWindow.h"
-#include "startup/SceneFieldCharacters.h"
-#include "startup/ShopFieldArrival.h"
-#include "startup/ShopMenuOpener.h"
-#include "startup/SkitStory.h"
+#include "startup/adapters/battle/BattleChatWindow.h"
+#include "startup/adapters/battle/BattleJobDictionaryNames.h"
+#include "startup/adapters/character/CharacterEquippedItemStatus.h"
+#include "startup/adapters/character/CharacterHudWinningStreakCountView.h"
+#include "startup/adapters/character/CharacterJobStatus.h"
+#include "startup/adapters/chat/ChatCommunity.h"
+#include "startup/adapters/chat/ChatOwnVersus.h"
+#include "startup/adapters/chat/ChatWindowStamps.h"
+#include "startup/adapters/entrance/EntranceAccountLoginScene.h"
+#include "startup/adapters/entrance/EntranceGameSession.h"
+#include "startup/adapters/entrance/EntranceHandOverBoards.h"
+#include "startup/adapters/garage/GarageDetailWindows.h"
+#include "startup/adapters/gui/GuiFaceIcons.h"
+#include "startup/adapters/gui/GuiGameCommandLine.h"
+#include "startup/adapters/hud/HudBackHudFeatures.h"
+#include "startup/adapters/hud/HudCharacterHunterId.h"
+#include "startup/adapters/hud/HudCharacterNotices.h"
+#include "startup/adapters/hud/HudEntranceScenes.h"
+#include "startup/adapters/hud/HudFieldCharacters.h"
+#include "startup/adapters/hud/HudFieldWeather.h"
+#include "startup/adapters/hud/HudFusionHomePage.h"
+#include "startup/adapters/hud/HudFusionWindows.h"
+#include "startup/adapters/hud/HudItemTables.h"
+#include "startup/adapters/hud/HudOwnCharacter.h"
+#include "startup/adapters/hud/HudPlatformServices.h"
+#include "startup/adapters/hud/HudServerWindows.h"
+#include "startup/adapters/hud/HudSkitStory.h"
+#include "startup/adapters/item/ItemFavoriteList.h"
+#include "startup/adapters/item/ItemGarageMenu.h"
+#include "startup/adapters/item/ItemHudNotices.h"
+#include "startup/adapters/item/ItemIconViews.h"
+#include "startup/adapters/item/ItemJobAbilityStatus.h"
+#include "startup/adapters/item/ItemJobs.h"
+#include "startup/adapters/item/ItemPvPFavoriteList.h"
+#include "startup/adapters/item/ItemSixthSense.h"
+#include "startup/adapters/item_gui/ItemGuiGarage.h"
+#include "startup/adapters/network/NetworkChat.h"
+#include "startup/adapters/network/NetworkEntranceTips.h"
+#include "startup/adapters/network/NetworkFavoriteEquipments.h"
+#include "startup/adapters/network/NetworkGameSession.h"
+#include "startup/adapters/network/NetworkItem.h"
+#include "startup/adapters/network/NetworkJobTables.h"
+#include "startup/adapters/network/NetworkLoginServices.h"
+#include "startup/adapters/network/NetworkResourceManager.h"
+#include "startup/adapters/network/NetworkServerCommands.h"
+#include "startup/adapters/network/NetworkStamp.h"
+#include "startup/adapters/platform_hud/PlatformHudBackHud.h"
+#include "startup/adapters/platform_hud/PlatformHudCommunityPlayerCode.h"
+#include "startup/adapters/platform_hud/PlatformHudRewardIcons.h"
+#include "startup/adapters/quest/QuestFieldNavigation.h"
+#include "startup/adapters/quest/QuestItemModel.h"
+#include "startup/adapters/quest/QuestOwnCharacter.h"
+#include "startup/adapters/quest_gui/QuestGuiCommunityLocationBonus.h"
+#include "startup/adapters/scene/SceneChatWindow.h"
+#include "startup/adapters/scene/SceneEntranceTips.h"
+#include "startup/adapters/scene/SceneFieldCharacters.h"
+#include "startup/adapters/scene/SceneShopArrival.h"
+#include "startup/adapters/shop/ShopMenuOpener.h"
 #include "startup/lua/HostEntryLuaSupport.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -190,8 +191,16 @@ namespace jqv {
 
 namespace {
 
+using Ports = StartupAndShutdown::Ports;
+
 // The product code the web pages know this client by.
 constexpr const char* kProductCode = "JQV";
+
+// A step that only brings up one singleton, with no port of its own.
+template <void (*kInitialize)()> void only(Ports& /*ports*/)
+{
+    kInitialize();
+}
 
 std::string withoutTrailingSlash(std::string directory)
 {
@@ -201,13 +210,56 @@ std::string withoutTrailingSlash(std::string directory)
     return directory;
 }
 
-void seedRandom()
+// The ports between areas that no manager of their own stands behind, with the scene manager's hooks
+// into the GUI toolkit, the HUD and the battle: the first steps already reach them.
+void installLinks(Ports& ports)
+{
+    ports.push_back(installed<GameSessionPort>(std::make_unique<NetworkGameSession>()));
+    ports.push_back(installed<CommandLinePort>(std::make_unique<GuiGameCommandLine>()));
+    ports.push_back(installed<webapi::BaseUrlSource>(std::make_unique<HostBaseUrlSource>()));
+    ports.push_back(installed<ResourcePort>(std::make_unique<NetworkResourceManager>()));
+    GuiSceneHooks::install();
+    ports.push_back(installed<PlatformPort>(std::make_unique<PlatformServicePort>()));
+    ports.push_back(installed<LoginServices>(std::make_unique<NetworkLoginServices>()));
+    ports.push_back(installed<LoginPort>(std::make_unique<login::NetworkLoginPort>()));
+    ports.push_back(installed<FieldPort>(std::make_unique<FieldReceiver>()));
+    ports.push_back(installed<FieldSceneCharactersPort>(std::make_unique<SceneFieldCharacters>()));
+    ports.push_back(installed<FieldCharactersPort>(std::make_unique<HudFieldCharacters>()));
+    ports.push_back(installed<SnsRewardPort>(std::make_unique<sns::SnsRewardReceiver>()));
+    GameInformation::setHostSelectorCreator([] { return ReleaseScene_HostSelector::create(); });
+    ports.push_back(installed<HandOverBoardPort>(std::make_unique<EntranceHandOverBoards>()));
+    ports.push_back(installed<EntranceScenesPort>(std::make_unique<HudEntranceScenes>()));
+    BattleLinks::install();
+    ports.push_back(installed<FieldArrivalPort>(std::make_unique<SceneShopArrival>()));
+    ports.push_back(installed<FaceIconPort>(std::make_unique<GuiFaceIcons>()));
+    ports.push_back(installed<QuestNavigationPort>(std::make_unique<QuestFieldNavigation>()));
+    ports.push_back(installed<EntrancePort>(std::make_unique<NetworkEntranceTips>()));
+    ports.push_back(installed<LoadingTipsPort>(std::make_unique<SceneEntranceTips>()));
+    ports.push_back(installed<AccountLoginScenePort>(std::make_unique<EntranceAccountLoginScene>()));
+    ports.push_back(installed<EntranceGamePort>(std::make_unique<EntranceGameSession>()));
+    ports.push_back(installed<ChatPort>(std::make_unique<NetworkChat>()));
+    ports.push_back(installed<ChatCommunityPort>(std::make_unique<ChatCommunity>()));
+    ports.push_back(installed<ChatOwnVersusPort>(std::make_unique<ChatOwnVersus>()));
+    ports.push_back(installed<StampPort>(std::make_unique<NetworkStamp>()));
+    ports.push_back(installed<ChatWindowPort>(std::make_unique<ChatWindowStamps>()));
+    ports.push_back(installed<SceneChatWindowPort>(std::make_unique<SceneChatWindow>()));
+    ports.push_back(installed<BattleChatWindowPort>(std::make_unique<BattleChatWindow>()));
+    ports.push_back(installed<ShopMenuPort>(std::make_unique<ShopMenuOpener>()));
+}
+
+void uninstallLinks()
+{
+    BattleLinks::uninstall();
+    GuiSceneHooks::uninstall();
+}
+
+void seedRandom(Ports& /*ports*/)
 {
     srand48(static_cast<long>(std::time(nullptr)));
     BattleRandom::seed(static_cast<std::uint32_t>(std::time(nullptr)));
 }
 
-void initializeLog()
+void initializeLog(Ports& /*ports*/)
 {
     const auto& options = GameInformation::getCmdlineOption();
     log::LogOptions logOptions;
@@ -218,20 +270,39 @@ void initializeLog()
     log::push(log::System, log::Information, "Vardel System Startup ====================================");
 }
 
-void addProductCode()
+void terminateLog()
+{
+    log::push(log::System, log::Information, "Vardel System shutdown");
+    log::terminate();
+}
+
+void addProductCode(Ports& /*ports*/)
 {
     engine::platform::WebView::setAdditionalUserAgent(kProductCode);
 }
 
-void openLuaEngine()
+// The release pool is the main thread's other deferred work: it fills from the first push on and is
+// emptied with the call queue.
+void terminateSynchronizer()
+{
+    schedule::Synchronizer::terminate();
+    utility::ReleaseObjectPool::clear();
+}
+
+void openLuaEngine(Ports& /*ports*/)
 {
     lua_State* pState = engine::lua::LuaEngine::getInstance()->state();
     tolua_gui_open(pState);
     tolua_hostEntry_open(pState);
 }
 
+void loadBattleProduction(Ports& /*ports*/)
+{
+    battleProduction::BattleProductionBox::initialize(DataTableLoader::kBaseDirectory);
+}
+
 // The loading layer's windows come from their layout files.
-void initializeGui()
+void initializeGui(Ports& /*ports*/)
 {
     gui::initialize();
     loading::LoadingLayer::setWindowFactory([](const std::string& layoutFile) -> engine::Node* {
@@ -239,7 +310,13 @@ void initializeGui()
     });
 }
 
-void initializeLocalStorage()
+void terminateGui()
+{
+    loading::LoadingLayer::setWindowFactory(nullptr);
+    gui::terminate();
+}
+
+void initializeLocalStorage(Ports& /*ports*/)
 {
     LocalStorageUserAccessor::configure(withoutTrailingSlash(application::GetDataDirectory()),
                                         application::GetServiceVersion());
@@ -248,23 +325,23 @@ void initializeLocalStorage()
     OptionSetting::storeDefaultsOnFirstStart();
 }
 
-void initializeLocalizeText()
-{
-    LocalizeText::initialize();
-}
-
-void initializeNetwork()
+void initializeNetwork(Ports& /*ports*/)
 {
     NetworkManager::getInstance()->initialize();
 }
 
-void startInAppPurchase()
+void terminateNetwork()
+{
+    NetworkManager::getInstance()->terminate();
+}
+
+void startInAppPurchase(Ports& /*ports*/)
 {
     billing::InAppPurchase::getInstance()->startup();
 }
 
 // The quest model's singletons; the manager installs the network's quest ports.
-void initializeQuest()
+void initializeQuest(Ports& /*ports*/)
 {
     QuestSrcManager::getInstance().initialize();
     QuestSrcEnchantTable::getInstance().initialize();
@@ -274,278 +351,239 @@ void initializeQuest()
     QuestRecommendManager::initialize();
 }
 
-// The own character's record, behind the session's Own port, with the field's weather as the HUD sees it.
-void initializeOwn()
+void terminateQuest()
 {
-    OwnManager::initialize();
-    FeaturePorts::install<OwnPort>(std::make_unique<OwnManagerPort>());
-    FeaturePorts::install<OwnCharacterPort>(std::make_unique<HudOwnCharacter>());
-    FeaturePorts::install<FieldWeatherPort>(std::make_unique<HudFieldWeather>());
-    FeaturePorts::install<QuestOwnerPort>(std::make_unique<QuestOwnCharacter>());
+    QuestRecommendManager::terminate();
+    QuestManager::getInstance().terminate();
+    QuestHistoryManager::getInstance().terminate();
+    QuestIssueManager::getInstance().terminate();
+    QuestSrcEnchantTable::getInstance().terminate();
+    QuestSrcManager::getInstance().terminate();
 }
 
-void terminateOwn()
+void initializeTutorial(Ports& /*ports*/)
 {
-    FeaturePorts::install<QuestOwnerPort>(nullptr);
-    FeaturePorts::install<FieldWeatherPort>(nullptr);
-    FeaturePorts::install<OwnCharacterPort>(nullptr);
-    FeaturePorts::install<OwnPort>(nullptr);
-    OwnManager::terminate();
+    TutorialManager::setPartsFactory(&TutorialPlayerSet::makeParts);
+    TutorialManager::initialize();
 }
 
 // The owned item boxes and the item model's answers to the seams below it; they come up before the own
 // character, whose status watches the equipped boxes.
-void initializeItem()
+void initializeItem(Ports& ports)
 {
     ItemBoxManager::initialize();
-    FeaturePorts::install<EquippedItemStatusPort>(std::make_unique<EquippedItemStatus>());
-    FeaturePorts::install<ItemTablesPort>(std::make_unique<HudItemTables>());
-    FeaturePorts::install<ItemModelPort>(std::make_unique<QuestItemModel>());
+    ports.push_back(installed<EquippedItemStatusPort>(std::make_unique<CharacterEquippedItemStatus>()));
+    ports.push_back(installed<ItemTablesPort>(std::make_unique<HudItemTables>()));
+    ports.push_back(installed<ItemModelPort>(std::make_unique<QuestItemModel>()));
     ImaginaryItemCache::initialize();
     ItemExpTable::initialize();
     ItemDeriveRatioTable::initialize();
     ItemSkillDetailTable::initialize();
-    FeaturePorts::install<ItemNoticePort>(std::make_unique<ItemNotices>());
-    FeaturePorts::install<ItemPort>(std::make_unique<ItemPortReceiver>());
+    ports.push_back(installed<ItemNoticePort>(std::make_unique<ItemHudNotices>()));
+    ports.push_back(installed<ItemPort>(std::make_unique<NetworkItem>()));
     FavoriteEquipments::initialize();
-    FeaturePorts::install<FavoritePort>(std::make_unique<FavoriteEquipmentsReceiver>());
-    FeaturePorts::install<FavoritesPort>(std::make_unique<EquipmentFavoriteList>());
-    FeaturePorts::install<PvPSetsPort>(std::make_unique<EquipmentPvPFavoriteList>());
-    FeaturePorts::install<EquipmentViewPort>(std::make_unique<EquipmentIconViews>());
-    FeaturePorts::install<sns::RewardIconPort>(std::make_unique<RewardEquipmentIcons>());
-    FeaturePorts::install<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>());
-    FeaturePorts::install<HomePagePort>(std::make_unique<HomePageFusion>());
-    FeaturePorts::install<ItemListSixthSensePort>(std::make_unique<sixth_sense::ItemListSixthSense>());
-    FeaturePorts::install<SixthSenseViewPort>(std::make_unique<sixth_sense::SixthSenseRewardViews>());
-    FeaturePorts::install<EquipmentSixthSensePort>(std::make_unique<EquipmentSixthSense>());
+    ports.push_back(installed<FavoritePort>(std::make_unique<NetworkFavoriteEquipments>()));
+    ports.push_back(installed<FavoritesPort>(std::make_unique<ItemFavoriteList>()));
+    ports.push_back(installed<PvPSetsPort>(std::make_unique<ItemPvPFavoriteList>()));
+    ports.push_back(installed<EquipmentViewPort>(std::make_unique<ItemIconViews>()));
+    ports.push_back(installed<sns::RewardIconPort>(std::make_unique<PlatformHudRewardIcons>()));
+    ports.push_back(installed<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>()));
+    ports.push_back(installed<HomePagePort>(std::make_unique<HudFusionHomePage>()));
+    ports.push_back(installed<ItemListSixthSensePort>(std::make_unique<sixth_sense::ItemListSixthSense>()));
+    ports.push_back(installed<SixthSenseViewPort>(std::make_unique<sixth_sense::SixthSenseRewardViews>()));
+    ports.push_back(installed<EquipmentSixthSensePort>(std::make_unique<ItemSixthSense>()));
     JobInfoDictionary::initialize();
     JobAbilitySrcTable::initialize();
     JobAbilityDetailTable::initialize();
-    FeaturePorts::install<JobPort>(std::make_unique<JobTableReceiver>());
-    FeaturePorts::install<EquipmentJobsPort>(std::make_unique<EquipmentJobs>());
-    FeaturePorts::install<JobNamesPort>(std::make_unique<JobDictionaryNames>());
-    FeaturePorts::install<JobNamePort>(std::make_unique<JobDictionaryNames>());
-    FeaturePorts::install<JobAbilityStatusPort>(std::make_unique<JobAbilityStatus>());
-    FeaturePorts::install<JobStatusPort>(std::make_unique<CharacterJobStatus>());
+    ports.push_back(installed<JobPort>(std::make_unique<NetworkJobTables>()));
+    ports.push_back(installed<EquipmentJobsPort>(std::make_unique<ItemJobs>()));
+    ports.push_back(installed<JobNamesPort>(std::make_unique<BattleJobDictionaryNames>()));
+    ports.push_back(installed<JobNamePort>(std::make_unique<BattleJobDictionaryNames>()));
+    ports.push_back(installed<JobAbilityStatusPort>(std::make_unique<ItemJobAbilityStatus>()));
+    ports.push_back(installed<JobStatusPort>(std::make_unique<CharacterJobStatus>()));
 }
 
+// The status change table and the category table load on first use; they end with the item model.
 void terminateItem()
 {
-    FeaturePorts::install<JobStatusPort>(nullptr);
-    FeaturePorts::install<JobAbilityStatusPort>(nullptr);
     JobAbilityStatusChangeTable::terminate();
-    FeaturePorts::install<JobNamesPort>(nullptr);
-    FeaturePorts::install<JobNamePort>(nullptr);
-    FeaturePorts::install<EquipmentJobsPort>(nullptr);
-    FeaturePorts::install<JobPort>(nullptr);
     JobAbilityDetailTable::terminate();
     JobAbilitySrcTable::terminate();
     JobInfoDictionary::terminate();
-    FeaturePorts::install<EquipmentSixthSensePort>(nullptr);
-    FeaturePorts::install<SixthSenseViewPort>(nullptr);
-    FeaturePorts::install<ItemListSixthSensePort>(nullptr);
-    FeaturePorts::install<sns::RewardIconPort>(nullptr);
-    FeaturePorts::install<EquipmentViewPort>(nullptr);
-    FeaturePorts::install<HomePagePort>(nullptr);
-    FeaturePorts::install<SixthSensePort>(nullptr);
-    FeaturePorts::install<FavoritesPort>(nullptr);
-    FeaturePorts::install<PvPSetsPort>(nullptr);
-    FeaturePorts::install<FavoritePort>(nullptr);
     FavoriteEquipments::terminate();
-    FeaturePorts::install<ItemPort>(nullptr);
-    FeaturePorts::install<ItemNoticePort>(nullptr);
     ItemSkillDetailTable::terminate();
     ItemDeriveRatioTable::terminate();
     ItemExpTable::terminate();
     ImaginaryItemCache::terminate();
-    FeaturePorts::install<ItemModelPort>(nullptr);
-    FeaturePorts::install<ItemTablesPort>(nullptr);
-    FeaturePorts::install<EquippedItemStatusPort>(nullptr);
     item::category::CategoryTable::terminate();
     ItemBoxManager::terminate();
 }
 
 // The social managers, behind the session's community port, the HUD's and the support page's player
 // code and the quest screens' location bonus.
-void initializeCommunity()
+void initializeCommunity(Ports& ports)
 {
     FriendManager::getInstance()->initialize();
     PartyManager::getInstance()->initialize();
     BlackListMgr::getInstance()->initialize();
     ClanManager::getInstance()->initialize();
-    FeaturePorts::install<CommunityPort>(std::make_unique<CommunityReceiver>());
-    FeaturePorts::install<HunterIdPort>(std::make_unique<CommunityHunterId>());
-    FeaturePorts::install<user_support::PlayerCodePort>(std::make_unique<CommunityPlayerCode>());
-    FeaturePorts::install<LocationBonusPort>(std::make_unique<CommunityLocationBonus>());
+    ports.push_back(installed<CommunityPort>(std::make_unique<CommunityReceiver>()));
+    ports.push_back(installed<HunterIdPort>(std::make_unique<HudCharacterHunterId>()));
+    ports.push_back(
+        installed<user_support::PlayerCodePort>(std::make_unique<PlatformHudCommunityPlayerCode>()));
+    ports.push_back(installed<LocationBonusPort>(std::make_unique<QuestGuiCommunityLocationBonus>()));
 }
 
+// The location service starts on the first position request of the social managers' GPS exchange.
 void terminateCommunity()
 {
-    FeaturePorts::install<LocationBonusPort>(nullptr);
-    FeaturePorts::install<user_support::PlayerCodePort>(nullptr);
-    FeaturePorts::install<HunterIdPort>(nullptr);
-    FeaturePorts::install<CommunityPort>(nullptr);
+    location::LocationManager::terminate();
     ClanManager::getInstance()->terminate();
     BlackListMgr::getInstance()->terminate();
     PartyManager::getInstance()->terminate();
     FriendManager::getInstance()->terminate();
 }
 
-void initializeTutorial()
+// The own character's record, behind the session's Own port, with the field's weather as the HUD sees it.
+void initializeOwn(Ports& ports)
 {
-    TutorialManager::setPartsFactory(&TutorialPlayerSet::makeParts);
-    TutorialManager::initialize();
+    OwnManager::initialize();
+    ports.push_back(installed<OwnPort>(std::make_unique<OwnManagerPort>()));
+    ports.push_back(installed<OwnCharacterPort>(std::make_unique<HudOwnCharacter>()));
+    ports.push_back(installed<FieldWeatherPort>(std::make_unique<HudFieldWeather>()));
+    ports.push_back(installed<QuestOwnerPort>(std::make_unique<QuestOwnCharacter>()));
 }
 
 // The layout layers, then the HUD root's manager, the field presentation queue and the notify queue
 // that plays through it, which the network's messages and the quest states reach; the HUD's streak
 // view also serves the characters' overhead streak counters.
-void initializeHud()
+void initializeHud(Ports& ports)
 {
     LayoutLayers::initialize();
     HUDLayoutManager::initialize();
     FieldEffectController::initialize();
     NotifyPool::initialize();
     NotifyPool::setTaskQueue(&NotifyWindowTask::queue);
-    FeaturePorts::install<HudPort>(std::make_unique<HudPortReceiver>());
-    FeaturePorts::install<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>());
-    FeaturePorts::install<HudMetricsPort>(std::make_unique<HudMetrics>());
-    FeaturePorts::install<WinningStreakCountViewPort>(std::make_unique<HudWinningStreakCountView>());
-    FeaturePorts::install<StoryPort>(std::make_unique<SkitStory>());
-    FeaturePorts::install<ServerWindowsPort>(std::make_unique<GameServerWindows>());
+    ports.push_back(installed<HudPort>(std::make_unique<HudPortReceiver>()));
+    ports.push_back(installed<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>()));
+    ports.push_back(installed<HudMetricsPort>(std::make_unique<HudMetrics>()));
+    ports.push_back(
+        installed<WinningStreakCountViewPort>(std::make_unique<CharacterHudWinningStreakCountView>()));
+    ports.push_back(installed<StoryPort>(std::make_unique<HudSkitStory>()));
+    ports.push_back(installed<ServerWindowsPort>(std::make_unique<HudServerWindows>()));
     TelopBox::initalize();
-    FeaturePorts::install<ServerCommandPort>(std::make_unique<GameServerCommands>());
+    ports.push_back(installed<ServerCommandPort>(std::make_unique<NetworkServerCommands>()));
     activity::DailyActivityNotifier::getInstance()->initialize();
     EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count()));
-    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<FusionFeatureWindows>());
+    ports.push_back(installed<FeatureWindowsPort>(std::make_unique<HudFusionWindows>()));
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
-    FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());
-    FeaturePorts::install<sns::ReceiptNotifyPort>(std::make_unique<BackHudReceiptNotify>());
-    FeaturePorts::install<QuestTaskPort>(std::make_unique<QuestPresentationTasks>());
-    FeaturePorts::install<QuestWindowsPort>(std::make_unique<QuestEndScreens>());
+    ports.push_back(installed<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>()));
+    ports.push_back(installed<sns::ReceiptNotifyPort>(std::make_unique<PlatformHudBackHud>()));
+    ports.push_back(installed<QuestTaskPort>(std::make_unique<QuestPresentationTasks>()));
+    ports.push_back(installed<QuestWindowsPort>(std::make_unique<QuestEndScreens>()));
 }
 
 void terminateHud()
 {
-    FeaturePorts::install<QuestWindowsPort>(nullptr);
-    FeaturePorts::install<QuestTaskPort>(nullptr);
-    FeaturePorts::install<sns::ReceiptNotifyPort>(nullptr);
-    FeaturePorts::install<BackHudFeaturesPort>(nullptr);
-    FeaturePorts::install<FeatureWindowsPort>(nullptr);
     DepositBonusTable::getInstance()->terminate();
     WindowOpenReceiver::getInstance()->terminate();
-    FeaturePorts::install<WinningStreakCountViewPort>(nullptr);
-    FeaturePorts::install<ServerWindowsPort>(nullptr);
-    FeaturePorts::install<StoryPort>(nullptr);
     activity::DailyActivityNotifier::getInstance()->terminate();
-    FeaturePorts::install<ServerCommandPort>(nullptr);
     TelopBox::terminate();
-    FeaturePorts::install<HudMetricsPort>(nullptr);
-    FeaturePorts::install<QuestStatePresenterPort>(nullptr);
-    FeaturePorts::install<HudPort>(nullptr);
-    FieldEffectController::terminate();
     NotifyPool::setTaskQueue(nullptr);
     NotifyPool::terminate();
+    FieldEffectController::terminate();
     HUDLayoutManager::terminate();
     LayoutLayers::terminate();
 }
 
-void initializePushNotification()
-{
-    FeaturePorts::install<PushNotificationPort>(
-        std::make_unique<push_notification::PushNotificationReceiver>());
-    push_notification::PushNotification::getInstance()->initialize();
-    FeaturePorts::install<PlatformServicesPort>(std::make_unique<HudPlatformServices>());
-}
-
-void terminatePushNotification()
-{
-    FeaturePorts::install<PlatformServicesPort>(nullptr);
-    push_notification::PushNotification::getInstance()->terminate();
-    FeaturePorts::install<PushNotificationPort>(nullptr);
-}
-
-void initializeWarps()
+void initializeWarps(Ports& /*ports*/)
 {
     warp::WarpMediator::getInstance().initialize();
 }
 
+void terminateWarps()
+{
+    warp::WarpMediator::getInstance().terminate();
+}
+
+void initializePushNotification(Ports& ports)
+{
+    ports.push_back(
+        installed<PushNotificationPort>(std::make_unique<push_notification::PushNotificationReceiver>()));
+    push_notification::PushNotification::getInstance()->initialize();
+    ports.push_back(installed<PlatformServicesPort>(std::make_unique<HudPlatformServices>()));
+}
+
+void terminatePushNotification()
+{
+    push_notification::PushNotification::getInstance()->terminate();
+}
+
 // The characters' notices, which the presentation queue's level-change task plays.
-void initializeCharacterNotices()
+void initializeCharacterNotices(Ports& ports)
 {
     character::NoticeManager::getInstance().initialize();
-    FeaturePorts::install<CharacterNoticePort>(std::make_unique<HudCharacterNotices>());
+    ports.push_back(installed<CharacterNoticePort>(std::make_unique<HudCharacterNotices>()));
 }
 
 void terminateCharacterNotices()
 {
-    FeaturePorts::install<CharacterNoticePort>(nullptr);
     character::NoticeManager::getInstance().terminate();
 }
 
-void loadBattleProduction()
-{
-    battleProduction::BattleProductionBox::initialize(DataTableLoader::kBaseDirectory);
-}
-
-void initializeBattleGraphicsSetting()
+void initializeBattleGraphicsSetting(Ports& /*ports*/)
 {
     BattleGraphicsSetting::initialize();
     BattleGraphicsSetting::loadSetting();
 }
 
-void terminateQuest()
-{
-    QuestSrcEnchantTable::getInstance().terminate();
-    QuestHistoryManager::getInstance().terminate();
-    QuestManager::getInstance().terminate();
-    QuestIssueManager::getInstance().terminate();
-    QuestSrcManager::getInstance().terminate();
-    QuestRecommendManager::terminate();
-}
-
 // The garage copy, and the equipment detail window and the garage lists reaching each other through
 // it: the detail window's stock count and deposit, and the lists' item details.
-void initializeGarage()
+void initializeGarage(Ports& ports)
 {
     garage::GarageManager::initialize();
-    FeaturePorts::install<EquipmentDetailGaragePort>(std::make_unique<DetailWindowGarage>());
-    FeaturePorts::install<GarageEquipmentDetailPort>(std::make_unique<GarageDetailWindows>());
-    FeaturePorts::install<EquipmentListGaragePort>(std::make_unique<EquipmentListGarageMenu>());
-}
-
-void terminateGarage()
-{
-    FeaturePorts::install<EquipmentListGaragePort>(nullptr);
-    FeaturePorts::install<GarageEquipmentDetailPort>(nullptr);
-    FeaturePorts::install<EquipmentDetailGaragePort>(nullptr);
-    garage::GarageManager::terminate();
+    ports.push_back(installed<EquipmentDetailGaragePort>(std::make_unique<ItemGuiGarage>()));
+    ports.push_back(installed<GarageEquipmentDetailPort>(std::make_unique<GarageDetailWindows>()));
+    ports.push_back(installed<EquipmentListGaragePort>(std::make_unique<ItemGarageMenu>()));
 }
 
 // The fusion coefficients, the option attach and the grow material select stand behind the network's
 // fusion port, the item model's campaign seam, the equipment detail window's fusion seam and the
 // equipment screens' grow button.
-void initializeFusion()
+void initializeFusion(Ports& ports)
 {
     FusionBonusParam::initialize();
-    FeaturePorts::install<FusionPort>(std::make_unique<FusionCampaignReceiver>());
-    FeaturePorts::install<FusionBonusParamPort>(std::make_unique<FusionBonusParamReader>());
-    FeaturePorts::install<EquipmentDetailFusionPort>(std::make_unique<FusionEquipmentDetailLink>());
-    FeaturePorts::install<PrefixRetryExtendResultPort>(std::make_unique<PrefixRetryExtendResult>());
-    FeaturePorts::install<EquipmentGrowPort>(std::make_unique<FusionGrowMaterialSelectLink>());
+    ports.push_back(installed<FusionPort>(std::make_unique<FusionCampaignReceiver>()));
+    ports.push_back(installed<FusionBonusParamPort>(std::make_unique<FusionBonusParamReader>()));
+    ports.push_back(installed<EquipmentDetailFusionPort>(std::make_unique<FusionEquipmentDetailLink>()));
+    ports.push_back(installed<PrefixRetryExtendResultPort>(std::make_unique<PrefixRetryExtendResult>()));
+    ports.push_back(installed<EquipmentGrowPort>(std::make_unique<FusionGrowMaterialSelectLink>()));
 }
 
 void terminateFusion()
 {
-    FeaturePorts::install<EquipmentGrowPort>(nullptr);
-    FeaturePorts::install<EquipmentDetailFusionPort>(nullptr);
-    FeaturePorts::install<PrefixRetryExtendResultPort>(nullptr);
-    FeaturePorts::install<FusionBonusParamPort>(nullptr);
-    FeaturePorts::install<FusionPort>(nullptr);
     FusionBonusParam::terminate();
+}
+
+// What the launch handler and the game session brought up after start-up: the scenes, the session's
+// components and the keypad listeners, which end before any step goes down.
+void endLaunch()
+{
+    SceneManager::terminate();
+    GameInformation::terminate();
+    gui::WindowManager::unregisterKeypadEventListener();
+    SceneManager::unregisterKeypadEventListener();
+}
+
+// The last installed comes off first, so that no port outlives one installed before it.
+void uninstall(Ports& ports)
+{
+    while (!ports.empty()) {
+        ports.pop_back();
+    }
 }
 
 } // namespace
@@ -553,176 +591,101 @@ void terminateFusion()
 const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
 {
     static const std::vector<Step> s_steps{
-        {"random", &seedRandom},
-        {"application", &application::Initialize},
-        {"log", &initializeLog},
-        {"productCode", &addProductCode},
-        {"synchronizer", &schedule::Synchronizer::initialize},
-        {"lua", &openLuaEngine},
-        {"keypad", &KeypadEventDispatcher::initialize},
-        {"gameTimer", &GameTimer::initialize},
-        {"sound", &SoundManager::initialize},
-        {"resources", &ResourceManager::initialize},
-        {"flashEngine", &flash::Engine::initialize},
-        {"flashRenderer", &FlashRenderer::initialize},
+        {"links", &installLinks, &uninstallLinks},
+        {"random", &seedRandom, nullptr},
+        {"application", &only<&application::Initialize>, nullptr},
+        {"log", &initializeLog, &terminateLog},
+        {"productCode", &addProductCode, nullptr},
+        {"synchronizer", &only<&schedule::Synchronizer::initialize>, &terminateSynchronizer},
+        {"lua", &openLuaEngine, nullptr},
+        {"keypad", &only<&KeypadEventDispatcher::initialize>, &KeypadEventDispatcher::terminate},
+        {"gameTimer", &only<&GameTimer::initialize>, &GameTimer::terminate},
+        {"sound", &only<&SoundManager::initialize>, &SoundManager::terminate},
+        {"resources", &only<&ResourceManager::initialize>, &ResourceManager::terminate},
+        {"flashEngine", &only<&flash::Engine::initialize>, &flash::Engine::terminate},
+        {"flashRenderer", &only<&FlashRenderer::initialize>, &FlashRenderer::terminate},
         // The avatars' linkage table is filled before any flash document is read: the reader looks its
         // clips' names up in it.
-        {"avatarSystem", &Avatar::initSystem},
-        {"motionTable", &DataTableLoader::loadMotionTable},
+        {"avatarSystem", &only<&Avatar::initSystem>, &Avatar::termSystem},
+        {"motionTable", &only<&DataTableLoader::loadMotionTable>, &MotionTbl::terminate},
         // The productions name motion types of the motion table, so they load right after it.
-        {"battleProduction", &loadBattleProduction},
-        {"prefixMatchTable", &DataTableLoader::loadPrefixMatchTable},
-        {"gui", &initializeGui},
-        {"localStorage", &initializeLocalStorage},
-        {"localizeText", &initializeLocalizeText},
-        {"network", &initializeNetwork},
-        {"inAppPurchase", &startInAppPurchase},
-        {"quest", &initializeQuest},
-        {"tutorial", &initializeTutorial},
-        {"item", &initializeItem},
-        {"community", &initializeCommunity},
-        {"own", &initializeOwn},
-        {"hud", &initializeHud},
-        {"warps", &initializeWarps},
-        {"pushNotification", &initializePushNotification},
-        {"color", &JQVColor::initialize},
-        {"textureSetting", &TextureSetting::initialize},
-        {"loadingLayer", &loading::LoadingLayer::initialize},
-        {"publisherWrapper", &queldaWrapper::Init},
-        {"flashMask", &FlashMaskInfoTable::initialize},
-        {"intentMaker", &IntentMaker::initialize},
-        {"characterNotices", &initializeCharacterNotices},
+        {"battleProduction", &loadBattleProduction, &battleProduction::BattleProductionBox::terminate},
+        {"prefixMatchTable", &only<&DataTableLoader::loadPrefixMatchTable>,
+         &prefix_matchtbl::MatchTbl::terminate},
+        {"gui", &initializeGui, &terminateGui},
+        {"localStorage", &initializeLocalStorage, &LocalStorageUserAccessor::terminate},
+        {"localizeText", &only<&LocalizeText::initialize>, &LocalizeText::terminate},
+        {"network", &initializeNetwork, &terminateNetwork},
+        {"inAppPurchase", &startInAppPurchase, &billing::InAppPurchase::destroyInstance},
+        {"quest", &initializeQuest, &terminateQuest},
+        {"tutorial", &initializeTutorial, &TutorialManager::terminate},
+        {"item", &initializeItem, &terminateItem},
+        {"community", &initializeCommunity, &terminateCommunity},
+        {"own", &initializeOwn, &OwnManager::terminate},
+        {"hud", &initializeHud, &terminateHud},
+        {"warps", &initializeWarps, &terminateWarps},
+        {"pushNotification", &initializePushNotification, &terminatePushNotification},
+        {"color", &only<&JQVColor::initialize>, &JQVColor::terminate},
+        {"textureSetting", &only<&TextureSetting::initialize>, &TextureSetting::terminate},
+        {"loadingLayer", &only<&loading::LoadingLayer::initialize>, &loading::LoadingLayer::terminate},
+        {"publisherWrapper", &only<&queldaWrapper::Init>, &queldaWrapper::Terminate},
+        {"flashMask", &only<&FlashMaskInfoTable::initialize>, &FlashMaskInfoTable::terminate},
+        {"intentMaker", &only<&IntentMaker::initialize>, &IntentMaker::terminate},
+        {"characterNotices", &initializeCharacterNotices, &terminateCharacterNotices},
         // The loading tips come after the notice pool; the server's first list fills them.
-        {"tipsPool", &TipsPool::initialize},
-        {"battleGraphicsSetting", &initializeBattleGraphicsSetting},
+        {"tipsPool", &only<&TipsPool::initialize>, &TipsPool::terminate},
+        {"battleGraphicsSetting", &initializeBattleGraphicsSetting, &BattleGraphicsSetting::terminate},
         // The gacha requests stand behind the network's gacha port; the box list table follows them,
         // since it listens to their draw results.
-        {"gachaRpcOperation", &GachaRpcOperation::initialize},
-        {"boxGachaItemGroupListTable", &BoxGachaItemGroupListTable::initialize},
+        {"gachaRpcOperation", &only<&GachaRpcOperation::initialize>, &GachaRpcOperation::terminate},
+        {"boxGachaItemGroupListTable", &only<&BoxGachaItemGroupListTable::initialize>,
+         &BoxGachaItemGroupListTable::terminate},
         // The two garage copies stand behind the network's garage ports.
-        {"garageManager", &initializeGarage},
-        {"accomplishedItemGarage", &accomplished_item_garage::initialize},
-        {"fusionBonusParam", &initializeFusion},
+        {"garageManager", &initializeGarage, &garage::GarageManager::terminate},
+        {"accomplishedItemGarage", &only<&accomplished_item_garage::initialize>,
+         &accomplished_item_garage::terminate},
+        {"fusionBonusParam", &initializeFusion, &terminateFusion},
     };
     return s_steps;
 }
 
+// By the step's place in the table. Made on first use and never destroyed: the process ends without
+// the shut-down, and its exit must not put defaults back into a registry that has already ended.
+StartupAndShutdown::Ports& StartupAndShutdown::portsOf(const Step& step)
+{
+    const std::vector<Step>& steps = startupSteps();
+    static auto* const s_pPorts = new std::vector<Ports>(steps.size());
+    return (*s_pPorts)[static_cast<std::size_t>(&step - steps.data())];
+}
+
+void StartupAndShutdown::bringUp(const Step& step)
+{
+    step.up(portsOf(step));
+}
+
+// A step's ports come off before its singletons end, as they went on after them.
+void StartupAndShutdown::bringDown(const Step& step)
+{
+    uninstall(portsOf(step));
+    if (step.down != nullptr) {
+        step.down();
+    }
+}
+
 void StartupAndShutdown::startup()
 {
-    FeaturePorts::install<GameSessionPort>(std::make_unique<GameInformationSession>());
-    FeaturePorts::install<CommandLinePort>(std::make_unique<GameCommandLine>());
-    FeaturePorts::install<webapi::BaseUrlSource>(std::make_unique<HostBaseUrlSource>());
-    FeaturePorts::install<ResourcePort>(std::make_unique<ResourceManagerPort>());
-    GuiSceneHooks::install();
-    FeaturePorts::install<PlatformPort>(std::make_unique<PlatformServicePort>());
-    FeaturePorts::install<LoginServices>(std::make_unique<GameLoginServices>());
-    FeaturePorts::install<LoginPort>(std::make_unique<login::NetworkLoginPort>());
-    FeaturePorts::install<FieldPort>(std::make_unique<FieldReceiver>());
-    FeaturePorts::install<FieldSceneCharactersPort>(std::make_unique<SceneFieldCharacters>());
-    FeaturePorts::install<FieldCharactersPort>(std::make_unique<HudFieldCharacters>());
-    FeaturePorts::install<SnsRewardPort>(std::make_unique<sns::SnsRewardReceiver>());
-    GameInformation::setHostSelectorCreator([] { return ReleaseScene_HostSelector::create(); });
-    FeaturePorts::install<HandOverBoardPort>(std::make_unique<EntranceHandOverBoards>());
-    FeaturePorts::install<EntranceScenesPort>(std::make_unique<HudEntranceScenes>());
-    BattleLinks::install();
-    FeaturePorts::install<FieldArrivalPort>(std::make_unique<ShopFieldArrival>());
-    FeaturePorts::install<FaceIconPort>(std::make_unique<GuiFaceIcons>());
-    FeaturePorts::install<QuestNavigationPort>(std::make_unique<FieldQuestNavigation>());
-    FeaturePorts::install<EntrancePort>(std::make_unique<EntranceTipsReceiver>());
-    FeaturePorts::install<LoadingTipsPort>(std::make_unique<LoadingTipsSource>());
-    FeaturePorts::install<AccountLoginScenePort>(std::make_unique<EntranceAccountLoginScene>());
-    FeaturePorts::install<EntranceGamePort>(std::make_unique<EntranceGameSession>());
-    FeaturePorts::install<ChatPort>(std::make_unique<ChatNetworkReceiver>());
-    FeaturePorts::install<ChatCommunityPort>(std::make_unique<ChatCommunity>());
-    FeaturePorts::install<ChatOwnVersusPort>(std::make_unique<ChatOwnVersus>());
-    FeaturePorts::install<StampPort>(std::make_unique<ChatStampReceiver>());
-    FeaturePorts::install<ChatWindowPort>(std::make_unique<ChatWindowStamps>());
-    FeaturePorts::install<SceneChatWindowPort>(std::make_unique<SceneChatWindow>());
-    FeaturePorts::install<BattleChatWindowPort>(std::make_unique<BattleChatWindow>());
-    FeaturePorts::install<ShopMenuPort>(std::make_unique<ShopMenuOpener>());
     for (const Step& step : startupSteps()) {
-        step.run();
+        bringUp(step);
     }
 }
 
 void StartupAndShutdown::shutdown()
 {
-    SceneManager::terminate();
-    terminateFusion();
-    accomplished_item_garage::terminate();
-    terminateGarage();
-    BoxGachaItemGroupListTable::terminate();
-    GachaRpcOperation::terminate();
-    TipsPool::terminate();
-    terminateCharacterNotices();
-    IntentMaker::terminate();
-    FlashMaskInfoTable::terminate();
-    queldaWrapper::Terminate();
-    TextureSetting::terminate();
-    JQVColor::terminate();
-    terminatePushNotification();
-    warp::WarpMediator::getInstance().terminate();
-    location::LocationManager::terminate();
-    loading::LoadingLayer::terminate();
-    loading::LoadingLayer::setWindowFactory(nullptr);
-    billing::InAppPurchase::destroyInstance();
-    NetworkManager::getInstance()->terminate();
-    GameInformation::terminate();
-    SceneManager::unregisterKeypadEventListener();
-    terminateHud();
-    terminateOwn();
-    terminateCommunity();
-    terminateItem();
-    TutorialManager::terminate();
-    terminateQuest();
-    gui::WindowManager::unregisterKeypadEventListener();
-    gui::terminate();
-    GuiSceneHooks::uninstall();
-    BattleGraphicsSetting::terminate();
-    battleProduction::BattleProductionBox::terminate();
-    DataTableLoader::terminate();
-    FlashRenderer::terminate();
-    ResourceManager::terminate();
-    Avatar::termSystem();
-    SoundManager::terminate();
-    GameTimer::terminate();
-    LocalStorageUserAccessor::terminate();
-    KeypadEventDispatcher::terminate();
-    schedule::Synchronizer::terminate();
-    LocalizeText::terminate();
-    utility::ReleaseObjectPool::clear();
-    flash::Engine::terminate();
-    log::push(log::System, log::Information, "Vardel System shutdown");
-    log::terminate();
-    FeaturePorts::install<GameSessionPort>(nullptr);
-    FeaturePorts::install<CommandLinePort>(nullptr);
-    FeaturePorts::install<webapi::BaseUrlSource>(nullptr);
-    FeaturePorts::install<ResourcePort>(nullptr);
-    FeaturePorts::install<PlatformPort>(nullptr);
-    FeaturePorts::install<LoginServices>(nullptr);
-    FeaturePorts::install<LoginPort>(nullptr);
-    FeaturePorts::install<FieldPort>(nullptr);
-    FeaturePorts::install<FieldSceneCharactersPort>(nullptr);
-    FeaturePorts::install<FieldCharactersPort>(nullptr);
-    FeaturePorts::install<SnsRewardPort>(nullptr);
-    FeaturePorts::install<HandOverBoardPort>(nullptr);
-    FeaturePorts::install<EntranceScenesPort>(nullptr);
-    BattleLinks::uninstall();
-    FeaturePorts::install<FieldArrivalPort>(nullptr);
-    FeaturePorts::install<FaceIconPort>(nullptr);
-    FeaturePorts::install<QuestNavigationPort>(nullptr);
-    FeaturePorts::install<EntrancePort>(nullptr);
-    FeaturePorts::install<LoadingTipsPort>(nullptr);
-    FeaturePorts::install<AccountLoginScenePort>(nullptr);
-    FeaturePorts::install<EntranceGamePort>(nullptr);
-    FeaturePorts::install<ChatPort>(nullptr);
-    FeaturePorts::install<ChatCommunityPort>(nullptr);
-    FeaturePorts::install<ChatOwnVersusPort>(nullptr);
-    FeaturePorts::install<StampPort>(nullptr);
-    FeaturePorts::install<ChatWindowPort>(nullptr);
-    FeaturePorts::install<SceneChatWindowPort>(nullptr);
-    FeaturePorts::install<BattleChatWindowPort>(nullptr);
-    FeaturePorts::install<ShopMenuPort>(nullptr);
+    endLaunch();
+    const std::vector<Step>& steps = startupSteps();
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        bringDown(*step);
+    }
 }
 
 } // namespace jqv

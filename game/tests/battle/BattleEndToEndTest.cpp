@@ -29,11 +29,11 @@
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/port/BattleScenePort.h"
-#include "startup/BattleChatWindow.h"
-#include "startup/CharacterJobStatus.h"
-#include "startup/EquippedItemStatus.h"
-#include "startup/JobDictionaryNames.h"
-#include "startup/ResourceManagerPort.h"
+#include "startup/adapters/battle/BattleChatWindow.h"
+#include "startup/adapters/battle/BattleJobDictionaryNames.h"
+#include "startup/adapters/character/CharacterEquippedItemStatus.h"
+#include "startup/adapters/character/CharacterJobStatus.h"
+#include "startup/adapters/network/NetworkResourceManager.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
 
@@ -161,12 +161,12 @@ protected:
     testkit::ScopedPort<jqv::BattleScenePort> m_sceneLink{std::make_unique<jqv::BattleSceneLink>()};
     // The own character's record watches these from its start.
     testkit::ScopedPort<jqv::EquippedItemStatusPort> m_equippedStatus{
-        std::make_unique<jqv::EquippedItemStatus>()};
+        std::make_unique<jqv::CharacterEquippedItemStatus>()};
     testkit::ScopedPort<jqv::JobStatusPort> m_jobStatus{std::make_unique<jqv::CharacterJobStatus>()};
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<jqv::PlatformServicePort>()};
-    testkit::ScopedPort<jqv::ResourcePort> m_resources{std::make_unique<jqv::ResourceManagerPort>()};
-    testkit::ScopedPort<jqv::JobNamesPort> m_jobNames{std::make_unique<jqv::JobDictionaryNames>()};
+    testkit::ScopedPort<jqv::ResourcePort> m_resources{std::make_unique<jqv::NetworkResourceManager>()};
+    testkit::ScopedPort<jqv::JobNamesPort> m_jobNames{std::make_unique<jqv::BattleJobDictionaryNames>()};
     testkit::ScopedPort<jqv::BattleChatWindowPort> m_chatWindow{std::make_unique<jqv::BattleChatWindow>()};
     engine::RefPtr<jqv::ReleaseScene_Battle> m_pScene;
 };

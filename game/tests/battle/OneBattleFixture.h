@@ -42,18 +42,18 @@
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/port/BattleScenePort.h"
 #include "sprite/Sprite.h"
-#include "startup/BattleChatWindow.h"
-#include "startup/BattleItemDisplay.h"
-#include "startup/BattleScreens.h"
-#include "startup/BattleWidgets.h"
-#include "startup/CharacterJobStatus.h"
-#include "startup/EquipmentIconViews.h"
-#include "startup/EquippedItemStatus.h"
-#include "startup/GuiFaceIcons.h"
-#include "startup/HudItemTables.h"
-#include "startup/HudOwnCharacter.h"
-#include "startup/JobDictionaryNames.h"
-#include "startup/ResourceManagerPort.h"
+#include "startup/adapters/battle/BattleChatWindow.h"
+#include "startup/adapters/battle/BattleItemDisplay.h"
+#include "startup/adapters/battle/BattleJobDictionaryNames.h"
+#include "startup/adapters/battle/BattleScreens.h"
+#include "startup/adapters/character/CharacterEquippedItemStatus.h"
+#include "startup/adapters/character/CharacterJobStatus.h"
+#include "startup/adapters/gui/GuiFaceIcons.h"
+#include "startup/adapters/hud/HudBattleWidgets.h"
+#include "startup/adapters/hud/HudItemTables.h"
+#include "startup/adapters/hud/HudOwnCharacter.h"
+#include "startup/adapters/item/ItemIconViews.h"
+#include "startup/adapters/network/NetworkResourceManager.h"
 #include "system/localize/LocalizeText.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
@@ -314,18 +314,18 @@ protected:
     testkit::LoggedInGame m_server{m_harness};
     // The own character's record watches these from its start.
     testkit::ScopedPort<jqv::EquippedItemStatusPort> m_equippedStatus{
-        std::make_unique<jqv::EquippedItemStatus>()};
+        std::make_unique<jqv::CharacterEquippedItemStatus>()};
     testkit::ScopedPort<jqv::JobStatusPort> m_jobStatus{std::make_unique<jqv::CharacterJobStatus>()};
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
     testkit::ScopedPort<jqv::FaceIconPort> m_faceIcons{std::make_unique<jqv::GuiFaceIcons>()};
     testkit::ScopedPort<jqv::OwnCharacterPort> m_ownCharacter{std::make_unique<jqv::HudOwnCharacter>()};
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<jqv::PlatformServicePort>()};
-    testkit::ScopedPort<jqv::ResourcePort> m_resources{std::make_unique<jqv::ResourceManagerPort>()};
+    testkit::ScopedPort<jqv::ResourcePort> m_resources{std::make_unique<jqv::NetworkResourceManager>()};
     testkit::ScopedPort<jqv::ItemTablesPort> m_itemTables{std::make_unique<jqv::HudItemTables>()};
-    testkit::ScopedPort<jqv::JobNamesPort> m_jobNames{std::make_unique<jqv::JobDictionaryNames>()};
-    testkit::ScopedPort<jqv::EquipmentViewPort> m_equipmentViews{std::make_unique<jqv::EquipmentIconViews>()};
+    testkit::ScopedPort<jqv::JobNamesPort> m_jobNames{std::make_unique<jqv::BattleJobDictionaryNames>()};
+    testkit::ScopedPort<jqv::EquipmentViewPort> m_equipmentViews{std::make_unique<jqv::ItemIconViews>()};
     testkit::ScopedPort<jqv::BattleChatWindowPort> m_chatWindow{std::make_unique<jqv::BattleChatWindow>()};
-    testkit::ScopedPort<jqv::BattleWidgetsPort> m_widgets{std::make_unique<jqv::BattleWidgets>()};
+    testkit::ScopedPort<jqv::BattleWidgetsPort> m_widgets{std::make_unique<jqv::HudBattleWidgets>()};
     testkit::ScopedPort<jqv::BattleScreensPort> m_screens{std::make_unique<jqv::BattleScreens>()};
     testkit::ScopedPort<jqv::BattlePort> m_battle{std::make_unique<jqv::BattleReceiver>()};
     testkit::ScopedPort<jqv::BattleScenePort> m_sceneLink{std::make_unique<jqv::BattleSceneLink>()};

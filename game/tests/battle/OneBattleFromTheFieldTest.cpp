@@ -26,10 +26,10 @@
 #include "scene/port/LoadingTipsPort.h"
 #include "scene/port/SceneChatWindowPort.h"
 #include "scene/warp/WarpMediator.h"
-#include "startup/LoadingTipsSource.h"
-#include "startup/SceneChatWindow.h"
-#include "startup/SceneFieldCharacters.h"
-#include "startup/ShopFieldArrival.h"
+#include "startup/adapters/scene/SceneChatWindow.h"
+#include "startup/adapters/scene/SceneEntranceTips.h"
+#include "startup/adapters/scene/SceneFieldCharacters.h"
+#include "startup/adapters/scene/SceneShopArrival.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/layer/LoadingLayer.h"
@@ -241,8 +241,8 @@ protected:
     testkit::ScopedPort<jqv::FieldSceneCharactersPort> m_fieldCharacters{
         std::make_unique<jqv::SceneFieldCharacters>()};
     testkit::ScopedPort<jqv::SceneChatWindowPort> m_sceneChatWindow{std::make_unique<jqv::SceneChatWindow>()};
-    testkit::ScopedPort<jqv::FieldArrivalPort> m_fieldArrival{std::make_unique<jqv::ShopFieldArrival>()};
-    testkit::ScopedPort<jqv::LoadingTipsPort> m_loadingTips{std::make_unique<jqv::LoadingTipsSource>()};
+    testkit::ScopedPort<jqv::FieldArrivalPort> m_fieldArrival{std::make_unique<jqv::SceneShopArrival>()};
+    testkit::ScopedPort<jqv::LoadingTipsPort> m_loadingTips{std::make_unique<jqv::SceneEntranceTips>()};
 };
 
 TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBackToTheField)

@@ -10,8 +10,8 @@
 #include "hud/HudMetrics.h"
 #include "network/LoginServices.h"
 #include "network/port/OwnPort.h"
-#include "startup/EntranceAccountLoginScene.h"
-#include "startup/GameLoginServices.h"
+#include "startup/adapters/entrance/EntranceAccountLoginScene.h"
+#include "startup/adapters/network/NetworkLoginServices.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/port/NotWiredLines.h"
 
@@ -98,7 +98,7 @@ protected:
     // notice layers, the login flow's services are the game's, and the account login reloads the
     // battle productions with the patched files.
     testkit::ScopedPort<jqv::HudMetricsPort> m_hudMetrics{std::make_unique<jqv::HudMetrics>()};
-    testkit::ScopedPort<jqv::LoginServices> m_loginServices{std::make_unique<jqv::GameLoginServices>()};
+    testkit::ScopedPort<jqv::LoginServices> m_loginServices{std::make_unique<jqv::NetworkLoginServices>()};
     testkit::ScopedPort<jqv::AccountLoginScenePort> m_accountLogin{
         std::make_unique<jqv::EntranceAccountLoginScene>()};
 };

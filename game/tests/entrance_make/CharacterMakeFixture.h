@@ -10,7 +10,7 @@
 #include "hud/PopUpWindow.h"
 #include "hud/port/ServerWindowsPort.h"
 #include "hud/window/WindowOpenReceiver.h"
-#include "startup/GameServerWindows.h"
+#include "startup/adapters/hud/HudServerWindows.h"
 #include "system/localize/LocalizeText.h"
 
 #include "game/testing/gui/LayoutWithout.h"
@@ -200,6 +200,6 @@ protected:
     std::string m_confirmLayout = "guiCharacterMakePaymentConfirm";
     std::string m_iconLayout = "guiCharacterPartIcon";
     testkit::LoggedInGame m_server{harness()};
-    testkit::ScopedPort<jqv::ServerWindowsPort> m_windows{std::make_unique<jqv::GameServerWindows>()};
+    testkit::ScopedPort<jqv::ServerWindowsPort> m_windows{std::make_unique<jqv::HudServerWindows>()};
     std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
 };

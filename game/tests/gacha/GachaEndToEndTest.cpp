@@ -26,7 +26,7 @@
 #include "standin/java/JavaCallers.h"
 #include "standin/java/NativeEntries.h"
 #include "standin/publisher/DesktopPublisherSdk.h"
-#include "startup/GachaFeatureWindows.h"
+#include "startup/adapters/hud/HudGachaWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +146,7 @@ protected:
 
     // The server's points reach the own character as at start-up.
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
-    testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<jqv::GachaFeatureWindows>()};
+    testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<jqv::HudGachaWindows>()};
     std::shared_ptr<standin::FakeJavaCaller> m_pJava = std::make_shared<standin::FakeJavaCaller>();
     standin::DesktopPublisherSdk m_sdk{*m_pJava, sdkSettings()};
 };

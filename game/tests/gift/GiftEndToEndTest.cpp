@@ -15,8 +15,8 @@
 #include "shop/ShopRecoverEP.h"
 #include "shop/ShopSelectMenu.h"
 #include "shop/port/ShopMenuPort.h"
-#include "startup/ShopFeatureWindows.h"
-#include "startup/ShopMenuOpener.h"
+#include "startup/adapters/hud/HudShopWindows.h"
+#include "startup/adapters/shop/ShopMenuOpener.h"
 
 #include "protocol/runtime/BinaryWriter.h"
 

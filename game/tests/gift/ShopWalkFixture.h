@@ -7,7 +7,7 @@
 #include "hud/port/FeatureWindowsPort.h"
 #include "network/port/OwnPort.h"
 #include "shop/ShopSelectMenu.h"
-#include "startup/ShopFeatureWindows.h"
+#include "startup/adapters/hud/HudShopWindows.h"
 
 #include "protocol/runtime/BinaryWriter.h"
 
@@ -130,5 +130,5 @@ protected:
 
     testkit::ScopedPort<jqv::OwnPort> m_ownPort{std::make_unique<jqv::OwnManagerPort>()};
     FieldTaskQueue m_fieldTasks;
-    testkit::ScopedPort<jqv::FeatureWindowsPort> m_features{std::make_unique<jqv::ShopFeatureWindows>()};
+    testkit::ScopedPort<jqv::FeatureWindowsPort> m_features{std::make_unique<jqv::HudShopWindows>()};
 };

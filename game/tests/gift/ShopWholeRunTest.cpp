@@ -31,8 +31,8 @@
 #include "shop/monthly_card/MonthlyCardPage.h"
 #include "shop/monthly_card/MonthlyCardRedeemTask.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
-#include "startup/BattleWidgets.h"
-#include "startup/HudOwnCharacter.h"
+#include "startup/adapters/hud/HudBattleWidgets.h"
+#include "startup/adapters/hud/HudOwnCharacter.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/storage/Base64.h"
 
@@ -333,7 +333,7 @@ protected:
     // recording ones, whose detail requests the run reads.
     testkit::ScopedPort<jqv::OwnCharacterPort> m_hudOwn{std::make_unique<jqv::HudOwnCharacter>()};
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<jqv::PlatformServicePort>()};
-    testkit::ScopedPort<jqv::BattleWidgetsPort> m_battleWidgets{std::make_unique<jqv::BattleWidgets>()};
+    testkit::ScopedPort<jqv::BattleWidgetsPort> m_battleWidgets{std::make_unique<jqv::HudBattleWidgets>()};
     testkit::ScopedPort<jqv::SixthSenseViewPort> m_sixthSenseViews{
         std::make_unique<jqv::sixth_sense::SixthSenseRewardViews>()};
 };

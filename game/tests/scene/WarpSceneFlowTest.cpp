@@ -46,7 +46,7 @@
 #include "scene/port/FieldArrivalPort.h"
 #include "scene/port/FieldSceneCharactersPort.h"
 #include "scene/warp/WarpMediator.h"
-#include "startup/SceneFieldCharacters.h"
+#include "startup/adapters/scene/SceneFieldCharacters.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/layer/LoadingLayer.h"

@@ -22,8 +22,8 @@
 #include "network/port/FeaturePorts.h"
 #include "protocol/battle_quest.h"
 #include "scene/port/BattleScenePort.h"
-#include "startup/BattleItemDisplay.h"
-#include "startup/BattleWidgets.h"
+#include "startup/adapters/battle/BattleItemDisplay.h"
+#include "startup/adapters/hud/HudBattleWidgets.h"
 #include "system/scene/SceneManager.h"
 
 #include "engine/base/RefPtr.h"
@@ -94,7 +94,8 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
               nullptr);
     EXPECT_EQ(dynamic_cast<jqv::BoutCharactersLink*>(&jqv::FeaturePorts::get<jqv::BoutCharactersPort>()),
               nullptr);
-    EXPECT_EQ(dynamic_cast<jqv::BattleWidgets*>(&jqv::FeaturePorts::get<jqv::BattleWidgetsPort>()), nullptr);
+    EXPECT_EQ(dynamic_cast<jqv::HudBattleWidgets*>(&jqv::FeaturePorts::get<jqv::BattleWidgetsPort>()),
+              nullptr);
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "chat/port/ChatWindowPort.h"
 #include "network/port/FeaturePorts.h"
 #include "scene/port/SceneChatWindowPort.h"
-#include "startup/BattleChatWindow.h"
-#include "startup/ChatWindowStamps.h"
-#include "startup/SceneChatWindow.h"
+#include "startup/adapters/battle/BattleChatWindow.h"
+#include "startup/adapters/chat/ChatWindowStamps.h"
+#include "startup/adapters/scene/SceneChatWindow.h"
 
 #include <gtest/gtest.h>
 

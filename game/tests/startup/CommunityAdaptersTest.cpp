@@ -12,11 +12,11 @@
 #include "network/port/FeaturePorts.h"
 #include "platform_hud/user_support/port/PlayerCodePort.h"
 #include "quest_gui/port/LocationBonusPort.h"
-#include "startup/CommunityHunterId.h"
-#include "startup/CommunityLocationBonus.h"
-#include "startup/CommunityPlayerCode.h"
 #include "startup/GameInformation.h"
-#include "startup/GameLoginServices.h"
+#include "startup/adapters/hud/HudCharacterHunterId.h"
+#include "startup/adapters/network/NetworkLoginServices.h"
+#include "startup/adapters/platform_hud/PlatformHudCommunityPlayerCode.h"
+#include "startup/adapters/quest_gui/QuestGuiCommunityLocationBonus.h"
 
 #include "engine/testing/Harness.h"
 #include "protocol/login_social_field/t_GmPartySyncInfo.h"
@@ -64,12 +64,13 @@ void storeRates()
 TEST(CommunityAdapters, StartUpPutsTheCommunityBehindItsPorts)
 {
     StartupFixture startup;
-    EXPECT_NE(dynamic_cast<jqv::CommunityLocationBonus*>(&FeaturePorts::get<jqv::LocationBonusPort>()),
-              nullptr);
-    EXPECT_NE(dynamic_cast<jqv::CommunityHunterId*>(&FeaturePorts::get<jqv::HunterIdPort>()), nullptr);
     EXPECT_NE(
-        dynamic_cast<jqv::CommunityPlayerCode*>(&FeaturePorts::get<jqv::user_support::PlayerCodePort>()),
+        dynamic_cast<jqv::QuestGuiCommunityLocationBonus*>(&FeaturePorts::get<jqv::LocationBonusPort>()),
         nullptr);
+    EXPECT_NE(dynamic_cast<jqv::HudCharacterHunterId*>(&FeaturePorts::get<jqv::HunterIdPort>()), nullptr);
+    EXPECT_NE(dynamic_cast<jqv::PlatformHudCommunityPlayerCode*>(
+                  &FeaturePorts::get<jqv::user_support::PlayerCodePort>()),
+              nullptr);
     GmClProto::t_GmPartySyncInfo party;
     FeaturePorts::get<jqv::CommunityPort>().receivePartySyncInfo(party);
     EXPECT_NE(jqv::PartyManager::getInstance()->getOwnParty(), nullptr);
@@ -83,7 +84,7 @@ TEST(CommunityAdapters, TheLoginFlowsCharacterDetailGivesTheOwnCharacterItsHunte
     int raised = 0;
     OwnManager::getInstance()->event.addEventListener(OwnManager::UpdateHunterID, &raised,
                                                       [&raised](engine::Ref*) { ++raised; });
-    jqv::GameLoginServices services;
+    jqv::NetworkLoginServices services;
     services.updateCharacterDetail(parsed(detail(1, 123456789)));
     EXPECT_EQ(OwnManager::getInstance()->getHunterID(), HunterID(1, 123456789));
     services.updateCharacterDetail(parsed(detail(1, 123456789)));
@@ -91,7 +92,7 @@ TEST(CommunityAdapters, TheLoginFlowsCharacterDetailGivesTheOwnCharacterItsHunte
     EXPECT_THROW(services.updateCharacterDetail(parsed(R"({"header":{"target":7}})")), std::invalid_argument);
     EXPECT_EQ(OwnManager::getInstance()->getHunterID(), HunterID(1, 123456789));
 
-    const jqv::CommunityHunterId hunterId;
+    const jqv::HudCharacterHunterId hunterId;
     EXPECT_EQ(hunterId.getPlayerCode(), 123456789);
     EXPECT_EQ(hunterId.getCheckDigitOfVantorCouponSerial(), 7);
     OwnManager::getInstance()->event.removeEventListener(&raised);
@@ -101,7 +102,7 @@ TEST(CommunityAdapters, TheLoginFlowsCharacterDetailGivesTheOwnCharacterItsHunte
 
 TEST(CommunityAdapters, TheSupportPageReadsThePlayerCodeOfTheCharacterDetail)
 {
-    jqv::CommunityPlayerCode playerCode;
+    jqv::PlatformHudCommunityPlayerCode playerCode;
     EXPECT_EQ(playerCode.playerCodeOf(parsed(detail(2, 7))), "000-000-007");
     EXPECT_THROW(playerCode.playerCodeOf(parsed(R"({"header":{}})")), std::invalid_argument);
 }
@@ -110,7 +111,7 @@ TEST(CommunityAdapters, TheQuestScreensAskTheLocationControllersTables)
 {
     engine::testing::Harness harness;
     GpsInfoController::clear();
-    jqv::CommunityLocationBonus bonus;
+    jqv::QuestGuiCommunityLocationBonus bonus;
     const int kind = jqv::LocationBonusPort::kBonusQuestEnchant;
     EXPECT_FALSE(bonus.isBonusRatesData(kind));
     storeRates();

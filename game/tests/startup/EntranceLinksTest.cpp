@@ -1,8 +1,8 @@
 #include "StartupFixture.h"
 
 #include "network/port/FeaturePorts.h"
-#include "startup/EntranceHandOverBoards.h"
-#include "startup/HudEntranceScenes.h"
+#include "startup/adapters/entrance/EntranceHandOverBoards.h"
+#include "startup/adapters/hud/HudEntranceScenes.h"
 
 #include <gtest/gtest.h>
 

@@ -18,9 +18,9 @@
 #include "network/field/PlayerAppear.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/OwnPort.h"
-#include "startup/HudFieldCharacters.h"
-#include "startup/HudOwnCharacter.h"
-#include "startup/SceneFieldCharacters.h"
+#include "startup/adapters/hud/HudFieldCharacters.h"
+#include "startup/adapters/hud/HudOwnCharacter.h"
+#include "startup/adapters/scene/SceneFieldCharacters.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"

@@ -55,14 +55,14 @@
 #include "scene/port/FieldArrivalPort.h"
 #include "sprite/color/JQVColor.h"
 #include "startup/BuildTag.h"
-#include "startup/DetailWindowGarage.h"
-#include "startup/GameServerCommands.h"
-#include "startup/GameServerWindows.h"
-#include "startup/GarageDetailWindows.h"
-#include "startup/HomePageCommunity.h"
-#include "startup/HudBackHudFeatures.h"
-#include "startup/HudCharacterNotices.h"
-#include "startup/SkitStory.h"
+#include "startup/adapters/garage/GarageDetailWindows.h"
+#include "startup/adapters/hud/HudBackHudFeatures.h"
+#include "startup/adapters/hud/HudCharacterNotices.h"
+#include "startup/adapters/hud/HudCommunityHomePage.h"
+#include "startup/adapters/hud/HudServerWindows.h"
+#include "startup/adapters/hud/HudSkitStory.h"
+#include "startup/adapters/item_gui/ItemGuiGarage.h"
+#include "startup/adapters/network/NetworkServerCommands.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
@@ -80,6 +80,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -192,7 +193,7 @@ std::vector<Probe> singletonProbes()
          [] {
              return dynamic_cast<jqv::garage::GaragePortAdapter*>(
                         &jqv::FeaturePorts::get<jqv::GaragePort>()) != nullptr &&
-                    dynamic_cast<jqv::DetailWindowGarage*>(
+                    dynamic_cast<jqv::ItemGuiGarage*>(
                         &jqv::FeaturePorts::get<jqv::EquipmentDetailGaragePort>()) != nullptr &&
                     dynamic_cast<jqv::GarageDetailWindows*>(
                         &jqv::FeaturePorts::get<jqv::GarageEquipmentDetailPort>()) != nullptr;
@@ -230,7 +231,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
 
     std::vector<std::string> arrivals;
     for (const auto& step : jqv::StartupAndShutdown::startupSteps()) {
-        step.run();
+        jqv::StartupAndShutdown::bringUp(step);
         std::vector<std::string> arrived;
         for (std::size_t i = 0; i < probes.size(); ++i) {
             if (!up[i] && probes[i].isUp()) {
@@ -270,9 +271,8 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_EQ(dynamic_cast<jqv::accomplished_item_garage::AccomplishedItemGaragePortAdapter*>(
                   &jqv::FeaturePorts::get<jqv::AccomplishedItemGaragePort>()),
               nullptr);
-    EXPECT_EQ(
-        dynamic_cast<jqv::DetailWindowGarage*>(&jqv::FeaturePorts::get<jqv::EquipmentDetailGaragePort>()),
-        nullptr);
+    EXPECT_EQ(dynamic_cast<jqv::ItemGuiGarage*>(&jqv::FeaturePorts::get<jqv::EquipmentDetailGaragePort>()),
+              nullptr);
     EXPECT_EQ(
         dynamic_cast<jqv::GarageDetailWindows*>(&jqv::FeaturePorts::get<jqv::GarageEquipmentDetailPort>()),
         nullptr);
@@ -281,6 +281,46 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_EQ(
         dynamic_cast<jqv::FusionBonusParamReader*>(&jqv::FeaturePorts::get<jqv::FusionBonusParamPort>()),
         nullptr);
+}
+
+// Takes start-up's steps down one at a time, the last first, and notes which singletons each one ended.
+TEST(ShutdownOrder, TakesTheSingletonsDownInTheReverseOfTheirArrival)
+{
+    engine::testing::Harness harness(engine::Size(720, 1280), engine::testing::Harness::RootScene::None);
+    const auto pJava = installJavaSide(harness);
+    const std::vector<Probe> probes = singletonProbes();
+    const std::vector<jqv::StartupAndShutdown::Step>& steps = jqv::StartupAndShutdown::startupSteps();
+    std::vector<std::string> arrivals;
+    std::vector<bool> up(probes.size(), false);
+    for (const auto& step : steps) {
+        jqv::StartupAndShutdown::bringUp(step);
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            if (!up[i] && probes[i].isUp()) {
+                up[i] = true;
+                arrivals.emplace_back(probes[i].singleton);
+            }
+        }
+    }
+
+    std::vector<std::string> departures;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        jqv::StartupAndShutdown::bringDown(*step);
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            if (up[i] && !probes[i].isUp()) {
+                up[i] = false;
+                departures.emplace_back(probes[i].singleton);
+            }
+        }
+    }
+    jqv::DeactivateInputLayer::terminate();
+    standin::JavaCallers::install(nullptr);
+    // The local storage's folders stay on disk and the Lua state is the engine's: both outlive the shut-down.
+    std::vector<std::string> expected(arrivals.rbegin(), arrivals.rend());
+    expected.erase(
+        std::remove_if(expected.begin(), expected.end(),
+                       [](const std::string& name) { return name == "localStorage" || name == "lua"; }),
+        expected.end());
+    EXPECT_EQ(departures, expected);
 }
 
 TEST(Startup, TheNamedColoursAreReadyWithoutANotInitialisedLine)
@@ -321,7 +361,7 @@ TEST(Startup, TheServersCommandsReachTheIntentMakerAndTheReviewPrompt)
 {
     StartupFixture startup;
     jqv::ServerCommandPort& commands = jqv::FeaturePorts::get<jqv::ServerCommandPort>();
-    ASSERT_NE(dynamic_cast<jqv::GameServerCommands*>(&commands), nullptr);
+    ASSERT_NE(dynamic_cast<jqv::NetworkServerCommands*>(&commands), nullptr);
 
     commands.openApplicationFromLuaFile("../x.lua", "p");
     EXPECT_TRUE(startup.contains("[IntentMaker]Failed at makeSchme from file: ../x.lua"));
@@ -397,15 +437,15 @@ TEST(Startup, TheHudsEventScenesPlayWithTheStorysSkitPlayerAndWindowOneOpensTheN
         jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_CLOSE].getListenerCount();
     {
         StartupFixture startup;
-        EXPECT_NE(nullptr, dynamic_cast<jqv::SkitStory*>(&jqv::FeaturePorts::get<jqv::StoryPort>()));
+        EXPECT_NE(nullptr, dynamic_cast<jqv::HudSkitStory*>(&jqv::FeaturePorts::get<jqv::StoryPort>()));
         EXPECT_NE(nullptr,
-                  dynamic_cast<jqv::GameServerWindows*>(&jqv::FeaturePorts::get<jqv::ServerWindowsPort>()));
+                  dynamic_cast<jqv::HudServerWindows*>(&jqv::FeaturePorts::get<jqv::ServerWindowsPort>()));
         EXPECT_EQ(listenersBefore + 1,
                   jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_OPEN].getListenerCount());
         EXPECT_EQ(closeListenersBefore + 1,
                   jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_CLOSE].getListenerCount());
     }
-    EXPECT_EQ(nullptr, dynamic_cast<jqv::SkitStory*>(&jqv::FeaturePorts::get<jqv::StoryPort>()));
+    EXPECT_EQ(nullptr, dynamic_cast<jqv::HudSkitStory*>(&jqv::FeaturePorts::get<jqv::StoryPort>()));
     EXPECT_EQ(listenersBefore, jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_OPEN].getListenerCount());
 }
 
@@ -503,12 +543,13 @@ TEST(Startup, TheHomePageBuildsTheCommunitysCharacterDetail)
     {
         StartupFixture startup;
         jqv::HomePagePort& homePage = jqv::FeaturePorts::get<jqv::HomePagePort>();
-        ASSERT_NE(dynamic_cast<jqv::HomePageCommunity*>(&homePage), nullptr);
+        ASSERT_NE(dynamic_cast<jqv::HudCommunityHomePage*>(&homePage), nullptr);
         // The package holds no layouts: the community's detail view is tried and given up.
         EXPECT_EQ(homePage.createCharacterDetail(), nullptr);
         EXPECT_TRUE(startup.contains("[CharacterDetail] Failed to create Gui."));
     }
-    EXPECT_EQ(dynamic_cast<jqv::HomePageCommunity*>(&jqv::FeaturePorts::get<jqv::HomePagePort>()), nullptr);
+    EXPECT_EQ(dynamic_cast<jqv::HudCommunityHomePage*>(&jqv::FeaturePorts::get<jqv::HomePagePort>()),
+              nullptr);
 }
 
 // A start keeps the device options the player chose; only a first start stores the defaults.

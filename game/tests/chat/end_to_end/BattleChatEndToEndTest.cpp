@@ -7,7 +7,7 @@
 #include "battle/BoutChatBalloon.h"
 #include "gui/LabelTTF.h"
 #include "network/port/ChatPort.h"
-#include "startup/ChatNetworkReceiver.h"
+#include "startup/adapters/network/NetworkChat.h"
 
 #include "testing/peer/GameProcedureWriter.h"
 
@@ -49,7 +49,7 @@ protected:
         return pLabel ? pLabel->getText() : std::string("<no label>");
     }
 
-    testkit::ScopedPort<jqv::ChatPort> m_chat{std::make_unique<jqv::ChatNetworkReceiver>()};
+    testkit::ScopedPort<jqv::ChatPort> m_chat{std::make_unique<jqv::NetworkChat>()};
 };
 
 TEST_F(BattleChatEndToEndTest, ABoutMembersWordsShowOverTheSpeakerForAsLongAsTheEventSays)

@@ -22,12 +22,12 @@
 #include "network/webapi/BaseUrlSource.h"
 #include "network/webapi/WebApi.h"
 #include "quest_gui/telop/QuestProgressTelop.h"
-#include "startup/ChatCommunity.h"
-#include "startup/ChatNetworkReceiver.h"
-#include "startup/ChatOwnVersus.h"
-#include "startup/ChatStampReceiver.h"
-#include "startup/GuiFaceIcons.h"
-#include "startup/HudBackHudFeatures.h"
+#include "startup/adapters/chat/ChatCommunity.h"
+#include "startup/adapters/chat/ChatOwnVersus.h"
+#include "startup/adapters/gui/GuiFaceIcons.h"
+#include "startup/adapters/hud/HudBackHudFeatures.h"
+#include "startup/adapters/network/NetworkChat.h"
+#include "startup/adapters/network/NetworkStamp.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
@@ -292,8 +292,8 @@ protected:
 
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
     testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScopedPort<jqv::ChatPort> m_chatPort{std::make_unique<jqv::ChatNetworkReceiver>()};
-    testkit::ScopedPort<jqv::StampPort> m_stampPort{std::make_unique<jqv::ChatStampReceiver>()};
+    testkit::ScopedPort<jqv::ChatPort> m_chatPort{std::make_unique<jqv::NetworkChat>()};
+    testkit::ScopedPort<jqv::StampPort> m_stampPort{std::make_unique<jqv::NetworkStamp>()};
     testkit::ScopedPort<jqv::BackHudFeaturesPort> m_features{std::make_unique<jqv::HudBackHudFeatures>()};
     // The own character's party, black list and versus team, and the speakers' face icons.
     testkit::ScopedPort<jqv::ChatCommunityPort> m_community{std::make_unique<jqv::ChatCommunity>()};

@@ -19,7 +19,7 @@
 #include "gui/Scroller.h"
 #include "network/port/OwnPort.h"
 #include "scene/port/SceneChatWindowPort.h"
-#include "startup/SceneChatWindow.h"
+#include "startup/adapters/scene/SceneChatWindow.h"
 #include "system/localize/LocalizeText.h"
 #include "system/warp/WarpData.h"
 

@@ -63,15 +63,15 @@
 #include "network/login/Login.h"
 #include "network/login/NetworkLoginPort.h"
 #include "resource/ResourceManager.h"
-#include "startup/BattleWidgets.h"
-#include "startup/ChatWindowStamps.h"
 #include "startup/GameInformation.h"
-#include "startup/GameInformationSession.h"
-#include "startup/GameLoginServices.h"
-#include "startup/GameServerWindows.h"
-#include "startup/HudFieldWeather.h"
-#include "startup/HudItemTables.h"
-#include "startup/HudOwnCharacter.h"
+#include "startup/adapters/chat/ChatWindowStamps.h"
+#include "startup/adapters/hud/HudBattleWidgets.h"
+#include "startup/adapters/hud/HudFieldWeather.h"
+#include "startup/adapters/hud/HudItemTables.h"
+#include "startup/adapters/hud/HudOwnCharacter.h"
+#include "startup/adapters/hud/HudServerWindows.h"
+#include "startup/adapters/network/NetworkGameSession.h"
+#include "startup/adapters/network/NetworkLoginServices.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"
@@ -172,7 +172,7 @@ struct LoginScreens {
 };
 
 // The start-up's login services with its pop-ups and game entry recorded.
-class RecordingLoginServices : public jqv::GameLoginServices {
+class RecordingLoginServices : public jqv::NetworkLoginServices {
 public:
     explicit RecordingLoginServices(LoginScreens& screens) : m_screens(screens) {}
     void popUpMessage(const std::string& text, int, PopUpClosed onClosed) override
@@ -727,13 +727,13 @@ protected:
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_hostUrls{std::make_unique<jqv::HostBaseUrlSource>()};
     LoginFlowSetUp m_loginFlow{m_world, *m_pJava, kNow};
-    testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<jqv::GameInformationSession>()};
+    testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<jqv::NetworkGameSession>()};
     testkit::ScopedPort<jqv::OwnCharacterPort> m_ownCharacter{std::make_unique<jqv::HudOwnCharacter>()};
     testkit::ScopedPort<jqv::ItemTablesPort> m_itemTables{std::make_unique<jqv::HudItemTables>()};
-    testkit::ScopedPort<jqv::ServerWindowsPort> m_serverWindows{std::make_unique<jqv::GameServerWindows>()};
+    testkit::ScopedPort<jqv::ServerWindowsPort> m_serverWindows{std::make_unique<jqv::HudServerWindows>()};
     testkit::ScopedPort<jqv::FieldWeatherPort> m_weather{std::make_unique<jqv::HudFieldWeather>()};
     testkit::ScopedPort<jqv::ChatWindowPort> m_stamps{std::make_unique<jqv::ChatWindowStamps>()};
-    testkit::ScopedPort<jqv::BattleWidgetsPort> m_battleWidgets{std::make_unique<jqv::BattleWidgets>()};
+    testkit::ScopedPort<jqv::BattleWidgetsPort> m_battleWidgets{std::make_unique<jqv::HudBattleWidgets>()};
     testkit::ScopedPort<jqv::HudMetricsPort> m_hudMetrics{std::make_unique<jqv::HudMetrics>()};
     std::shared_ptr<jqv::gui::Component> m_pFrontHudLayer;
 };

@@ -33,21 +33,21 @@
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "scene/port/FieldSceneCharactersPort.h"
 #include "scene/warp/WarpMediator.h"
-#include "startup/ChatCommunity.h"
-#include "startup/ChatOwnVersus.h"
-#include "startup/EntranceAccountLoginScene.h"
-#include "startup/EntranceGameSession.h"
-#include "startup/FieldQuestNavigation.h"
 #include "startup/GameInformation.h"
-#include "startup/GameInformationSession.h"
-#include "startup/GameLoginServices.h"
-#include "startup/HudBackHudFeatures.h"
-#include "startup/HudOwnCharacter.h"
-#include "startup/LoadingTipsSource.h"
-#include "startup/SceneChatWindow.h"
-#include "startup/SceneFieldCharacters.h"
-#include "startup/ShopFieldArrival.h"
-#include "startup/SkitStory.h"
+#include "startup/adapters/chat/ChatCommunity.h"
+#include "startup/adapters/chat/ChatOwnVersus.h"
+#include "startup/adapters/entrance/EntranceAccountLoginScene.h"
+#include "startup/adapters/entrance/EntranceGameSession.h"
+#include "startup/adapters/hud/HudBackHudFeatures.h"
+#include "startup/adapters/hud/HudOwnCharacter.h"
+#include "startup/adapters/hud/HudSkitStory.h"
+#include "startup/adapters/network/NetworkGameSession.h"
+#include "startup/adapters/network/NetworkLoginServices.h"
+#include "startup/adapters/quest/QuestFieldNavigation.h"
+#include "startup/adapters/scene/SceneChatWindow.h"
+#include "startup/adapters/scene/SceneEntranceTips.h"
+#include "startup/adapters/scene/SceneFieldCharacters.h"
+#include "startup/adapters/scene/SceneShopArrival.h"
 #include "system/input/KeypadEventDispatcher.h"
 
 #include "game/testing/field/FieldMapFixture.h"
@@ -191,23 +191,23 @@ protected:
     }
 
     testkit::SharedViewScaleReset m_viewScale;
-    testkit::ScopedPort<jqv::LoginServices> m_loginServices{std::make_unique<jqv::GameLoginServices>()};
-    testkit::ScopedPort<jqv::GameSessionPort> m_gameSession{std::make_unique<jqv::GameInformationSession>()};
+    testkit::ScopedPort<jqv::LoginServices> m_loginServices{std::make_unique<jqv::NetworkLoginServices>()};
+    testkit::ScopedPort<jqv::GameSessionPort> m_gameSession{std::make_unique<jqv::NetworkGameSession>()};
     // The start-up's adapters of every port the walk, the loading and the field reach.
     testkit::ScopedPort<jqv::FieldSceneCharactersPort> m_fieldCharacters{
         std::make_unique<jqv::SceneFieldCharacters>()};
     testkit::ScopedPort<jqv::AccountLoginScenePort> m_accountLogin{
         std::make_unique<jqv::EntranceAccountLoginScene>()};
-    testkit::ScopedPort<jqv::LoadingTipsPort> m_loadingTips{std::make_unique<jqv::LoadingTipsSource>()};
-    testkit::ScopedPort<jqv::QuestNavigationPort> m_navigation{std::make_unique<jqv::FieldQuestNavigation>()};
+    testkit::ScopedPort<jqv::LoadingTipsPort> m_loadingTips{std::make_unique<jqv::SceneEntranceTips>()};
+    testkit::ScopedPort<jqv::QuestNavigationPort> m_navigation{std::make_unique<jqv::QuestFieldNavigation>()};
     testkit::ScopedPort<jqv::SceneChatWindowPort> m_chatWindow{std::make_unique<jqv::SceneChatWindow>()};
     testkit::ScopedPort<jqv::ChatCommunityPort> m_chatCommunity{std::make_unique<jqv::ChatCommunity>()};
     testkit::ScopedPort<jqv::ChatOwnVersusPort> m_chatVersus{std::make_unique<jqv::ChatOwnVersus>()};
     testkit::ScopedPort<jqv::BackHudFeaturesPort> m_backHudFeatures{
         std::make_unique<jqv::HudBackHudFeatures>()};
     testkit::ScopedPort<jqv::HudMetricsPort> m_hudMetrics{std::make_unique<jqv::HudMetrics>()};
-    testkit::ScopedPort<jqv::FieldArrivalPort> m_fieldArrival{std::make_unique<jqv::ShopFieldArrival>()};
-    testkit::ScopedPort<jqv::StoryPort> m_story{std::make_unique<jqv::SkitStory>()};
+    testkit::ScopedPort<jqv::FieldArrivalPort> m_fieldArrival{std::make_unique<jqv::SceneShopArrival>()};
+    testkit::ScopedPort<jqv::StoryPort> m_story{std::make_unique<jqv::HudSkitStory>()};
     // As the platform's activity installs it: a lost connection in the game starts the relogin.
     testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<jqv::login::NetworkLoginPort>()};
 };

@@ -15,7 +15,7 @@
 #include "gui/LabelTTF.h"
 #include "item/ItemImaginaryRequester.h"
 #include "network/item/GetItems_Response.h"
-#include "startup/EquipmentIconViews.h"
+#include "startup/adapters/item/ItemIconViews.h"
 
 #include "protocol/login_social_field.h"
 #include "protocol/shop_gift_avatar.h"
@@ -568,7 +568,7 @@ protected:
         return icon.findChildComponentByName<jqv::gui::Image>(name);
     }
 
-    testkit::ScopedPort<jqv::EquipmentViewPort> m_iconViews{std::make_unique<jqv::EquipmentIconViews>()};
+    testkit::ScopedPort<jqv::EquipmentViewPort> m_iconViews{std::make_unique<jqv::ItemIconViews>()};
 };
 
 TEST_F(GachaDetailDrawIconTest, APrizeSentToTheGiftBoxShowsTheGiftMarkAndARarePrizeItsRarityMark)

@@ -54,16 +54,16 @@
 #include "item_select/EquipmentEntryWindow.h"
 #include "item_select/SelectArmorPage.h"
 #include "quest_gui/icon/QuestItemIcon.h"
-#include "startup/CharacterJobStatus.h"
-#include "startup/EquipmentFeatureWindows.h"
-#include "startup/EquipmentIconViews.h"
-#include "startup/EquipmentSixthSense.h"
-#include "startup/EquippedItemStatus.h"
-#include "startup/FavoriteEquipmentsReceiver.h"
-#include "startup/HomePageFusion.h"
-#include "startup/HudOwnCharacter.h"
-#include "startup/ItemPortReceiver.h"
-#include "startup/QuestItemModel.h"
+#include "startup/adapters/character/CharacterEquippedItemStatus.h"
+#include "startup/adapters/character/CharacterJobStatus.h"
+#include "startup/adapters/hud/HudEquipmentWindows.h"
+#include "startup/adapters/hud/HudFusionHomePage.h"
+#include "startup/adapters/hud/HudOwnCharacter.h"
+#include "startup/adapters/item/ItemIconViews.h"
+#include "startup/adapters/item/ItemSixthSense.h"
+#include "startup/adapters/network/NetworkFavoriteEquipments.h"
+#include "startup/adapters/network/NetworkItem.h"
+#include "startup/adapters/quest/QuestItemModel.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
@@ -620,15 +620,15 @@ protected:
     }
 
     testkit::TemporaryDirectory m_data{"equipment-end-to-end"};
-    testkit::ScopedPort<EquippedItemStatusPort> m_equipped{std::make_unique<EquippedItemStatus>()};
+    testkit::ScopedPort<EquippedItemStatusPort> m_equipped{std::make_unique<CharacterEquippedItemStatus>()};
     testkit::ScopedPort<JobStatusPort> m_jobStatus{std::make_unique<CharacterJobStatus>()};
     int m_statusUpdates = 0;
-    testkit::ScopedPort<ItemPort> m_items{std::make_unique<ItemPortReceiver>()};
-    testkit::ScopedPort<FavoritePort> m_favoriteAnswers{std::make_unique<FavoriteEquipmentsReceiver>()};
-    testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<EquipmentSixthSense>()};
-    testkit::ScopedPort<EquipmentViewPort> m_views{std::make_unique<EquipmentIconViews>()};
+    testkit::ScopedPort<ItemPort> m_items{std::make_unique<NetworkItem>()};
+    testkit::ScopedPort<FavoritePort> m_favoriteAnswers{std::make_unique<NetworkFavoriteEquipments>()};
+    testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<ItemSixthSense>()};
+    testkit::ScopedPort<EquipmentViewPort> m_views{std::make_unique<ItemIconViews>()};
     testkit::ScopedPort<ItemModelPort> m_questItems{std::make_unique<QuestItemModel>()};
-    testkit::ScopedPort<FeatureWindowsPort> m_windows{std::make_unique<EquipmentFeatureWindows>()};
+    testkit::ScopedPort<FeatureWindowsPort> m_windows{std::make_unique<HudEquipmentWindows>()};
     NoticesAndQuestions* m_pNotices = new NoticesAndQuestions(m_shown, m_dismissals);
     testkit::ScopedPort<ItemNoticePort> m_notices{std::unique_ptr<ItemNoticePort>(m_pNotices)};
     FakeOwnCharacter* m_pOwn = new FakeOwnCharacter();
@@ -1235,7 +1235,7 @@ private:
         std::make_unique<communitytest::LocalBaseUrls>(web.url("/api/"))};
     testkit::ScopedPort<OwnPort> m_own{std::make_unique<OwnManagerPort>()};
     testkit::ScopedPort<OwnCharacterPort> m_hudOwn{std::make_unique<HudOwnCharacter>()};
-    testkit::ScopedPort<HomePagePort> m_homePage{std::make_unique<HomePageFusion>()};
+    testkit::ScopedPort<HomePagePort> m_homePage{std::make_unique<HudFusionHomePage>()};
 };
 
 TEST_F(EquipmentEndToEndTest, TheHomePagesCharacterDetailShowsTheOwnEquipmentAndItsTapTheOwnedItemsDetail)

@@ -1,5 +1,5 @@
 // The equipment select screen opening the jobs' own change-job page and ability detail window.
-#include "startup/EquipmentJobs.h"
+#include "startup/adapters/item/ItemJobs.h"
 
 #include "../../item_job_gui/JobScreensFixture.h"
 #include "../../item_select/SelectEquipmentFixture.h"
@@ -62,7 +62,7 @@ protected:
         return stacked<ChangeJob>();
     }
 
-    testkit::ScopedPort<EquipmentJobsPort> m_jobs{std::make_unique<EquipmentJobs>()};
+    testkit::ScopedPort<EquipmentJobsPort> m_jobs{std::make_unique<ItemJobs>()};
     std::shared_ptr<SelectEquipment> m_pScreen;
 };
 

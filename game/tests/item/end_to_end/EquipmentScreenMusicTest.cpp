@@ -1,5 +1,5 @@
 // The equipment select screen fading back to the music its sixth-sense workbench found.
-#include "startup/EquipmentSixthSense.h"
+#include "startup/adapters/item/ItemSixthSense.h"
 
 #include "../../item_select/SelectEquipmentFixture.h"
 
@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(harness().runUntil([] { return !SoundManager::isFade(); }));
     }
 
-    testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<EquipmentSixthSense>()};
+    testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<ItemSixthSense>()};
     std::shared_ptr<SelectEquipment> m_pScreen;
 };
 

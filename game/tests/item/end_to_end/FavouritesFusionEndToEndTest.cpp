@@ -40,11 +40,11 @@
 #include "network/port/FavoritePort.h"
 #include "network/port/FusionPort.h"
 #include "resource/ResourceManager.h"
-#include "startup/FavoriteEquipmentsReceiver.h"
-#include "startup/FusionFeatureWindows.h"
-#include "startup/HomePageFusion.h"
-#include "startup/HudItemTables.h"
-#include "startup/HudOwnCharacter.h"
+#include "startup/adapters/hud/HudFusionHomePage.h"
+#include "startup/adapters/hud/HudFusionWindows.h"
+#include "startup/adapters/hud/HudItemTables.h"
+#include "startup/adapters/hud/HudOwnCharacter.h"
+#include "startup/adapters/network/NetworkFavoriteEquipments.h"
 #include "system/input/KeypadEventDispatcher.h"
 
 #include "base/json11/Json.h"
@@ -662,15 +662,15 @@ protected:
     std::shared_ptr<DetailOpener> m_pOpener = jqv::cc_make_shared(DetailOpener::create());
     std::map<uidItemUID, std::shared_ptr<jqv::ItemOne>> m_owned;
     Uids m_baseRows;
-    testkit::ScopedPort<jqv::HomePagePort> m_homePage{std::make_unique<jqv::HomePageFusion>()};
+    testkit::ScopedPort<jqv::HomePagePort> m_homePage{std::make_unique<jqv::HudFusionHomePage>()};
     testkit::ScopedPort<jqv::FusionPort> m_fusion{std::make_unique<jqv::FusionCampaignReceiver>()};
     testkit::ScopedPort<jqv::FusionBonusParamPort> m_bonus{std::make_unique<jqv::FusionBonusParamReader>()};
-    testkit::ScopedPort<jqv::FavoritePort> m_favorites{std::make_unique<jqv::FavoriteEquipmentsReceiver>()};
+    testkit::ScopedPort<jqv::FavoritePort> m_favorites{std::make_unique<jqv::NetworkFavoriteEquipments>()};
     testkit::ScopedPort<jqv::ItemTablesPort> m_tables{std::make_unique<jqv::HudItemTables>()};
     testkit::ScopedPort<jqv::OwnCharacterPort> m_own{std::make_unique<jqv::HudOwnCharacter>()};
     testkit::ScopedPort<jqv::EquipmentDetailFusionPort> m_detailFusion{
         std::make_unique<jqv::FusionEquipmentDetailLink>()};
-    testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<jqv::FusionFeatureWindows>()};
+    testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<jqv::HudFusionWindows>()};
     testkit::LoggedInGame m_game{harness()};
 };
 

@@ -39,18 +39,18 @@
 #include "network/port/OwnPort.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "sixth_sense/SixthSense.h"
-#include "startup/CharacterJobStatus.h"
-#include "startup/EquipmentFavoriteList.h"
-#include "startup/EquipmentJobs.h"
-#include "startup/EquipmentPvPFavoriteList.h"
-#include "startup/EquipmentSixthSense.h"
-#include "startup/EquippedItemStatus.h"
-#include "startup/FavoriteEquipmentsReceiver.h"
-#include "startup/GuiFaceIcons.h"
-#include "startup/HudItemTables.h"
-#include "startup/JobAbilityStatus.h"
-#include "startup/JobDictionaryNames.h"
-#include "startup/JobTableReceiver.h"
+#include "startup/adapters/battle/BattleJobDictionaryNames.h"
+#include "startup/adapters/character/CharacterEquippedItemStatus.h"
+#include "startup/adapters/character/CharacterJobStatus.h"
+#include "startup/adapters/gui/GuiFaceIcons.h"
+#include "startup/adapters/hud/HudItemTables.h"
+#include "startup/adapters/item/ItemFavoriteList.h"
+#include "startup/adapters/item/ItemJobAbilityStatus.h"
+#include "startup/adapters/item/ItemJobs.h"
+#include "startup/adapters/item/ItemPvPFavoriteList.h"
+#include "startup/adapters/item/ItemSixthSense.h"
+#include "startup/adapters/network/NetworkFavoriteEquipments.h"
+#include "startup/adapters/network/NetworkJobTables.h"
 #include "system/input/KeypadEventDispatcher.h"
 
 #include "engine/net/CurlTransport.h"
@@ -331,18 +331,18 @@ protected:
             [] { return !JobAbilityStatusChangeTable::getInstance().isReceiving(); }, 600));
     }
 
-    testkit::ScopedPort<FavoritePort> m_favoriteAnswers{std::make_unique<FavoriteEquipmentsReceiver>()};
-    testkit::ScopedPort<FavoritesPort> m_favoriteWindows{std::make_unique<EquipmentFavoriteList>()};
-    testkit::ScopedPort<JobAbilityStatusPort> m_jobAbilities{std::make_unique<JobAbilityStatus>()};
-    testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<EquipmentSixthSense>()};
-    testkit::ScopedPort<EquipmentJobsPort> m_jobs{std::make_unique<EquipmentJobs>()};
+    testkit::ScopedPort<FavoritePort> m_favoriteAnswers{std::make_unique<NetworkFavoriteEquipments>()};
+    testkit::ScopedPort<FavoritesPort> m_favoriteWindows{std::make_unique<ItemFavoriteList>()};
+    testkit::ScopedPort<JobAbilityStatusPort> m_jobAbilities{std::make_unique<ItemJobAbilityStatus>()};
+    testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<ItemSixthSense>()};
+    testkit::ScopedPort<EquipmentJobsPort> m_jobs{std::make_unique<ItemJobs>()};
     testkit::ScopedPort<JobStatusPort> m_jobStatus{std::make_unique<CharacterJobStatus>()};
-    testkit::ScopedPort<EquippedItemStatusPort> m_equipped{std::make_unique<EquippedItemStatus>()};
+    testkit::ScopedPort<EquippedItemStatusPort> m_equipped{std::make_unique<CharacterEquippedItemStatus>()};
     testkit::ScopedPort<ItemTablesPort> m_itemTables{std::make_unique<HudItemTables>()};
-    testkit::ScopedPort<PvPSetsPort> m_pvpWindows{std::make_unique<EquipmentPvPFavoriteList>()};
-    testkit::ScopedPort<JobPort> m_jobTable{std::make_unique<JobTableReceiver>()};
-    testkit::ScopedPort<JobNamesPort> m_jobNames{std::make_unique<JobDictionaryNames>()};
-    testkit::ScopedPort<JobNamePort> m_jobName{std::make_unique<JobDictionaryNames>()};
+    testkit::ScopedPort<PvPSetsPort> m_pvpWindows{std::make_unique<ItemPvPFavoriteList>()};
+    testkit::ScopedPort<JobPort> m_jobTable{std::make_unique<NetworkJobTables>()};
+    testkit::ScopedPort<JobNamesPort> m_jobNames{std::make_unique<BattleJobDictionaryNames>()};
+    testkit::ScopedPort<JobNamePort> m_jobName{std::make_unique<BattleJobDictionaryNames>()};
     testkit::ScopedPort<FaceIconPort> m_faceIcons{std::make_unique<GuiFaceIcons>()};
     testkit::ScopedPort<OwnPort> m_own{std::make_unique<OwnManagerPort>()};
 };

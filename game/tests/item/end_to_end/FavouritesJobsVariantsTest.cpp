@@ -7,7 +7,7 @@
 #include "item/job/JobAbilitySrcRequest.h"
 #include "item_job_gui/JobAbilityDetailRecord.h"
 #include "item_job_gui/JobAbilityList.h"
-#include "startup/EquipmentJobAbilityListAdapter.h"
+#include "startup/adapters/item/ItemJobAbilityList.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
     static std::vector<std::string> pageAbilities(SelectEquipment& screen)
     {
         const auto* pAdapter =
-            dynamic_cast<const EquipmentJobAbilityListAdapter*>(screen.getJobPage()->getAbilityList().get());
+            dynamic_cast<const ItemJobAbilityList*>(screen.getJobPage()->getAbilityList().get());
         std::vector<std::string> names;
         if (!pAdapter) {
             ADD_FAILURE() << "the page has no ability list of the jobs";
