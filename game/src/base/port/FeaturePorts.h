@@ -75,10 +75,4 @@ private:
     }
 };
 
-// How testkit::ScopedPort finds this registry for a port of this namespace.
-template <class Port> void installPort(std::unique_ptr<Port> pPort)
-{
-    FeaturePorts::install(std::move(pPort));
-}
-
 } // namespace jqv

@@ -22,7 +22,4 @@ public:
     }
 };
 
-// testkit::ScopedPort finds the registry of this namespace's ports here.
-using jqv::installPort;
-
 } // namespace jqv::webapi

@@ -32,7 +32,4 @@ public:
     }
 };
 
-// Scoped installers find the registry by the port's namespace.
-using jqv::installPort;
-
 } // namespace jqv::sns

@@ -43,8 +43,5 @@ public:
     }
 };
 
-// Scoped installers find the registry by the port's namespace.
-using jqv::installPort;
-
 } // namespace sns
 } // namespace jqv

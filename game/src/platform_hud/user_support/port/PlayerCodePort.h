@@ -28,7 +28,4 @@ public:
     }
 };
 
-// Scoped installers find the registry by the port's namespace.
-using jqv::installPort;
-
 } // namespace jqv::user_support
