@@ -126,7 +126,7 @@ TEST_F(ChatWindowSendTest, AWindowEndedUnderItsWorldConfirmationIsReleasedAndIts
     EXPECT_TRUE(pEnded.expired()) << "the pop-up's answer must not keep the window";
     pressPopUp("BtnYes");
     harness().runFor(0.5);
-    EXPECT_TRUE(m_server.received(kChatSendReq).empty());
+    EXPECT_TRUE(m_server.sent(kChatSendReq).empty());
 }
 
 TEST_F(ChatWindowSendTest, StampsOnTheAreaPageCountTheirRequests)

@@ -156,7 +156,7 @@ TEST_F(SerialCodeWindowTest, AnUnansweredCodeFreesTheWindowAtTheDeadlineWithTheU
     ASSERT_NE(nullptr, pWindow);
     type(*pWindow, "1111222233334444");
     tapOn(pWindow->getDecideButton());
-    ASSERT_TRUE(runUntil([&] { return m_peer.receivedGameProcedures().size() > 1; }));
+    ASSERT_TRUE(runUntil([&] { return m_game.peer().receivedGameProcedures().size() > 1; }));
     harness().step(880);
     EXPECT_TRUE(pWindow->isRequestInFlight());
     EXPECT_EQ(0U, popUpCount());
