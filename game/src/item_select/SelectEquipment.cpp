@@ -61,6 +61,7 @@
 #include "network/item/ItemMultipleProtect_Response.h"
 #include "network/item/StoreSetInFavorites_Response.h"
 #include "network/item/StoreWeaponOrder_Response.h"
+#include "network/rpc/TypedAnswer.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/loop/Director.h"
@@ -1399,10 +1400,12 @@ void SelectEquipment::endSyncEquipment(const GmClProto::fav_result& result)
 void SelectEquipment::startReceiveNetworkEvent()
 {
     endReceiveNetworkEvent();
-    NetworkManager::event[C_GMCL_STORE_WEAPON_ORDER_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { disposeStoreWeaponOrder_Response(pObject); });
-    NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { disposeItemMultipleProtect_Response(pObject); });
+    rpc::listenForAnswer<StoreWeaponOrder_Response>(
+        C_GMCL_STORE_WEAPON_ORDER_Response, this,
+        [this](StoreWeaponOrder_Response& answer) { disposeStoreWeaponOrder_Response(answer); });
+    rpc::listenForAnswer<ItemMultipleProtect_Response>(
+        C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, this,
+        [this](ItemMultipleProtect_Response& answer) { disposeItemMultipleProtect_Response(answer); });
     m_isListening = true;
 }
 
@@ -1453,20 +1456,18 @@ bool SelectEquipment::requestItemMultipleProtect()
     return requestStoreSetInFavorites();
 }
 
-void SelectEquipment::disposeItemMultipleProtect_Response(NetworkObject* pObject)
+void SelectEquipment::disposeItemMultipleProtect_Response(const ItemMultipleProtect_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<ItemMultipleProtect_Response*>(pObject);
-    if (pResponse == nullptr || m_state != State::RequestMultipleProtect) {
+    if (m_state != State::RequestMultipleProtect) {
         return;
     }
     const auto found =
-        std::find_if(m_protectRequests.begin(), m_protectRequests.end(), [pResponse](const auto& entry) {
-            return entry.first.getValue() == pResponse->requestId;
-        });
+        std::find_if(m_protectRequests.begin(), m_protectRequests.end(),
+                     [&answer](const auto& entry) { return entry.first.getValue() == answer.requestId; });
     if (found == m_protectRequests.end()) {
         return;
     }
-    if (pResponse->result.value != GmClProto::protect_result::OK) {
+    if (answer.result.value != GmClProto::protect_result::OK) {
         if (m_protectErrorText.empty()) {
             m_protectErrorText = item::getLocalizedText(kTexts, "protect_error") + "\n";
         }
@@ -1635,14 +1636,13 @@ bool SelectEquipment::requestStoreWeaponOrder()
     return sent;
 }
 
-void SelectEquipment::disposeStoreWeaponOrder_Response(NetworkObject* pObject)
+void SelectEquipment::disposeStoreWeaponOrder_Response(const StoreWeaponOrder_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<StoreWeaponOrder_Response*>(pObject);
-    if (pResponse == nullptr || m_state != State::RequestStoreWeaponOrder) {
+    if (m_state != State::RequestStoreWeaponOrder) {
         return;
     }
     GmClProto::fav_result outcome = favResult(GmClProto::fav_result::BAD_REQUEST);
-    if (pResponse->status.value == GmClProto::weapon_order_result::OK) {
+    if (answer.status.value == GmClProto::weapon_order_result::OK) {
         if (m_pPendingSet) {
             m_originSet = *m_pPendingSet;
             m_pPendingSet.reset();

@@ -32,6 +32,7 @@
 
 namespace jqv {
 
+class ItemMultipleProtect_Response;
 class NetworkObject;
 class SelectArmorPage;
 class SelectAuxiliaryPage;
@@ -39,6 +40,7 @@ class SelectJobPage;
 class SelectShapePage;
 class StatusWindow;
 class ItemStatusCalculator;
+class StoreWeaponOrder_Response;
 namespace gui {
 class Button;
 class EventArgs;
@@ -178,10 +180,10 @@ public:
     bool requestChangeEquippedSixthSense();
     bool requestChangePvPEquippedSixthSense();
     bool requestStorePvPEquipments();
-    void disposeItemMultipleProtect_Response(NetworkObject* pObject);
+    void disposeItemMultipleProtect_Response(const ItemMultipleProtect_Response& answer);
     void disposeStoreSetInFavorites_Response(NetworkObject* pObject);
     void disposeEquipSetInFavorites_Response(NetworkObject* pObject);
-    void disposeStoreWeaponOrder_Response(NetworkObject* pObject);
+    void disposeStoreWeaponOrder_Response(const StoreWeaponOrder_Response& answer);
     void disposeChangeEquippedSixthSense_Response(bool success);
     void disposeChangePvPEquippedSixthSense_Response(bool success);
     void disposeStorePvPEquipments(bool success);
