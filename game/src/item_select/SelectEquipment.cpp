@@ -1535,7 +1535,10 @@ bool SelectEquipment::requestStoreSetInFavorites()
     const std::shared_ptr<SelectEquipment> pKept = self();
     if (!FavoriteEquipments::requestGmClStoreSetInFavorites(
             m_requestID.getValue(), record,
-            [pKept](NetworkObject* pObject) { pKept->disposeStoreSetInFavorites_Response(pObject); })) {
+            FavoriteEquipments::answeredAs<StoreSetInFavorites_Response>(
+                [pKept](StoreSetInFavorites_Response& answer) {
+                    pKept->disposeStoreSetInFavorites_Response(answer);
+                }))) {
         return false;
     }
     changeState(State::RequestStoreFavorites);
@@ -1544,16 +1547,14 @@ bool SelectEquipment::requestStoreSetInFavorites()
     return true;
 }
 
-void SelectEquipment::disposeStoreSetInFavorites_Response(NetworkObject* pObject)
+void SelectEquipment::disposeStoreSetInFavorites_Response(const StoreSetInFavorites_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<StoreSetInFavorites_Response*>(pObject);
-    if (pResponse == nullptr || m_state != State::RequestStoreFavorites ||
-        pResponse->requestId != m_requestID.getValue()) {
+    if (m_state != State::RequestStoreFavorites || answer.requestId != m_requestID.getValue()) {
         return;
     }
     log::push(log::Item, log::Information, "EquipStoreInFavorites_Response: %s",
-              fav_resultName(pResponse->status));
-    GmClProto::fav_result outcome = pResponse->status;
+              fav_resultName(answer.status));
+    GmClProto::fav_result outcome = answer.status;
     if (outcome.value == GmClProto::fav_result::OK && !requestEquipSetInFavorites()) {
         outcome = favResult(GmClProto::fav_result::NOT_READY);
     }
@@ -1571,7 +1572,10 @@ bool SelectEquipment::requestEquipSetInFavorites()
     const std::shared_ptr<SelectEquipment> pKept = self();
     if (!FavoriteEquipments::requestGmClEquipSetInFavorites(
             m_requestID.getValue(), 0,
-            [pKept](NetworkObject* pObject) { pKept->disposeEquipSetInFavorites_Response(pObject); })) {
+            FavoriteEquipments::answeredAs<EquipSetInFavorites_Response>(
+                [pKept](EquipSetInFavorites_Response& answer) {
+                    pKept->disposeEquipSetInFavorites_Response(answer);
+                }))) {
         return false;
     }
     changeState(State::RequestEquipFavatites);
@@ -1579,23 +1583,20 @@ bool SelectEquipment::requestEquipSetInFavorites()
     return true;
 }
 
-void SelectEquipment::disposeEquipSetInFavorites_Response(NetworkObject* pObject)
+void SelectEquipment::disposeEquipSetInFavorites_Response(const EquipSetInFavorites_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<EquipSetInFavorites_Response*>(pObject);
-    if (pResponse == nullptr || m_state != State::RequestEquipFavatites ||
-        pResponse->requestId != m_requestID.getValue()) {
+    if (m_state != State::RequestEquipFavatites || answer.requestId != m_requestID.getValue()) {
         return;
     }
-    log::push(log::Item, log::Information, "EquipSetInFavorites_Response: %s",
-              fav_resultName(pResponse->status));
-    GmClProto::fav_result outcome = pResponse->status;
+    log::push(log::Item, log::Information, "EquipSetInFavorites_Response: %s", fav_resultName(answer.status));
+    GmClProto::fav_result outcome = answer.status;
     if (outcome.value == GmClProto::fav_result::OK) {
         if (!requestStoreWeaponOrder()) {
             outcome = favResult(GmClProto::fav_result::NOT_READY);
         }
     } else {
         const auto& pInventory = m_pNormalDataSet->inventory;
-        for (const std::uint64_t uid : pResponse->failedItems) {
+        for (const std::uint64_t uid : answer.failedItems) {
             log::push(log::Item, log::Error, "Failed Item : %s", std::to_string(uid).c_str());
             const auto pInfo = pInventory->findItemInfo(s_equipCheckBoxTypes, uid);
             if (!pInfo) {

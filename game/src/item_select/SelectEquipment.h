@@ -33,7 +33,8 @@
 namespace jqv {
 
 class ItemMultipleProtect_Response;
-class NetworkObject;
+class EquipSetInFavorites_Response;
+class StoreSetInFavorites_Response;
 class SelectArmorPage;
 class SelectAuxiliaryPage;
 class SelectJobPage;
@@ -181,8 +182,8 @@ public:
     bool requestChangePvPEquippedSixthSense();
     bool requestStorePvPEquipments();
     void disposeItemMultipleProtect_Response(const ItemMultipleProtect_Response& answer);
-    void disposeStoreSetInFavorites_Response(NetworkObject* pObject);
-    void disposeEquipSetInFavorites_Response(NetworkObject* pObject);
+    void disposeStoreSetInFavorites_Response(const StoreSetInFavorites_Response& answer);
+    void disposeEquipSetInFavorites_Response(const EquipSetInFavorites_Response& answer);
     void disposeStoreWeaponOrder_Response(const StoreWeaponOrder_Response& answer);
     void disposeChangeEquippedSixthSense_Response(bool success);
     void disposeChangePvPEquippedSixthSense_Response(bool success);
