@@ -188,20 +188,16 @@ bool NetworkClient::requestItemMultipleProtect(
     return !sent.empty();
 }
 
-NetworkClient::ProtectAnswer NetworkClient::takeProtectAnswer(NetworkObject* pObject,
+NetworkClient::ProtectAnswer NetworkClient::takeProtectAnswer(const ItemMultipleProtect_Response& answer,
                                                               std::map<ItemRequestID, e_ItemBoxType>& round)
 {
-    const auto* pResponse = dynamic_cast<ItemMultipleProtect_Response*>(pObject);
-    if (pResponse == nullptr) {
-        return ProtectAnswer::NotOurs;
-    }
-    const auto found = std::find_if(round.begin(), round.end(), [pResponse](const auto& entry) {
-        return entry.first.getValue() == pResponse->requestId;
+    const auto found = std::find_if(round.begin(), round.end(), [&answer](const auto& entry) {
+        return entry.first.getValue() == answer.requestId;
     });
     if (found == round.end()) {
         return ProtectAnswer::NotOurs;
     }
-    if (pResponse->result.value != GmClProto::protect_result::OK) {
+    if (answer.result.value != GmClProto::protect_result::OK) {
         return ProtectAnswer::Failed;
     }
     round.erase(found);

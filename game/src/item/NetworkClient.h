@@ -32,7 +32,7 @@
 
 namespace jqv {
 
-class NetworkObject;
+class ItemMultipleProtect_Response;
 class WorkingItemInventory;
 
 // One rarity's chance that a skill is passed on in a skill fusion; 1.0 is certain.
@@ -84,7 +84,7 @@ public:
     // Where an `ItemMultipleProtect_Response` leaves a round of protect requests sent together.
     enum class ProtectAnswer { NotOurs, Failed, Pending, Complete };
     // A refusal fails the round; an accepted answer leaves the round, which is complete once empty.
-    static ProtectAnswer takeProtectAnswer(NetworkObject* pObject,
+    static ProtectAnswer takeProtectAnswer(const ItemMultipleProtect_Response& answer,
                                            std::map<ItemRequestID, e_ItemBoxType>& round);
 
     static ItemOne toItemOne(const GmClProto::t_ItemInfoOne& record);

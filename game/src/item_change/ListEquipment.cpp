@@ -49,7 +49,9 @@
 #include "item_gui/ItemBoxCountGui.h"
 #include "item_gui/ItemPopUp.h"
 #include "network/NetworkManager.h"
+#include "network/item/ItemMultipleProtect_Response.h"
 #include "network/item/SellItem_Response.h"
+#include "network/rpc/TypedAnswer.h"
 #include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
@@ -360,10 +362,11 @@ void ListEquipment::initEvent()
         }
     });
     if (!m_isListening) {
-        NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].addEventListener(
-            this, [this](NetworkObject* pObject) { recvItemMultipleProtectResponse(pObject); });
-        NetworkManager::event[C_GMCL_SELL_ITEM_REQ_Response].addEventListener(
-            this, [this](NetworkObject* pObject) { recvSellItem(pObject); });
+        rpc::listenForAnswer<ItemMultipleProtect_Response>(
+            C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, this,
+            [this](ItemMultipleProtect_Response& answer) { recvItemMultipleProtectResponse(answer); });
+        rpc::listenForAnswer<SellItem_Response>(C_GMCL_SELL_ITEM_REQ_Response, this,
+                                                [this](SellItem_Response& answer) { recvSellItem(answer); });
         m_isListening = true;
     }
 }
@@ -665,9 +668,9 @@ void ListEquipment::failProtectRound()
     setupSellInfo();
 }
 
-void ListEquipment::recvItemMultipleProtectResponse(NetworkObject* pObject)
+void ListEquipment::recvItemMultipleProtectResponse(const ItemMultipleProtect_Response& answer)
 {
-    switch (item::NetworkClient::takeProtectAnswer(pObject, m_protectRequests)) {
+    switch (item::NetworkClient::takeProtectAnswer(answer, m_protectRequests)) {
     case item::NetworkClient::ProtectAnswer::Failed:
         failProtectRound();
         return;
@@ -745,18 +748,14 @@ void ListEquipment::callbackSellEquipmentConfirmClose(engine::Ref* pObject)
     m_isSellPending = false;
 }
 
-void ListEquipment::recvSellItem(NetworkObject* pObject)
+void ListEquipment::recvSellItem(const SellItem_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<SellItem_Response*>(pObject);
-    if (pResponse == nullptr) {
-        return;
-    }
     updateDisplay(false);
     const char* const kTexts[] = {nullptr, "equipment_texts.shop_texts.sell_result_texts.nothing_item",
                                   "equipment_texts.shop_texts.sell_result_texts.not_money_limit",
                                   "equipment_texts.shop_texts.sell_result_texts.not_buy_protected_item",
                                   "equipment_texts.shop_texts.sell_result_texts.unknown"};
-    const int result = pResponse->result.value;
+    const int result = answer.result.value;
     if (result > 0 && result < 5) {
         showNotice(kTexts[result]);
     }

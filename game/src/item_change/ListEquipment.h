@@ -35,7 +35,8 @@ namespace jqv {
 class EquipmentBoardList;
 class ItemBoxCountGui;
 class ItemStatusCalculator;
-class NetworkObject;
+class ItemMultipleProtect_Response;
+class SellItem_Response;
 class WorkingItemInventory;
 
 // Every item the player owns in four category tabs. In list mode a hold opens the item's detail
@@ -100,8 +101,8 @@ public:
     void callbackEquipmentBoardListRecordDetail(engine::Ref* pObject);
     void callbackCloseDetailWindow(EquipmentDetailWindow::Event* pEvent);
     void callbackSellEquipmentConfirmClose(engine::Ref* pObject);
-    void recvItemMultipleProtectResponse(NetworkObject* pObject);
-    void recvSellItem(NetworkObject* pObject);
+    void recvItemMultipleProtectResponse(const ItemMultipleProtect_Response& answer);
+    void recvSellItem(const SellItem_Response& answer);
     void callbackSixthSense();
 
     State getState() const { return m_state; }

@@ -30,6 +30,7 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/item/SellItem_Response.h"
+#include "network/rpc/TypedAnswer.h"
 
 #include "engine/loop/Director.h"
 #include "protocol/item_fusion_garage.h"
@@ -173,8 +174,8 @@ void SellEquipmentConfirm::onEnter()
         handler.first->addEventHandler(this, handler.second, gui::kEvent_TouchUpInside, nullptr);
     }
     if (!m_isListening) {
-        NetworkManager::event[C_GMCL_SELL_ITEM_REQ_Response].addEventListener(
-            this, [this](NetworkObject* pObject) { recvSellItem(pObject); });
+        rpc::listenForAnswer<SellItem_Response>(C_GMCL_SELL_ITEM_REQ_Response, this,
+                                                [this](SellItem_Response& answer) { recvSellItem(answer); });
         m_isListening = true;
     }
 }
@@ -501,16 +502,12 @@ void SellEquipmentConfirm::openConfirmPopup(const char* key, SellConfirmFlag kin
         });
 }
 
-void SellEquipmentConfirm::recvSellItem(NetworkObject* pObject)
+void SellEquipmentConfirm::recvSellItem(const SellItem_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<SellItem_Response*>(pObject);
-    if (pResponse == nullptr) {
-        return;
-    }
     engine::Director::getInstance().getScheduler().unschedule(kAnswerBoundKey, this);
     m_isRequesting = false;
     m_isChanged = false;
-    if (pResponse->result.value == GmClProto::e_GmClSellResult::E_GMCL_SELL_RESULT_SUCCESS &&
+    if (answer.result.value == GmClProto::e_GmClSellResult::E_GMCL_SELL_RESULT_SUCCESS &&
         !m_sixthSenseGetInfo.empty()) {
         FeaturePorts::get<EquipmentSixthSensePort>().openConfirmItemWindow(getLayoutRect(),
                                                                            m_sixthSenseGetInfo, nullptr);

@@ -26,7 +26,7 @@ class ScrollArea;
 namespace jqv {
 
 class ItemOne;
-class NetworkObject;
+class SellItem_Response;
 class SellEquipmentIcon;
 class WorkingItemInventory;
 
@@ -87,7 +87,7 @@ public:
     void sendSellItemReq(bool yes);
     void openConfirm();
     void openConfirmPopup(const char* key, SellConfirmFlag kind);
-    void recvSellItem(NetworkObject* pObject);
+    void recvSellItem(const SellItem_Response& answer);
 
     const std::vector<SixthSenseGain>& getSixthSenseGetInfo() const { return m_sixthSenseGetInfo; }
     const std::vector<engine::RefPtr<SellEquipmentIcon>>& getIcons() const { return m_icons; }

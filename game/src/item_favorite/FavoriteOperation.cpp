@@ -409,21 +409,23 @@ void FavoriteOperation::storeWithName(const std::string& name)
     const std::shared_ptr<FavoriteOperation> pSelf = cc_make_shared(this);
     if (!FavoriteEquipments::requestGmClStoreSetInFavorites(
             m_requestID.getValue(), record,
-            [pSelf](NetworkObject* pObject) { pSelf->disposeStoreSetInFavorites_Response(pObject); })) {
+            FavoriteEquipments::answeredAs<StoreSetInFavorites_Response>(
+                [pSelf](StoreSetInFavorites_Response& answer) {
+                    pSelf->disposeStoreSetInFavorites_Response(answer);
+                }))) {
         m_requestID = ItemRequestID();
         setYesActive(true);
     }
 }
 
-void FavoriteOperation::disposeStoreSetInFavorites_Response(NetworkObject* pObject)
+void FavoriteOperation::disposeStoreSetInFavorites_Response(const StoreSetInFavorites_Response& answer)
 {
-    const auto* pAnswer = dynamic_cast<StoreSetInFavorites_Response*>(pObject);
-    if (pAnswer == nullptr || !isRequesting() || pAnswer->requestId != m_requestID.getValue()) {
+    if (!isRequesting() || answer.requestId != m_requestID.getValue()) {
         return;
     }
     setYesActive(true);
     m_requestID = ItemRequestID();
-    if (pAnswer->status.value == GmClProto::fav_result::OK) {
+    if (answer.status.value == GmClProto::fav_result::OK) {
         FavoriteEquipments::setSet(m_pendingSet);
         closeUI(true);
     }

@@ -21,7 +21,7 @@ namespace jqv {
 
 class AuxiliaryIconView;
 class ItemJobAbilityAndPassiveSkillEnhancementStatusCalculator;
-class NetworkObject;
+class StoreSetInFavorites_Response;
 class WorkingItemInventory;
 
 // The confirmation of one favourite slot: it shows the set to save or load (items by kind, the
@@ -70,7 +70,7 @@ public:
     void updateDisplay();
     void closeUI(bool applied);
     void changeEquip();
-    void disposeStoreSetInFavorites_Response(NetworkObject* pObject);
+    void disposeStoreSetInFavorites_Response(const StoreSetInFavorites_Response& answer);
     // The save with the name the name edit delivered.
     void storeWithName(const std::string& name);
 

@@ -150,20 +150,23 @@ void FavoriteOperationSelect::editingReturn(gui::TextInput* pSender)
     const std::shared_ptr<FavoriteOperationSelect> pSelf = cc_make_shared(this);
     if (!FavoriteEquipments::requestGmClStoreFavoriteSetName(
             m_requestID.getValue(), m_slot, limited,
-            [pSelf](NetworkObject* pObject) { pSelf->disposeStoreFavoriteSetName_Response(pObject); })) {
+            FavoriteEquipments::answeredAs<StoreFavoriteSetName_Response>(
+                [pSelf](StoreFavoriteSetName_Response& answer) {
+                    pSelf->disposeStoreFavoriteSetName_Response(answer);
+                }))) {
         m_requestID = ItemRequestID();
         setLocked(false);
         updateDisplay();
     }
 }
 
-void FavoriteOperationSelect::disposeStoreFavoriteSetName_Response(NetworkObject* pObject)
+void FavoriteOperationSelect::disposeStoreFavoriteSetName_Response(
+    const StoreFavoriteSetName_Response& answer)
 {
-    const auto* pAnswer = dynamic_cast<StoreFavoriteSetName_Response*>(pObject);
-    if (pAnswer == nullptr || !isRequesting() || pAnswer->requestId != m_requestID.getValue()) {
+    if (!isRequesting() || answer.requestId != m_requestID.getValue()) {
         return;
     }
-    if (pAnswer->status.value == GmClProto::fav_result::OK) {
+    if (answer.status.value == GmClProto::fav_result::OK) {
         FavoriteEquipments::setSet(m_pendingSet);
     }
     setLocked(false);

@@ -18,7 +18,7 @@ class TextInput;
 
 namespace jqv {
 
-class NetworkObject;
+class StoreFavoriteSetName_Response;
 class WorkingItemInventory;
 
 // The choice for a slot that holds a set: save into it, load it or close; the set's name can be
@@ -60,7 +60,7 @@ public:
     void closeUI();
     // Cuts the name to the limit and renames the slot when the name changed.
     void editingReturn(gui::TextInput* pSender);
-    void disposeStoreFavoriteSetName_Response(NetworkObject* pObject);
+    void disposeStoreFavoriteSetName_Response(const StoreFavoriteSetName_Response& answer);
 
     void onEnter() override;
     void onExit() override;

@@ -36,6 +36,8 @@
 #include "item_gui/EquipmentListMenus.h"
 #include "item_gui/ItemPopUp.h"
 #include "network/NetworkManager.h"
+#include "network/item/ItemMultipleProtect_Response.h"
+#include "network/rpc/TypedAnswer.h"
 #include "sprite/Sprite.h"
 #include "system/localize/LocalizeText.h"
 
@@ -265,10 +267,10 @@ void FusionBaseSelect::initEvent()
     }
     if (!m_isListening) {
         const std::weak_ptr<FusionBaseSelect*> pAlive = m_pAlive;
-        NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].addEventListener(
-            this, [pAlive](NetworkObject* pObject) {
+        rpc::listenForAnswer<ItemMultipleProtect_Response>(
+            C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, this, [pAlive](ItemMultipleProtect_Response& answer) {
                 if (const auto pWindow = pAlive.lock()) {
-                    (*pWindow)->recvItemMultipleProtectResponse(pObject);
+                    (*pWindow)->recvItemMultipleProtectResponse(answer);
                 }
             });
         m_isListening = true;
@@ -332,9 +334,9 @@ void FusionBaseSelect::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
     MenuContentWindow::onKeypadClicked(pInfo);
 }
 
-void FusionBaseSelect::recvItemMultipleProtectResponse(NetworkObject* pObject)
+void FusionBaseSelect::recvItemMultipleProtectResponse(const ItemMultipleProtect_Response& answer)
 {
-    switch (item::NetworkClient::takeProtectAnswer(pObject, m_protectRequests)) {
+    switch (item::NetworkClient::takeProtectAnswer(answer, m_protectRequests)) {
     case item::NetworkClient::ProtectAnswer::Failed:
         failProtect();
         return;

@@ -27,7 +27,7 @@ namespace jqv {
 
 class EquipmentBoardList;
 class ItemStatusCalculator;
-class NetworkObject;
+class ItemMultipleProtect_Response;
 class WorkingItemInventory;
 
 class FilterBase;
@@ -82,7 +82,7 @@ public:
     void onSelectBoardOne(engine::Ref* pObject);
     void onReqBoardDetailOne(engine::Ref* pObject);
     void onCloseDetailWindow(EquipmentDetailWindow::Event* pEvent);
-    void recvItemMultipleProtectResponse(NetworkObject* pObject);
+    void recvItemMultipleProtectResponse(const ItemMultipleProtect_Response& answer);
 
     uidItemUID getChosenUID() const { return m_chosenUID; }
     const std::map<ItemRequestID, e_ItemBoxType>& getProtectRequests() const { return m_protectRequests; }

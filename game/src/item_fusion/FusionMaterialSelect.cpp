@@ -39,6 +39,8 @@
 #include "network/fusion/FusionEstimate_Response.h"
 #include "network/fusion/FusionWriteback_Response.h"
 #include "network/fusion/Fusion_Response.h"
+#include "network/item/ItemMultipleProtect_Response.h"
+#include "network/rpc/TypedAnswer.h"
 #include "quest/tutorial/TutorialManager.h"
 #include "sprite/Sprite.h"
 #include "system/localize/LocalizeText.h"
@@ -66,11 +68,6 @@ constexpr int kWarningYes = 1;
 template <class T> T* partOf(const gui::Component& root, const char* name)
 {
     return dynamic_cast<T*>(root.findChildComponentByName(name));
-}
-
-template <class Answer> const Answer* answerOf(NetworkObject* pObject)
-{
-    return dynamic_cast<const Answer*>(pObject);
 }
 
 } // namespace
@@ -539,14 +536,17 @@ void FusionMaterialSelect::listen()
         return;
     }
     const engine::RefPtr<FusionMaterialSelect> pSelf(this);
-    NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->recvItemMultipleProtectResponse(pObject); });
-    NetworkManager::event[C_GMCL_ESTIMATE_FUSION_RESULT_Response].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->recvEstimateFusionResult(pObject); });
-    NetworkManager::event[C_GMCL_FUSION_Response].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->recvFusion(pObject); });
-    NetworkManager::event[C_GMCL_WRITEBACK_FUSION_RESULT_Response].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->recvWritebackFusionResult(pObject); });
+    rpc::listenForAnswer<ItemMultipleProtect_Response>(
+        C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, this,
+        [pSelf](ItemMultipleProtect_Response& answer) { pSelf->recvItemMultipleProtectResponse(answer); });
+    rpc::listenForAnswer<FusionEstimate_Response>(
+        C_GMCL_ESTIMATE_FUSION_RESULT_Response, this,
+        [pSelf](FusionEstimate_Response& answer) { pSelf->recvEstimateFusionResult(answer); });
+    rpc::listenForAnswer<Fusion_Response>(C_GMCL_FUSION_Response, this,
+                                          [pSelf](Fusion_Response& answer) { pSelf->recvFusion(answer); });
+    rpc::listenForAnswer<FusionWriteback_Response>(
+        C_GMCL_WRITEBACK_FUSION_RESULT_Response, this,
+        [pSelf](FusionWriteback_Response& answer) { pSelf->recvWritebackFusionResult(answer); });
     m_isListening = true;
 }
 
@@ -629,9 +629,9 @@ bool FusionMaterialSelect::sendItemMultipleProtect()
     return true;
 }
 
-void FusionMaterialSelect::recvItemMultipleProtectResponse(NetworkObject* pObject)
+void FusionMaterialSelect::recvItemMultipleProtectResponse(const ItemMultipleProtect_Response& answer)
 {
-    switch (item::NetworkClient::takeProtectAnswer(pObject, m_protectRequests)) {
+    switch (item::NetworkClient::takeProtectAnswer(answer, m_protectRequests)) {
     case item::NetworkClient::ProtectAnswer::Failed:
         failProtection();
         break;
@@ -677,20 +677,19 @@ void FusionMaterialSelect::sendFusionEstimate()
     }
 }
 
-void FusionMaterialSelect::recvEstimateFusionResult(NetworkObject* pObject)
+void FusionMaterialSelect::recvEstimateFusionResult(const FusionEstimate_Response& answer)
 {
-    const auto* pAnswer = answerOf<FusionEstimate_Response>(pObject);
-    if (!pAnswer || !takeAnswer(pAnswer->requestId, Step::Estimating)) {
+    if (!takeAnswer(answer.requestId, Step::Estimating)) {
         return;
     }
     m_step = Step::Idle;
-    if (pAnswer->status.value != GmClProto::fusion_result::OK) {
-        failEstimate(pAnswer->statusSubject, pAnswer->statusDetail);
+    if (answer.status.value != GmClProto::fusion_result::OK) {
+        failEstimate(answer.statusSubject, answer.statusDetail);
         return;
     }
-    if (fusion::acceptEstimatedPrice(baseCost(), pAnswer->polo)) {
+    if (fusion::acceptEstimatedPrice(baseCost(), answer.polo)) {
         m_estimations.clear();
-        for (const GmClProto::fusion_estimation& record : pAnswer->estimations.get()) {
+        for (const GmClProto::fusion_estimation& record : answer.estimations.get()) {
             m_estimations.emplace_back(record);
         }
         m_step = Step::Confirming;
@@ -758,20 +757,19 @@ bool FusionMaterialSelect::sendFusion()
     return true;
 }
 
-void FusionMaterialSelect::recvFusion(NetworkObject* pObject)
+void FusionMaterialSelect::recvFusion(const Fusion_Response& answer)
 {
-    const auto* pAnswer = answerOf<Fusion_Response>(pObject);
-    if (!pAnswer || !takeAnswer(pAnswer->requestId, Step::Fusing)) {
+    if (!takeAnswer(answer.requestId, Step::Fusing)) {
         return;
     }
     m_step = Step::Idle;
     closeConfirm();
     m_selection.clear();
-    if (pAnswer->status.value != GmClProto::fusion_result::OK) {
-        failFusion(pAnswer->statusSubject, pAnswer->statusDetail);
+    if (answer.status.value != GmClProto::fusion_result::OK) {
+        failFusion(answer.statusSubject, answer.statusDetail);
         return;
     }
-    openResult(*pAnswer);
+    openResult(answer);
     if (GmClContract* pContract = NetworkManager::getGmCl()) {
         m_requestId.reset();
         pContract->C_GMCL_WRITEBACK_FUSION_RESULT(m_requestId.getValue(), m_kind.fusionType);
@@ -789,15 +787,14 @@ void FusionMaterialSelect::failFusion(const GmClProto::fusion_result_subject& su
     clearSelectionAndRebuild();
 }
 
-void FusionMaterialSelect::recvWritebackFusionResult(NetworkObject* pObject)
+void FusionMaterialSelect::recvWritebackFusionResult(const FusionWriteback_Response& answer)
 {
-    const auto* pAnswer = answerOf<FusionWriteback_Response>(pObject);
-    if (!pAnswer || !takeAnswer(pAnswer->requestId, Step::WritingBack)) {
+    if (!takeAnswer(answer.requestId, Step::WritingBack)) {
         return;
     }
     m_step = Step::Idle;
-    if (pAnswer->status.value != GmClProto::fusion_result::OK) {
-        FusionResultErrorWindow::open(pAnswer->statusSubject, pAnswer->statusDetail);
+    if (answer.status.value != GmClProto::fusion_result::OK) {
+        FusionResultErrorWindow::open(answer.statusSubject, answer.statusDetail);
     } else {
         afterSelectionChange();
     }

@@ -38,9 +38,11 @@ namespace jqv {
 
 class EquipmentBoardList;
 class FilterBase;
+class FusionEstimate_Response;
+class FusionWriteback_Response;
 class Fusion_Response;
 class ItemStatusCalculator;
-class NetworkObject;
+class ItemMultipleProtect_Response;
 class ShallowItemInfo;
 class WorkingItemInventory;
 
@@ -101,12 +103,12 @@ public:
 
     // The fusion exchange.
     bool sendItemMultipleProtect();
-    void recvItemMultipleProtectResponse(NetworkObject* pObject);
+    void recvItemMultipleProtectResponse(const ItemMultipleProtect_Response& answer);
     void sendFusionEstimate();
-    void recvEstimateFusionResult(NetworkObject* pObject);
+    void recvEstimateFusionResult(const FusionEstimate_Response& answer);
     bool sendFusion();
-    void recvFusion(NetworkObject* pObject);
-    void recvWritebackFusionResult(NetworkObject* pObject);
+    void recvFusion(const Fusion_Response& answer);
+    void recvWritebackFusionResult(const FusionWriteback_Response& answer);
 
     uidItemUID getBaseUID() const { return m_baseUID; }
     const std::vector<uidItemUID>& getSelection() const { return m_selection; }

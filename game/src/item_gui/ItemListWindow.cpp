@@ -43,6 +43,8 @@
 #include "item_gui/EquipmentListMenus.h"
 #include "item_gui/ItemBoxCountGui.h"
 #include "network/NetworkManager.h"
+#include "network/item/ItemMultipleProtect_Response.h"
+#include "network/rpc/TypedAnswer.h"
 #include "sprite/Sprite.h"
 
 #include "engine/actions/Call.h"
@@ -263,8 +265,9 @@ void ItemListWindow::onEnter()
     addHandlers();
     if (!m_isListening) {
         engine::RefPtr<ItemListWindow> pSelf(this);
-        NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].addEventListener(
-            this, [pSelf](NetworkObject* pObject) { pSelf->receiveItemProtectResponse(pObject); });
+        rpc::listenForAnswer<ItemMultipleProtect_Response>(
+            C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, this,
+            [pSelf](ItemMultipleProtect_Response& answer) { pSelf->receiveItemProtectResponse(answer); });
         m_isListening = true;
     }
     m_pBoardList->setCallbackFunc(
@@ -767,9 +770,9 @@ bool ItemListWindow::requestItemProtect()
     return true;
 }
 
-void ItemListWindow::receiveItemProtectResponse(NetworkObject* pObject)
+void ItemListWindow::receiveItemProtectResponse(const ItemMultipleProtect_Response& answer)
 {
-    switch (item::NetworkClient::takeProtectAnswer(pObject, m_protectRequests)) {
+    switch (item::NetworkClient::takeProtectAnswer(answer, m_protectRequests)) {
     case item::NetworkClient::ProtectAnswer::Failed:
         failProtectRound();
         break;

@@ -43,7 +43,7 @@ class EquipmentBoardList;
 class FilterBase;
 class ItemBoxCountGui;
 class ItemStatusCalculator;
-class NetworkObject;
+class ItemMultipleProtect_Response;
 class ShallowItemInfo;
 class WorkingItemInventory;
 
@@ -150,7 +150,7 @@ public:
     void onSelectEquipmentBoardOne(engine::Ref* pObject);
     void onHoldSelectEquipmentBoardOne(engine::Ref* pObject);
     void onCloseEquipmentDetailWindow(EquipmentDetailWindow::Event* pEvent);
-    void receiveItemProtectResponse(NetworkObject* pObject);
+    void receiveItemProtectResponse(const ItemMultipleProtect_Response& answer);
 
     const std::unordered_map<uidItemUID, SelectedItemInfo>& getSelectedItems() const
     {

@@ -17,6 +17,7 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/fusion/CoreCandidates_Response.h"
+#include "network/rpc/TypedAnswer.h"
 
 #include "engine/loop/Director.h"
 #include "protocol/item_fusion_garage.h"
@@ -79,8 +80,9 @@ bool EquipmentPrefixList::init(const Parameter& param)
     }
     addChildComponent(m_pRoot.get());
     // The list hears its answers from the first request on, also before it enters the stack.
-    NetworkManager::event[C_GMCL_GET_CORE_CANDIDATES_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { recvCoreCandidates(pObject); });
+    rpc::listenForAnswer<CoreCandidates_Response>(
+        C_GMCL_GET_CORE_CANDIDATES_Response, this,
+        [this](CoreCandidates_Response& answer) { recvCoreCandidates(answer); });
     m_isListening = true;
     request(param);
     return true;
@@ -97,8 +99,9 @@ void EquipmentPrefixList::onEnter()
     m_pCloseButton->addEventHandler(this, static_cast<EventAction>(&EquipmentPrefixList::onCloseButton),
                                     gui::kEvent_TouchUpInside, nullptr);
     if (!m_isListening) {
-        NetworkManager::event[C_GMCL_GET_CORE_CANDIDATES_Response].addEventListener(
-            this, [this](NetworkObject* pObject) { recvCoreCandidates(pObject); });
+        rpc::listenForAnswer<CoreCandidates_Response>(
+            C_GMCL_GET_CORE_CANDIDATES_Response, this,
+            [this](CoreCandidates_Response& answer) { recvCoreCandidates(answer); });
         m_isListening = true;
     }
 }
@@ -156,25 +159,23 @@ bool EquipmentPrefixList::request(const Parameter& param)
     return true;
 }
 
-void EquipmentPrefixList::recvCoreCandidates(NetworkObject* pObject)
+void EquipmentPrefixList::recvCoreCandidates(const CoreCandidates_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<CoreCandidates_Response*>(pObject);
-    if (pResponse == nullptr || m_requestId.getValue() == 0 ||
-        pResponse->requestId != m_requestId.getValue()) {
+    if (m_requestId.getValue() == 0 || answer.requestId != m_requestId.getValue()) {
         return;
     }
-    if (pResponse->result.value == GmClProto::item_result::OK) {
-        std::vector<std::string>& names = m_nameTable[pResponse->tableType.value];
-        for (const GmClProto::core_name& name : pResponse->names.get()) {
+    if (answer.result.value == GmClProto::item_result::OK) {
+        std::vector<std::string>& names = m_nameTable[answer.tableType.value];
+        for (const GmClProto::core_name& name : answer.names.get()) {
             if (names.size() >= kMaxCoreCandidateNames) {
                 log::push(log::Item, log::Warning, "[EquipmentPrefixList] names of kind %d past %u dropped",
-                          pResponse->tableType.value, static_cast<unsigned>(kMaxCoreCandidateNames));
+                          answer.tableType.value, static_cast<unsigned>(kMaxCoreCandidateNames));
                 break;
             }
             names.emplace_back(name.get().begin(), name.get().end());
         }
     }
-    if (std::uint64_t{pResponse->max} == std::uint64_t{pResponse->index} + 1) {
+    if (std::uint64_t{answer.max} == std::uint64_t{answer.index} + 1) {
         endRequest();
     }
 }

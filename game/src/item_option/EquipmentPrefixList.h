@@ -21,7 +21,7 @@ class ScrollArea;
 
 namespace jqv {
 
-class NetworkObject;
+class CoreCandidates_Response;
 
 // The option names a re-roll of an item can produce, asked page by page from the game server and
 // listed by candidate table kind. The names of the last item stay for the next opening; a request
@@ -52,7 +52,7 @@ public:
 
     // true when the list shows or asks for the item's names, false while a request is outstanding.
     bool request(const Parameter& param);
-    void recvCoreCandidates(NetworkObject* pObject);
+    void recvCoreCandidates(const CoreCandidates_Response& answer);
     void openUI();
     void refresh();
     void closeUI();

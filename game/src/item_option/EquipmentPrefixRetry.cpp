@@ -38,6 +38,7 @@
 #include "network/fusion/FusionEstimate_Response.h"
 #include "network/fusion/FusionWriteback_Response.h"
 #include "network/fusion/Fusion_Response.h"
+#include "network/rpc/TypedAnswer.h"
 #include "shop/ShopPage.h"
 #include "sprite/Sprite.h"
 #include "system/localize/LocalizeText.h"
@@ -199,14 +200,17 @@ void EquipmentPrefixRetry::listen()
         OwnManager::getInstance()->event.addEventListener(OwnManager::UpdatePaymentPoint, this,
                                                           [this](engine::Ref*) { onApplyPaymentPoint(); });
     }
-    NetworkManager::event[C_GMCL_ESTIMATE_FUSION_RESULT_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { recvEstimateFusionResult(pObject); });
-    NetworkManager::event[C_GMCL_FUSION_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { recvFusion(pObject); });
-    NetworkManager::event[C_GMCL_WRITEBACK_FUSION_RESULT_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { recvWritebackFusionResult(pObject); });
-    NetworkManager::event[C_GMCL_ABANDON_FUSION_RESULT_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { recvAbandonFusionResult(pObject); });
+    rpc::listenForAnswer<FusionEstimate_Response>(
+        C_GMCL_ESTIMATE_FUSION_RESULT_Response, this,
+        [this](FusionEstimate_Response& answer) { recvEstimateFusionResult(answer); });
+    rpc::listenForAnswer<Fusion_Response>(C_GMCL_FUSION_Response, this,
+                                          [this](Fusion_Response& answer) { recvFusion(answer); });
+    rpc::listenForAnswer<FusionWriteback_Response>(
+        C_GMCL_WRITEBACK_FUSION_RESULT_Response, this,
+        [this](FusionWriteback_Response& answer) { recvWritebackFusionResult(answer); });
+    rpc::listenForAnswer<FusionAbandonResult_Response>(
+        C_GMCL_ABANDON_FUSION_RESULT_Response, this,
+        [this](FusionAbandonResult_Response& answer) { recvAbandonFusionResult(answer); });
 }
 
 void EquipmentPrefixRetry::stopListening()
@@ -381,18 +385,17 @@ void EquipmentPrefixRetry::sendEstimateFusionResult()
                                                              GmClProto::item_list());
 }
 
-void EquipmentPrefixRetry::recvEstimateFusionResult(NetworkObject* pObject)
+void EquipmentPrefixRetry::recvEstimateFusionResult(const FusionEstimate_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<FusionEstimate_Response*>(pObject);
-    if (pResponse == nullptr || !takeAnswer(pResponse->requestId)) {
+    if (!takeAnswer(answer.requestId)) {
         return;
     }
-    if (pResponse->status.value != GmClProto::fusion_result::OK) {
-        failRequest(pResponse->statusSubject, pResponse->statusDetail);
+    if (answer.status.value != GmClProto::fusion_result::OK) {
+        failRequest(answer.statusSubject, answer.statusDetail);
         return;
     }
     m_estimations.clear();
-    for (const GmClProto::fusion_estimation& record : pResponse->estimations.get()) {
+    for (const GmClProto::fusion_estimation& record : answer.estimations.get()) {
         m_estimations.emplace_back(record);
     }
     sendFusion();
@@ -414,23 +417,22 @@ void EquipmentPrefixRetry::sendFusion()
                                              GmClProto::item_list(), 0, gems, detail);
 }
 
-void EquipmentPrefixRetry::recvFusion(NetworkObject* pObject)
+void EquipmentPrefixRetry::recvFusion(const Fusion_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<Fusion_Response*>(pObject);
-    if (pResponse == nullptr || !takeAnswer(pResponse->requestId)) {
+    if (!takeAnswer(answer.requestId)) {
         return;
     }
-    if (pResponse->status.value != GmClProto::fusion_result::OK) {
-        failRequest(pResponse->statusSubject, pResponse->statusDetail);
+    if (answer.status.value != GmClProto::fusion_result::OK) {
+        failRequest(answer.statusSubject, answer.statusDetail);
         return;
     }
-    if (pResponse->items.get().empty()) {
+    if (answer.items.get().empty()) {
         log::push(log::Item, log::Error, "[EquipmentPrefixRetry] fusion answered without an item");
         setButtonsEnabled(true);
         refresh();
         return;
     }
-    m_pendingItem = item::NetworkClient::toItemOne(pResponse->items.get().front());
+    m_pendingItem = item::NetworkClient::toItemOne(answer.items.get().front());
     openPreficRetryResult();
 }
 
@@ -465,25 +467,17 @@ void EquipmentPrefixRetry::sendAbandonFusionResult()
     NetworkManager::getGmCl()->C_GMCL_ABANDON_FUSION_RESULT(m_requestId.getValue(), lotcore());
 }
 
-void EquipmentPrefixRetry::recvWritebackFusionResult(NetworkObject* pObject)
+void EquipmentPrefixRetry::recvWritebackFusionResult(const FusionWriteback_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<FusionWriteback_Response*>(pObject);
-    if (pResponse != nullptr) {
-        recvFusionResult(pResponse->requestId, m_pendingItem, pResponse->status, pResponse->statusSubject,
-                         pResponse->statusDetail);
-    }
+    recvFusionResult(answer.requestId, m_pendingItem, answer.status, answer.statusSubject,
+                     answer.statusDetail);
 }
 
-void EquipmentPrefixRetry::recvAbandonFusionResult(NetworkObject* pObject)
+void EquipmentPrefixRetry::recvAbandonFusionResult(const FusionAbandonResult_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<FusionAbandonResult_Response*>(pObject);
-    if (pResponse == nullptr) {
-        return;
-    }
-    const auto& affected = pResponse->affectedItems.get();
+    const auto& affected = answer.affectedItems.get();
     const ItemOne item = affected.empty() ? ItemOne() : item::NetworkClient::toItemOne(affected.front());
-    recvFusionResult(pResponse->requestId, item, pResponse->status, pResponse->statusSubject,
-                     pResponse->statusDetail);
+    recvFusionResult(answer.requestId, item, answer.status, answer.statusSubject, answer.statusDetail);
 }
 
 void EquipmentPrefixRetry::recvFusionResult(std::uint32_t requestId, const ItemOne& item,

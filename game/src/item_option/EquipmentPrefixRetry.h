@@ -31,7 +31,10 @@ class Label;
 namespace jqv {
 
 class EquipmentIcon;
-class NetworkObject;
+class FusionAbandonResult_Response;
+class FusionEstimate_Response;
+class FusionWriteback_Response;
+class Fusion_Response;
 class WorkingItemInventory;
 
 // Re-rolls the options of one owned item for payment points: estimate, then fuse at once, then the
@@ -76,10 +79,10 @@ public:
     void sendFusion();
     void sendWritebackFusionResult();
     void sendAbandonFusionResult();
-    void recvEstimateFusionResult(NetworkObject* pObject);
-    void recvFusion(NetworkObject* pObject);
-    void recvWritebackFusionResult(NetworkObject* pObject);
-    void recvAbandonFusionResult(NetworkObject* pObject);
+    void recvEstimateFusionResult(const FusionEstimate_Response& answer);
+    void recvFusion(const Fusion_Response& answer);
+    void recvWritebackFusionResult(const FusionWriteback_Response& answer);
+    void recvAbandonFusionResult(const FusionAbandonResult_Response& answer);
     void openPreficRetryResult();
     void onTapResultOk();
     void closeUI();

@@ -61,6 +61,7 @@
 #include "network/item/ItemMultipleProtect_Response.h"
 #include "network/item/StoreSetInFavorites_Response.h"
 #include "network/item/StoreWeaponOrder_Response.h"
+#include "network/rpc/TypedAnswer.h"
 #include "system/sound/SoundManager.h"
 
 #include "engine/loop/Director.h"
@@ -1399,10 +1400,12 @@ void SelectEquipment::endSyncEquipment(const GmClProto::fav_result& result)
 void SelectEquipment::startReceiveNetworkEvent()
 {
     endReceiveNetworkEvent();
-    NetworkManager::event[C_GMCL_STORE_WEAPON_ORDER_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { disposeStoreWeaponOrder_Response(pObject); });
-    NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { disposeItemMultipleProtect_Response(pObject); });
+    rpc::listenForAnswer<StoreWeaponOrder_Response>(
+        C_GMCL_STORE_WEAPON_ORDER_Response, this,
+        [this](StoreWeaponOrder_Response& answer) { disposeStoreWeaponOrder_Response(answer); });
+    rpc::listenForAnswer<ItemMultipleProtect_Response>(
+        C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, this,
+        [this](ItemMultipleProtect_Response& answer) { disposeItemMultipleProtect_Response(answer); });
     m_isListening = true;
 }
 
@@ -1453,20 +1456,18 @@ bool SelectEquipment::requestItemMultipleProtect()
     return requestStoreSetInFavorites();
 }
 
-void SelectEquipment::disposeItemMultipleProtect_Response(NetworkObject* pObject)
+void SelectEquipment::disposeItemMultipleProtect_Response(const ItemMultipleProtect_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<ItemMultipleProtect_Response*>(pObject);
-    if (pResponse == nullptr || m_state != State::RequestMultipleProtect) {
+    if (m_state != State::RequestMultipleProtect) {
         return;
     }
     const auto found =
-        std::find_if(m_protectRequests.begin(), m_protectRequests.end(), [pResponse](const auto& entry) {
-            return entry.first.getValue() == pResponse->requestId;
-        });
+        std::find_if(m_protectRequests.begin(), m_protectRequests.end(),
+                     [&answer](const auto& entry) { return entry.first.getValue() == answer.requestId; });
     if (found == m_protectRequests.end()) {
         return;
     }
-    if (pResponse->result.value != GmClProto::protect_result::OK) {
+    if (answer.result.value != GmClProto::protect_result::OK) {
         if (m_protectErrorText.empty()) {
             m_protectErrorText = item::getLocalizedText(kTexts, "protect_error") + "\n";
         }
@@ -1534,7 +1535,10 @@ bool SelectEquipment::requestStoreSetInFavorites()
     const std::shared_ptr<SelectEquipment> pKept = self();
     if (!FavoriteEquipments::requestGmClStoreSetInFavorites(
             m_requestID.getValue(), record,
-            [pKept](NetworkObject* pObject) { pKept->disposeStoreSetInFavorites_Response(pObject); })) {
+            FavoriteEquipments::answeredAs<StoreSetInFavorites_Response>(
+                [pKept](StoreSetInFavorites_Response& answer) {
+                    pKept->disposeStoreSetInFavorites_Response(answer);
+                }))) {
         return false;
     }
     changeState(State::RequestStoreFavorites);
@@ -1543,16 +1547,14 @@ bool SelectEquipment::requestStoreSetInFavorites()
     return true;
 }
 
-void SelectEquipment::disposeStoreSetInFavorites_Response(NetworkObject* pObject)
+void SelectEquipment::disposeStoreSetInFavorites_Response(const StoreSetInFavorites_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<StoreSetInFavorites_Response*>(pObject);
-    if (pResponse == nullptr || m_state != State::RequestStoreFavorites ||
-        pResponse->requestId != m_requestID.getValue()) {
+    if (m_state != State::RequestStoreFavorites || answer.requestId != m_requestID.getValue()) {
         return;
     }
     log::push(log::Item, log::Information, "EquipStoreInFavorites_Response: %s",
-              fav_resultName(pResponse->status));
-    GmClProto::fav_result outcome = pResponse->status;
+              fav_resultName(answer.status));
+    GmClProto::fav_result outcome = answer.status;
     if (outcome.value == GmClProto::fav_result::OK && !requestEquipSetInFavorites()) {
         outcome = favResult(GmClProto::fav_result::NOT_READY);
     }
@@ -1570,7 +1572,10 @@ bool SelectEquipment::requestEquipSetInFavorites()
     const std::shared_ptr<SelectEquipment> pKept = self();
     if (!FavoriteEquipments::requestGmClEquipSetInFavorites(
             m_requestID.getValue(), 0,
-            [pKept](NetworkObject* pObject) { pKept->disposeEquipSetInFavorites_Response(pObject); })) {
+            FavoriteEquipments::answeredAs<EquipSetInFavorites_Response>(
+                [pKept](EquipSetInFavorites_Response& answer) {
+                    pKept->disposeEquipSetInFavorites_Response(answer);
+                }))) {
         return false;
     }
     changeState(State::RequestEquipFavatites);
@@ -1578,23 +1583,20 @@ bool SelectEquipment::requestEquipSetInFavorites()
     return true;
 }
 
-void SelectEquipment::disposeEquipSetInFavorites_Response(NetworkObject* pObject)
+void SelectEquipment::disposeEquipSetInFavorites_Response(const EquipSetInFavorites_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<EquipSetInFavorites_Response*>(pObject);
-    if (pResponse == nullptr || m_state != State::RequestEquipFavatites ||
-        pResponse->requestId != m_requestID.getValue()) {
+    if (m_state != State::RequestEquipFavatites || answer.requestId != m_requestID.getValue()) {
         return;
     }
-    log::push(log::Item, log::Information, "EquipSetInFavorites_Response: %s",
-              fav_resultName(pResponse->status));
-    GmClProto::fav_result outcome = pResponse->status;
+    log::push(log::Item, log::Information, "EquipSetInFavorites_Response: %s", fav_resultName(answer.status));
+    GmClProto::fav_result outcome = answer.status;
     if (outcome.value == GmClProto::fav_result::OK) {
         if (!requestStoreWeaponOrder()) {
             outcome = favResult(GmClProto::fav_result::NOT_READY);
         }
     } else {
         const auto& pInventory = m_pNormalDataSet->inventory;
-        for (const std::uint64_t uid : pResponse->failedItems) {
+        for (const std::uint64_t uid : answer.failedItems) {
             log::push(log::Item, log::Error, "Failed Item : %s", std::to_string(uid).c_str());
             const auto pInfo = pInventory->findItemInfo(s_equipCheckBoxTypes, uid);
             if (!pInfo) {
@@ -1635,14 +1637,13 @@ bool SelectEquipment::requestStoreWeaponOrder()
     return sent;
 }
 
-void SelectEquipment::disposeStoreWeaponOrder_Response(NetworkObject* pObject)
+void SelectEquipment::disposeStoreWeaponOrder_Response(const StoreWeaponOrder_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<StoreWeaponOrder_Response*>(pObject);
-    if (pResponse == nullptr || m_state != State::RequestStoreWeaponOrder) {
+    if (m_state != State::RequestStoreWeaponOrder) {
         return;
     }
     GmClProto::fav_result outcome = favResult(GmClProto::fav_result::BAD_REQUEST);
-    if (pResponse->status.value == GmClProto::weapon_order_result::OK) {
+    if (answer.status.value == GmClProto::weapon_order_result::OK) {
         if (m_pPendingSet) {
             m_originSet = *m_pPendingSet;
             m_pPendingSet.reset();

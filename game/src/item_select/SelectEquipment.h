@@ -32,13 +32,16 @@
 
 namespace jqv {
 
-class NetworkObject;
+class ItemMultipleProtect_Response;
+class EquipSetInFavorites_Response;
+class StoreSetInFavorites_Response;
 class SelectArmorPage;
 class SelectAuxiliaryPage;
 class SelectJobPage;
 class SelectShapePage;
 class StatusWindow;
 class ItemStatusCalculator;
+class StoreWeaponOrder_Response;
 namespace gui {
 class Button;
 class EventArgs;
@@ -178,10 +181,10 @@ public:
     bool requestChangeEquippedSixthSense();
     bool requestChangePvPEquippedSixthSense();
     bool requestStorePvPEquipments();
-    void disposeItemMultipleProtect_Response(NetworkObject* pObject);
-    void disposeStoreSetInFavorites_Response(NetworkObject* pObject);
-    void disposeEquipSetInFavorites_Response(NetworkObject* pObject);
-    void disposeStoreWeaponOrder_Response(NetworkObject* pObject);
+    void disposeItemMultipleProtect_Response(const ItemMultipleProtect_Response& answer);
+    void disposeStoreSetInFavorites_Response(const StoreSetInFavorites_Response& answer);
+    void disposeEquipSetInFavorites_Response(const EquipSetInFavorites_Response& answer);
+    void disposeStoreWeaponOrder_Response(const StoreWeaponOrder_Response& answer);
     void disposeChangeEquippedSixthSense_Response(bool success);
     void disposeChangePvPEquippedSixthSense_Response(bool success);
     void disposeStorePvPEquipments(bool success);

@@ -7,29 +7,24 @@
 #include "base/logging/Log.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "network/fusion/ChangeEquippedSixthSenses_Response.h"
 
 #include "engine/time/Clock.h"
 
 namespace jqv::sixth_sense {
 
 ChangeEquippedRequest::Query::Query(std::uint32_t requestId)
-    : QueryState(requestId, ReceiveEventType::C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES_Response)
+    : AnsweredQuery(requestId, ReceiveEventType::C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES_Response)
 {
 }
 
-void ChangeEquippedRequest::Query::receiveAnswer(NetworkObject* pObject)
+void ChangeEquippedRequest::Query::receiveAnswer(const ChangeEquippedSixthSenses_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<const ChangeEquippedSixthSenses_Response*>(pObject);
-    if (pResponse == nullptr || pResponse->requestId != getRequestId() || !isSent()) {
-        return;
-    }
-    if (pResponse->result.value == GmClProto::item_result::OK) {
+    if (answer.result.value == GmClProto::item_result::OK) {
         log::push(log::SixthSense, log::Information, "Change equipped sixth sense, OK...");
         finish(ResultStatus::Success);
         return;
     }
-    const char* pName = GmClProto::item_result::getNameByValue(pResponse->result.value);
+    const char* pName = GmClProto::item_result::getNameByValue(answer.result.value);
     log::push(log::SixthSense, log::Error, "Change equipped sixth sense, failed... code:%s",
               pName != nullptr ? pName : "");
     finish(ResultStatus::Failure);

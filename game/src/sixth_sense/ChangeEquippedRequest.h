@@ -1,7 +1,9 @@
 #pragma once
 
-#include "sixth_sense/QueryState.h"
+#include "sixth_sense/AnsweredQuery.h"
 #include "sixth_sense/ScheduledUpdate.h"
+
+#include "network/fusion/ChangeEquippedSixthSenses_Response.h"
 
 #include <boost/signals2/connection.hpp>
 
@@ -31,12 +33,12 @@ public:
     std::uint32_t getRequestId() const { return m_requestId; }
 
 private:
-    class Query : public QueryState {
+    class Query : public AnsweredQuery<ChangeEquippedSixthSenses_Response> {
     public:
         explicit Query(std::uint32_t requestId);
 
     private:
-        void receiveAnswer(NetworkObject* pObject) override;
+        void receiveAnswer(const ChangeEquippedSixthSenses_Response& answer) override;
     };
 
     void send();

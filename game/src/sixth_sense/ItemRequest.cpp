@@ -3,27 +3,22 @@
 #include "sixth_sense/RequestCounter.h"
 
 #include "base/logging/Log.h"
-#include "network/fusion/GetSixthSenseStatus_Response.h"
 
 #include <boost/format.hpp>
 
 namespace jqv::sixth_sense {
 
 ItemStatusQuery::ItemStatusQuery(std::shared_ptr<ItemSet> pSet)
-    : QueryState(request_counter::nextStatusQueryId(),
-                 ReceiveEventType::C_GMCL_GET_SIXTH_SENSE_STATUS_Response),
+    : AnsweredQuery(request_counter::nextStatusQueryId(),
+                    ReceiveEventType::C_GMCL_GET_SIXTH_SENSE_STATUS_Response),
       m_pSet(std::move(pSet))
 {
 }
 
-void ItemStatusQuery::receiveAnswer(NetworkObject* pObject)
+void ItemStatusQuery::receiveAnswer(const GetSixthSenseStatus_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<const GetSixthSenseStatus_Response*>(pObject);
-    if (pResponse == nullptr || pResponse->requestId != getRequestId() || !isSent()) {
-        return;
-    }
-    if (pResponse->result.value == GmClProto::item_result::OK) {
-        m_pSet->visit(pResponse->statuses);
+    if (answer.result.value == GmClProto::item_result::OK) {
+        m_pSet->visit(answer.statuses);
         finish(ResultStatus::Success);
     } else {
         finish(ResultStatus::Failure);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "sixth_sense/AnsweredQuery.h"
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/QueryBatch.h"
-#include "sixth_sense/QueryState.h"
+
+#include "network/fusion/GetSixthSenseStatus_Response.h"
 
 #include <memory>
 #include <optional>
@@ -11,13 +13,13 @@
 namespace jqv::sixth_sense {
 
 // The status query of one item set.
-class ItemStatusQuery : public QueryState {
+class ItemStatusQuery : public AnsweredQuery<GetSixthSenseStatus_Response> {
 public:
     explicit ItemStatusQuery(std::shared_ptr<ItemSet> pSet);
     const std::shared_ptr<ItemSet>& getSet() const { return m_pSet; }
 
 private:
-    void receiveAnswer(NetworkObject* pObject) override;
+    void receiveAnswer(const GetSixthSenseStatus_Response& answer) override;
 
     std::shared_ptr<ItemSet> m_pSet;
 };

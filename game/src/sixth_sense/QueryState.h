@@ -7,22 +7,17 @@
 #include <cstdint>
 #include <functional>
 
-namespace jqv {
-class NetworkObject;
-}
-
 namespace jqv::sixth_sense {
 
 // What a status query, a source batch and a change request share: the request id, the state from
-// unsent through in flight to done, the reply callback, and the answer listener, which lives as long
-// as the query. Answers reach their query by request id through one listener per procedure. A query in flight
-// for kAnswerTimeoutSeconds, or at a disconnection, is failed as a refused answer would fail it.
+// unsent through in flight to done, and the reply callback. The query takes its procedure's answers while
+// it lives and is not done. A query in flight for kAnswerTimeoutSeconds, or at a disconnection, is failed
+// as a refused answer would fail it.
 class QueryState {
 public:
     using Reply = std::function<void()>;
 
-    QueryState(std::uint32_t requestId, ReceiveEventType answerType);
-    virtual ~QueryState();
+    virtual ~QueryState() = default;
     QueryState(const QueryState&) = delete;
     QueryState& operator=(const QueryState&) = delete;
 
@@ -37,19 +32,20 @@ public:
     void markUnsendable();
     // Fails the query when it is in flight and its time is up (or whenever `force`).
     void expire(std::int64_t nowNanoseconds, bool force);
-    // An answer of the query's procedure with its request id.
-    void onAnswer(NetworkObject* pObject) { receiveAnswer(pObject); }
     // The queries listening for answers of a procedure.
     static std::size_t countListening(ReceiveEventType answerType);
 
 protected:
-    // Done with the status; the listener goes and the reply runs once.
+    QueryState(std::uint32_t requestId, ReceiveEventType answerType);
+
+    // Done with the status; the listening ends and the reply runs once.
     void finish(ResultStatus status);
-    // The answer of the query's own procedure; other request ids are the caller's to ignore.
-    virtual void receiveAnswer(NetworkObject* pObject) = 0;
+    // Ends the listening for the query's answers, once.
+    void removeListener();
 
 private:
-    void removeListener();
+    // Takes the query out of its procedure's answer routing.
+    virtual void forgetAnswers() = 0;
 
     std::uint32_t m_requestId;
     ResultStatus m_status = ResultStatus::None;

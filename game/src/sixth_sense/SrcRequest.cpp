@@ -3,7 +3,6 @@
 #include "sixth_sense/RequestCounter.h"
 
 #include "base/logging/Log.h"
-#include "network/fusion/GetAvalableSixthSenses_Response.h"
 #include "protocol/item_fusion_garage/sixth_sense_ids_t.h"
 
 #include <boost/format.hpp>
@@ -13,23 +12,19 @@
 namespace jqv::sixth_sense {
 
 SrcBatchQuery::SrcBatchQuery(std::vector<ID>&& ids)
-    : QueryState(request_counter::nextSourceBatchId(),
-                 ReceiveEventType::C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response),
+    : AnsweredQuery(request_counter::nextSourceBatchId(),
+                    ReceiveEventType::C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response),
       m_ids(std::move(ids))
 {
 }
 
-void SrcBatchQuery::receiveAnswer(NetworkObject* pObject)
+void SrcBatchQuery::receiveAnswer(const GetAvalableSixthSenses_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<const GetAvalableSixthSenses_Response*>(pObject);
-    if (pResponse == nullptr || pResponse->requestId != getRequestId() || !isSent()) {
-        return;
-    }
-    if (pResponse->result.value != GmClProto::item_result::OK) {
+    if (answer.result.value != GmClProto::item_result::OK) {
         finish(ResultStatus::Failure);
         return;
     }
-    for (const auto& record : pResponse->sixthSenses.get()) {
+    for (const auto& record : answer.sixthSenses.get()) {
         m_items.push_back(makeSrcItem(record));
     }
     // Complete only when every asked id came back; a repeated record cannot stand in for another.

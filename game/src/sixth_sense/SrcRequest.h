@@ -1,8 +1,10 @@
 #pragma once
 
+#include "sixth_sense/AnsweredQuery.h"
 #include "sixth_sense/QueryBatch.h"
-#include "sixth_sense/QueryState.h"
 #include "sixth_sense/SrcItem.h"
+
+#include "network/fusion/GetAvalableSixthSenses_Response.h"
 
 #include <memory>
 #include <optional>
@@ -11,14 +13,14 @@
 namespace jqv::sixth_sense {
 
 // The source data query of one batch of ids.
-class SrcBatchQuery : public QueryState {
+class SrcBatchQuery : public AnsweredQuery<GetAvalableSixthSenses_Response> {
 public:
     explicit SrcBatchQuery(std::vector<ID>&& ids);
     const std::vector<ID>& getIds() const { return m_ids; }
     const std::vector<std::shared_ptr<SrcItem>>& getItems() const { return m_items; }
 
 private:
-    void receiveAnswer(NetworkObject* pObject) override;
+    void receiveAnswer(const GetAvalableSixthSenses_Response& answer) override;
 
     std::vector<ID> m_ids;
     std::vector<std::shared_ptr<SrcItem>> m_items;

@@ -24,6 +24,7 @@
 #include "item/port/EquipmentViewPort.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
+#include "network/rpc/TypedAnswer.h"
 #include "network/shop/GachaList_Response.h"
 
 #include "engine/actions/Call.h"
@@ -92,13 +93,9 @@ void GachaListWindow::requestGachaList()
     }
 }
 
-void GachaListWindow::receiveGachaList(NetworkObject* pObject)
+void GachaListWindow::receiveGachaList(const GachaList_Response& answer)
 {
-    auto* pAnswer = dynamic_cast<GachaList_Response*>(pObject);
-    if (pAnswer == nullptr) {
-        return;
-    }
-    m_gachaList.setList(pAnswer->arrGachaList);
+    m_gachaList.setList(answer.arrGachaList);
     m_pScrollArea->removeAllChildComponents();
     clearInfoView();
     for (const std::int32_t gachaID : m_gachaList.getSortedGachaIDArray()) {
@@ -216,8 +213,8 @@ void GachaListWindow::onSelectButtonBack(gui::Component* /*pSender*/, gui::Event
 void GachaListWindow::onEnter()
 {
     MenuContentWindow::onEnter();
-    NetworkManager::event[kGachaListEvent].addEventListener(
-        this, engine::weakCallback(this, &GachaListWindow::receiveGachaList));
+    rpc::listenForAnswer<GachaList_Response>(kGachaListEvent, this,
+                                             engine::weakCallback(this, &GachaListWindow::receiveGachaList));
 }
 
 void GachaListWindow::onExit()

@@ -20,7 +20,7 @@ class ScrollArea;
 
 class GachaInfoOne;
 class GachaInfoView;
-class NetworkObject;
+class GachaList_Response;
 
 // The entry to the gacha: asks the game server for the gachas on sale and shows one banner cell per
 // gacha, highest display order first. A tap opens the gacha's detail window (or the box gacha's),
@@ -44,7 +44,7 @@ public:
 
     // Sends the list request when there is a game-server connection.
     static void requestGachaList();
-    void receiveGachaList(NetworkObject* pObject);
+    void receiveGachaList(const GachaList_Response& answer);
     void onSelectGacha(gui::Component* pSender, gui::EventArgs* pArgs);
     void openGachaDetailWindow(const std::shared_ptr<GachaInfoOne>& pGacha);
     void onCloseGachaDetailWindow();

@@ -319,25 +319,30 @@ void FavoriteEquipments::route(std::uint32_t requestId, const GmClProto::fav_res
     }
 }
 
+void FavoriteEquipments::logUnexpectedAnswer(const NetworkObject* pObject)
+{
+    log::push(log::Item, log::Warning, "[Favorite] answer %s, not handed on",
+              pObject ? "of another class" : "missing");
+}
+
+template <class Answer> void FavoriteEquipments::routeAnswer(Answer& answer)
+{
+    instance().route(answer.requestId, answer.status, &answer);
+}
+
 void FavoriteEquipments::receiveGmClStoreSetInFavorites(NetworkObject* pObject)
 {
-    if (auto* pAnswer = dynamic_cast<StoreSetInFavorites_Response*>(pObject)) {
-        instance().route(pAnswer->requestId, pAnswer->status, pAnswer);
-    }
+    answeredAs<StoreSetInFavorites_Response>(routeAnswer<StoreSetInFavorites_Response>)(pObject);
 }
 
 void FavoriteEquipments::receiveGmClEquipSetInFavorites(NetworkObject* pObject)
 {
-    if (auto* pAnswer = dynamic_cast<EquipSetInFavorites_Response*>(pObject)) {
-        instance().route(pAnswer->requestId, pAnswer->status, pAnswer);
-    }
+    answeredAs<EquipSetInFavorites_Response>(routeAnswer<EquipSetInFavorites_Response>)(pObject);
 }
 
 void FavoriteEquipments::receiveGmClStoreFavoriteSetName(NetworkObject* pObject)
 {
-    if (auto* pAnswer = dynamic_cast<StoreFavoriteSetName_Response*>(pObject)) {
-        instance().route(pAnswer->requestId, pAnswer->status, pAnswer);
-    }
+    answeredAs<StoreFavoriteSetName_Response>(routeAnswer<StoreFavoriteSetName_Response>)(pObject);
 }
 
 const FavoriteEquipments::RequestCallbacks& FavoriteEquipments::getRequestCallback()

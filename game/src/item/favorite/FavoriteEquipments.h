@@ -3,6 +3,7 @@
 #include "item/ItemUID.h"
 #include "item/favorite/FavoriteSet.h"
 #include "item/status/BasicStatus.h"
+#include "network/NetworkObject.h"
 
 #include "protocol/item_fusion_garage/fav_result.h"
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace GmClProto {
@@ -20,7 +22,6 @@ class fav_sets;
 namespace jqv {
 
 class ItemStatusCalculator;
-class NetworkObject;
 
 // The favourite equipment sets the server holds, the number of slots it allows and the favourite
 // requests waiting for their answers. One process-wide instance; main thread only.
@@ -81,6 +82,19 @@ public:
     static bool requestGmClStoreFavoriteSetName(std::uint32_t requestId, unsigned int slot,
                                                 const std::string& name, const Callback& callback);
 
+    // A request's callback that takes its answer as `Answer`; an answer of another class is logged and
+    // goes no further.
+    template <class Answer> static Callback answeredAs(std::function<void(Answer&)> onAnswer)
+    {
+        return [onAnswer = std::move(onAnswer)](NetworkObject* pObject) {
+            if (auto* pAnswer = dynamic_cast<Answer*>(pObject)) {
+                onAnswer(*pAnswer);
+                return;
+            }
+            logUnexpectedAnswer(pObject);
+        };
+    }
+
     static void receiveGmClStoreSetInFavorites(NetworkObject* pObject);
     static void receiveGmClEquipSetInFavorites(NetworkObject* pObject);
     static void receiveGmClStoreFavoriteSetName(NetworkObject* pObject);
@@ -91,6 +105,8 @@ private:
     FavoriteEquipments() = default;
 
     static FavoriteEquipments& instance();
+    static void logUnexpectedAnswer(const NetworkObject* pObject);
+    template <class Answer> static void routeAnswer(Answer& answer);
     bool keep(std::uint32_t requestId, RequestKind kind, const Callback& callback);
     // Runs the answer's callback and forgets it; shows the error pop-up of a failed result first.
     void route(std::uint32_t requestId, const GmClProto::fav_result& status, NetworkObject* pObject);

@@ -41,6 +41,7 @@
 #include "network/ReceiveEventType.h"
 #include "network/fusion/LotCore_Response.h"
 #include "network/item/ItemMultipleProtect_Response.h"
+#include "network/rpc/TypedAnswer.h"
 #include "sprite/Sprite.h"
 
 #include "engine/loop/Director.h"
@@ -334,8 +335,9 @@ void EquipmentDetailWindow::openUI(Event* pEvent, const Parameter& parameter)
     m_buttonDisabledFlg = 0;
     stopListening();
     // The listener goes with `closeUI` and the destructor, so it never outlives the window.
-    NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].addEventListener(
-        this, [this](NetworkObject* pObject) { receiveItemProtectResponse(pObject); });
+    rpc::listenForAnswer<ItemMultipleProtect_Response>(
+        C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, this,
+        [this](ItemMultipleProtect_Response& answer) { receiveItemProtectResponse(answer); });
     m_isListening = true;
     m_pLayout->setVisible(true);
     refresh();
@@ -691,18 +693,16 @@ void EquipmentDetailWindow::requestItemProtect()
     }
 }
 
-void EquipmentDetailWindow::receiveItemProtectResponse(NetworkObject* pObject)
+void EquipmentDetailWindow::receiveItemProtectResponse(const ItemMultipleProtect_Response& answer)
 {
-    const auto* pResponse = dynamic_cast<ItemMultipleProtect_Response*>(pObject);
-    if (pResponse == nullptr || m_protectRequestID.getValue() == 0 ||
-        pResponse->requestId != m_protectRequestID.getValue()) {
+    if (m_protectRequestID.getValue() == 0 || answer.requestId != m_protectRequestID.getValue()) {
         return;
     }
     m_protectRequestID = ItemRequestID();
     engine::Director::getInstance().getScheduler().unschedule(kProtectBoundKey, this);
     std::function<void()> afterProtect = std::move(m_afterProtect);
     m_afterProtect = nullptr;
-    if (pResponse->result.value == GmClProto::protect_result::OK) {
+    if (answer.result.value == GmClProto::protect_result::OK) {
         if (afterProtect) {
             afterProtect();
         }

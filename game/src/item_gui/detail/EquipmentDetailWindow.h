@@ -34,7 +34,7 @@ class ItemOne;
 class ItemStatusCalculator;
 class LotCore_Response;
 class MainPanel;
-class NetworkObject;
+class ItemMultipleProtect_Response;
 class PrefixPanel;
 class SkillPanel;
 class WorkingItemInventory;
@@ -169,7 +169,7 @@ public:
     void setVisible(bool visible) override;
     void onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo) override;
 
-    void receiveItemProtectResponse(NetworkObject* pObject);
+    void receiveItemProtectResponse(const ItemMultipleProtect_Response& answer);
     void onGarageReady();
     void onGarageSyncError();
     void updateGarageStockCount();
