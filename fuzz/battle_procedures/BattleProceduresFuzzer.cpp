@@ -38,12 +38,10 @@ class BattleStage : public onebattle::OneBattleEndToEndTest {
 public:
     BattleStage()
     {
-        jqv::BattleLinks::install();
         fuzzsupport::quietLog();
         // A run whose requests cannot go out would not test what it says.
         require(jqv::NetworkManager::getGmCl() != nullptr);
     }
-    ~BattleStage() override { jqv::BattleLinks::uninstall(); }
     void TestBody() override {}
 
     BattleStage(const BattleStage&) = delete;
@@ -79,6 +77,9 @@ public:
             require(!pBout || (!scheduler.isUpdateScheduled(pBout.get()) && !pBout->getTouchListener()));
         }
     }
+
+private:
+    jqv::BattleLinks m_links;
 };
 
 } // namespace

@@ -10,32 +10,28 @@
 #include "startup/adapters/hud/HudBattleWidgets.h"
 #include "system/scene/SceneManager.h"
 
-#include <memory>
-
 namespace jqv {
 
-void BattleLinks::install()
+BattleLinks::BattleLinks()
 {
-    FeaturePorts::install<BattlePort>(std::make_unique<BattleReceiver>());
-    FeaturePorts::install<BattleScenePort>(std::make_unique<BattleSceneLink>());
-    FeaturePorts::install<ItemDisplayPort>(std::make_unique<BattleItemDisplay>());
-    FeaturePorts::install<BattleWidgetsPort>(std::make_unique<HudBattleWidgets>());
-    FeaturePorts::install<BattleScreensPort>(std::make_unique<BattleScreens>());
-    FeaturePorts::install<BoutCharactersPort>(std::make_unique<BoutCharactersLink>());
-    FeaturePorts::install<BoutCommandPort>(std::make_unique<BoutCommandLink>());
+    m_ports.push_back(installed<BattlePort>(std::make_unique<BattleReceiver>()));
+    m_ports.push_back(installed<BattleScenePort>(std::make_unique<BattleSceneLink>()));
+    m_ports.push_back(installed<ItemDisplayPort>(std::make_unique<BattleItemDisplay>()));
+    m_ports.push_back(installed<BattleWidgetsPort>(std::make_unique<HudBattleWidgets>()));
+    m_ports.push_back(installed<BattleScreensPort>(std::make_unique<BattleScreens>()));
+    m_ports.push_back(installed<BoutCharactersPort>(std::make_unique<BoutCharactersLink>()));
+    m_ports.push_back(installed<BoutCommandPort>(std::make_unique<BoutCommandLink>()));
     SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* { return BattleSceneHub::create(); };
 }
 
-void BattleLinks::uninstall()
+// The hook went on last, so it comes off first; then the last port installed comes off first, so that
+// no adapter outlives one installed before it.
+BattleLinks::~BattleLinks()
 {
     SceneManager::hooks().createBattleSceneHub = nullptr;
-    FeaturePorts::install<BoutCommandPort>(nullptr);
-    FeaturePorts::install<BoutCharactersPort>(nullptr);
-    FeaturePorts::install<BattleScreensPort>(nullptr);
-    FeaturePorts::install<BattleWidgetsPort>(nullptr);
-    FeaturePorts::install<ItemDisplayPort>(nullptr);
-    FeaturePorts::install<BattleScenePort>(nullptr);
-    FeaturePorts::install<BattlePort>(nullptr);
+    while (!m_ports.empty()) {
+        m_ports.pop_back();
+    }
 }
 
 } // namespace jqv

@@ -229,7 +229,7 @@ void installLinks(Ports& ports)
     GameInformation::setHostSelectorCreator([] { return ReleaseScene_HostSelector::create(); });
     ports.push_back(installed<HandOverBoardPort>(std::make_unique<EntranceHandOverBoards>()));
     ports.push_back(installed<EntranceScenesPort>(std::make_unique<HudEntranceScenes>()));
-    BattleLinks::install();
+    ports.push_back(std::make_unique<BattleLinks>());
     ports.push_back(installed<FieldArrivalPort>(std::make_unique<SceneShopArrival>()));
     ports.push_back(installed<FaceIconPort>(std::make_unique<GuiFaceIcons>()));
     ports.push_back(installed<QuestNavigationPort>(std::make_unique<QuestFieldNavigation>()));
@@ -245,12 +245,6 @@ void installLinks(Ports& ports)
     ports.push_back(installed<SceneChatWindowPort>(std::make_unique<SceneChatWindow>()));
     ports.push_back(installed<BattleChatWindowPort>(std::make_unique<BattleChatWindow>()));
     ports.push_back(installed<ShopMenuPort>(std::make_unique<ShopMenuOpener>()));
-}
-
-void uninstallLinks()
-{
-    BattleLinks::uninstall();
-    GuiSceneHooks::uninstall();
 }
 
 void seedRandom(Ports& /*ports*/)
@@ -591,7 +585,7 @@ void uninstall(Ports& ports)
 const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
 {
     static const std::vector<Step> s_steps{
-        {"links", &installLinks, &uninstallLinks},
+        {"links", &installLinks, &GuiSceneHooks::uninstall},
         {"random", &seedRandom, nullptr},
         {"application", &only<&application::Initialize>, nullptr},
         {"log", &initializeLog, &terminateLog},

@@ -21,6 +21,7 @@
 #include "network/port/BattleProtocolPort.h"
 #include "network/port/FeaturePorts.h"
 #include "protocol/battle_quest.h"
+#include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/port/BattleScenePort.h"
 #include "startup/adapters/battle/BattleItemDisplay.h"
 #include "startup/adapters/hud/HudBattleWidgets.h"
@@ -96,6 +97,26 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
               nullptr);
     EXPECT_EQ(dynamic_cast<jqv::HudBattleWidgets*>(&jqv::FeaturePorts::get<jqv::BattleWidgetsPort>()),
               nullptr);
+}
+
+// The shut-down ends the scenes first; a battle whose scene is on the stage ends with that scene.
+TEST(BattleLinks, TheShutDownEndsTheBattleOfTheCurrentBattleScene)
+{
+    {
+        StartupFixture startup(engine::testing::Harness::RootScene::Run);
+        jqv::SceneManager::initialize(&startup.harness().scene());
+        jqv::FeaturePorts::get<jqv::BattlePort>().initialize(GmClProto::t_BattleSystemUID(0, 3));
+        jqv::BattleSystem::receiveBattleBoutInitialize(3, 9, 0, 0, 0, 0, 0, 0);
+        jqv::SceneManager::changeScene(jqv::ReleaseScene_Battle::create(), nullptr);
+        const auto battleSceneIsCurrent = [] {
+            return dynamic_cast<jqv::ReleaseScene_Battle*>(jqv::SceneManager::getCurrentScene().get()) !=
+                   nullptr;
+        };
+        ASSERT_TRUE(startup.harness().runUntil(battleSceneIsCurrent, 600));
+        ASSERT_TRUE(jqv::FeaturePorts::isInstalled<jqv::BattleProtocolPort>());
+    }
+    EXPECT_FALSE(jqv::BattleSystem::isInitialized());
+    EXPECT_FALSE(jqv::FeaturePorts::isInstalled<jqv::BattleProtocolPort>());
 }
 
 } // namespace
