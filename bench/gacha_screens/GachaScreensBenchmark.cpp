@@ -231,7 +231,7 @@ void BM_ListAnswer(benchmark::State& state)
     auto pWindow = jqv::cc_make_shared(pMade);
     engine::RefPtr<jqv::GachaList_Response> pAnswer(listOf(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        pWindow->receiveGachaList(pAnswer.get());
+        pWindow->receiveGachaList(*pAnswer);
         benchmark::DoNotOptimize(pWindow->getInfoViews().size());
     }
 }
