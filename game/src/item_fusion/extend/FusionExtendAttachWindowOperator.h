@@ -32,4 +32,7 @@ private:
     static std::shared_ptr<ItemOne> s_beforeItem;
 };
 
+// The exchange's shared state is instantiated once, in the operator's own source.
+extern template class LotCoreAttachOperator<FusionExtendAttachWindowOperator>;
+
 } // namespace jqv

@@ -30,4 +30,7 @@ private:
     static bool s_needsFooterMenu;
 };
 
+// The exchange's shared state is instantiated once, in the operator's own source.
+extern template class LotCoreAttachOperator<FusionOptionAttachWindowOperator>;
+
 } // namespace jqv
