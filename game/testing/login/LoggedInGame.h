@@ -31,7 +31,14 @@ public:
     static constexpr int kServerTime = 1700000000;
 
     explicit LoggedInGame(engine::testing::Harness& harness, const ScriptedPeer::Options& options = {})
-        : m_harness(harness), m_peer(options)
+        : LoggedInGame(harness, std::make_unique<StartedLogin>(), options)
+    {
+    }
+
+    // With the test's own login port, for a test that reads what the session asked of the login flow.
+    LoggedInGame(engine::testing::Harness& harness, std::unique_ptr<jqv::LoginPort> pLogin,
+                 const ScriptedPeer::Options& options = {})
+        : m_harness(harness), m_login(std::move(pLogin)), m_peer(options)
     {
         jqv::GameTimer::initialize();
         jqv::GameTimer::sync(kServerTime, 0);
@@ -101,13 +108,14 @@ public:
     ScriptedPeer& peer() { return m_peer; }
     const ScriptedPeer& peer() const { return m_peer; }
     jqv::NetworkManager& network() const { return *m_pNetwork; }
+    jqv::LoginPort& loginPort() const { return *m_login; }
 
 private:
     static constexpr int kMaxFrames = 100000;
 
     engine::testing::Harness& m_harness;
     ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
+    ScopedPort<jqv::LoginPort> m_login;
     ScriptedPeer m_peer;
     std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
 };

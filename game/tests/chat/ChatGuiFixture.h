@@ -17,6 +17,7 @@
 #include <ctime>
 
 #include "engine/lua/LuaEngine.h"
+#include "game/testing/gui/LayoutWithout.h"
 #include "standin/java/FakeJavaCaller.h"
 #include "standin/java/JavaCallers.h"
 #include "testing/files/SourcePath.h"
@@ -75,6 +76,12 @@ protected:
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+
+    // The fixture layout with every description named `part` left out; the whole layout when empty.
+    static std::string layoutWithout(const std::string& name, const std::string& part)
+    {
+        return part.empty() ? layout(name) : testkit::layoutWithout(layout(name), part);
     }
 
     // Starts the toolkit over the package with the chat texts.

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-// The layouts of the direct chat windows and their rows, by fixture file name.
+// The parts the direct chat windows' and their rows' layouts leave out; none when empty.
 struct DirectChatLayouts {
-    const char* logSelector = "direct_chat_log_selector.lua";
-    const char* targetSelector = "direct_chat_target_selector.lua";
-    const char* record = "DirectChatListRecord.lua";
+    std::string logSelectorLeftOut;
+    std::string targetSelectorLeftOut;
+    std::string recordLeftOut;
 };
 
 // Direct chat over a running chat system of the own character 101, with the layouts of the two
@@ -32,9 +32,13 @@ public:
 
     static void addLayouts(resourcetest::StorageContents& package, const DirectChatLayouts& layouts)
     {
-        package.file(jqv::DirectChatLogSelectWindow::kLayoutPath, layout(layouts.logSelector))
-            .file(jqv::DirectChatTargetSelectWindow::kLayoutPath, layout(layouts.targetSelector))
-            .file(jqv::DirectChatListRecord::kLayoutPath, layout(layouts.record))
+        package
+            .file(jqv::DirectChatLogSelectWindow::kLayoutPath,
+                  layoutWithout("direct_chat_log_selector.lua", layouts.logSelectorLeftOut))
+            .file(jqv::DirectChatTargetSelectWindow::kLayoutPath,
+                  layoutWithout("direct_chat_target_selector.lua", layouts.targetSelectorLeftOut))
+            .file(jqv::DirectChatListRecord::kLayoutPath,
+                  layoutWithout("DirectChatListRecord.lua", layouts.recordLeftOut))
             .file("gui/Chat/frame.png", white(40, 40))
             .file("gui/Chat/chat_direct_base02.png", png(612, 80, engine::Color4B(90, 110, 150, 255)))
             .file("gui/Chat/chat_direct_button04.png", png(60, 60, engine::Color4B(240, 200, 80, 255)))

@@ -37,7 +37,8 @@ TEST_F(GiftEndToEndTest, SpendingPagesThenAFullGiftPageAcceptedAndSold)
     record.ulMoney = 9500;
     jqv::OwnManager::getInstance()->setPlayerParam(record);
     jqv::OwnManager::getInstance()->setCurrentEP(40);
-    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kPaymentPointId).u32(400).u32(50).u32(0).bytes());
+    m_game.peer().sendGameProcedure(
+        testkit::GameProcedureWriter(kPaymentPointId).u32(400).u32(50).u32(0).bytes());
     ASSERT_TRUE(harness().runUntil(
         [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 400; }, 100000));
 
@@ -58,7 +59,8 @@ TEST_F(GiftEndToEndTest, SpendingPagesThenAFullGiftPageAcceptedAndSold)
     ASSERT_TRUE(awaitSent(kEPRefillId, 1));
     EXPECT_EQ(sentOf(kEPRefillId)[0],
               testkit::GameProcedureWriter(kEPRefillId).i32(50).i32(40).i32(100).bytes() + identity());
-    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kPaymentPointId).u32(350).u32(50).u32(0).bytes());
+    m_game.peer().sendGameProcedure(
+        testkit::GameProcedureWriter(kPaymentPointId).u32(350).u32(50).u32(0).bytes());
     ASSERT_TRUE(awaitSent(kEPInfoId, 2));
     ASSERT_TRUE(answer(testkit::GameProcedureWriter(kEPInfoAnswerId).i32(0).i32(400).i32(50).bytes(),
                        jqv::ReceiveEventType::C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ_Response));

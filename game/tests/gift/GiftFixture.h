@@ -166,7 +166,7 @@ protected:
         return openedWindow<jqv::GiftPageWindow>();
     }
 
-    std::vector<std::string> sentOf(std::uint32_t id) const { return m_peer.receivedGameProcedures(id); }
+    std::vector<std::string> sentOf(std::uint32_t id) const { return m_game.sentBytes(id); }
 
     bool awaitSent(std::uint32_t id, std::size_t count)
     {

@@ -159,7 +159,7 @@ TEST_F(GiftPageSellWindowTest, StaysUsableWhenTheSaleCannotBeSent)
 {
     startGift();
     const std::shared_ptr<jqv::GiftPageSellWindow> pWindow = openSale(items(1));
-    m_pNetwork->terminate();
+    m_game.network().terminate();
     ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() == nullptr; }, 100000));
     tap(pWindow->getOkButton());
     EXPECT_FALSE(pWindow->isSaleInFlight());

@@ -332,7 +332,7 @@ TEST_F(GiftPageWindowTest, ASilentServerClosesTheWindowAfterTheWaitLimit)
 TEST_F(GiftPageWindowTest, WithoutAConnectionTheWindowClosesInsteadOfWaiting)
 {
     startGift();
-    m_pNetwork->terminate();
+    m_game.network().terminate();
     ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() == nullptr; }, 100000));
     std::shared_ptr<jqv::GiftPageWindow> pWindow = openGiftBox();
     EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("No gift page."));

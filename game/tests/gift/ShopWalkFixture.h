@@ -86,7 +86,7 @@ protected:
         bool handed = false;
         auto& event = jqv::NetworkManager::event[static_cast<std::size_t>(type)];
         event.addEventListener(&handed, [&handed](jqv::NetworkObject*) { handed = true; });
-        m_peer.sendGameProcedure(bytes);
+        m_game.peer().sendGameProcedure(bytes);
         const bool done = harness().runUntil([&] { return handed; }, 100000);
         event.removeEventListener(&handed);
         harness().step(1);
@@ -116,7 +116,7 @@ protected:
     std::vector<std::uint32_t> sentIds() const
     {
         std::vector<std::uint32_t> ids;
-        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
+        for (const std::string& procedure : m_game.peer().receivedGameProcedures()) {
             const std::uint32_t id = testkit::GameProcedureReader(procedure).procedureId();
             for (std::uint32_t watched : {kEPInfoId, kEPRefillId, kInventoryInfoId, kInventoryExtendId,
                                           kPageRequestId, kAcceptRequestId, kSellRequestId}) {

@@ -60,7 +60,7 @@ protected:
     std::vector<std::uint32_t> shopProcedures() const
     {
         std::vector<std::uint32_t> ids;
-        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
+        for (const std::string& procedure : m_game.peer().receivedGameProcedures()) {
             const std::uint32_t id = testkit::GameProcedureReader(procedure).procedureId();
             for (std::uint32_t watched :
                  {kPointUpdateId, kGachaListId, kDrawId, kBoxListId, kHookId, kEPInfoId, kEPRefillId,
@@ -135,7 +135,7 @@ protected:
         jqv::OwnManager::getInstance()->setPlayerParam(record);
         jqv::OwnManager::getInstance()->setCurrentEP(40);
         ASSERT_TRUE(jqv::DefaultFrontHUD::initialize());
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             testkit::GameProcedureWriter(kPaymentPointId).u32(250).u32(50).u32(0).bytes());
         ASSERT_TRUE(harness().runUntil(
             [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 250; }, 100000));
@@ -207,7 +207,7 @@ protected:
 
     void sendPaymentPoint(std::uint32_t points, std::uint32_t freePoints)
     {
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             testkit::GameProcedureWriter(kPaymentPointId).u32(points).u32(freePoints).u32(0).bytes());
         ASSERT_TRUE(harness().runUntil(
             [&] {
@@ -234,7 +234,7 @@ protected:
         EXPECT_TRUE(opened<jqv::GachaListWindow>());
         const auto pList = WindowManager::searchWindow<jqv::GachaListWindow>();
         EXPECT_TRUE(awaitSent(kGachaListId, 1));
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             gachatest::listAnswer(static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000)));
         if (!pList || !harness().runUntil([&] { return pList->getInfoViews().size() == 3; }, 100000)) {
             return nullptr;
@@ -254,22 +254,24 @@ protected:
         const boost::signals2::scoped_connection watch =
             jqv::NetworkManager::getInstance()->onDisconnected.connect([&] { disconnected = true; });
         const int reloginStarts = startedLogin().reloginStarts;
-        m_peer.closeClient();
+        m_game.peer().closeClient();
         ASSERT_TRUE(harness().runUntil([&] { return disconnected; }, 100000));
         EXPECT_EQ(jqv::NetworkManager::getGmCl(), nullptr);
         // In a begun game the lost connection starts the login flow's relogin.
         EXPECT_EQ(startedLogin().reloginStarts, reloginStarts + 1);
     }
 
-    StartedLogin& startedLogin() { return static_cast<StartedLogin&>(*m_login); }
+    StartedLogin& startedLogin() { return static_cast<StartedLogin&>(m_game.loginPort()); }
 
     // The relogin after a lost connection, on a new connection to the same game server.
     void logInAgain()
     {
-        const int accepted = m_peer.acceptedCount();
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        const int accepted = m_game.peer().acceptedCount();
+        ASSERT_TRUE(m_game.network().accountLogin("127.0.0.1", m_game.peer().port(), "A1", "S1"));
         ASSERT_TRUE(harness().runUntil(
-            [&] { return jqv::NetworkManager::getGmCl() != nullptr && m_peer.acceptedCount() > accepted; },
+            [&] {
+                return jqv::NetworkManager::getGmCl() != nullptr && m_game.peer().acceptedCount() > accepted;
+            },
             100000));
         harness().step(2);
     }
@@ -366,7 +368,7 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     ASSERT_TRUE(awaitSent(kGachaListId, 1));
     EXPECT_EQ(sentOf(kGachaListId),
               std::vector<std::string>{testkit::GameProcedureWriter(kGachaListId).bytes()});
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         gachatest::listAnswer(static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000)));
     ASSERT_TRUE(harness().runUntil([&] { return pList->getInfoViews().size() == 3; }, 100000));
     const auto cell = [&](std::size_t at) { return pList->getInfoViews()[at]->getLayout(); };
@@ -393,7 +395,8 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     sendPaymentPoint(0, 0);
     EXPECT_EQ(label(*pDetail->getLayout(), "labelHaveCost"), "300");
     gachatest::ownPrize();
-    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    m_game.peer().sendGameProcedure(
+        gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
     gachatest::closeResultOfDraw(harness(), m_gacha.view(), jqv::gacha::generateReplaceImagePath(3));
     ASSERT_EQ(m_gacha.view().details.size(), 1u);
     EXPECT_EQ(m_gacha.view().details[0].calculator, jqv::EquipmentDetailCalculator::kPassiveSkillEnhancement);
@@ -414,7 +417,7 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     tap(button(*pDetail->getLayout(), "buttonDrawMulti"));
     ASSERT_TRUE(awaitSent(kDrawId, 2));
     EXPECT_EQ(sentOf(kDrawId)[1], drawRequest(8, 9));
-    m_peer.sendGameProcedure(gachatest::lotResultProcedure(8, {}, 1, "Sold out"));
+    m_game.peer().sendGameProcedure(gachatest::lotResultProcedure(8, {}, 1, "Sold out"));
     ASSERT_TRUE(harness().runUntil([&] { return !pDetail->isRequestPending(); }, 100000));
     harness().runFor(0.5);
     EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("Sold out"));
@@ -431,7 +434,7 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     harness().runFor(0.2);
     const std::uint32_t serial = jqv::GachaRpcOperation::getRequestSerial() - 1;
     EXPECT_EQ(sentOf(kBoxListId), std::vector<std::string>{gachatest::boxListRequest(serial, 9)});
-    m_peer.sendGameProcedure(gachatest::boxListAnswer(serial));
+    m_game.peer().sendGameProcedure(gachatest::boxListAnswer(serial));
     ASSERT_TRUE(harness().runUntil([&] { return pBox->getItemGroupList() != nullptr; }, 100000));
     harness().runFor(0.5);
     EXPECT_EQ(gachatest::counts(*pBox->getContentView()->getLayout()), std::make_pair(3, 9));
@@ -455,14 +458,14 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     EXPECT_THAT(
         sentOf(kHookId),
         ElementsAre(testkit::GameProcedureWriter(kHookId).text("GPA.1").text("jqv.point.300").bytes()));
-    m_peer.sendGameProcedure(testkit::GameProcedureWriter(shopscript::kPointUpdateAfterPurchaseId)
-                                 .u32(0)
-                                 .u32(120)
-                                 .u32(30)
-                                 .u32(0)
-                                 .text("GPA.1")
-                                 .text("jqv.point.300")
-                                 .bytes());
+    m_game.peer().sendGameProcedure(testkit::GameProcedureWriter(shopscript::kPointUpdateAfterPurchaseId)
+                                        .u32(0)
+                                        .u32(120)
+                                        .u32(30)
+                                        .u32(0)
+                                        .text("GPA.1")
+                                        .text("jqv.point.300")
+                                        .bytes());
     ASSERT_TRUE(harness().runUntil(
         [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 120; }, 100000));
     deliver();
@@ -486,7 +489,8 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     tap(button(*pBox->getLayout(), "buttonDraw"));
     ASSERT_TRUE(awaitSent(kDrawId, 3));
     EXPECT_EQ(sentOf(kDrawId)[2], drawRequest(9, 1));
-    m_peer.sendGameProcedure(gachatest::lotResultProcedure(9, {gachatest::prize(2, 502, 3, 0x01000020)}));
+    m_game.peer().sendGameProcedure(
+        gachatest::lotResultProcedure(9, {gachatest::prize(2, 502, 3, 0x01000020)}));
     ASSERT_TRUE(opened<jqv::GachaProductionWindow>());
     EXPECT_EQ(pBox->getItemGroupList()->getRemainCount(1), 1);
     gachatest::closeResultOfDraw(harness(), m_gacha.view(), "gui/gacha/boxgacha/group/grp_a.png");
@@ -516,7 +520,8 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     ASSERT_TRUE(awaitSent(kEPRefillId, 1));
     EXPECT_EQ(sentOf(kEPRefillId)[0],
               testkit::GameProcedureWriter(kEPRefillId).i32(50).i32(40).i32(100).bytes() + identity());
-    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kPaymentPointId).u32(350).u32(50).u32(0).bytes());
+    m_game.peer().sendGameProcedure(
+        testkit::GameProcedureWriter(kPaymentPointId).u32(350).u32(50).u32(0).bytes());
     ASSERT_TRUE(awaitSent(kEPInfoId, 2));
     ASSERT_TRUE(answer(testkit::GameProcedureWriter(kEPInfoAnswerId).i32(0).i32(400).i32(50).bytes(),
                        jqv::ReceiveEventType::C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ_Response));
@@ -773,12 +778,14 @@ TEST_F(ShopWholeRunTest, ALostDrawAnswerFreesTheDetailAfterTheBoundAndTheNextDra
     ASSERT_TRUE(awaitSent(kDrawId, 2));
     EXPECT_EQ(sentOf(kDrawId)[1], drawRequest(7, 1));
     log().clear();
-    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    m_game.peer().sendGameProcedure(
+        gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
     ASSERT_TRUE(harness().runUntil([&] { return log().contains("answer of draw 1 ignored"); }, 100000));
     EXPECT_TRUE(pDetail->isRequestPending());
     EXPECT_EQ(WindowManager::searchWindow<jqv::GachaProductionWindow>(), nullptr);
     gachatest::ownPrize();
-    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    m_game.peer().sendGameProcedure(
+        gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
     gachatest::closeResultOfDraw(harness(), m_gacha.view(), jqv::gacha::generateReplaceImagePath(3));
     EXPECT_FALSE(pDetail->isRequestPending());
     EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
@@ -793,7 +800,8 @@ TEST_F(ShopWholeRunTest, WithoutItsProductionFlashADrawShowsItsResultAtOnce)
     tap(button(*pDetail->getLayout(), "buttonDraw"));
     ASSERT_TRUE(awaitSent(kDrawId, 1));
     gachatest::ownPrize();
-    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    m_game.peer().sendGameProcedure(
+        gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
     // With the flash the result would come a second and a third after the answer.
     ASSERT_TRUE(harness().runUntil([&] { return !pDetail->isRequestPending(); }, 100000));
     harness().runFor(0.5);
@@ -825,7 +833,8 @@ TEST_F(ShopWholeRunTest, ARelogWithADrawInFlightEmptiesTheQueuesAndANewDrawTakes
     ASSERT_TRUE(awaitSent(kDrawId, 2));
     EXPECT_EQ(sentOf(kDrawId), (std::vector<std::string>{drawRequest(7, 1), drawRequest(7, 1)}));
     gachatest::ownPrize();
-    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    m_game.peer().sendGameProcedure(
+        gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
     gachatest::closeResultOfDraw(harness(), m_gacha.view(), jqv::gacha::generateReplaceImagePath(3));
     EXPECT_FALSE(pDetail->isRequestPending());
     EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
@@ -842,7 +851,7 @@ TEST_F(ShopWholeRunTest, ABoxListAskedForWithoutAConnectionAnswersEmptyAndTheNex
     ASSERT_TRUE(opened<jqv::GachaListWindow>());
     const auto pList = WindowManager::searchWindow<jqv::GachaListWindow>();
     ASSERT_TRUE(awaitSent(kGachaListId, 1));
-    m_peer.sendGameProcedure(
+    m_game.peer().sendGameProcedure(
         gachatest::listAnswer(static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000)));
     ASSERT_TRUE(harness().runUntil([&] { return pList->getInfoViews().size() == 3; }, 100000));
 
@@ -870,7 +879,7 @@ TEST_F(ShopWholeRunTest, ABoxListAskedForWithoutAConnectionAnswersEmptyAndTheNex
     harness().runFor(0.2);
     const std::uint32_t serial = jqv::GachaRpcOperation::getRequestSerial() - 1;
     EXPECT_EQ(sentOf(kBoxListId), std::vector<std::string>{gachatest::boxListRequest(serial, 9)});
-    m_peer.sendGameProcedure(gachatest::boxListAnswer(serial));
+    m_game.peer().sendGameProcedure(gachatest::boxListAnswer(serial));
     ASSERT_TRUE(harness().runUntil([&] { return pBox->getItemGroupList() != nullptr; }, 100000));
     harness().runFor(0.5);
     const auto pCached = jqv::BoxGachaItemGroupListTable::getInstance()->getCachedList(9);
@@ -931,11 +940,11 @@ TEST_F(ShopWholeRunTest, AHookConsumedWithoutAConnectionGoesOutOnceAfterTheRelog
     logInAgain();
     ASSERT_TRUE(awaitCount(kHookId, 1));
     EXPECT_TRUE(pPurchase->getPendingHooks().empty());
-    m_peer.sendGameProcedure(pointAfterPurchase(0, 120, 30));
+    m_game.peer().sendGameProcedure(pointAfterPurchase(0, 120, 30));
     ASSERT_TRUE(harness().runUntil(
         [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 120; }, 100000));
     // A repeated hook's answer changes nothing.
-    m_peer.sendGameProcedure(pointAfterPurchase(2, 999, 999));
+    m_game.peer().sendGameProcedure(pointAfterPurchase(2, 999, 999));
     harness().runFor(1.0);
     EXPECT_EQ(jqv::OwnManager::getInstance()->getPaymentPoint().point, 120u);
     EXPECT_EQ(jqv::OwnManager::getInstance()->getPaymentPoint().freePoint, 30u);

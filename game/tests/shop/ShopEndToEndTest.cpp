@@ -34,7 +34,7 @@ public:
 
 class ShopEndToEndTest : public ShopFixture {
 protected:
-    std::vector<std::string> sentOf(std::uint32_t id) const { return m_peer.receivedGameProcedures(id); }
+    std::vector<std::string> sentOf(std::uint32_t id) const { return m_game.sentBytes(id); }
 
     using FieldEffectController = jqv::FieldEffectController;
     FieldTaskQueue m_fieldTasks;
@@ -88,14 +88,14 @@ TEST_F(ShopEndToEndTest, RedeemOnArrivalPointsOverAnotherScreenAndAMonthlyCard)
     EXPECT_THAT(
         sentOf(kHookId),
         ElementsAre(testkit::GameProcedureWriter(kHookId).text("GPA.1").text("jqv.point.300").bytes()));
-    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kPointUpdateAfterPurchaseId)
-                                 .u32(0)
-                                 .u32(120)
-                                 .u32(30)
-                                 .u32(0)
-                                 .text("GPA.1")
-                                 .text("jqv.point.300")
-                                 .bytes());
+    m_game.peer().sendGameProcedure(testkit::GameProcedureWriter(kPointUpdateAfterPurchaseId)
+                                        .u32(0)
+                                        .u32(120)
+                                        .u32(30)
+                                        .u32(0)
+                                        .text("GPA.1")
+                                        .text("jqv.point.300")
+                                        .bytes());
     ASSERT_TRUE(
         harness().runUntil([&] { return !static_cast<RecordingOwn&>(*m_own).points.empty(); }, 100000));
     EXPECT_THAT(static_cast<RecordingOwn&>(*m_own).points, ElementsAre(std::make_pair(120u, 30u)));

@@ -144,7 +144,7 @@ TEST_F(ShopExtendInventoryTest, StaysUsableWhenNothingCanBeSent)
     startSpending();
     const std::shared_ptr<jqv::ShopExtendInventory> pPage = openPage();
     ASSERT_TRUE(info(0, 50, 10, 100, 20));
-    m_pNetwork->terminate();
+    m_game.network().terminate();
     ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() == nullptr; }, 100000));
     tap(pPage->getExtendButton());
     EXPECT_FALSE(pPage->isBusy());

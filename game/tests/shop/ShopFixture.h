@@ -21,7 +21,8 @@
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
-#include "game/testing/login/SessionPorts.h"
+#include "game/testing/gui/LayoutWithout.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "standin/java/DesktopAppsFlyer.h"
 #include "standin/java/DesktopBillingProcessor.h"
 #include "standin/java/FakeJavaCaller.h"
@@ -34,7 +35,6 @@
 #include "testing/http/HttpServer.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
-#include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
 
 #include <fstream>
@@ -98,7 +98,7 @@ protected:
         jqv::billing::InAppPurchase::destroyInstance();
         m_javaThread.waitIdle();
         jqv::billing::Update();
-        m_pNetwork->terminate();
+        m_game.network().terminate();
         GlobalCallback& slots = GlobalCallback::getInstance();
         slots.setPurchaseCallback(nullptr);
         slots.setRebatePurchaseCallback(nullptr);
@@ -120,9 +120,17 @@ protected:
         return text.str();
     }
 
-    // The layouts (a named one replaced by its variant), the texts, then the HUD, the window stack and
-    // the publisher login.
-    void startShop(const std::string& replaced = "", const std::string& variant = "")
+    // The fixture layout, without the part (when one is named) when it is the layout `leftOutOf` names.
+    static std::string layoutFixture(const std::string& name, const std::string& leftOutOf,
+                                     const std::string& part)
+    {
+        return name == leftOutOf && !part.empty() ? testkit::layoutWithout(fixture(name), part)
+                                                  : fixture(name);
+    }
+
+    // The layouts (the one `leftOutOf` names without its `part`), the texts, then the HUD, the window
+    // stack and the publisher login.
+    void startShop(const std::string& leftOutOf = "", const std::string& part = "")
     {
         const char* const layouts[][2] = {
             {"gui/shop/shop_pageBase.lua", "shop_pageBase.lua"},
@@ -134,7 +142,7 @@ protected:
             {"gui/shop/monthly_card/monthly_card_obj_product.lua", "monthly_card_obj_product.lua"},
         };
         for (const auto& layout : layouts) {
-            package().file(layout[0], fixture(layout[1] == replaced ? variant : layout[1]));
+            package().file(layout[0], layoutFixture(layout[1], leftOutOf, part));
         }
         package()
             .file("gui/shop/button.png", png(100, 60, engine::Color4B(60, 160, 90, 255)))
@@ -173,16 +181,10 @@ protected:
             100000);
     }
 
-    void logInToGameServer()
-    {
-        m_pNetwork->initialize();
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }, 100000));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }, 100000));
-    }
+    void logInToGameServer() { m_game.login(); }
 
     // The point update requests the game server received, byte for byte.
-    std::vector<std::string> pointUpdates() const { return m_peer.receivedGameProcedures(kPointUpdateId); }
+    std::vector<std::string> pointUpdates() const { return m_game.sentBytes(kPointUpdateId); }
 
     static std::string pointUpdateBytes()
     {
@@ -276,8 +278,6 @@ protected:
     testkit::TemporaryDirectory m_data{"shop-storage"};
     testkit::HttpServer m_web;
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{std::make_unique<LocalUrls>(m_web.url("/"))};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness(), std::make_unique<StartedLogin>()};
     std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
 };

@@ -149,7 +149,7 @@ TEST_F(ShopPageTest, OverIsStoredRangeAndUnderAreAskedAgainNoOpensTheMenuAndBack
 
 TEST_F(ShopPageTest, APageWhoseQuestionLacksAButtonDoesNotOpen)
 {
-    startShop("shop_windowAgeCheck.lua", "shop_windowAgeCheck_withoutUnder.lua");
+    startShop("shop_windowAgeCheck.lua", "BtnUnderAge");
     EXPECT_EQ(ShopPage::create(kPageRect, 0), nullptr);
 }
 

@@ -145,7 +145,7 @@ TEST_F(ShopSelectMenuTest, OpensOnlyAWebAddressWithAHostInTheBrowser)
 
 TEST_F(ShopSelectMenuTest, FailsToOpenWithoutTheMonthlyCardButton)
 {
-    startSpending("shop_popWindow.lua", "shop_popWindow_withoutMonthlyCard.lua");
+    startSpending("shop_popWindow.lua", "shop_popWindow.lua", "btnOpenMonthlyCard");
     EXPECT_EQ(jqv::ShopSelectMenu::create(engine::Rect(0, 0, 720, 1104)), nullptr);
     EXPECT_TRUE(log().contains(
         "btnOpenMonthlyCard is null [shop pop menu window] file. gui/shop/shop_popWindow.lua"));

@@ -31,8 +31,10 @@ protected:
     SpendingPageFixture() { jqv::OwnManager::initialize(); }
     ~SpendingPageFixture() override { jqv::OwnManager::terminate(); }
 
-    // The layouts (one replaced by its variant) and the texts, then the shop and the game server.
-    void startSpending(const std::string& replaced = "", const std::string& variant = "")
+    // The layouts (the `replaced` one read from `variant`, without the part `leftOut` names when given)
+    // and the texts, then the shop and the game server.
+    void startSpending(const std::string& replaced = "", const std::string& variant = "",
+                       const std::string& leftOut = "")
     {
         const char* const layouts[][2] = {
             {"gui/shop/shop_pageEP.lua", "shop_pageEP.lua"},
@@ -42,7 +44,8 @@ protected:
             {"gui/shop/shop_popWindow.lua", "shop_popWindow.lua"},
         };
         for (const auto& layout : layouts) {
-            package().file(layout[0], fixture(layout[1] == replaced ? variant : layout[1]));
+            package().file(layout[0], layout[1] == replaced ? layoutFixture(variant, variant, leftOut)
+                                                            : fixture(layout[1]));
         }
         package()
             .file("json_resource/ep_text.json", kEPTexts)
@@ -72,7 +75,7 @@ protected:
         pOwn->setPaymentPoint(point, freePoint);
     }
 
-    std::vector<std::string> sentOf(std::uint32_t id) const { return m_peer.receivedGameProcedures(id); }
+    std::vector<std::string> sentOf(std::uint32_t id) const { return m_game.sentBytes(id); }
 
     // Frames until the game server has received `count` procedures of the id.
     bool awaitSent(std::uint32_t id, std::size_t count)
@@ -86,7 +89,7 @@ protected:
         bool handed = false;
         auto& event = jqv::NetworkManager::event[static_cast<std::size_t>(type)];
         event.addEventListener(&handed, [&handed](jqv::NetworkObject*) { handed = true; });
-        m_peer.sendGameProcedure(writer.bytes());
+        m_game.peer().sendGameProcedure(writer.bytes());
         const bool done = harness().runUntil([&] { return handed; }, 100000);
         event.removeEventListener(&handed);
         harness().step(1);
@@ -96,7 +99,7 @@ protected:
     // Sends S_GMCL_PAYMENT_POINT and runs the frames until the own character has the points.
     bool answerPoints(unsigned point, unsigned freePoint)
     {
-        m_peer.sendGameProcedure(
+        m_game.peer().sendGameProcedure(
             testkit::GameProcedureWriter(kPaymentPointId).u32(point).u32(freePoint).u32(0).bytes());
         return harness().runUntil(
             [&] {

@@ -208,21 +208,10 @@ TEST_F(DirectChatSelectWindowTest, TheTargetWindowListsTheFriendsAndKeepsThemWhe
     EXPECT_EQ(pWindow->getTipsLabel()->getText(), "No one yet");
 }
 
-DirectChatLayouts variant(const char* logSelector, const char* targetSelector, const char* record)
-{
-    DirectChatLayouts layouts;
-    layouts.logSelector = logSelector ? logSelector : layouts.logSelector;
-    layouts.targetSelector = targetSelector ? targetSelector : layouts.targetSelector;
-    layouts.record = record ? record : layouts.record;
-    return layouts;
-}
-
 class DirectChatSelectWindowWithoutPartsTest : public DirectChatSelectWindowTest {
 protected:
     DirectChatSelectWindowWithoutPartsTest()
-        : DirectChatSelectWindowTest(variant("direct_chat_log_selector_without_tips.lua",
-                                             "direct_chat_target_selector_without_close.lua",
-                                             "DirectChatListRecord_without_icon.lua"))
+        : DirectChatSelectWindowTest(DirectChatLayouts{"labelTips", "btnClose", "groupIcon"})
     {
     }
 };

@@ -1,4 +1,3 @@
-#include "../../item/ImaginaryFixture.h"
 #include "../FusionFixture.h"
 
 #include "item_fusion/FusionCampaignReceiver.h"
@@ -8,6 +7,9 @@
 #include "item_fusion/option/FusionEquipmentDetailLink.h"
 #include "network/fusion/LotCore_Response.h"
 #include "network/port/FusionPort.h"
+
+#include "game/testing/login/LoggedInGame.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +23,9 @@ constexpr jqv::uidItemUID kUid = 0x0000000500000007ULL;
 
 class FusionExtendAttachWindowOperatorTest : public FusionFixture {
 protected:
-    FusionExtendAttachWindowOperatorTest() { EXPECT_TRUE(m_pNetwork->initialize()); }
-    ~FusionExtendAttachWindowOperatorTest() override
-    {
-        FusionExtendAttachWindowOperator::end();
-        m_pNetwork->terminate();
-    }
+    ~FusionExtendAttachWindowOperatorTest() override { FusionExtendAttachWindowOperator::end(); }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-    }
+    void login() { m_game.login(); }
 
     static std::shared_ptr<jqv::ItemOne> item(bool withCore)
     {
@@ -71,7 +64,7 @@ protected:
 
     std::vector<std::string> lotCoreRequests() const
     {
-        return m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_LOT_CORE);
+        return m_game.sentBytes(Ids::FUNCTION_ID_C_GMCL_LOT_CORE);
     }
 
     static engine::RefPtr<jqv::LotCore_Response> response(std::uint32_t requestId, int result, int levelCap)
@@ -84,13 +77,10 @@ protected:
     }
 
     std::vector<std::string> m_calls;
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<itemtest::FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<itemtest::StartedLogin>()};
     testkit::ScopedPort<jqv::FusionPort> m_fusion{std::make_unique<jqv::FusionCampaignReceiver>()};
     testkit::ScopedPort<jqv::EquipmentDetailFusionPort> m_detail{
         std::make_unique<jqv::FusionEquipmentDetailLink>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(FusionExtendAttachWindowOperatorTest, RefusalsSendNothingAndTheSessionsAnswersGoElsewhere)

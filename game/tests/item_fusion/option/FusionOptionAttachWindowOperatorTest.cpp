@@ -1,4 +1,3 @@
-#include "../../item/ImaginaryFixture.h"
 #include "../FusionFixture.h"
 
 #include "item_fusion/FusionCampaignReceiver.h"
@@ -7,6 +6,9 @@
 #include "item_fusion/option/FusionOptionAttachWindowOperator.h"
 #include "network/fusion/LotCore_Response.h"
 #include "network/port/FusionPort.h"
+
+#include "game/testing/login/LoggedInGame.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +22,13 @@ constexpr jqv::uidItemUID kUid = 0x0000000500000007ULL;
 
 class FusionOptionAttachWindowOperatorTest : public FusionFixture {
 protected:
-    FusionOptionAttachWindowOperatorTest() { EXPECT_TRUE(m_pNetwork->initialize()); }
     ~FusionOptionAttachWindowOperatorTest() override
     {
         // Ends whatever a test left in flight, so the next one starts idle.
         harness().step(static_cast<int>(FusionOptionAttachWindowOperator::kAnswerBoundSeconds * 60) + 2);
-        m_pNetwork->terminate();
     }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-    }
+    void login() { m_game.login(); }
 
     std::shared_ptr<jqv::ItemOne> item(bool withCore) const
     {
@@ -56,7 +52,7 @@ protected:
 
     std::vector<std::string> lotCoreRequests() const
     {
-        return m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_LOT_CORE);
+        return m_game.sentBytes(Ids::FUNCTION_ID_C_GMCL_LOT_CORE);
     }
 
     // The answer as the network session hands it over.
@@ -83,13 +79,10 @@ protected:
     }
 
     std::vector<std::string> m_calls;
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<itemtest::FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<itemtest::StartedLogin>()};
     testkit::ScopedPort<jqv::FusionPort> m_fusion{std::make_unique<jqv::FusionCampaignReceiver>()};
     testkit::ScopedPort<jqv::EquipmentDetailFusionPort> m_detail{
         std::make_unique<jqv::FusionEquipmentDetailLink>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(FusionOptionAttachWindowOperatorTest, RefusalsSendNothingAndAForeignAnswerChangesNothing)

@@ -128,7 +128,7 @@ TEST_F(MonthlyCardPageTest, AnEmptyOrFailedCardListShowsItsNoticeAndClosesThePag
 
 TEST_F(MonthlyCardPageTest, APageWithoutItsBackButtonDoesNotOpen)
 {
-    startShop("monthly_card_page_base.lua", "monthly_card_page_base_withoutBack.lua");
+    startShop("monthly_card_page_base.lua", "BtnBack");
     EXPECT_EQ(MonthlyCardPage::create(kRect), nullptr);
     EXPECT_TRUE(log().contains(
         "Component Error [MonthlyCardPage] file. gui/shop/monthly_card/monthly_card_page_base.lua"));
@@ -136,7 +136,7 @@ TEST_F(MonthlyCardPageTest, APageWithoutItsBackButtonDoesNotOpen)
 
 TEST_F(MonthlyCardPageTest, ACardObjectWithoutItsPriceLabelIsSkippedAndThePageStaysOpen)
 {
-    startShop("monthly_card_obj_product.lua", "monthly_card_obj_product_withoutPrice.lua");
+    startShop("monthly_card_obj_product.lua", "LabelProductPrice");
     m_sdk.setRebateIds(0, {101, 102});
     const std::string error = "Component Error [MonthlyCard product object window] file. "
                               "gui/shop/monthly_card/monthly_card_obj_product.lua";

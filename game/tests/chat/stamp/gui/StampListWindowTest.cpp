@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,12 +43,12 @@ private:
 
 class StampListWindowTest : public ChatGuiFixture {
 protected:
-    explicit StampListWindowTest(const char* listLayout = "stamp_list.lua",
-                                 const char* iconLayout = "stamp_icon.lua")
+    // The list's and the icon's layouts, each without the part named for it when given.
+    explicit StampListWindowTest(const std::string& listLeftOut = "", const std::string& iconLeftOut = "")
     {
         resourcetest::StorageContents package;
-        package.file(StampListWindow::kLayoutPath, layout(listLayout))
-            .file(StampIcon::kLayoutPath, layout(iconLayout))
+        package.file(StampListWindow::kLayoutPath, layoutWithout("stamp_list.lua", listLeftOut))
+            .file(StampIcon::kLayoutPath, layoutWithout("stamp_icon.lua", iconLeftOut))
             .file("gui/Chat/stamp/bg.png", white(8, 8))
             .file("gui/Chat/stamp/page.png", white(8, 8))
             .file("icon/stamp/stamp_01.png", white(64, 64))
@@ -220,7 +221,7 @@ TEST_F(StampListWindowTest, OpeningFadesTheBackgroundInAndThenPopsTheListUp)
 
 class StampListWindowWithoutGroupTest : public StampListWindowTest {
 protected:
-    StampListWindowWithoutGroupTest() : StampListWindowTest("stamp_list_without_group.lua") {}
+    StampListWindowWithoutGroupTest() : StampListWindowTest("groupList") {}
 };
 
 TEST_F(StampListWindowWithoutGroupTest, ALayoutWithoutAPartFailsToOpen)
@@ -232,10 +233,7 @@ TEST_F(StampListWindowWithoutGroupTest, ALayoutWithoutAPartFailsToOpen)
 
 class StampListWindowWithoutIconButtonTest : public StampListWindowTest {
 protected:
-    StampListWindowWithoutIconButtonTest()
-        : StampListWindowTest("stamp_list.lua", "stamp_icon_without_button.lua")
-    {
-    }
+    StampListWindowWithoutIconButtonTest() : StampListWindowTest("", "buttonIcon") {}
 };
 
 TEST_F(StampListWindowWithoutIconButtonTest, AnIconWithoutItsButtonIsLeftOutOfTheList)

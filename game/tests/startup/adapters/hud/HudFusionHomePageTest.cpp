@@ -1,6 +1,5 @@
 #include "startup/adapters/hud/HudFusionHomePage.h"
 
-#include "../../../item/ImaginaryFixture.h"
 #include "../../../item/ItemProcedures.h"
 #include "../../../item_fusion/FusionFixture.h"
 
@@ -10,6 +9,10 @@
 #include "item_fusion/extend/FusionExtendParam.h"
 #include "item_fusion/extend/FusionExtendResult.h"
 #include "item_fusion/grow/FusionGrowResult.h"
+
+#include "game/testing/login/LoggedInGame.h"
+#include "protocol/item_fusion_garage/fusion_type.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +40,6 @@ class HudFusionHomePageTest : public fusiontest::FusionFixture {
 protected:
     HudFusionHomePageTest()
     {
-        EXPECT_TRUE(m_pNetwork->initialize());
         startFusion();
         jqv::ItemBoxManager::initialize();
         jqv::ItemBoxManager::receiveItemBoxInfo(1, {jqv::ITEM_BOX_TYPE_INVENTORY, jqv::ITEM_BOX_TYPE_WEAPON,
@@ -49,14 +51,9 @@ protected:
         m_pPage = nullptr;
         jqv::gui::WindowManager::terminateAllWindowSync();
         settle();
-        m_pNetwork->terminate();
     }
 
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-    }
+    void login() { m_game.login(); }
 
     static void hold(jqv::e_ItemBoxType type, std::vector<std::shared_ptr<jqv::ItemOne>> items)
     {
@@ -78,7 +75,7 @@ protected:
     std::vector<std::string> writeBacks()
     {
         harness().step(10);
-        return m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT);
+        return m_game.sentBytes(Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT);
     }
 
     static std::string writeBack(int kind)
@@ -88,11 +85,8 @@ protected:
     }
 
     engine::RefPtr<jqv::HomeMenuTopPage> m_pPage;
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<itemtest::FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<itemtest::StartedLogin>()};
     testkit::ScopedPort<jqv::HomePagePort> m_homePage{std::make_unique<jqv::HudFusionHomePage>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(HudFusionHomePageTest, EachEntryShowsAndWritesBackOneHeldResultGrowFirst)
