@@ -3,7 +3,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/WeakRefTable.h"
 
-#include <functional>
+#include <cstddef>
 #include <utility>
 
 namespace engine {
@@ -46,7 +46,7 @@ template <class T, class Method> auto weakCallback(T* pObject, Method method)
 {
     return [pWeak = WeakRef<T>(pObject), method](auto&&... arguments) {
         if (const RefPtr<T> pAlive = pWeak.lock()) {
-            std::invoke(method, pAlive.get(), std::forward<decltype(arguments)>(arguments)...);
+            (pAlive.get()->*method)(std::forward<decltype(arguments)>(arguments)...);
         }
     };
 }
