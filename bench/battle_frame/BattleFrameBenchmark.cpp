@@ -31,8 +31,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/files/TemporaryDirectory.h"
-#include "testing/port/ScopedPort.h"
 
 #include <benchmark/benchmark.h>
 

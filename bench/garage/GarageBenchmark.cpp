@@ -18,9 +18,9 @@
 
 #include "engine/testing/Harness.h"
 #include "game/testing/login/SessionPorts.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/item_fusion_garage.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include "bench/support/SharedStage.h"
 

@@ -15,7 +15,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "fuzz/support/AnsweredWeb.h"
 #include "fuzz/support/QuietLog.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <cstdint>
 #include <cstdlib>

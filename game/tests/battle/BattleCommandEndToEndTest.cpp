@@ -20,7 +20,7 @@
 #include "protocol/runtime/ProcedureEncoding.h"
 
 #include "game/testing/login/LoggedInGame.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/input/TouchListener.h"
 #include "engine/loop/Director.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

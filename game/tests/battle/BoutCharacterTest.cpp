@@ -15,8 +15,8 @@
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/files/SourcePath.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "battle/BoutEffectQueue.h"
 #include "battle/EnchantEffectManager.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "battle/BoutField.h"
 #include "battle/BoutSystem.h"
 #include "battle/port/BoutCharactersPort.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "flash/renderer/FlashRenderer.h"
 
 #include "engine/scene/Scene.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A defeated character's death with the gains and drops the server attaches to it.
 #include "../system/LogCapture.h"
 #include "EventFixture.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include "battle/BoutEventDead.h"
 #include "battle/BoutSequencer.h"

@@ -8,10 +8,10 @@
 #include "battle/BoutEventStartContinueCountdown.h"
 #include "battle/ui/ContinueScreen.h"
 #include "battle/ui/GiveUpWindow.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
 #include "network/port/OwnPort.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

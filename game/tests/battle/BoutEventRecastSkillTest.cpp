@@ -3,8 +3,8 @@
 
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSkillOne.h"
+#include "game/testing/port/ScopedPort.h"
 #include "network/port/OwnPort.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

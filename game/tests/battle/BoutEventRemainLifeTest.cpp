@@ -9,7 +9,7 @@
 #include "battle/ui/RemainingLivesCounter.h"
 #include "network/port/OwnPort.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

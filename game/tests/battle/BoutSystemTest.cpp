@@ -15,7 +15,7 @@
 #include "engine/input/TouchListener.h"
 #include "engine/loop/Director.h"
 #include "engine/scene/Layer.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "../gui/NumberSheets.h"
 #include "CharacterFixture.h"
+#include "game/testing/port/ScopedPort.h"
 #include "game/testing/resource/DdsFileWriter.h"
-#include "testing/port/ScopedPort.h"
 
 #include "battle/BattleRandom.h"
 #include "battle/BoutSkillEffectInfo.h"

@@ -1,5 +1,5 @@
 #include "CharacterFixture.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include "battle/BattleRandom.h"
 #include "battle/DropEffect.h"

@@ -63,8 +63,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "game/testing/login/LoggedInGame.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/port/NotWiredLines.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

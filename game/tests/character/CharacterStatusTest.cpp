@@ -9,8 +9,8 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/login_social_field.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

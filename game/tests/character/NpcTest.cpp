@@ -12,10 +12,10 @@
 
 #include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -14,13 +14,13 @@
 #include "engine/testing/Harness.h"
 #include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

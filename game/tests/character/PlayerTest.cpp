@@ -9,8 +9,8 @@
 #include "network/field/PlayerAppear.h"
 
 #include "character/port/WinningStreakCountViewPort.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Component.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

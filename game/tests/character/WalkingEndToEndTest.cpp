@@ -29,6 +29,7 @@
 #include "network/port/PlatformPort.h"
 #include "sprite/Sprite.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"
@@ -37,7 +38,6 @@
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/PictureFiles.h"

@@ -17,7 +17,7 @@
 
 #include "engine/testing/Harness.h"
 #include "game/testing/login/LoggedInGame.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

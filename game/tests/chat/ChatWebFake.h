@@ -5,7 +5,7 @@
 
 #include "engine/testing/FakeTransport.h"
 #include "engine/testing/Harness.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <functional>
 #include <memory>

@@ -4,9 +4,9 @@
 #include "GroupChatWindowFixture.h"
 #include "chat/port/ChatCommunityPort.h"
 #include "chat_groupchat/GroupChatMemberView.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Scroller.h"
 #include "gui/TextInput.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "community_model/FriendManager.h"
 #include "community_model/GpsInfoController.h"
 #include "community_model/PartyManager.h"
+#include "game/testing/port/ScopedPort.h"
 #include "network/NetworkManager.h"
 #include "network/port/CommunityPort.h"
 #include "network/port/LoginPort.h"
@@ -18,7 +19,6 @@
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"

@@ -25,7 +25,7 @@
 #include "engine/net/Transport.h"
 #include "engine/scene/Node.h"
 #include "engine/settings/UserDefaults.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <map>
 #include <memory>

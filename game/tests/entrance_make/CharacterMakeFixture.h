@@ -15,9 +15,9 @@
 
 #include "game/testing/gui/LayoutWithout.h"
 #include "game/testing/login/LoggedInGame.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/files/SourcePath.h"
 #include "testing/peer/GameProcedureWriter.h"
-#include "testing/port/ScopedPort.h"
 
 #include <cstdio>
 #include <fstream>

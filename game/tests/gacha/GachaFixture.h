@@ -12,12 +12,12 @@
 
 #include "corelib/buffer/Buffer.h"
 #include "game/testing/login/LoggedInGame.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/BinaryForm.h"
 #include "protocol/runtime/BinaryWriter.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <cstdint>
 #include <memory>

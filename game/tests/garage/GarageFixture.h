@@ -10,11 +10,11 @@
 #include "network/port/LoginPort.h"
 
 #include "game/testing/login/LoggedInGame.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <cstdint>
 #include <cstdio>

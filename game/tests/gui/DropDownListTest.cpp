@@ -1,5 +1,5 @@
 #include "PictureFixture.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include "gui/Button.h"
 #include "gui/DropDownList.h"

@@ -1,6 +1,6 @@
 #include "PictureFixture.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashPlayer.h"

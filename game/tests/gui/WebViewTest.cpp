@@ -1,10 +1,10 @@
 #include "GuiFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/GUIType.h"
 #include "gui/WebView.h"
 #include "gui/port/CommandLinePort.h"
 #include "gui/port/HudMetricsPort.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/platform/WebView.h"
 #include "engine/testing/Harness.h"

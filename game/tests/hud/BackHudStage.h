@@ -13,8 +13,8 @@
 
 #include "engine/math/Color4B.h"
 #include "engine/math/Rect.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/files/SourcePath.h"
-#include "testing/port/ScopedPort.h"
 
 #include <boost/signals2/signal.hpp>
 

@@ -3,6 +3,7 @@
 #include "../gui/NumberSheets.h"
 #include "NotifyFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -11,7 +12,6 @@
 #include "hud/port/FieldWeatherPort.h"
 #include "hud/port/OwnCharacterPort.h"
 #include "system/localize/LocalizeText.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include "../gui/NumberSheets.h"
 #include "../gui/PictureFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "hud/InformationBar.h"
 #include "hud/port/OwnCharacterPort.h"
 #include "system/localize/LocalizeText.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/lua/LuaEngine.h"
 #include "game/testing/gui/LayoutWithout.h"

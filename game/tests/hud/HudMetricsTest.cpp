@@ -2,12 +2,12 @@
 
 #include "game/testing/platform/ScopedApplication.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/WebView.h"
 #include "hud/ExitMessageDialog.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/HudMetrics.h"
 #include "system/localize/LocalizeText.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/platform/WebView.h"

@@ -2,13 +2,13 @@
 
 #include "task/QueueFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "hud/VoyageMgr.h"
 #include "hud/task/CharacterModifyEffectTask.h"
 #include "hud/task/SkitEventSceneTask.h"
 #include "network/NetworkSession.h"
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/testing/Harness.h"
 

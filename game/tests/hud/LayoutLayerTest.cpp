@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Window.h"
 #include "hud/LayoutLayerBG.h"
 #include "hud/LayoutLayerBackEffect.h"
@@ -10,7 +11,6 @@
 #include "hud/port/BattleWidgetsPort.h"
 #include "hud/port/QuestWindowsPort.h"
 #include "hud/port/StoryPort.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/scene/Node.h"
 

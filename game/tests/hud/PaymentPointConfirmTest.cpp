@@ -4,12 +4,12 @@
 #include "HudLayoutFiles.h"
 
 #include "base/object/CCMakeShared.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/port/OwnCharacterPort.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

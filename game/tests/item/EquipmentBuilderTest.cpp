@@ -4,6 +4,7 @@
 
 #include "character/ObjectParam.h"
 #include "character/OwnManager.h"
+#include "game/testing/port/ScopedPort.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemJobAbilityAndPassiveSkillEnhancementStatusCalculator.h"
@@ -16,7 +17,6 @@
 #include "item/port/EquipmentSixthSensePort.h"
 #include "item/pvp/PvPEquipmentSetData.h"
 #include "protocol/login_social_field.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/base/AutoreleasePool.h"
 

@@ -11,7 +11,7 @@
 #include "item/favorite/FavoriteEquipments.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

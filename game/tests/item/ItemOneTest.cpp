@@ -4,7 +4,7 @@
 #include "item/ItemRequestID.h"
 #include "item/port/FusionBonusParamPort.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "item/port/JobAbilityStatusPort.h"
 #include "network/port/OwnPort.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "item_fusion/FusionEstimation.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "item/ItemOne.h"
 #include "item/ItemUID.h"
 #include "item/port/FusionBonusParamPort.h"
 #include "item_fusion/FusionBonusParam.h"
 #include "item_fusion/FusionBonusParamReader.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

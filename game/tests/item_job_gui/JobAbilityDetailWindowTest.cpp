@@ -21,8 +21,8 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/text/TextLabel.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/http/HttpServer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "SelectPagesFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "gui/GridView.h"
 #include "gui/ScrollBar.h"
@@ -11,7 +12,6 @@
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconAuxiliaryEffect.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
-#include "testing/port/ScopedPort.h"
 
 #include <boost/signals2/connection.hpp>
 #include <gmock/gmock.h>

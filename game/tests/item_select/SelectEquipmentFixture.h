@@ -7,6 +7,7 @@
 #include "base/object/CCMakeShared.h"
 #include "character/ObjectParam.h"
 #include "game/testing/login/SessionPorts.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
 #include "item/ItemBox.h"
@@ -28,7 +29,6 @@
 #include "protocol/login_social_field.h"
 #include "system/localize/LocalizeText.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <memory>
 #include <string>

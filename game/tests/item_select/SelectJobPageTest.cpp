@@ -3,13 +3,13 @@
 #include "SelectPagesFixture.h"
 
 #include "character/ObjectParam.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "item/port/EquipmentJobsPort.h"
 #include "item_select/EquipmentExpGauge.h"
 #include "item_select/JobMainPanel.h"
 #include "protocol/login_social_field.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

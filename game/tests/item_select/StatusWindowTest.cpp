@@ -6,6 +6,7 @@
 #include "character/OwnManager.h"
 #include "field_avatar/Avatar.h"
 #include "field_avatar/ShapeInfo.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Image.h"
@@ -20,7 +21,6 @@
 #include "item_select/avatar/EquipmentAvatarView.h"
 #include "sprite/Sprite.h"
 #include "system/localize/LocalizeText.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

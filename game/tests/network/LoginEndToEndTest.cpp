@@ -21,11 +21,11 @@
 #include "game/testing/login/FreshLogin.h"
 #include "game/testing/login/LoginWorldHost.h"
 #include "game/testing/platform/ScopedApplication.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/net/ClosedPort.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

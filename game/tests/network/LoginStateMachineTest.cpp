@@ -18,7 +18,7 @@
 #include "engine/testing/Harness.h"
 #include "game/testing/login/FreshLogin.h"
 #include "game/testing/platform/ScopedApplication.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

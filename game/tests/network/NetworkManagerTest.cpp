@@ -20,6 +20,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/testing/FakeTransport.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/battle_quest/t_CharShape.h"
 #include "protocol/common/t_CUID.h"
 #include "protocol/common/t_ModelVolume.h"
@@ -31,7 +32,6 @@
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 #include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>

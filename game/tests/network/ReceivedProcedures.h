@@ -5,9 +5,9 @@
 #include "network/NetworkSession.h"
 #include "network/ReceiveEventType.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
 #include "protocol/testing/ProcedureFactories.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "network/NetworkSession.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
 #include "protocol/item_fusion_garage.h"
@@ -16,7 +17,6 @@
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "protocol/shop_gift_avatar.h"
 #include "protocol/unreached.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -32,11 +32,11 @@
 #include "engine/testing/PictureFiles.h"
 #include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -17,8 +17,8 @@
 #include "game/testing/login/FreshLogin.h"
 #include "game/testing/login/LoginWorldHost.h"
 #include "game/testing/platform/ScopedApplication.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/login/LocalLoginWorld.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "quest/port/QuestStatePresenterPort.h"
 
 #include "engine/testing/Harness.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -24,11 +24,11 @@
 #include "engine/testing/Harness.h"
 #include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/http/HttpServer.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,11 +8,11 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/battle_quest/t_QuestCategorySrcDataArray.h"
 #include "protocol/battle_quest/t_QuestSrcDataArray.h"
 #include "protocol/battle_quest/t_RecommendedQuestArray.h"
 #include "testing/http/HttpServer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 
 #include "base/object/CCMakeShared.h"
 #include "base/time/GameTimer.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
@@ -14,7 +15,6 @@
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/port/QuestOwnerPort.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/lua/LuaEngine.h"
 

@@ -54,6 +54,7 @@
 #include "system/scene/transition/TransitionEffectFade.h"
 #include "system/warp/IWarpObserver.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "network/port/LoginPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
@@ -61,7 +62,6 @@
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include "game/testing/login/SessionPorts.h"
 #include "game/testing/scene/SharedViewScaleReset.h"

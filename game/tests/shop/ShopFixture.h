@@ -23,6 +23,7 @@
 #include "engine/net/HttpClient.h"
 #include "game/testing/gui/LayoutWithout.h"
 #include "game/testing/login/LoggedInGame.h"
+#include "game/testing/port/ScopedPort.h"
 #include "standin/java/DesktopAppsFlyer.h"
 #include "standin/java/DesktopBillingProcessor.h"
 #include "standin/java/FakeJavaCaller.h"
@@ -35,7 +36,6 @@
 #include "testing/http/HttpServer.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
-#include "testing/port/ScopedPort.h"
 
 #include <fstream>
 #include <memory>

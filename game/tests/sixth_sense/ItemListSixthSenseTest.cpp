@@ -2,10 +2,10 @@
 
 #include "../item/equipment/EquipmentGuiFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "item/equipment/board/EquipmentBoardOneView.h"
 #include "sixth_sense/ui/ui_common.h"
 #include "system/localize/LocalizeText.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include "protocol/common/ObjectUID.h"
 #include "protocol/runtime/PairValue.h"

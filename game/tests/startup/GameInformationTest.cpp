@@ -54,11 +54,11 @@
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/battle_quest.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/shop_gift_avatar.h"
 #include "testing/http/HttpServer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

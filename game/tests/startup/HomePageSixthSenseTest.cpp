@@ -4,6 +4,7 @@
 #include "../sixth_sense/SixthSenseNetworkFixture.h"
 
 #include "character/OwnManager.h"
+#include "game/testing/port/ScopedPort.h"
 #include "hud/HomeMenuTopPage.h"
 #include "hud/port/HomePagePort.h"
 #include "item/ItemBoxManager.h"
@@ -12,7 +13,6 @@
 #include "item/ItemSrcOne.h"
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/SixthSense.h"
-#include "testing/port/ScopedPort.h"
 
 #include "protocol/item_fusion_garage.h"
 

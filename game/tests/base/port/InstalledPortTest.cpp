@@ -1,6 +1,6 @@
 #include "base/port/InstalledPort.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What the battle sees of items before the item screens are there.
 #include "battle/port/ItemDisplayPort.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

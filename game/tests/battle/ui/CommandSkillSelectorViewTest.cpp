@@ -13,7 +13,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 #include "battle/ui/ItemChargeGauge.h"
 #include "battle/ui/ItemEPCostInfo.h"
 #include "battle/ui/ItemSelectorView.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Image.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
 #include "network/port/OwnPort.h"
 #include "system/input/KeypadEventDispatcher.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

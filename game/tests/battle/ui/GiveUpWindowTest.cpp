@@ -9,6 +9,7 @@
 #include "battle/ui/GiveUpWindow.h"
 #include "engine/text/TextLabel.h"
 #include "game/testing/login/LoggedInGame.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
@@ -18,7 +19,6 @@
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/localize/LocalizeText.h"
-#include "testing/port/ScopedPort.h"
 
 #include "base/json11/Json.h"
 

@@ -9,10 +9,10 @@
 #include "battle/ui/ItemEPCostInfo.h"
 #include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/ItemSelectorView.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/Window.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/input/Touch.h"
 

@@ -13,9 +13,9 @@
 #include "engine/testing/Harness.h"
 #include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "character/port/WinningStreakCountViewPort.h"
 #include "character/widget/PvPWinningStreakCount.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <memory>
 

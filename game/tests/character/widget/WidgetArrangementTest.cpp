@@ -12,7 +12,7 @@
 #include "gui/lua/GuiLuaSupport.h"
 
 #include "engine/lua/LuaEngine.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <memory>
 

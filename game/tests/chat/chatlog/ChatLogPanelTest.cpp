@@ -11,7 +11,7 @@
 #include "gui/Scroller.h"
 
 #include "engine/loop/Director.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "gui/LabelTTF.h"
 #include "gui/ScrollArea.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -18,9 +18,9 @@
 #include "engine/lua/LuaEngine.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/files/SourcePath.h"
 #include "testing/http/HttpServer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <fstream>
 #include <memory>

@@ -4,6 +4,7 @@
 
 #include "base/object/CCMakeShared.h"
 #include "base/utility/MultiID.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/TiledImage.h"
@@ -14,7 +15,6 @@
 #include "network/NetworkSession.h"
 #include "protocol/shop_gift_avatar.h"
 #include "quest/QuestManager.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

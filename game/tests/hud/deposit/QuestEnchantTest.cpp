@@ -4,6 +4,7 @@
 #include "../../quest/QuestTestMessages.h"
 
 #include "base/object/CCMakeShared.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -14,7 +15,6 @@
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/QuestSrcManager.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "../FakeSkitPlayer.h"
 #include "../HudResourceFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "hud/LayoutLayerSkitEvent.h"
 #include "resource/resources/TextResource.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

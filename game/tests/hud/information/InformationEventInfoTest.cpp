@@ -10,8 +10,8 @@
 
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/PictureFiles.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/battle_quest/t_QuestHistoryArray.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 

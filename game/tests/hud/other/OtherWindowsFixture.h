@@ -4,13 +4,13 @@
 #include "../NotifyFixture.h"
 
 #include "base/object/CCMakeShared.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/WindowManager.h"
 #include "network/hostentry/HostEntry.h"
 #include "system/localize/LocalizeText.h"
 #include "testing/http/HttpServer.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"

@@ -4,11 +4,11 @@
 #include "../../gui/TestWindows.h"
 
 #include "base/object/CCMakeShared.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/WebView.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
 #include "hud/port/PlatformServicesPort.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/platform/WebView.h"
 

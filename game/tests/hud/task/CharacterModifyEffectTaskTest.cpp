@@ -2,8 +2,8 @@
 
 #include "QueueFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "hud/port/CharacterNoticePort.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/testing/Harness.h"
 

@@ -9,6 +9,7 @@
 #include "flash/engine/FlashEngine.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/login/LoggedInGame.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "hud/LayoutLayerBackEffect.h"
 #include "hud/LayoutLayerSkitEvent.h"
@@ -27,7 +28,6 @@
 #include "hud/task/QuestStampRewardTask.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

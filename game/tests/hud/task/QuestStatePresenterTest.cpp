@@ -4,10 +4,10 @@
 #include "QueueFixture.h"
 
 #include "base/time/GameTimer.h"
+#include "game/testing/port/ScopedPort.h"
 #include "hud/port/QuestTaskPort.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/testing/Harness.h"
 

@@ -4,9 +4,9 @@
 #include "../HudResourceFixture.h"
 #include "QueueFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "hud/LayoutLayerSkitEvent.h"
 #include "hud/effect/EventScene.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

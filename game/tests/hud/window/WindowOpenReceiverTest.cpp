@@ -2,6 +2,7 @@
 
 #include "../../system/LogCapture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "hud/DefaultBackHUD.h"
 #include "hud/port/OwnCharacterPort.h"
 #include "hud/port/ServerWindowsPort.h"
@@ -9,7 +10,6 @@
 #include "network/field/WindowOpen.h"
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/testing/Harness.h"
 

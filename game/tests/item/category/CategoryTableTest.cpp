@@ -6,9 +6,9 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/http/HttpServer.h"
 #include "testing/net/ClosedPort.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "../../item_job_gui/JobScreensFixture.h"
 #include "../../item_select/SelectEquipmentFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "gui/LabelTTF.h"
 #include "item/job/JobAbilityDetailTable.h"
@@ -16,7 +17,6 @@
 #include "item_job_gui/JobBoardOne.h"
 #include "item_job_gui/JobDetailWindow.h"
 #include "item_select/SelectJobPage.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

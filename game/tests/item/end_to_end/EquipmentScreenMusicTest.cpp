@@ -3,9 +3,9 @@
 
 #include "../../item_select/SelectEquipmentFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "sixth_sense/SixthSense.h"
 #include "system/sound/SoundManager.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "character/ObjectParam.h"
 #include "engine/files/FileUtils.h"
 #include "game/testing/login/SessionPorts.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/WindowManager.h"
 #include "item/favorite/FavoriteEquipments.h"
 #include "network/NetworkManager.h"
@@ -20,7 +21,6 @@
 #include "resource/ResourceManager.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <fstream>
 #include <map>

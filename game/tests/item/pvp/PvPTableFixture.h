@@ -5,6 +5,7 @@
 #include "PvPSetFixture.h"
 
 #include "game/testing/login/SessionPorts.h"
+#include "game/testing/port/ScopedPort.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "item/pvp/PvPEquipmentSetNetworkClient.h"
 #include "network/NetworkManager.h"
@@ -15,7 +16,6 @@
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <boost/signals2/connection.hpp>
 

@@ -4,6 +4,7 @@
 #include "DetailLayouts.h"
 #include "game/tests/garage/gui/StockCountLayout.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/WindowManager.h"
 #include "item/ItemOne.h"
@@ -12,7 +13,6 @@
 #include "item/port/ItemNoticePort.h"
 #include "item_gui/detail/EquipmentDetailWindow.h"
 #include "system/localize/LocalizeText.h"
-#include "testing/port/ScopedPort.h"
 
 #include <functional>
 #include <string>

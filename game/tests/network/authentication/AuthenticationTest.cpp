@@ -17,9 +17,9 @@
 #include "corelib/crypto/Blowfish.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "network/port/StampPort.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/login_social_field.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

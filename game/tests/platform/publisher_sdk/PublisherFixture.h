@@ -12,13 +12,13 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/port/ScopedPort.h"
 #include "standin/java/DesktopAppsFlyer.h"
 #include "standin/java/FakeJavaCaller.h"
 #include "standin/java/JavaCallers.h"
 #include "standin/java/NativeEntries.h"
 #include "standin/publisher/DesktopPublisherSdk.h"
 #include "testing/http/HttpServer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -13,11 +13,11 @@
 #include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "game/testing/platform/ScopedApplication.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

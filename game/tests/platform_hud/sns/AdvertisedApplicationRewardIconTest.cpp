@@ -7,7 +7,7 @@
 #include "gui/Image.h"
 #include "platform_hud/sns/port/RewardIconPort.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -26,12 +26,12 @@
 #include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
 #include "game/testing/platform/ScopedApplication.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "protocol/shop_gift_avatar.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

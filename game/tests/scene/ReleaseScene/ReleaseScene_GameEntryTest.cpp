@@ -12,7 +12,7 @@
 #include "system/scene/SceneManager.h"
 #include "system/warp/WarpDestinationData.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "system/warp/WarpDestinationData.h"
 
 #include "engine/scene/Node.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include "protocol/login_social_field/e_WarpReason.h"
 

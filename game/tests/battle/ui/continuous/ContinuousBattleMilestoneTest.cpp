@@ -16,7 +16,7 @@
 #include "sprite/RenderSprite.h"
 
 #include "engine/base/RefPtr.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

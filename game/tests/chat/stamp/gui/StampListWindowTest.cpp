@@ -12,8 +12,8 @@
 #include "gui/ScrollArea.h"
 #include "gui/WindowAttribute.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/login_social_field/stamps.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

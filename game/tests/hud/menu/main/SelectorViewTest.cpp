@@ -3,10 +3,10 @@
 #include "../../../gui/GuiFixture.h"
 #include "../../HudLayoutFiles.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowFactory.h"
 #include "hud/port/OwnCharacterPort.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

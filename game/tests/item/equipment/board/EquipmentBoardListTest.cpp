@@ -1,6 +1,7 @@
 #include "../EquipmentGuiFixture.h"
 
 #include "base/object/CCCapsule.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/EventArgs.h"
 #include "gui/Image.h"
@@ -16,7 +17,6 @@
 #include "item/port/ItemListGaragePort.h"
 #include "item/port/ItemListSixthSensePort.h"
 #include "sprite/Sprite.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/gfx/BlendFunc.h"
 #include "engine/testing/GoldenImage.h"

@@ -7,7 +7,7 @@
 
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -20,6 +20,7 @@
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
 #include "game/testing/login/LoggedInGame.h"
+#include "game/testing/port/ScopedPort.h"
 #include "standin/java/DesktopPushContract.h"
 #include "standin/java/JavaThread.h"
 #include "standin/java/NativeEntries.h"
@@ -27,7 +28,6 @@
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 

@@ -10,8 +10,8 @@
 #include "system/localize/LocalizeText.h"
 
 #include "engine/files/FileUtils.h"
+#include "game/testing/port/ScopedPort.h"
 #include "testing/files/TemporaryDirectory.h"
-#include "testing/port/ScopedPort.h"
 
 #include <string>
 #include <vector>

@@ -10,6 +10,7 @@
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -20,7 +21,6 @@
 #include "quest/port/ItemSummary.h"
 #include "quest_gui/board/QuestAccept.h"
 #include "quest_gui/icon/QuestItemIcon.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "hud/menu/main/SelectorView.h"
 #include "item_gui/EquipmentSkillDetailWindow.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/item_fusion_garage.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "item/ItemBoxManager.h"
 
 #include "engine/testing/Harness.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

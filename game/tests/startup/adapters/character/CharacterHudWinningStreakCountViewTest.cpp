@@ -11,7 +11,7 @@
 #include "startup/adapters/character/CharacterHudWinningStreakCountView.h"
 
 #include "engine/lua/LuaEngine.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <memory>
 

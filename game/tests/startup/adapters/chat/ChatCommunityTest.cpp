@@ -12,9 +12,9 @@
 #include "network/port/FeaturePorts.h"
 #include "startup/adapters/chat/ChatCommunity.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/login_social_field.h"
 #include "protocol/login_social_field/t_GmPartySyncInfo.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

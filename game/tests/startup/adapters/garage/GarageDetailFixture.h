@@ -18,9 +18,9 @@
 #include "startup/adapters/item_gui/ItemGuiGarage.h"
 
 #include "game/testing/login/LoggedInGame.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/item_fusion_garage.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

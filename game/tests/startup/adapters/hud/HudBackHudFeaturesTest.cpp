@@ -4,7 +4,7 @@
 #include "chat/stamp/StampManager.h"
 #include "startup/adapters/hud/HudBackHudFeatures.h"
 
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 
 #include "base/object/CCCapsule.h"
 #include "community/character/detail/CharacterStatusWindow.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
 #include "startup/adapters/hud/HudCommunityWindows.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Group.h"
 #include "hud/HomeMenuTopPage.h"
 #include "hud/deposit/DepositBonus.h"
 #include "hud/deposit/DepositBonusTable.h"
 #include "network/field/PlayerAppear.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"

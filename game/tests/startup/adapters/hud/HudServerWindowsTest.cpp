@@ -22,9 +22,9 @@
 #include "tutorial/player/TutorialPlayerEquip.h"
 #include "tutorial/player/TutorialPlayerSet.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "../../../hud/HudResourceFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "hud/effect/EventScene.h"
@@ -12,7 +13,6 @@
 #include "skit/SkitEventPlayer.h"
 #include "startup/adapters/hud/HudSkitStory.h"
 #include "system/sound/SoundManager.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/lua/LuaEngine.h"
 #include "engine/testing/PictureFiles.h"

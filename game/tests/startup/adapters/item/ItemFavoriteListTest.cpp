@@ -4,10 +4,10 @@
 #include "../../../item/favorite/FavoriteFixture.h"
 #include "../../../item_select/SelectEquipmentFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "item_favorite/FavoriteList.h"
 #include "item_select/SelectArmorPage.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "../../../quest_gui/QuestGuiFixture.h"
 
 #include "field_avatar/Avatar.h"
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
 #include "item/ItemBox.h"
@@ -18,7 +19,6 @@
 #include "startup/adapters/item/ItemAvatarPreviewView.h"
 #include "startup/adapters/item/ItemIconViews.h"
 #include "startup/adapters/platform_hud/PlatformHudRewardIcons.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/base/AutoreleasePool.h"
 

@@ -3,12 +3,12 @@
 
 #include "../../../item_job_gui/JobScreensFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "gui/LabelTTF.h"
 #include "item_job_gui/JobAbilityList.h"
 #include "item_select/SelectJobPage.h"
 #include "startup/adapters/item/ItemJobAbilityList.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "../../../item_favorite/pvp/PvPFavoriteFixture.h"
 #include "../../../item_select/SelectEquipmentFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Button.h"
 #include "gui/Scroller.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
@@ -12,7 +13,6 @@
 #include "item_favorite/pvp/PvPFavoriteOperation.h"
 #include "item_favorite/pvp/PvPFavoriteOperationSelect.h"
 #include "item_select/SelectArmorPage.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

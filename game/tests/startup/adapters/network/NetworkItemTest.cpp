@@ -14,10 +14,10 @@
 #include "engine/testing/Harness.h"
 #include "game/testing/login/LoggedInGame.h"
 #include "game/testing/login/SessionPorts.h"
+#include "game/testing/port/ScopedPort.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
 #include "testing/peer/ScriptedPeer.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "../../../hud/BackHudFixture.h"
 #include "../../../platform_hud/sns/ShareWindowFiles.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/ToggleButton.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultBackHUD.h"
@@ -12,7 +13,6 @@
 #include "platform_hud/sns/ShareMessageSelectWindow.h"
 #include "startup/adapters/hud/HudBackHudFeatures.h"
 #include "system/storage/LocalStorageUserAccessor.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "../../../platform_hud/sns/SnsFixture.h"
 
+#include "game/testing/port/ScopedPort.h"
 #include "gui/Image.h"
 #include "item/ItemPaths.h"
 #include "platform_hud/sns/AdvertisedApplicationRewardIcon.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardIcon.h"
-#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "quest_gui/icon/QuestRewardIconResult.h"
 
 #include "engine/testing/Harness.h"
-#include "testing/port/ScopedPort.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 

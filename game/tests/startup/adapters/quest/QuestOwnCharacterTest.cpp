@@ -2,8 +2,8 @@
 
 #include "character/OwnManager.h"
 #include "character/PvPBattleRecord.h"
+#include "game/testing/port/ScopedPort.h"
 #include "quest_gui/board/QuestBoardListItem.h"
-#include "testing/port/ScopedPort.h"
 
 #include "engine/testing/Harness.h"
 #include "protocol/login_social_field.h"
