@@ -67,15 +67,6 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerDay = 86400;
 
-int anchorOf(std::initializer_list<gui::Anchor> anchors)
-{
-    int value = 0;
-    for (gui::Anchor anchor : anchors) {
-        value |= static_cast<int>(anchor);
-    }
-    return value;
-}
-
 std::string chatText(const std::string& key)
 {
     return LocalizeText::get(kChatTextTable, key).string_value();
@@ -309,14 +300,14 @@ bool ChatWindow::init()
 
     m_background = gui::SolidColorRectangle::create(0, 0, 0, kBackgroundAlpha, size);
     if (m_background) {
-        m_background->setAnchor(
-            anchorOf({gui::Anchor::kLeft, gui::Anchor::kRight, gui::Anchor::kTop, gui::Anchor::kBottom}));
+        m_background->setAnchor(gui::anchorOf(
+            {gui::Anchor::kLeft, gui::Anchor::kRight, gui::Anchor::kTop, gui::Anchor::kBottom}));
         addChildComponent(m_background.get(), kZBackground);
     }
     m_baseImage = gui::Image::create(kBaseImagePath);
     if (m_baseImage) {
         m_baseImage->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-        m_baseImage->setAnchor(anchorOf({gui::Anchor::kLeft, gui::Anchor::kRight, gui::Anchor::kTop}));
+        m_baseImage->setAnchor(gui::anchorOf({gui::Anchor::kLeft, gui::Anchor::kRight, gui::Anchor::kTop}));
         gui::Rect margins;
         margins.top = kBaseImageTop;
         m_baseImage->setAnchorRect(margins);
@@ -352,7 +343,7 @@ void ChatWindow::initResizeButtonAndTelopContainer()
     if (!m_resizeContainer) {
         return;
     }
-    m_resizeContainer->setAnchor(anchorOf({gui::Anchor::kRight, gui::Anchor::kTop}));
+    m_resizeContainer->setAnchor(gui::anchorOf({gui::Anchor::kRight, gui::Anchor::kTop}));
     gui::Rect margins;
     margins.top = kResizeContainerTop;
     margins.right = kResizeContainerRight;
@@ -368,7 +359,7 @@ bool ChatWindow::createTabBar(const engine::Size& size)
     }
     const float width = size.width * kTabBarWidthRate;
     m_tabGroup->setContentSize(engine::Size(width, kTabBarHeight));
-    m_tabGroup->setAnchor(anchorOf({gui::Anchor::kTop, gui::Anchor::kHorizontalCenter}));
+    m_tabGroup->setAnchor(gui::anchorOf({gui::Anchor::kTop, gui::Anchor::kHorizontalCenter}));
     m_tabGroup->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     gui::Rect margins;
     margins.top = kTabBarTop;
@@ -483,7 +474,7 @@ bool ChatWindow::createPager(const engine::Size& size)
     }
     m_pager->setContentSize(size);
     m_pager->setAnchor(
-        anchorOf({gui::Anchor::kLeft, gui::Anchor::kRight, gui::Anchor::kTop, gui::Anchor::kBottom}));
+        gui::anchorOf({gui::Anchor::kLeft, gui::Anchor::kRight, gui::Anchor::kTop, gui::Anchor::kBottom}));
     gui::Rect margins;
     margins.top = kPanelInset;
     margins.bottom = kPanelInset;
@@ -494,7 +485,7 @@ bool ChatWindow::createPager(const engine::Size& size)
             return false;
         }
         pPanel->setContentSize(engine::Size(size.width * kPanelWidthRate, kPanelStartHeight));
-        pPanel->setAnchor(anchorOf({gui::Anchor::kBottom, gui::Anchor::kHorizontalCenter}));
+        pPanel->setAnchor(gui::anchorOf({gui::Anchor::kBottom, gui::Anchor::kHorizontalCenter}));
         pPanel->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
         m_pager->addPage(pPanel);
         m_panels.push_back(cc_make_shared(pPanel));

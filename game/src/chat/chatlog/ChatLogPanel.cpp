@@ -8,6 +8,7 @@
 #include "chat/DialogMessageOne.h"
 #include "chat/chatlog/ChatLogView.h"
 #include "chat/port/ChatCommunityPort.h"
+#include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
@@ -36,15 +37,6 @@ constexpr float kFirstPartLeft = 8.0f;
 constexpr float kPartGap = 6.0f;
 constexpr float kBadgeScale = 0.6f;
 constexpr float kBadgeX = 50.0f;
-
-int anchorOf(std::initializer_list<gui::Anchor> anchors)
-{
-    int value = 0;
-    for (gui::Anchor anchor : anchors) {
-        value |= static_cast<int>(anchor);
-    }
-    return value;
-}
 
 } // namespace
 
@@ -321,7 +313,7 @@ void ChatLogPanel::onTapCandidateButton(const std::shared_ptr<MessageOne>& pMess
 
 void ChatLogPanel::attachBar(gui::Image& bar)
 {
-    bar.setAnchor(anchorOf({gui::Anchor::kBottom, gui::Anchor::kHorizontalCenter}));
+    bar.setAnchor(gui::anchorOf({gui::Anchor::kBottom, gui::Anchor::kHorizontalCenter}));
     bar.setAnchorPoint(engine::Vec2(0.5f, 0.0f));
     addChildComponent(&bar);
     bar.applyToTransformFromAnchor();
@@ -332,7 +324,7 @@ void ChatLogPanel::pinToBar(gui::Image& bar, gui::Button& button, gui::Anchor si
 {
     const gui::Component* pNormal = button.getNormalComponent();
     const engine::Size image = pNormal ? pNormal->getContentSize() : engine::Size();
-    button.setAnchor(anchorOf({side, gui::Anchor::kBottom}));
+    button.setAnchor(gui::anchorOf({side, gui::Anchor::kBottom}));
     gui::Rect margins;
     margins.bottom = bottomGap + image.height / 2;
     (side == gui::Anchor::kLeft ? margins.left : margins.right) = sideGap + image.width / 2;
@@ -353,7 +345,7 @@ gui::Button* ChatLogPanel::attachTargetButton(gui::Image& bar, const gui::Button
         return nullptr;
     }
     pFrame->setAnchor(
-        anchorOf({gui::Anchor::kLeft, gui::Anchor::kRight, gui::Anchor::kTop, gui::Anchor::kBottom}));
+        gui::anchorOf({gui::Anchor::kLeft, gui::Anchor::kRight, gui::Anchor::kTop, gui::Anchor::kBottom}));
     pTarget->setNormalComponent(pFrame);
     const gui::Component* pNormal = logSelectButton.getNormalComponent();
     const float logImageWidth = pNormal ? pNormal->getContentSize().width : 0.0f;
@@ -373,7 +365,7 @@ void ChatLogPanel::lineUpInTarget(gui::Button& target, std::initializer_list<gui
     float left = kFirstPartLeft;
     for (gui::Component* pPart : parts) {
         pPart->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-        pPart->setAnchor(anchorOf({gui::Anchor::kLeft, gui::Anchor::kVerticalCenter}));
+        pPart->setAnchor(gui::anchorOf({gui::Anchor::kLeft, gui::Anchor::kVerticalCenter}));
         gui::Rect margins;
         margins.left = left;
         pPart->setAnchorRect(margins);
