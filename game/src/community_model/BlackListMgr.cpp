@@ -10,7 +10,6 @@
 #include "network/NetworkManager.h"
 #include "system/localize/LocalizeText.h"
 
-#include "engine/loop/Director.h"
 #include "protocol/login_social_field/t_Black.h"
 #include "protocol/login_social_field/t_BlackList.h"
 
@@ -78,9 +77,6 @@ void BlackListMgr::initialize()
 
 void BlackListMgr::terminate()
 {
-    for (const std::uint64_t cuid : m_deleting) {
-        engine::Director::getInstance().getScheduler().unschedule(deadlineKey(cuid), this);
-    }
     m_deleting.clear();
     m_list.clear();
 }
@@ -149,22 +145,16 @@ void BlackListMgr::sendGmClBlackListDelete(const std::uint64_t& cuid)
     }
     pContract->C_GMCL_BLACKLIST_DELETE_REQ(
         GmClProto::t_Black(community::toCUID(cuid), find(cuid).m_name.c_str()));
-    m_deleting.insert(cuid);
-    engine::Director::getInstance().getScheduler().scheduleOnce([this, cuid](float) { finishDelete(cuid); },
-                                                                this, community::kAnswerDeadlineSeconds,
-                                                                deadlineKey(cuid));
+    auto pAnswer = std::make_unique<rpc::AwaitedAnswer>(
+        log::Community, "[BlackListMgr] no answer to the removal of " + community::toDecimal(cuid),
+        community::kAnswerDeadlineSeconds);
+    pAnswer->sent([this, cuid] { finishDelete(cuid); });
+    m_deleting.emplace(cuid, std::move(pAnswer));
 }
 
 void BlackListMgr::finishDelete(std::uint64_t cuid)
 {
-    if (m_deleting.erase(cuid) != 0) {
-        engine::Director::getInstance().getScheduler().unschedule(deadlineKey(cuid), this);
-    }
-}
-
-std::string BlackListMgr::deadlineKey(std::uint64_t cuid)
-{
-    return "blackListDeleteDeadline" + community::toDecimal(cuid);
+    m_deleting.erase(cuid);
 }
 
 } // namespace jqv

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "community_model/BlackInfo.h"
+#include "network/rpc/AwaitedAnswer.h"
 
 #include <cstdint>
-#include <set>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,10 +53,10 @@ private:
     BlackListMgr() = default;
 
     void finishDelete(std::uint64_t cuid);
-    static std::string deadlineKey(std::uint64_t cuid);
 
     std::vector<BlackInfo> m_list;
-    std::set<std::uint64_t> m_deleting;
+    // The removals out, each with its answer's wait.
+    std::map<std::uint64_t, std::unique_ptr<rpc::AwaitedAnswer>> m_deleting;
 };
 
 } // namespace jqv

@@ -7,16 +7,19 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/item/GetItems_Response.h"
+#include "network/rpc/AwaitedAnswer.h"
 
-#include "engine/loop/Director.h"
 #include "protocol/item_fusion_garage.h"
 
 namespace jqv::item {
 namespace {
 
-constexpr const char* kBoundKey = "ItemImaginaryRequester.answerBound";
-// The scheduler's target for the answer bound; the requester has no instance.
-int s_boundTarget = 0;
+rpc::AwaitedAnswer& answerBound()
+{
+    static rpc::AwaitedAnswer s_bound{log::Item, "[item] no answer to imaginary item request",
+                                      ItemImaginaryRequester::kAnswerBoundSeconds};
+    return s_bound;
+}
 
 void popUp(const std::string& key, const int* pCode)
 {
@@ -30,11 +33,6 @@ void popUp(const std::string& key, const int* pCode)
         text = filled.text;
     }
     FeaturePorts::get<ItemNoticePort>().popUpMessage(text);
-}
-
-void cancelBound()
-{
-    engine::Director::getInstance().getScheduler().unschedule(kBoundKey, &s_boundTarget);
 }
 
 } // namespace
@@ -74,8 +72,7 @@ bool ItemImaginaryRequester::request(const std::vector<MultiID>& ids, Callback c
         list.add(id.getValue());
     }
     pContract->C_GMCL_GET_IMAGINARY_ITEMS(s_ItemRequestID, list, true);
-    engine::Director::getInstance().getScheduler().scheduleOnce(
-        [](float) { onAnswerBound(); }, &s_boundTarget, kAnswerBoundSeconds, kBoundKey);
+    answerBound().sent(s_ItemRequestID, [] { onAnswerBound(); });
     return true;
 }
 
@@ -85,7 +82,7 @@ void ItemImaginaryRequester::recv(GetItems_Response* pResponse)
         return;
     }
     s_ItemRequestID = 0;
-    cancelBound();
+    answerBound().answered();
     showFailures(*pResponse);
     Callback callback = std::move(s_callbackRecv);
     s_callbackRecv = nullptr;
@@ -98,16 +95,11 @@ void ItemImaginaryRequester::clear()
 {
     s_ItemRequestID = 0;
     s_callbackRecv = nullptr;
-    cancelBound();
+    answerBound().cancel();
 }
 
 void ItemImaginaryRequester::onAnswerBound()
 {
-    if (s_ItemRequestID == 0) {
-        return;
-    }
-    log::push(log::Item, log::Warning, "[item] no answer to imaginary item request %u in 15 s",
-              s_ItemRequestID);
     GetItems_Response* pResponse = GetItems_Response::create();
     pResponse->requestId = s_ItemRequestID;
     pResponse->result = GmClProto::item_result(GmClProto::item_result::SERVICE_UNAVAILABLE);

@@ -25,7 +25,6 @@ namespace {
 constexpr std::uint32_t kOptionAttributes = gui::kWindowAttribute_Opaque | gui::kWindowAttribute_MenuContent |
                                             gui::kWindowAttribute_FeaturePage |
                                             gui::kWindowAttribute_ShowFrontHud;
-constexpr const char* kPushSyncTimeoutKey = "OptionSettingWindow::pushSyncTimeout";
 constexpr float kTextureLevelRange = TextureSetting::kTextureMaxLevel - TextureSetting::kTextureMinLevel;
 
 PlatformServicesPort& platform()
@@ -283,7 +282,7 @@ void OptionSettingWindow::onExit()
 {
     setSettingFromSavedData();
     platform().removePushSyncListener(this);
-    unschedule(kPushSyncTimeoutKey);
+    m_pushSync.cancel();
     removeEventHandler(this, static_cast<EventAction>(&OptionSettingWindow::callback_hideOptionSetting),
                        gui::kEvent_Background);
     removeEventHandler(this, static_cast<EventAction>(&OptionSettingWindow::callback_showOptionSetting),
@@ -387,7 +386,7 @@ void OptionSettingWindow::touchButton_ChNameOff(gui::Component* /*pSender*/, gui
 void OptionSettingWindow::onClose()
 {
     touchButton_Save();
-    if (m_syncInFlight) {
+    if (m_pushSync.isOnItsWay()) {
         setShutdownStatus(kShutdownBusy);
     }
 }
@@ -404,19 +403,15 @@ void OptionSettingWindow::touchButton_Save()
     TextureSetting::setScale(textureLevel);
     FeaturePorts::get<BattleWidgetsPort>().setBattleGraphicsLevel(
         option.getGraphicsSetting().battleEffectQuality);
-    if (option.getPushNotificationEnabled() == m_syncedPushEnabled || m_syncInFlight) {
+    if (option.getPushNotificationEnabled() == m_syncedPushEnabled || m_pushSync.isOnItsWay()) {
         return;
     }
     setOperationEnable(false);
-    m_syncInFlight = true;
+    m_pushSync.sent([this] { finishPushSync(false); });
     if (!platform().syncPushOptionWithServer()) {
         // No synchronisation runs: the stored value waits for the next one.
+        m_pushSync.cancel();
         endPushSync();
-        return;
-    }
-    // A lost answer would keep this window, and every window request behind it, waiting.
-    if (m_syncInFlight) {
-        scheduleOnce([this](float) { onPushSyncTimeout(); }, kPushSyncWaitSeconds, kPushSyncTimeoutKey);
     }
 }
 
@@ -440,10 +435,13 @@ void OptionSettingWindow::setOperationEnable(bool enabled)
 
 void OptionSettingWindow::onSyncedPushNotificationOption(bool success)
 {
-    if (!m_syncInFlight) {
-        return;
+    if (m_pushSync.answered()) {
+        finishPushSync(success);
     }
-    unschedule(kPushSyncTimeoutKey);
+}
+
+void OptionSettingWindow::finishPushSync(bool success)
+{
     if (success) {
         m_syncedPushEnabled = m_pOptionSetting->getPushNotificationEnabled();
     } else {
@@ -455,12 +453,6 @@ void OptionSettingWindow::onSyncedPushNotificationOption(bool success)
     endPushSync();
 }
 
-void OptionSettingWindow::onPushSyncTimeout()
-{
-    log::push(log::OtherPage, log::Error, "OptionSettingWindow: no answer to the push option sync");
-    onSyncedPushNotificationOption(false);
-}
-
 void OptionSettingWindow::endPushSync()
 {
     if (shutdown() == kShutdownBusy) {
@@ -468,7 +460,6 @@ void OptionSettingWindow::endPushSync()
     } else {
         setOperationEnable(true);
     }
-    m_syncInFlight = false;
 }
 
 } // namespace jqv

@@ -3,6 +3,7 @@
 #include "gui/Button.h"
 #include "gui/SolidColorRectangle.h"
 #include "hud/MenuContentWindow.h"
+#include "network/rpc/AwaitedAnswer.h"
 #include "system/option/OptionSetting.h"
 
 #include "engine/base/RefPtr.h"
@@ -70,7 +71,7 @@ public:
     static float calVolToTextureLevel(float value);
 
     const OptionSetting& getOptionSetting() const { return *m_pOptionSetting; }
-    bool isSyncInFlight() const { return m_syncInFlight; }
+    bool isSyncInFlight() const { return m_pushSync.isOnItsWay(); }
     VolumeSliderTouch* getBgmSlider() const { return m_pBgmSlider.get(); }
     VolumeSliderTouch* getSeSlider() const { return m_pSeSlider.get(); }
     VolumeSliderTouch* getTextureSlider() const { return m_pTextureSlider.get(); }
@@ -83,8 +84,8 @@ private:
     bool initComponent(gui::Component* pLayout);
     bool initSliders();
     void forEachHandler(bool add);
+    void finishPushSync(bool success);
     void endPushSync();
-    void onPushSyncTimeout();
 
     engine::RefPtr<gui::Button> m_pBtnBack;
     engine::RefPtr<gui::Button> m_pBtnBgm;
@@ -112,7 +113,9 @@ private:
     bool m_syncedPushEnabled = true;
     engine::RefPtr<gui::Button> m_pBtnTextureLevel;
     engine::RefPtr<VolumeSliderTouch> m_pTextureSlider;
-    bool m_syncInFlight = false;
+    // A lost answer would keep this window, and every window request behind it, waiting.
+    rpc::AwaitedAnswer m_pushSync{log::OtherPage, "OptionSettingWindow: no answer to the push option sync",
+                                  kPushSyncWaitSeconds};
 };
 
 } // namespace jqv

@@ -53,7 +53,6 @@ namespace jqv {
 namespace {
 
 constexpr const char* kTexts = "equipment_texts";
-constexpr const char* kProtectBoundKey = "EquipmentDetailWindow.protectAnswerBound";
 constexpr int kCenter = static_cast<int>(gui::Anchor::kCenter);
 constexpr int kHorizontalCenter = static_cast<int>(gui::Anchor::kHorizontalCenter);
 constexpr std::uint32_t kSetAttributes = 0x30;
@@ -627,7 +626,7 @@ void EquipmentDetailWindow::closeUI()
     // A closed window forgets its protect request: a late answer must not act on the next item.
     m_protectRequestID = ItemRequestID();
     m_afterProtect = nullptr;
-    engine::Director::getInstance().getScheduler().unschedule(kProtectBoundKey, this);
+    m_protectAnswer.cancel();
     gui::Image9Slice* pWindow = getWindowImage();
     if (!pWindow ||
         !item::popup::runClose(*pWindow, engine::weakCallback(this, &EquipmentDetailWindow::onClosed))) {
@@ -688,8 +687,7 @@ void EquipmentDetailWindow::requestItemProtect()
     const auto box = static_cast<e_ItemBoxType>(shown.item->getParentBoxType());
     if (item::NetworkClient::requestItemMultipleProtect(box, {{shown.item->getItemUID(), isProtectedItem()}},
                                                         m_protectRequestID)) {
-        engine::Director::getInstance().getScheduler().scheduleOnce(
-            [this](float) { onProtectAnswerBound(); }, this, kProtectAnswerBoundSeconds, kProtectBoundKey);
+        m_protectAnswer.sent(m_protectRequestID.getValue(), [this] { onProtectAnswerBound(); });
     }
 }
 
@@ -699,7 +697,7 @@ void EquipmentDetailWindow::receiveItemProtectResponse(const ItemMultipleProtect
         return;
     }
     m_protectRequestID = ItemRequestID();
-    engine::Director::getInstance().getScheduler().unschedule(kProtectBoundKey, this);
+    m_protectAnswer.answered();
     std::function<void()> afterProtect = std::move(m_afterProtect);
     m_afterProtect = nullptr;
     if (answer.result.value == GmClProto::protect_result::OK) {
@@ -713,11 +711,6 @@ void EquipmentDetailWindow::receiveItemProtectResponse(const ItemMultipleProtect
 
 void EquipmentDetailWindow::onProtectAnswerBound()
 {
-    if (m_protectRequestID.getValue() == 0) {
-        return;
-    }
-    log::push(log::Item, log::Warning, "[EquipmentDetail] no answer to the protect request %u in 15 s",
-              m_protectRequestID.getValue());
     m_protectRequestID = ItemRequestID();
     m_afterProtect = nullptr;
     showProtectError();

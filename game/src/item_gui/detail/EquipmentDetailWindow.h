@@ -4,6 +4,7 @@
 #include "item/ItemRequestID.h"
 #include "item/ItemUID.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
+#include "network/rpc/AwaitedAnswer.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
@@ -262,6 +263,8 @@ private:
     Parameter m_parameter;
     ItemRequestID m_protectRequestID;
     std::function<void()> m_afterProtect;
+    rpc::AwaitedAnswer m_protectAnswer{log::Item, "[EquipmentDetail] no answer to the protect request",
+                                       kProtectAnswerBoundSeconds};
     std::unique_ptr<garage::GarageEventHandlerImpl> m_pGarageEventHandler;
     std::string m_depositDisabledReason;
     // The protect answers' listener is registered.

@@ -31,6 +31,18 @@ AwaitedAnswer::~AwaitedAnswer()
 
 void AwaitedAnswer::sent(std::function<void()> onMissed)
 {
+    m_missedLine = m_missedText;
+    schedule(std::move(onMissed));
+}
+
+void AwaitedAnswer::sent(std::uint32_t requestID, std::function<void()> onMissed)
+{
+    m_missedLine = m_missedText + " " + std::to_string(requestID);
+    schedule(std::move(onMissed));
+}
+
+void AwaitedAnswer::schedule(std::function<void()> onMissed)
+{
     scheduler().unschedule(kDeadlineKey, this);
     m_onItsWay = true;
     m_onMissed = std::move(onMissed);
@@ -59,7 +71,7 @@ void AwaitedAnswer::cancel()
 
 void AwaitedAnswer::onDeadline()
 {
-    log::push(m_channel, log::Warning, "%s after %.0f s", m_missedText.c_str(),
+    log::push(m_channel, log::Warning, "%s after %.0f s", m_missedLine.c_str(),
               static_cast<double>(m_limitSeconds));
     m_onItsWay = false;
     // The handler may close the owner and with it this wait, so nothing of it is touched afterwards.

@@ -2,6 +2,7 @@
 
 #include "base/logging/Channel.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
 
     // Starts the deadline again from now; `onMissed` runs when it passes before an answer.
     void sent(std::function<void()> onMissed);
+    // As `sent`, for a request known by its number: the line reads "<missed text> <id> after N s".
+    void sent(std::uint32_t requestID, std::function<void()> onMissed);
     // Stops the deadline; true when an answer was awaited (not after the deadline or a cancel).
     bool answered();
     bool isOnItsWay() const { return m_onItsWay; }
@@ -31,10 +34,12 @@ public:
     float getLimitSeconds() const { return m_limitSeconds; }
 
 private:
+    void schedule(std::function<void()> onMissed);
     void onDeadline();
 
     log::Channel m_channel;
     std::string m_missedText;
+    std::string m_missedLine;
     float m_limitSeconds;
     bool m_onItsWay = false;
     std::function<void()> m_onMissed;

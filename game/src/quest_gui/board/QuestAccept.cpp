@@ -1,6 +1,5 @@
 #include "quest_gui/board/QuestAccept.h"
 
-#include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
 #include "base/utility/CheckedFormat.h"
 #include "gui/Anchor.h"
@@ -492,21 +491,6 @@ void QuestAccept::update(float delta)
     if (isRoomBtnEnabled()) {
         TutorialManager::checkIconSealByFlag(kTutorialRoomFlag, m_pBtnRoom.get());
     }
-    if (!m_isWaiting) {
-        return;
-    }
-    m_waitSeconds += delta;
-    if (m_waitSeconds >= kAnswerTimeoutSeconds) {
-        log::push(log::Quest, log::Warning, "QuestAccept: no answer from the server after %.0f s",
-                  static_cast<double>(kAnswerTimeoutSeconds));
-        callbackBtnAcceptError();
-    }
-}
-
-void QuestAccept::startWaiting()
-{
-    m_isWaiting = true;
-    m_waitSeconds = 0.0f;
 }
 
 void QuestAccept::promptFreeEnchants(const std::function<void()>& next)
@@ -616,7 +600,7 @@ void QuestAccept::sendConditionCheck(bool busy)
     }
     m_isBusy = busy;
     enableBtnComponent(false);
-    startWaiting();
+    m_answer.sent([this] { callbackBtnAcceptError(); });
 }
 
 void QuestAccept::onAcceptBufEnchantConfirmCallback(bool ok)
@@ -646,7 +630,7 @@ void QuestAccept::onAcceptBufEnchantConfirmCallback(bool ok)
     }
     m_isBusy = true;
     enableBtnComponent(false);
-    startWaiting();
+    m_answer.sent([this] { callbackBtnAcceptError(); });
     FeaturePorts::get<LocationBonusPort>().requestGpsPlayerFriendListAdd(nearby);
 }
 
@@ -669,7 +653,7 @@ void QuestAccept::onNetworkEventAcceptableCheck(engine::Ref* pObject)
         return;
     }
     m_isBusy = false;
-    m_isWaiting = false;
+    m_answer.answered();
     if ((pAnswer->result & kResultBitPassed) != 0) {
         closeUI();
         return;
@@ -695,7 +679,7 @@ void QuestAccept::onNetworkEventAccept(engine::Ref* pObject)
         return;
     }
     m_isBusy = false;
-    m_isWaiting = false;
+    m_answer.answered();
     if ((pAnswer->result_bit & kResultBitPassed) != 0) {
         return;
     }
@@ -710,7 +694,7 @@ void QuestAccept::onNetworkEventAccept(engine::Ref* pObject)
 void QuestAccept::callbackBtnAcceptError()
 {
     m_isBusy = false;
-    m_isWaiting = false;
+    m_answer.cancel();
     enableBtnComponent(true);
 }
 
@@ -854,6 +838,7 @@ void QuestAccept::onExit()
     FeaturePorts::get<EquipmentViewPort>().closeDetailWindow();
     gui::WindowManager::executeCloseWindow<QuestAcceptStampWindow>();
     unscheduleUpdate();
+    m_answer.cancel();
     QuestAcceptConfirmDeparture::clear();
     unbindGrid();
     MenuContentWindow::onExit();

@@ -4,6 +4,7 @@
 #include "gui/StlScrollDataContainer.h"
 #include "hud/MenuContentWindow.h"
 #include "hud/NotifyWindow.h"
+#include "network/rpc/AwaitedAnswer.h"
 #include "system/input/KeypadEventDispatcher.h"
 
 #include "engine/base/RefPtr.h"
@@ -154,7 +155,6 @@ private:
     void toRoomSelect();
     void toQuestAccept();
     void sendConditionCheck(bool busy);
-    void startWaiting();
     void showServerTexts(const std::vector<std::string>& texts, NotifyWindow::Callback callback);
 
     std::shared_ptr<RewardData> m_pRewardData;
@@ -172,9 +172,8 @@ private:
     std::shared_ptr<QuestEnchantBonus> m_pEnchantBonus;
     std::shared_ptr<QuestAcceptNextStampRewardNotice> m_pNextStampRewardNotice;
     bool m_isRoomSelectDisabled = false;
-    // A request whose answer keeps the window modal is on its way, and for how long.
-    bool m_isWaiting = false;
-    float m_waitSeconds = 0.0f;
+    // The request whose answer keeps the window modal.
+    rpc::AwaitedAnswer m_answer{log::Quest, "QuestAccept: no answer from the server", kAnswerTimeoutSeconds};
 
     engine::RefPtr<gui::Button> m_pBtnRoom;
     engine::RefPtr<gui::Button> m_pBtnGo;

@@ -1,6 +1,5 @@
 #include "quest_gui/board/QuestChapter.h"
 
-#include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/WeakRef.h"
@@ -424,8 +423,11 @@ void QuestChapter::setupInfoMessagePopoUp()
 void QuestChapter::setTouchEnabled(bool enabled)
 {
     MenuContentWindow::setTouchEnabled(enabled);
-    m_isTouchHeldOff = !enabled;
-    m_touchOffSeconds = 0.0f;
+    if (enabled) {
+        m_answer.cancel();
+    } else {
+        m_answer.sent([this] { onAnswerMissed(); });
+    }
     for (gui::Component* pPart :
          {static_cast<gui::Component*>(m_pTabScenario.get()),
           static_cast<gui::Component*>(m_pTabHunter.get()), static_cast<gui::Component*>(m_pTabSpecial.get()),
@@ -603,17 +605,13 @@ void QuestChapter::update(float delta)
 {
     MenuContentWindow::update(delta);
     updateTutorials();
-    if (!m_isTouchHeldOff) {
-        return;
-    }
-    // A lost answer must not leave the list untouchable for ever.
-    m_touchOffSeconds += delta;
-    if (m_touchOffSeconds >= kAnswerTimeoutSeconds) {
-        log::push(log::Quest, log::Warning, "QuestChapter: no answer from the server after %.0f s",
-                  static_cast<double>(kAnswerTimeoutSeconds));
-        m_isWaitingRecentStarts = false;
-        setTouchEnabled(true);
-    }
+}
+
+// A lost answer must not leave the list untouchable for ever.
+void QuestChapter::onAnswerMissed()
+{
+    m_isWaitingRecentStarts = false;
+    setTouchEnabled(true);
 }
 
 void QuestChapter::bindScroller()
@@ -675,6 +673,7 @@ void QuestChapter::onExit()
     unbindScroller();
     clearScroller();
     unscheduleUpdate();
+    m_answer.cancel();
     JQV_GUI_REMOVE_EVENT_HANDLERS(QuestChapter::callbackBtnReturn, m_pBtnReturn, gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(QuestChapter::callbackTabScenario, m_pTabScenario,
                                   gui::kEvent_TouchUpInside);

@@ -4,6 +4,7 @@
 #include "gui/StlScrollDataContainer.h"
 #include "hud/MenuContentWindow.h"
 #include "network/quest/QuestChapterOpenInfo.h"
+#include "network/rpc/AwaitedAnswer.h"
 #include "quest_gui/board/chapter/QuestChapterRecordBase.h"
 #include "system/input/KeypadEventDispatcher.h"
 
@@ -116,6 +117,7 @@ private:
     void actStartInfoMessageOnOff();
     void actStartInfoMessageOnOffBtn();
     void updateTutorials();
+    void onAnswerMissed();
     gui::Scroller::ComponentPtr createView(gui::Scroller::ComponentPtr& pReuse,
                                            gui::Scroller::DataContainerPtr& pData, std::uint32_t index) const;
     engine::Rect calcViewSize(const engine::Vec2& origin, gui::Scroller::DataContainerPtr& pData,
@@ -128,10 +130,9 @@ private:
     int m_kind = kChapterType_Scenario;
     std::vector<int> m_boards;
     bool m_isLoading = false;
-    // Set while the touch is turned off for an answer (the window starts with its own touch off, its
+    // Runs while the touch is turned off for an answer (the window starts with its own touch off, its
     // parts on, and waits for nothing).
-    bool m_isTouchHeldOff = false;
-    float m_touchOffSeconds = 0.0f;
+    rpc::AwaitedAnswer m_answer{log::Quest, "QuestChapter: no answer from the server", kAnswerTimeoutSeconds};
     engine::RefPtr<gui::Component> m_pRoot;
     engine::RefPtr<gui::Image> m_pImageTitle;
     engine::RefPtr<gui::Image> m_pImageTitleName;

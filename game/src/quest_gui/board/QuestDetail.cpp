@@ -1,6 +1,5 @@
 #include "quest_gui/board/QuestDetail.h"
 
-#include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
 #include "engine/base/WeakRef.h"
 #include "gui/Button.h"
@@ -235,12 +234,12 @@ void QuestDetail::recvQuestProgressUpdate(engine::Ref* /*pObject*/)
 bool QuestDetail::startRetire()
 {
     m_isRetirePending = true;
-    m_waitSeconds = 0.0f;
     enableComponent(false);
     if (!QuestManager::getInstance().sendQuestRetire()) {
         showRetireError();
         return false;
     }
+    m_retireAnswer.sent([this] { onTapErrorClose(NotifyWindow::kButtonAction_Close); });
     return true;
 }
 
@@ -250,6 +249,7 @@ void QuestDetail::recvQuestRetire_Response(engine::Ref* pObject)
     if (!pAnswer) {
         return;
     }
+    m_retireAnswer.answered();
     const GmClProto::t_QuestUID& active = QuestManager::getInstance().getActiveQuestUID();
     if (pAnswer->result != 0 && pAnswer->uid.high == active.high && pAnswer->uid.low == active.low) {
         closeUI();
@@ -271,20 +271,6 @@ void QuestDetail::onTapErrorClose(NotifyWindow::NotifyWindowButtonAction /*actio
 {
     m_isRetirePending = false;
     enableComponent(true);
-}
-
-void QuestDetail::update(float delta)
-{
-    MenuContentWindow::update(delta);
-    if (!m_isRetirePending) {
-        return;
-    }
-    m_waitSeconds += delta;
-    if (m_waitSeconds >= kAnswerTimeoutSeconds) {
-        log::push(log::Quest, log::Warning, "QuestDetail: no retire answer from the server after %.0f s",
-                  static_cast<double>(kAnswerTimeoutSeconds));
-        onTapErrorClose(NotifyWindow::kButtonAction_Close);
-    }
 }
 
 void QuestDetail::onTapClose(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
@@ -328,12 +314,11 @@ void QuestDetail::onEnter()
         this, [this](engine::Ref* pObject) { recvQuestProgressUpdate(pObject); });
     JQV_GUI_ADD_EVENT_HANDLERS(QuestDetail::onTapClose, m_pBtnNo, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(QuestDetail::onTapRewardDetail, m_pBtnRewardDetail, gui::kEvent_TouchUpInside);
-    scheduleUpdate();
 }
 
 void QuestDetail::onExit()
 {
-    unscheduleUpdate();
+    m_retireAnswer.cancel();
     JQV_GUI_REMOVE_EVENT_HANDLERS(QuestDetail::onTapClose, m_pBtnNo, gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(QuestDetail::onTapRewardDetail, m_pBtnRewardDetail,
                                   gui::kEvent_TouchUpInside);

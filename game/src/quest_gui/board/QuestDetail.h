@@ -3,6 +3,7 @@
 #include "hud/MenuContentWindow.h"
 #include "hud/NotifyWindow.h"
 #include "hud/QuestDetailViewInfo.h"
+#include "network/rpc/AwaitedAnswer.h"
 #include "system/input/KeypadEventDispatcher.h"
 
 #include "engine/base/RefPtr.h"
@@ -42,7 +43,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo) override;
-    void update(float delta) override;
 
     using MenuContentWindow::init;
     virtual bool init(const engine::Rect& rect, const std::shared_ptr<ViewInfo>& pViewInfo);
@@ -82,7 +82,8 @@ protected:
     std::int32_t m_questID = 0;
     std::shared_ptr<QuestBoardListItem> m_pBanner;
     bool m_isRetirePending = false;
-    float m_waitSeconds = 0.0f;
+    rpc::AwaitedAnswer m_retireAnswer{log::Quest, "QuestDetail: no retire answer from the server",
+                                      kAnswerTimeoutSeconds};
     engine::Rect m_rect;
     engine::RefPtr<gui::Component> m_pRoot;
     engine::RefPtr<gui::Button> m_pBtnRewardDetail;

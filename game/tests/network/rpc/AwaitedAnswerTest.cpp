@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -92,6 +94,33 @@ TEST_F(AwaitedAnswerTest, TheMissedHandlerMayEndItsOwnWait)
     harness.runFor(16.0);
     EXPECT_EQ(missed, 1);
     EXPECT_EQ(pWait, nullptr);
+}
+
+TEST_F(AwaitedAnswerTest, TheLineNamesTheOwnersLimitAndTheRequestNumberWhenOneIsGiven)
+{
+    const struct {
+        float limitSeconds;
+        std::optional<std::uint32_t> requestID;
+        const char* line;
+    } cases[] = {
+        {10.0f, std::nullopt, "[Window] no sync answer after 10 s"},
+        {15.0f, 42U, "[Window] no sync answer 42 after 15 s"},
+    };
+    for (const auto& scenario : cases) {
+        SCOPED_TRACE(scenario.line);
+        jqv::rpc::AwaitedAnswer own{jqv::log::Gift, "[Window] no sync answer", scenario.limitSeconds};
+        const auto onMissed = [this] { ++missed; };
+        if (scenario.requestID) {
+            own.sent(*scenario.requestID, onMissed);
+        } else {
+            own.sent(onMissed);
+        }
+        harness.runFor(scenario.limitSeconds - 0.5);
+        EXPECT_FALSE(log.contains(scenario.line));
+        harness.runFor(1.0);
+        EXPECT_EQ(log.count(scenario.line), 1);
+    }
+    EXPECT_EQ(missed, 2);
 }
 
 } // namespace
