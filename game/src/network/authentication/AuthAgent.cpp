@@ -15,6 +15,7 @@
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/port/PlatformPort.h"
+#include "network/rpc/TypedAnswer.h"
 #include "system/localize/LocalizeText.h"
 
 #include "base/json11/Json.h"
@@ -81,8 +82,10 @@ void AuthAgent::initialize()
         return;
     }
     std::shared_ptr<AuthAgent> pKept = self();
-    NetworkManager::event[C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response].addEventListener(
-        this, [pKept](NetworkObject* pObject) { pKept->onAccountLoginResponse(pObject); });
+    rpc::listenForAnswer<RpcAccountLoginReq_Response>(
+        C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response, this,
+        [pKept](RpcAccountLoginReq_Response& reply) { pKept->onAccountLoginResponse(reply); },
+        [] { debug::logAssertFailure("Ref is not RpcAccountLoginReq_Response"); });
     NetworkManager::event[S_GMCL_LOCKED_SERVER_INFO].addEventListener(
         this, [pKept](NetworkObject* pObject) { pKept->onLockedServerInfo(pObject); });
     m_listening = true;
@@ -295,24 +298,19 @@ void AuthAgent::forgetSessionToken()
     m_sessionExpiry = 0;
 }
 
-void AuthAgent::onAccountLoginResponse(NetworkObject* pObject)
+void AuthAgent::onAccountLoginResponse(RpcAccountLoginReq_Response& reply)
 {
-    auto* pReply = dynamic_cast<RpcAccountLoginReq_Response*>(pObject);
-    if (!pReply) {
-        debug::logAssertFailure("Ref is not RpcAccountLoginReq_Response");
-        return;
-    }
     using Code = GmClProto::e_GmClAccountLoginResultCode;
-    const std::string message = pReply->result.message.c_str();
-    switch (pReply->result.code.value) {
+    const std::string message = reply.result.message.c_str();
+    switch (reply.result.code.value) {
     case Code::E_GMCL_ACCLOGIN_SUCCESS:
-        keepSessionToken(pReply->secureSessionToken, pReply->expiredAt);
+        keepSessionToken(reply.secureSessionToken, reply.expiredAt);
         log::push(log::Auth, log::Information, "Login Result Success");
-        raise(EventType::Complete, pReply);
+        raise(EventType::Complete, &reply);
         return;
     case Code::E_GMCL_ACCLOGIN_REAUTH_SUCCESS:
         log::push(log::Auth, log::Information, "Reauth Login Result Success");
-        raise(EventType::Complete, pReply);
+        raise(EventType::Complete, &reply);
         return;
     case Code::E_GMCL_ACCLOGIN_UNKNOWN:
         raiseError(0, authText("auth.error_messages.gmsv.unknown"));

@@ -13,7 +13,8 @@
 
 namespace jqv {
 class NetworkObject;
-}
+class RpcAccountLoginReq_Response;
+} // namespace jqv
 
 namespace jqv::authentication {
 
@@ -63,7 +64,7 @@ private:
     void onGetSessionTokenCallback(int status, const std::string& body);
     void onAgreeToTermsResponse(int status, const std::string& body);
     void onRegisteredQueldaAccountCallback(int status, const std::string& body);
-    void onAccountLoginResponse(NetworkObject* pObject);
+    void onAccountLoginResponse(RpcAccountLoginReq_Response& reply);
     void onLockedServerInfo(NetworkObject* pObject);
     void keepSessionToken(const std::vector<unsigned char>& cipher, int expiredAt);
     void forgetSessionToken();

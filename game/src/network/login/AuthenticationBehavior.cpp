@@ -16,6 +16,7 @@
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 #include "network/port/WarningReceiveInfo.h"
+#include "network/rpc/TypedAnswer.h"
 
 #include "base/json11/Json.h"
 #include "protocol/common/e_VarnisaClientType.h"
@@ -111,21 +112,19 @@ void AuthenticationBehavior::registerListeners()
     m_authRegistrations.push_back(
         authentication::AddEventListener(authentication::EventType::Error, this,
                                          [pKept](engine::Ref* pCapsule) { pKept->onAuthError(pCapsule); }));
-    const struct {
-        ReceiveEventType kind;
-        void (AuthenticationBehavior::*handler)(NetworkObject*);
-    } receivers[] = {
-        {S_GMCL_CHAR_LIST, &AuthenticationBehavior::onReceiveCharacterList},
-        {C_GMCL_CHAR_LOGIN_REQ_Response, &AuthenticationBehavior::onReceiveCharacterLoginResponse},
-        {C_GMCL_CHAR_CREATE_REQ_Response, &AuthenticationBehavior::onReceiveCharacterCreateResponse},
-    };
-    for (std::size_t index = 0; index < 3; ++index) {
-        const void* pTarget = &m_targets[index];
-        const auto handler = receivers[index].handler;
-        NetworkManager::event[receivers[index].kind].addEventListener(
-            pTarget, [pKept, handler](NetworkObject* pObject) { ((*pKept).*handler)(pObject); });
-        m_receiveRegistrations.push_back({receivers[index].kind, pTarget});
-    }
+    NetworkManager::event[S_GMCL_CHAR_LIST].addEventListener(
+        &m_targets[0], [pKept](NetworkObject* pObject) { pKept->onReceiveCharacterList(pObject); });
+    rpc::listenForAnswer<RpcCharLoginReq_Response>(
+        C_GMCL_CHAR_LOGIN_REQ_Response, &m_targets[1],
+        [pKept](RpcCharLoginReq_Response& answer) { pKept->onReceiveCharacterLoginResponse(&answer); },
+        [pKept] { pKept->onReceiveCharacterLoginResponse(nullptr); });
+    rpc::listenForAnswer<RpcCharCreateReq_Response>(
+        C_GMCL_CHAR_CREATE_REQ_Response, &m_targets[2],
+        [pKept](RpcCharCreateReq_Response& answer) { pKept->onReceiveCharacterCreateResponse(&answer); },
+        [pKept] { pKept->onReceiveCharacterCreateResponse(nullptr); });
+    m_receiveRegistrations.push_back({S_GMCL_CHAR_LIST, &m_targets[0]});
+    m_receiveRegistrations.push_back({C_GMCL_CHAR_LOGIN_REQ_Response, &m_targets[1]});
+    m_receiveRegistrations.push_back({C_GMCL_CHAR_CREATE_REQ_Response, &m_targets[2]});
 }
 
 void AuthenticationBehavior::unregisterListeners()
@@ -215,13 +214,12 @@ void AuthenticationBehavior::onReceiveCharacterList(NetworkObject* pObject)
     }
 }
 
-void AuthenticationBehavior::onReceiveCharacterCreateResponse(NetworkObject* pObject)
+void AuthenticationBehavior::onReceiveCharacterCreateResponse(RpcCharCreateReq_Response* pCreated)
 {
     if (isDropped()) {
         return;
     }
     log::push(log::Network, log::Information, "AuthenticationBehavior::onReceiveCharacterCreateResponse");
-    auto* pCreated = dynamic_cast<RpcCharCreateReq_Response*>(pObject);
     if (!pCreated || !NetworkManager::getGmCl() ||
         pCreated->eResult.value != GmClProto::e_GmClCharCreateResult::E_GMCL_CHAR_CREATE_RESULT_SUCCESS) {
         log::push(log::Network, log::Error,
@@ -257,13 +255,12 @@ void AuthenticationBehavior::requestCharacterLogin()
     pSession->C_GMCL_CHAR_LOGIN_REQ(pChosen->cuid);
 }
 
-void AuthenticationBehavior::onReceiveCharacterLoginResponse(NetworkObject* pObject)
+void AuthenticationBehavior::onReceiveCharacterLoginResponse(RpcCharLoginReq_Response* pAnswer)
 {
     if (isDropped()) {
         return;
     }
     log::push(log::Network, log::Information, "AuthenticationBehavior::onReceiveCharacterLoginResponse");
-    auto* pAnswer = dynamic_cast<RpcCharLoginReq_Response*>(pObject);
     if (!pAnswer) {
         failWithText(kLoginGeneral);
         return;

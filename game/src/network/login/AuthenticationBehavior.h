@@ -15,7 +15,9 @@ class Ref;
 
 namespace jqv {
 class NetworkObject;
-}
+class RpcCharCreateReq_Response;
+class RpcCharLoginReq_Response;
+} // namespace jqv
 
 namespace jqv::login {
 
@@ -30,8 +32,9 @@ public:
     void onAuthComplete(engine::Ref* pObject);
     void onAuthError(engine::Ref* pCapsule);
     void onReceiveCharacterList(NetworkObject* pObject);
-    void onReceiveCharacterCreateResponse(NetworkObject* pObject);
-    void onReceiveCharacterLoginResponse(NetworkObject* pObject);
+    // Null when the answer is of another class.
+    void onReceiveCharacterCreateResponse(RpcCharCreateReq_Response* pCreated);
+    void onReceiveCharacterLoginResponse(RpcCharLoginReq_Response* pAnswer);
     void requestCharacterLogin();
 
 private:
