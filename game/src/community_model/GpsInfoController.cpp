@@ -25,7 +25,7 @@ namespace jqv {
 
 namespace {
 
-// The scheduler's key object for the controller's one-shot timers.
+// The scheduler's key object for the failures of requests that could not be sent.
 const char s_timerTarget = 0;
 
 engine::Scheduler& scheduler()
@@ -33,14 +33,23 @@ engine::Scheduler& scheduler()
     return engine::Director::getInstance().getScheduler();
 }
 
-std::string submitDeadlineKey(std::uint64_t id)
+std::string submitFailureKey(std::uint64_t id)
 {
-    return "gpsSubmitDeadline" + std::to_string(id);
+    return "gpsSubmitFailure" + std::to_string(id);
 }
 
-std::string bonusDeadlineKey(int request)
+std::string bonusFailureKey(int request)
 {
-    return "gpsBonusDeadline" + std::to_string(request);
+    return "gpsBonusFailure" + std::to_string(request);
+}
+
+// The wait for an answer, whose deadline also covers the device fix a submit may wait for first.
+std::unique_ptr<rpc::AwaitedAnswer> awaitAnswer(const char* pMissedText, std::function<void()> onMissed)
+{
+    auto pAnswer = std::make_unique<rpc::AwaitedAnswer>(log::Application, pMissedText,
+                                                        community::kAnswerDeadlineSeconds);
+    pAnswer->sent(std::move(onMissed));
+    return pAnswer;
 }
 
 std::uint64_t loginCUID()
@@ -82,7 +91,7 @@ GpsInfoController::Fix GpsInfoController::s_latlng;
 std::deque<GpsInfoController::RequestLocationInfo> GpsInfoController::s_requestLocationInfos;
 std::deque<std::function<void(bool)>> GpsInfoController::s_callbackLocation;
 std::deque<GpsInfoController::WaitingSubmit> GpsInfoController::s_callbackSubmitCharLocation;
-std::unordered_map<int, GpsInfoController::BonusCallback> GpsInfoController::s_callbackSearchLocationBonus;
+std::unordered_map<int, GpsInfoController::WaitingBonus> GpsInfoController::s_callbackSearchLocationBonus;
 std::unordered_map<int, std::vector<GpsInfoController::BonusRate>> GpsInfoController::s_bonusRates;
 std::uint64_t GpsInfoController::s_nextSubmitId = 0;
 
@@ -228,16 +237,21 @@ bool GpsInfoController::sendSubmitCharLocation()
 
 void GpsInfoController::queueSubmit(std::uint64_t id, SubmitCallback done)
 {
-    s_callbackSubmitCharLocation.push_back(WaitingSubmit{id, std::move(done)});
-    scheduler().scheduleOnce([id](float) { failSubmit(id); }, &s_timerTarget,
-                             community::kAnswerDeadlineSeconds, submitDeadlineKey(id));
+    s_callbackSubmitCharLocation.push_back(WaitingSubmit{
+        id, std::move(done),
+        awaitAnswer("[GpsInfoController] no answer to the location submit", [id] { failSubmit(id); })});
+}
+
+std::deque<GpsInfoController::WaitingSubmit>::iterator GpsInfoController::findSubmit(std::uint64_t id)
+{
+    return std::find_if(s_callbackSubmitCharLocation.begin(), s_callbackSubmitCharLocation.end(),
+                        [id](const WaitingSubmit& waiting) { return waiting.id == id; });
 }
 
 void GpsInfoController::failSubmit(std::uint64_t id)
 {
-    scheduler().unschedule(submitDeadlineKey(id), &s_timerTarget);
-    const auto found = std::find_if(s_callbackSubmitCharLocation.begin(), s_callbackSubmitCharLocation.end(),
-                                    [id](const WaitingSubmit& waiting) { return waiting.id == id; });
+    scheduler().unschedule(submitFailureKey(id), &s_timerTarget);
+    const auto found = findSubmit(id);
     if (found == s_callbackSubmitCharLocation.end()) {
         return;
     }
@@ -250,9 +264,12 @@ void GpsInfoController::failSubmit(std::uint64_t id)
 
 void GpsInfoController::failSubmitLater(std::uint64_t id)
 {
-    // The deadline's one-shot, moved to the next frame.
-    scheduler().unschedule(submitDeadlineKey(id), &s_timerTarget);
-    scheduler().scheduleOnce([id](float) { failSubmit(id); }, &s_timerTarget, 0.0f, submitDeadlineKey(id));
+    // Nothing was sent, so nothing is awaited: the failure comes on the next frame.
+    const auto found = findSubmit(id);
+    if (found != s_callbackSubmitCharLocation.end()) {
+        found->pAnswer->cancel();
+    }
+    scheduler().scheduleOnce([id](float) { failSubmit(id); }, &s_timerTarget, 0.0f, submitFailureKey(id));
 }
 
 void GpsInfoController::receiveSubmitCharLocation(GpsSubmitCharLocation_Response* pResponse)
@@ -262,7 +279,8 @@ void GpsInfoController::receiveSubmitCharLocation(GpsSubmitCharLocation_Response
     }
     WaitingSubmit oldest = std::move(s_callbackSubmitCharLocation.front());
     s_callbackSubmitCharLocation.pop_front();
-    scheduler().unschedule(submitDeadlineKey(oldest.id), &s_timerTarget);
+    oldest.pAnswer->answered();
+    scheduler().unschedule(submitFailureKey(oldest.id), &s_timerTarget);
     if (oldest.callback) {
         oldest.callback(pResponse);
     }
@@ -275,10 +293,16 @@ bool GpsInfoController::requestSearchLocationBonus(int kind, BonusCallback done)
     const int request = static_cast<int>(requestID.getValue());
     GmClContract* pContract = NetworkManager::getGmCl();
     // A number already waiting keeps its function and its deadline.
-    if (s_callbackSearchLocationBonus.emplace(request, std::move(done)).second) {
-        const float delay = pContract ? community::kAnswerDeadlineSeconds : 0.0f;
-        scheduler().scheduleOnce([request, kind](float) { failBonus(request, kind); }, &s_timerTarget, delay,
-                                 bonusDeadlineKey(request));
+    if (s_callbackSearchLocationBonus.count(request) == 0) {
+        const auto fail = [request, kind] { failBonus(request, kind); };
+        WaitingBonus waiting{std::move(done), nullptr};
+        if (pContract) {
+            waiting.pAnswer = awaitAnswer("[GpsInfoController] no answer to the location bonus search", fail);
+        } else {
+            scheduler().scheduleOnce([fail](float) { fail(); }, &s_timerTarget, 0.0f,
+                                     bonusFailureKey(request));
+        }
+        s_callbackSearchLocationBonus.emplace(request, std::move(waiting));
     }
     if (pContract) {
         GmClProto::e_GmClLocationBonusKind bonusKind;
@@ -293,12 +317,12 @@ bool GpsInfoController::requestSearchLocationBonus(int kind, BonusCallback done)
 
 void GpsInfoController::failBonus(int request, int kind)
 {
-    scheduler().unschedule(bonusDeadlineKey(request), &s_timerTarget);
+    scheduler().unschedule(bonusFailureKey(request), &s_timerTarget);
     const auto found = s_callbackSearchLocationBonus.find(request);
     if (found == s_callbackSearchLocationBonus.end()) {
         return;
     }
-    const BonusCallback callback = std::move(found->second);
+    const BonusCallback callback = std::move(found->second.callback);
     s_callbackSearchLocationBonus.erase(found);
     GpsSearchLocationBonus_Response* pFailed = GpsSearchLocationBonus_Response::create();
     pFailed->request_id = request;
@@ -326,9 +350,9 @@ void GpsInfoController::receiveSearchLocationBonus(GpsSearchLocationBonus_Respon
     if (found == s_callbackSearchLocationBonus.end()) {
         return;
     }
-    const BonusCallback callback = std::move(found->second);
+    const BonusCallback callback = std::move(found->second.callback);
     s_callbackSearchLocationBonus.erase(found);
-    scheduler().unschedule(bonusDeadlineKey(pResponse->request_id), &s_timerTarget);
+    scheduler().unschedule(bonusFailureKey(pResponse->request_id), &s_timerTarget);
     if (callback) {
         callback(pResponse);
     }

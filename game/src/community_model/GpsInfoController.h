@@ -1,11 +1,13 @@
 #pragma once
 
+#include "network/rpc/AwaitedAnswer.h"
 #include "network/webapi/WebApi.h"
 #include "platform/android/location/LocationTypes.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -97,6 +99,11 @@ private:
     struct WaitingSubmit {
         std::uint64_t id = 0;
         SubmitCallback callback;
+        std::unique_ptr<rpc::AwaitedAnswer> pAnswer;
+    };
+    struct WaitingBonus {
+        BonusCallback callback;
+        std::unique_ptr<rpc::AwaitedAnswer> pAnswer;
     };
 
     static bool requestLocationServerSetting(const RequestLocationInfo& info);
@@ -106,6 +113,7 @@ private:
     // False without a game-server contract.
     static bool sendSubmitCharLocation();
     static void queueSubmit(std::uint64_t id, SubmitCallback done);
+    static std::deque<WaitingSubmit>::iterator findSubmit(std::uint64_t id);
     static void failSubmit(std::uint64_t id);
     static void failSubmitLater(std::uint64_t id);
     static void failBonus(int request, int kind);
@@ -117,7 +125,7 @@ private:
     static std::deque<RequestLocationInfo> s_requestLocationInfos;
     static std::deque<std::function<void(bool)>> s_callbackLocation;
     static std::deque<WaitingSubmit> s_callbackSubmitCharLocation;
-    static std::unordered_map<int, BonusCallback> s_callbackSearchLocationBonus;
+    static std::unordered_map<int, WaitingBonus> s_callbackSearchLocationBonus;
     static std::unordered_map<int, std::vector<BonusRate>> s_bonusRates;
     static std::uint64_t s_nextSubmitId;
 };
