@@ -8,6 +8,7 @@
 #include "network/login/AuthenticationBehavior.h"
 #include "network/login/Login.h"
 #include "network/login/MessageText.h"
+#include "network/login/RpcCharList.h"
 #include "network/login/RpcCharLoginReq_Response.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
@@ -322,6 +323,27 @@ TEST_F(AuthenticationBehaviorTest, RefusedAccountsOpenTheWarningWindow)
     EXPECT_EQ(web.warnings[0].kind, 3u);
     EXPECT_EQ(web.warnings[0].message, "banned");
     EXPECT_EQ(web.shownTexts, std::vector<std::string>{getMessageKey(2)});
+}
+
+TEST_F(AuthenticationBehaviorTest, AnAnswerOfAnotherClassFailsTheLoginWithItsText)
+{
+    const struct {
+        jqv::ReceiveEventType kind;
+        int textKind;
+    } cases[] = {{jqv::C_GMCL_CHAR_LOGIN_REQ_Response, 7}, {jqv::C_GMCL_CHAR_CREATE_REQ_Response, 9}};
+    for (const auto& scenario : cases) {
+        SCOPED_TRACE(scenario.textKind);
+        web.shownTexts.clear();
+        logInAccount(jqv::login::Context());
+        peer.sendGameProcedure(characterList({}));
+        harness.step(5);
+        NetworkManager::event[scenario.kind].dispatch(jqv::RpcCharList::create());
+        finishRun();
+        EXPECT_EQ(web.shownTexts,
+                  (std::vector<std::string>{getMessageKey(scenario.textKind), getMessageKey(2)}));
+        EXPECT_TRUE(log.contains("answer of kind " + std::to_string(static_cast<int>(scenario.kind)) +
+                                 " is of another class"));
+    }
 }
 
 } // namespace
