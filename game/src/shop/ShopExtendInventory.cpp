@@ -1,7 +1,6 @@
 #include "shop/ShopExtendInventory.h"
 
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -14,6 +13,7 @@
 #include "network/shop/InventoryExtendResult.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 
+#include "engine/base/WeakRef.h"
 #include "engine/math/Color3B.h"
 
 #include <cstdint>
@@ -67,14 +67,15 @@ void ShopExtendInventory::onEnter()
                                gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(ShopExtendInventory::touchExtendInventory_Cancel, m_pBtnBack,
                                gui::kEvent_TouchUpInside);
-    const std::shared_ptr<ShopExtendInventory> pSelf = cc_make_shared(this);
+    const auto receiveInfo = engine::weakCallback(this, &ShopExtendInventory::receive_GetInventoryInfo);
     rpc::listenForAnswer<InventoryExtendInfo>(
-        kInfoEvent, this, [pSelf](InventoryExtendInfo& info) { pSelf->receive_GetInventoryInfo(&info); },
-        [pSelf] { pSelf->receive_GetInventoryInfo(nullptr); });
+        kInfoEvent, this, [receiveInfo](InventoryExtendInfo& info) { receiveInfo(&info); },
+        [receiveInfo] { receiveInfo(nullptr); });
+    const auto receiveResult =
+        engine::weakCallback(this, &ShopExtendInventory::receive_ExtendInventoryResult);
     rpc::listenForAnswer<InventoryExtendResult>(
-        kExtensionEvent, this,
-        [pSelf](InventoryExtendResult& result) { pSelf->receive_ExtendInventoryResult(&result); },
-        [pSelf] { pSelf->receive_ExtendInventoryResult(nullptr); });
+        kExtensionEvent, this, [receiveResult](InventoryExtendResult& result) { receiveResult(&result); },
+        [receiveResult] { receiveResult(nullptr); });
 }
 
 void ShopExtendInventory::onExit()

@@ -7,6 +7,7 @@
 #include "billing/DecimalText.h"
 #include "billing/LogMask.h"
 #include "billing/gmcl/Client.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
@@ -559,13 +560,20 @@ void ShopPage::update(float)
 
 void ShopPage::showOutcome(int pending)
 {
+    popUpOutcome(outcomeText(pending, m_boughtPoints));
+}
+
+void ShopPage::popUpOutcome(const std::string& text)
+{
     NotifyWindow::Parameter parameter;
     parameter.windowType = NotifyWindow::kNotifyWindowType_System;
     parameter.buttonType = NotifyWindow::kButtonType_OK;
-    const std::shared_ptr<ShopPage> pSelf = keepSelf();
-    NotifyWindow::PopUpMessage(
-        outcomeText(pending, m_boughtPoints), parameter,
-        [pSelf](NotifyWindow::NotifyWindowButtonAction) { pSelf->callback_BuyResultMove(); });
+    const engine::WeakRef<ShopPage> pWeak(this);
+    NotifyWindow::PopUpMessage(text, parameter, [pWeak](NotifyWindow::NotifyWindowButtonAction) {
+        if (const engine::RefPtr<ShopPage> pSelf = pWeak.lock()) {
+            pSelf->callback_BuyResultMove();
+        }
+    });
 }
 
 void ShopPage::callback_BuyResultMove()
@@ -690,13 +698,7 @@ void ShopPage::callback_BuyResult(billing::InAppPurchase::BuyResult result, cons
         result == billing::InAppPurchase::kBuyResult_MaybeSucceeded) {
         billing::gmcl::Client::sendPaymentPointUpdate();
     }
-    NotifyWindow::Parameter parameter;
-    parameter.windowType = NotifyWindow::kNotifyWindowType_System;
-    parameter.buttonType = NotifyWindow::kButtonType_OK;
-    const std::shared_ptr<ShopPage> pSelf = keepSelf();
-    NotifyWindow::PopUpMessage(text, parameter, [pSelf](NotifyWindow::NotifyWindowButtonAction) {
-        pSelf->callback_BuyResultMove();
-    });
+    popUpOutcome(text);
 }
 
 bool ShopPage::buildBuyStonePage_AgeUnder20()

@@ -153,6 +153,7 @@ private:
     bool setAttributesByOrigin();
     void replaceCurrentWindow(gui::Component* pWindow);
     bool takeBusy();
+    // The product fetch and the publisher's payment answer hold the page until they came.
     std::shared_ptr<ShopPage> keepSelf();
 
     bool buildBuyStonePage_AgeCheck();
@@ -166,6 +167,8 @@ private:
     void removeListeners();
     void reportPurchaseToAnalytics(int appPoints) const;
     void showOutcome(int pending);
+    // The outcome pop-up, whose button closes the page while it is still there.
+    void popUpOutcome(const std::string& text);
 
     void touchAgeCheckOver(gui::Component* pComponent, gui::EventArgs* pArgs);
     void touchAgeCheckRange(gui::Component* pComponent, gui::EventArgs* pArgs);

@@ -1,9 +1,9 @@
 #include "shop/ShopRecoverEP.h"
 
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "billing/DecimalText.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -56,14 +56,14 @@ void ShopRecoverEP::onEnter()
     JQV_GUI_ADD_EVENT_HANDLERS(ShopRecoverEP::touchEP_BuyStone, m_pBtnBuy, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(ShopRecoverEP::touchEP_Cancel, m_pBtnCancel, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(ShopRecoverEP::touchEP_Cancel, m_pBtnBack, gui::kEvent_TouchUpInside);
-    // The listeners hold the page, so an answer never reaches a page that is gone; onExit lets go.
-    const std::shared_ptr<ShopRecoverEP> pSelf = cc_make_shared(this);
+    const auto receiveInfo = engine::weakCallback(this, &ShopRecoverEP::receive_GetEPInfo);
     rpc::listenForAnswer<RpcEPInfo>(
-        kInfoEvent, this, [pSelf](RpcEPInfo& info) { pSelf->receive_GetEPInfo(&info); },
-        [pSelf] { pSelf->receive_GetEPInfo(nullptr); });
+        kInfoEvent, this, [receiveInfo](RpcEPInfo& info) { receiveInfo(&info); },
+        [receiveInfo] { receiveInfo(nullptr); });
+    const auto receiveResult = engine::weakCallback(this, &ShopRecoverEP::receive_RecoverEPResult);
     rpc::listenForAnswer<RpcEPResult>(
-        kRefillEvent, this, [pSelf](RpcEPResult& result) { pSelf->receive_RecoverEPResult(&result); },
-        [pSelf] { pSelf->receive_RecoverEPResult(nullptr); });
+        kRefillEvent, this, [receiveResult](RpcEPResult& result) { receiveResult(&result); },
+        [receiveResult] { receiveResult(nullptr); });
 }
 
 void ShopRecoverEP::onExit()

@@ -26,6 +26,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 #include <string>
 
@@ -43,11 +44,6 @@ ShopSelectMenu* ShopSelectMenu::create(const engine::Rect& rect)
 {
     auto* pMenu = new ShopSelectMenu();
     return engine::finishCreate(pMenu, pMenu->init(rect));
-}
-
-std::shared_ptr<ShopSelectMenu> ShopSelectMenu::keepSelf()
-{
-    return cc_make_shared(this);
 }
 
 bool ShopSelectMenu::init(const engine::Rect& rect)
@@ -155,15 +151,13 @@ void ShopSelectMenu::onClose()
 
 void ShopSelectMenu::popDownAnimation()
 {
-    const std::shared_ptr<ShopSelectMenu> pSelf = keepSelf();
     auto* pFade = engine::FadeOut::create(kPopDownSeconds);
     auto* pSpawn = engine::Spawn::create(
         {engine::ScaleTo::create(kPopDownSeconds, 0.0f),
          engine::MoveTo::create(kPopDownSeconds, engine::Vec2(m_pImage9BG->getPositionX(), 0.0f)),
          engine::FadeOut::create(kPopDownSeconds)});
-    auto* pSequence =
-        pSpawn ? engine::Sequence::create({pSpawn, engine::Call::create([pSelf] { pSelf->callbackClose(); })})
-               : nullptr;
+    auto* pClose = engine::Call::create(engine::weakCallback(this, &ShopSelectMenu::callbackClose));
+    auto* pSequence = pSpawn ? engine::Sequence::create({pSpawn, pClose}) : nullptr;
     if (!pFade || !pSequence) {
         callbackClose();
         return;
@@ -179,7 +173,7 @@ void ShopSelectMenu::popDownAnimation()
 void ShopSelectMenu::callbackClose()
 {
     setShutdownStatus(kShutdownReady);
-    gui::WindowManager::closeWindow(keepSelf());
+    gui::WindowManager::closeWindow(cc_make_shared(this));
 }
 
 bool ShopSelectMenu::takeBusy()

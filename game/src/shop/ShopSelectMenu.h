@@ -2,8 +2,6 @@
 
 #include "hud/MenuContentWindow.h"
 
-#include <memory>
-
 namespace jqv {
 
 namespace gui {
@@ -47,7 +45,6 @@ private:
     ShopSelectMenu() = default;
     ~ShopSelectMenu() override = default;
 
-    std::shared_ptr<ShopSelectMenu> keepSelf();
     bool takeBusy();
     void openPage(int page);
     bool setUpWebShop();

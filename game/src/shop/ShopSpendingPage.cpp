@@ -3,6 +3,8 @@
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Label.h"
@@ -25,11 +27,6 @@ ShopSpendingPage::ShopSpendingPage(const Setting& setting)
 }
 
 ShopSpendingPage::~ShopSpendingPage() = default;
-
-std::shared_ptr<ShopSpendingPage> ShopSpendingPage::keepSelf()
-{
-    return cc_make_shared(this);
-}
 
 bool ShopSpendingPage::init(const engine::Rect& rect)
 {
@@ -73,10 +70,9 @@ void ShopSpendingPage::onEnter()
 {
     MenuContentWindow::onEnter();
     if (OwnManager::isInitialized()) {
-        const std::shared_ptr<ShopSpendingPage> pSelf = keepSelf();
         OwnManager::getInstance()->event.addEventListener(
             OwnManager::UpdatePaymentPoint, this,
-            [pSelf](engine::Ref* pPoints) { pSelf->onPaymentPointChanged(pPoints); });
+            engine::weakCallback(this, &ShopSpendingPage::onPaymentPointChanged));
     }
 }
 
@@ -105,14 +101,18 @@ std::string ShopSpendingPage::text(const char* key) const
 
 void ShopSpendingPage::popUp(const std::string& message, void (ShopSpendingPage::*then)())
 {
-    const std::shared_ptr<ShopSpendingPage> pSelf = keepSelf();
+    const engine::WeakRef<ShopSpendingPage> pWeak(this);
     NotifyWindow::PopUpMessage(message, NotifyWindow::Parameter(),
-                               [pSelf, then](NotifyWindow::NotifyWindowButtonAction) { ((*pSelf).*then)(); });
+                               [pWeak, then](NotifyWindow::NotifyWindowButtonAction) {
+                                   if (const engine::RefPtr<ShopSpendingPage> pSelf = pWeak.lock()) {
+                                       ((*pSelf).*then)();
+                                   }
+                               });
 }
 
 void ShopSpendingPage::closePage()
 {
-    gui::WindowManager::closeWindow(keepSelf());
+    gui::WindowManager::closeWindow(cc_make_shared(this));
 }
 
 void ShopSpendingPage::requestInfoAgain()

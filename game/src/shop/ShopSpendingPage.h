@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -94,7 +93,6 @@ protected:
     bool m_busy = false;
 
 private:
-    std::shared_ptr<ShopSpendingPage> keepSelf();
     bool findSharedParts(gui::Component& page);
 
     Setting m_setting;

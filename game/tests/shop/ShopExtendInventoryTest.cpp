@@ -2,6 +2,8 @@
 
 #include "shop/ShopExtendInventory.h"
 
+#include "engine/base/WeakRef.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -118,6 +120,28 @@ TEST_F(ShopExtendInventoryTest, ExtensionAnswersShowTheirTextAndRefreshOrClose)
             harness().step(2);
         }
     }
+}
+
+TEST_F(ShopExtendInventoryTest, APageClosedUnderItsExtensionNoticeIsReleasedAndTheNoticeAsksNothing)
+{
+    startSpending();
+    jqv::OwnManager::getInstance()->setPaymentPoint(400, 0);
+    std::shared_ptr<jqv::ShopExtendInventory> pPage = openPage();
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_TRUE(info(0, 50, 10, 100, 20));
+    tap(pPage->getExtendButton());
+    ASSERT_TRUE(awaitSent(kInventoryExtendId, 1));
+    ASSERT_TRUE(extended(0, 10));
+    ASSERT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("Added 10 slots."));
+    const engine::WeakRef<jqv::ShopExtendInventory> pClosed(pPage.get());
+    jqv::gui::WindowManager::closeWindow(pPage);
+    pPage.reset();
+    harness().step(2);
+    EXPECT_TRUE(pClosed.expired()) << "the notice's answer must not keep the page";
+    const std::size_t infos = sentOf(kInventoryInfoId).size();
+    dismiss();
+    harness().runFor(0.5);
+    EXPECT_EQ(sentOf(kInventoryInfoId).size(), infos);
 }
 
 TEST_F(ShopExtendInventoryTest, KeepsOneExtensionInFlightAndAsksAgainOnEveryPointChange)

@@ -52,6 +52,7 @@
 #include "engine/actions/Hide.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "engine/base/WeakRef.h"
 
 #include <sstream>
 
@@ -735,10 +736,9 @@ void GachaDetailWindow::onEnter()
     initAnimation();
     startAnimation();
     if (m_pGacha->isPaymentGacha() && OwnManager::isInitialized()) {
-        engine::RefPtr<GachaDetailWindow> pKept(this);
         OwnManager::getInstance()->event.addEventListener(
             OwnManager::UpdatePaymentPoint, this,
-            [pKept](engine::Ref* pData) { pKept->onUpdatePaymentPoint(pData); });
+            engine::weakCallback(this, &GachaDetailWindow::onUpdatePaymentPoint));
     }
 }
 

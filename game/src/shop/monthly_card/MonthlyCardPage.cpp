@@ -8,6 +8,7 @@
 #include "billing/InAppPurchase.h"
 #include "billing/LogMask.h"
 #include "billing/gmcl/Client.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
@@ -519,10 +520,19 @@ void MonthlyCardPage::upDateDialogState()
         return;
     }
     m_purchaseOutstanding = false;
-    const std::shared_ptr<MonthlyCardPage> pSelf = keepSelf();
-    NotifyWindow::PopUpMessage(text, NotifyWindow::Parameter(),
-                               [pSelf](NotifyWindow::NotifyWindowButtonAction) { pSelf->closePage(); });
+    popUpClosing(text);
     closePage();
+}
+
+void MonthlyCardPage::popUpClosing(const std::string& text)
+{
+    const engine::WeakRef<MonthlyCardPage> pWeak(this);
+    NotifyWindow::PopUpMessage(text, NotifyWindow::Parameter(),
+                               [pWeak](NotifyWindow::NotifyWindowButtonAction) {
+                                   if (const engine::RefPtr<MonthlyCardPage> pSelf = pWeak.lock()) {
+                                       pSelf->closePage();
+                                   }
+                               });
 }
 
 void MonthlyCardPage::closePage()
@@ -571,9 +581,7 @@ void MonthlyCardPage::onBuyResult(int code)
         closePage();
         return;
     }
-    const std::shared_ptr<MonthlyCardPage> pSelf = keepSelf();
-    NotifyWindow::PopUpMessage(text, NotifyWindow::Parameter(),
-                               [pSelf](NotifyWindow::NotifyWindowButtonAction) { pSelf->closePage(); });
+    popUpClosing(text);
 }
 
 } // namespace jqv

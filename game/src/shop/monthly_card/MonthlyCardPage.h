@@ -102,6 +102,8 @@ private:
     MonthlyCardPage() = default;
     ~MonthlyCardPage() override;
 
+    // The publisher's and the web's answers and the redeem notices hold the page, so a redeem under way
+    // finishes after the page closed.
     std::shared_ptr<MonthlyCardPage> keepSelf();
     void buildProductList();
     void onGetProductList(const MonthlyCardGetListResult& result);
@@ -111,6 +113,8 @@ private:
     void upDateDialogState();
     void showLayoutAgain(const char* outcome);
     void closePage();
+    // A notice whose button closes the page while it is still there.
+    void popUpClosing(const std::string& text);
     void notify(EventType type, const char* line);
 
     void onCloseButtonTap(gui::Component* pComponent, gui::EventArgs* pArgs);

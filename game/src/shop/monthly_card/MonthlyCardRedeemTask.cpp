@@ -9,6 +9,7 @@
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "shop/monthly_card/MonthlyCardTexts.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 
 namespace jqv {
@@ -133,7 +134,8 @@ void MonthlyCardRedeemTask::showNotice(const std::shared_ptr<std::vector<std::st
     NotifyWindow::Parameter parameter;
     parameter.windowType = NotifyWindow::kNotifyWindowType_Normal;
     parameter.buttonType = NotifyWindow::kButtonType_OK;
-    std::shared_ptr<MonthlyCardRedeemTask> pSelf = cc_make_shared(this);
+    // The notice holds the task, so the next card is still told when a warp ended the task meanwhile.
+    const engine::RefPtr<MonthlyCardRedeemTask> pSelf(this);
     const NotifyWindow::Handle pShown = NotifyWindow::PopUpMessage(
         (*pTexts)[index], parameter, [pSelf, pTexts, index](NotifyWindow::NotifyWindowButtonAction) {
             pSelf->showNotice(pTexts, index + 1);

@@ -31,6 +31,7 @@
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 #include <algorithm>
 #include <numeric>
@@ -171,16 +172,14 @@ template <class Traits> void ItemListWindowBase<Traits>::onEnter()
         JQV_GUI_ADD_EVENT_HANDLERS(ItemListWindowBase::onSelectTabItemType, entry.second,
                                    gui::kEvent_TouchUpInside);
     }
-    const std::shared_ptr<ItemListWindowBase> pSelf = cc_make_shared(this);
     m_pBoardList->setCallbackSelected(
-        [pSelf](const std::shared_ptr<Board>& pBoard) { pSelf->onSelectGarageItemBoardOne(pBoard); });
-    m_pBoardList->setCallbackHold(
-        [pSelf](const std::shared_ptr<Board>& pBoard) { pSelf->onHoldGarageItemBoardOne(pBoard); });
+        engine::weakCallback(this, &ItemListWindowBase::onSelectGarageItemBoardOne));
+    m_pBoardList->setCallbackHold(engine::weakCallback(this, &ItemListWindowBase::onHoldGarageItemBoardOne));
 }
 
 template <class Traits> void ItemListWindowBase<Traits>::onExit()
 {
-    // The callbacks hold the window: dropping them here lets it go.
+    // A window off the stage answers no taps on its boards.
     m_pBoardList->setCallbackSelected(nullptr);
     m_pBoardList->setCallbackHold(nullptr);
     if (m_pDropDownList) {

@@ -1,6 +1,6 @@
 #include "garage/gui/takeout/GarageTakeOutItemSelectWindow.h"
 
-#include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "garage/GarageItemOne.h"
 #include "garage/gui/list/ItemListWindowBaseImpl.h"
 #include "garage/gui/takeout/GarageTakeOutSelectedItemListWindow.h"
@@ -54,10 +54,7 @@ void GarageTakeOutItemSelectWindow::openCountSelectWindow(const GarageItemID& id
 {
     auto pEvent = std::make_shared<GarageCountSelectWindow::Event>();
     pEvent->key = id;
-    const std::shared_ptr<GarageTakeOutItemSelectWindow> pSelf = cc_make_shared(this);
-    pEvent->callback = [pSelf](GarageCountSelectWindow::Event* pAnswer) {
-        pSelf->onSelectTakeOutCount(pAnswer);
-    };
+    pEvent->callback = engine::weakCallback(this, &GarageTakeOutItemSelectWindow::onSelectTakeOutCount);
     gui::WindowManager::createWindow<GarageCountSelectWindow>(
         nullptr, getLayoutRect(), GarageCountSelectWindow::OpenInfo{maximum, pEvent});
 }
@@ -90,10 +87,8 @@ void GarageTakeOutItemSelectWindow::openSelectedItemListWindow()
             std::make_shared<GarageItemOne>(GarageItemOne{found->count, pRow->id, pKind->pItem}));
     }
     pInfo->pEvent = std::make_shared<GarageSelectedItemListWindow::Event>();
-    const std::shared_ptr<GarageTakeOutItemSelectWindow> pSelf = cc_make_shared(this);
-    pInfo->pEvent->callback = [pSelf](const std::shared_ptr<GarageSelectedItemListWindow::Event>& pAnswer) {
-        pSelf->onCloseSelectedItemListWindow(pAnswer);
-    };
+    pInfo->pEvent->callback =
+        engine::weakCallback(this, &GarageTakeOutItemSelectWindow::onCloseSelectedItemListWindow);
     gui::WindowManager::createWindow<GarageTakeOutSelectedItemListWindow>(nullptr, getLayoutRect(), pInfo);
 }
 

@@ -11,6 +11,7 @@
 
 #include "resource/resources/TextureResource.h"
 
+#include "engine/base/WeakRef.h"
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
 #include "testing/files/SourcePath.h"
@@ -158,6 +159,21 @@ TEST_F(GarageTakeOutItemSelectWindowTest, ATapSelectsOneOrAsksForACountWithinThe
     tap(kK3);
     EXPECT_EQ(countWindow(), nullptr);
     EXPECT_EQ(selectedOf(kK3), 0u);
+}
+
+TEST_F(GarageTakeOutItemSelectWindowTest, AWindowClosedUnderItsCountWindowIsReleased)
+{
+    openOverGarage();
+    tap(kK1);
+    ASSERT_NE(countWindow(), nullptr);
+    const engine::WeakRef<GarageTakeOutItemSelectWindow> pClosed(m_pWindow.get());
+    WindowManager::closeWindow(m_pWindow);
+    m_pWindow.reset();
+    harness().runUntil([] { return !WindowManager::searchWindow<GarageTakeOutItemSelectWindow>(); }, 60);
+    harness().step(2);
+    EXPECT_TRUE(pClosed.expired()) << "the count window's answer must not keep the select window";
+    chooseInCountWindow(true);
+    EXPECT_EQ(countWindow(), nullptr);
 }
 
 TEST_F(GarageTakeOutItemSelectWindowTest, AFullSelectionGraysTheOtherBoardsAndIgnoresTheirTaps)

@@ -1,6 +1,6 @@
 #include "garage/accomplished/gui/takeout/TakeOutItemSelectWindow.h"
 
-#include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "garage/FilterByFunction.h"
 #include "garage/accomplished/gui/takeout/TakeOutSelectedItemListWindow.h"
 #include "garage/gui/list/ItemListWindowBaseImpl.h"
@@ -49,8 +49,7 @@ void TakeOutItemSelectWindow::openCountSelectWindow(const AccomplishedItemID& id
 {
     auto pEvent = std::make_shared<CountSelectWindow::Event>();
     pEvent->key = id;
-    const std::shared_ptr<TakeOutItemSelectWindow> pSelf = cc_make_shared(this);
-    pEvent->callback = [pSelf](CountSelectWindow::Event* pAnswer) { pSelf->onSelectTakeOutCount(pAnswer); };
+    pEvent->callback = engine::weakCallback(this, &TakeOutItemSelectWindow::onSelectTakeOutCount);
     gui::WindowManager::createWindow<CountSelectWindow>(nullptr, getLayoutRect(),
                                                         CountSelectWindow::OpenInfo{maximum, pEvent});
 }
@@ -81,11 +80,8 @@ void TakeOutItemSelectWindow::openSelectedItemListWindow()
             std::make_shared<AccomplishedItem>(pKind->id, pKind->pItem, pKind->selectUIDs(found->count)));
     }
     pInfo->pEvent = std::make_shared<garage::GarageSelectedItemListWindow::Event>();
-    const std::shared_ptr<TakeOutItemSelectWindow> pSelf = cc_make_shared(this);
     pInfo->pEvent->callback =
-        [pSelf](const std::shared_ptr<garage::GarageSelectedItemListWindow::Event>& pAnswer) {
-            pSelf->onCloseSelectedItemListWindow(pAnswer);
-        };
+        engine::weakCallback(this, &TakeOutItemSelectWindow::onCloseSelectedItemListWindow);
     gui::WindowManager::createWindow<TakeOutSelectedItemListWindow>(nullptr, getLayoutRect(), pInfo);
 }
 
