@@ -140,9 +140,9 @@ void GroupChatLogSelectWindow::setEnabledOperation(bool enabled)
 void GroupChatLogSelectWindow::requestMembershipList()
 {
     m_isListReady = false;
-    const std::shared_ptr<GroupChatLogSelectWindow> pSelf = self();
-    m_pGroupInfoBox->requestGroupInfoMembershipList([pSelf](const std::vector<chat::ChatGroupInfo>& infos) {
-        pSelf->onResponseGroupInfoMembershipList(infos);
+    const engine::RefPtr<GroupChatLogSelectWindow> pKept(this);
+    m_pGroupInfoBox->requestGroupInfoMembershipList([pKept](const std::vector<chat::ChatGroupInfo>& infos) {
+        pKept->onResponseGroupInfoMembershipList(infos);
     });
 }
 
@@ -225,14 +225,14 @@ void GroupChatLogSelectWindow::onTapGroupRecord(const chat::Group& group, const 
         return;
     }
     setEnabledOperation(false);
-    const std::shared_ptr<GroupChatLogSelectWindow> pSelf = self();
-    m_pGroupInfoBox->requestGroupInfo(group, [pSelf](const chat::ChatGroupInfo& info) {
-        if (pSelf->m_isClosing) {
+    const engine::RefPtr<GroupChatLogSelectWindow> pKept(this);
+    m_pGroupInfoBox->requestGroupInfo(group, [pKept](const chat::ChatGroupInfo& info) {
+        if (pKept->m_isClosing) {
             return;
         }
-        pSelf->setEnabledOperation(false);
-        if (pSelf->m_onSelect(pSelf->m_selectedGroup, info, pSelf)) {
-            pSelf->close();
+        pKept->setEnabledOperation(false);
+        if (pKept->m_onSelect(pKept->m_selectedGroup, info, pKept->self())) {
+            pKept->close();
         }
     });
 }

@@ -24,6 +24,7 @@
 #include "system/localize/LocalizeText.h"
 
 #include "base/json11/Json.h"
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ void AreaList::reqAreaMemberList()
 {
     const std::uint64_t cuid = loginCUID();
     const character::Character* pOwnCharacter = character::CharacterManager::getInstance().getCharacter(cuid);
-    const std::shared_ptr<AreaList> pKept = cc_make_shared(this);
+    const engine::RefPtr<AreaList> pKept(this);
     if (!pOwnCharacter) {
         // Off the field there is no area to ask about: the board hears of a failed list.
         engine::Director::getInstance().getScheduler().scheduleOnce(

@@ -32,6 +32,7 @@
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/WeakRef.h"
 
 #include <cstdio>
 
@@ -314,11 +315,10 @@ void CommunityBoard::initAct()
 void CommunityBoard::actStartTitle()
 {
     const float width = m_pImageTitle->getContentSize().width;
-    const std::shared_ptr<CommunityBoard> pKept = cc_make_shared(this);
     m_pImageTitle->runAction(engine::Sequence::create(
         {engine::MoveBy::create(0.0f, engine::Vec2(-width, 0.0f)), engine::FadeIn::create(0.0f),
          engine::MoveBy::create(kTitleSlideSeconds, engine::Vec2(width, 0.0f)),
-         engine::Call::create([pKept] { pKept->actStartBtn(); })}));
+         engine::Call::create(engine::weakCallback(this, &CommunityBoard::actStartBtn))}));
 }
 
 void CommunityBoard::actStartBtn()
@@ -338,9 +338,8 @@ void CommunityBoard::actStartBtn()
             continue;
         }
         if (type == kBoardType_Area) {
-            const std::shared_ptr<CommunityBoard> pKept = cc_make_shared(this);
-            pTab->runAction(engine::Sequence::create(
-                {pAction, engine::Call::create([pKept] { pKept->callbackEndAct(); })}));
+            const auto onEnd = engine::weakCallback(this, &CommunityBoard::callbackEndAct);
+            pTab->runAction(engine::Sequence::create({pAction, engine::Call::create(onEnd)}));
         } else {
             pTab->runAction(pAction);
         }

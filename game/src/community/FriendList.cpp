@@ -1,6 +1,5 @@
 #include "community/FriendList.h"
 
-#include "base/object/CCMakeShared.h"
 #include "community/CommunityBoard.h"
 #include "community/CommunityRanks.h"
 #include "community/FriendListItem.h"
@@ -25,6 +24,7 @@
 #include "sprite/Sprite.h"
 
 #include "engine/actions/FadeIn.h"
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 
 #include <algorithm>
@@ -120,7 +120,7 @@ void FriendList::unbindScroller()
 void FriendList::reqFriendList()
 {
     buttonEnabled(false);
-    const std::shared_ptr<FriendList> pKept = cc_make_shared(this);
+    const engine::RefPtr<FriendList> pKept(this);
     FriendManager::getInstance()->requestOwnFriendInfo(
         [pKept](int status, const std::shared_ptr<FriendInfo>& pInfo) {
             pKept->responseFriendInfo(status, pInfo);

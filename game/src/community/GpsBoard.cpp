@@ -31,6 +31,8 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "engine/loop/Director.h"
 
 #include "base/json11/Json.h"
@@ -174,7 +176,7 @@ bool GpsBoard::requestLocationGet()
     }
     m_isLocating = true;
     setTouchEnabled(false);
-    std::shared_ptr<GpsBoard> pKept = cc_make_shared(this);
+    const engine::RefPtr<GpsBoard> pKept(this);
     GpsInfoController::RequestLocationInfo info;
     info.reason = GpsInfoController::kOperateReason;
     info.callback = [pKept](bool ok) { pKept->onLocationInfo(ok); };
@@ -201,7 +203,7 @@ void GpsBoard::requestSubmitCharLocation()
     if (m_isSubmitting) {
         return;
     }
-    std::shared_ptr<GpsBoard> pKept = cc_make_shared(this);
+    const engine::RefPtr<GpsBoard> pKept(this);
     if (!GpsInfoController::requestSubmitCharLocation([pKept](GpsSubmitCharLocation_Response* pResponse) {
             pKept->recvGpsSubmitCharLocation(pResponse);
         })) {
@@ -229,7 +231,7 @@ void GpsBoard::requestSearchLocationBonus()
     if (m_isSearching) {
         return;
     }
-    std::shared_ptr<GpsBoard> pKept = cc_make_shared(this);
+    const engine::RefPtr<GpsBoard> pKept(this);
     if (!GpsInfoController::requestSearchLocationBonus(kBonusKind,
                                                        [pKept](GpsSearchLocationBonus_Response* pResponse) {
                                                            pKept->recvGpsSearchLocationBonus(pResponse);
@@ -257,7 +259,7 @@ void GpsBoard::recvGpsSearchLocationBonus(GpsSearchLocationBonus_Response* pResp
             for (const GmClProto::t_CUID& cuid : pResponse->characters) {
                 ids.add(cuid);
             }
-            std::shared_ptr<GpsBoard> pKept = cc_make_shared(this);
+            const engine::RefPtr<GpsBoard> pKept(this);
             GpsInfoController::requestCharacterList(
                 [pKept](int status, const std::string& body) { pKept->recvCharInfoList(status, body); }, ids);
         }
@@ -387,13 +389,12 @@ void GpsBoard::actBonusImage()
     gui::Image* pBonus = isBonusMax() ? m_pImageBonusMax : m_pImageBonus;
     pBonus->setScale(0.0f);
     pBonus->setOpacity(0);
-    std::shared_ptr<GpsBoard> pKept = cc_make_shared(this);
     pBonus->runAction(engine::Sequence::create(
         {engine::Delay::create(0.05f),
          engine::Spawn::create(
              {engine::Sequence::create({easedScale(0.18f, 1.2f, 1.3f), easedScale(0.08f, 1.0f, 1.0f)}),
               engine::FadeIn::create(0.05f)}),
-         engine::Call::create([pKept] { pKept->actNumber(); })}));
+         engine::Call::create(engine::weakCallback(this, &GpsBoard::actNumber))}));
 }
 
 void GpsBoard::actNumber()
@@ -472,9 +473,9 @@ void GpsBoard::closeUI()
     const gui::IEventActionSpawner::Arguments arguments{"0.8f"};
     engine::FiniteTimeAction* pEnd =
         pSpawner ? pSpawner->createEndAction(kCloseSeconds, &arguments) : nullptr;
-    std::shared_ptr<GpsBoard> pKept = cc_make_shared(this);
     engine::FiniteTimeAction* pClose =
-        pEnd ? gui::ActionFactory::addEndCallback(pEnd, engine::Call::create([pKept] { pKept->onClosed(); }))
+        pEnd ? gui::ActionFactory::addEndCallback(
+                   pEnd, engine::Call::create(engine::weakCallback(this, &GpsBoard::onClosed)))
              : nullptr;
     if (pClose) {
         m_pWindow->runAction(pClose);

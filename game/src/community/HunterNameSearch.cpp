@@ -1,7 +1,6 @@
 #include "community/HunterNameSearch.h"
 
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "community/NameSearchInputDelegate.h"
 #include "community_model/CommunityNumbers.h"
 #include "gui/TextInput.h"
@@ -10,6 +9,7 @@
 #include "system/localize/LocalizeText.h"
 
 #include "base/json11/Json.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -48,8 +48,7 @@ void HunterNameSearch::attachDelegate()
 {
     m_pDelegate = NameSearchInputDelegate::create();
     getInput()->setDelegate(m_pDelegate.get());
-    std::shared_ptr<HunterNameSearch> pKept = cc_make_shared(this);
-    m_pDelegate->setCallback([pKept] { pKept->callBackInputReturn(); });
+    m_pDelegate->setCallback(engine::weakCallback(this, &HunterNameSearch::callBackInputReturn));
 }
 
 void HunterNameSearch::detachDelegate()

@@ -2,7 +2,6 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "community/CommunityBoard.h"
 #include "community/PartyRecord.h"
@@ -31,6 +30,7 @@
 #include "quest/QuestSrcManager.h"
 
 #include "base/json11/Json.h"
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 
 #include <algorithm>
@@ -141,7 +141,7 @@ void PartyList::reqPartyMemberList()
         }
     }
     const unsigned serial = ++m_memberListSerial;
-    const std::shared_ptr<PartyList> pKept = cc_make_shared(this);
+    const engine::RefPtr<PartyList> pKept(this);
     const bool sent =
         webapi::Call(webapi::ApiType::Party, webapi::RequestType::GET, "members/" + leader,
                      {{"members", members}, {"requester_cuid", community::toDecimal(loginCUID())}},

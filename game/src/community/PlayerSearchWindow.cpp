@@ -16,6 +16,8 @@
 #include "system/localize/LocalizeText.h"
 
 #include "engine/actions/Call.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -93,9 +95,8 @@ void PlayerSearchWindow::closeUI()
     if (!pEnd) {
         return;
     }
-    std::shared_ptr<PlayerSearchWindow> pKept = cc_make_shared(this);
     engine::FiniteTimeAction* pClose = gui::ActionFactory::addEndCallback(
-        pEnd, engine::Call::create([pKept] { pKept->callbackPopupClose(); }));
+        pEnd, engine::Call::create(engine::weakCallback(this, &PlayerSearchWindow::callbackPopupClose)));
     if (pClose) {
         m_pGroupContents->runAction(pClose);
         pClose->step(0.0f);
@@ -156,7 +157,7 @@ void PlayerSearchWindow::requestHunterInfo()
     setButtonsEnabled(false);
     m_search.sent([this] { endSearch(0, std::string()); });
     const unsigned int serial = ++m_searchSerial;
-    std::shared_ptr<PlayerSearchWindow> pKept = cc_make_shared(this);
+    const engine::RefPtr<PlayerSearchWindow> pKept(this);
     const bool sent = sendSearch([pKept, serial](int status, const std::string& body) {
         pKept->answerHunterInfo(serial, status, body);
     });

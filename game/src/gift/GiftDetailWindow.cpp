@@ -19,6 +19,8 @@
 #include "network/port/FeaturePorts.h"
 #include "sprite/Sprite.h"
 
+#include "engine/base/WeakRef.h"
+
 namespace jqv {
 
 namespace {
@@ -40,11 +42,6 @@ void GiftDetailWindow::createOrOpen(const CreateParam& param)
         return;
     }
     gui::WindowManager::createWindow<GiftDetailWindow>(nullptr, param);
-}
-
-std::shared_ptr<GiftDetailWindow> GiftDetailWindow::keepSelf()
-{
-    return cc_make_shared(this);
 }
 
 bool GiftDetailWindow::initWithParam(const CreateParam& param)
@@ -183,14 +180,13 @@ void GiftDetailWindow::onTapCancel(gui::Component*, gui::EventArgs*)
 
 void GiftDetailWindow::closeUI()
 {
-    const std::shared_ptr<GiftDetailWindow> pSelf = keepSelf();
-    gift::popup::playClose(*m_pGroupBase, [pSelf] { pSelf->onCloseWindow(); });
+    gift::popup::playClose(*m_pGroupBase, engine::weakCallback(this, &GiftDetailWindow::onCloseWindow));
 }
 
 void GiftDetailWindow::onCloseWindow()
 {
     m_pRoot->setVisible(false);
-    gui::WindowManager::closeWindow(keepSelf());
+    gui::WindowManager::closeWindow(cc_make_shared(this));
 }
 
 } // namespace jqv

@@ -52,7 +52,6 @@ private:
     GiftDetailWindow() = default;
     ~GiftDetailWindow() override = default;
 
-    std::shared_ptr<GiftDetailWindow> keepSelf();
     void show(const GmClProto::t_GiftInfo& giftInfo);
     void drawTexts();
     void drawIcon();

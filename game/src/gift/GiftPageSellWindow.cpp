@@ -33,6 +33,8 @@
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
 
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "protocol/shop_gift_avatar/t_arrGiftAcceptInfoList.h"
 
 #include <algorithm>
@@ -105,11 +107,6 @@ void GiftPageSellWindow::createOrOpen(const CreateParam& param)
         return;
     }
     gui::WindowManager::createWindow<GiftPageSellWindow>(nullptr, param);
-}
-
-std::shared_ptr<GiftPageSellWindow> GiftPageSellWindow::keepSelf()
-{
-    return cc_make_shared(this);
 }
 
 bool GiftPageSellWindow::initWithParam(const CreateParam& param)
@@ -232,11 +229,19 @@ void GiftPageSellWindow::onEnter()
     JQV_GUI_ADD_EVENT_ARGS_HANDLERS(
         GiftPageSellWindow::onTapButtonCancel, m_pBtnNo, gui::kEvent_TouchUpInside,
         NULL); // NOLINT(modernize-use-nullptr): the line names the macro's argument
-    const std::shared_ptr<GiftPageSellWindow> pSelf = keepSelf();
+    const engine::WeakRef<GiftPageSellWindow> pWeak(this);
     rpc::listenForAnswer<GiftMultipleAcceptResult_Response>(
         kSellEvent, this,
-        [pSelf](GiftMultipleAcceptResult_Response& answer) { pSelf->onRecvSellResult(&answer); },
-        [pSelf] { pSelf->onRecvSellResult(nullptr); });
+        [pWeak](GiftMultipleAcceptResult_Response& answer) {
+            if (const engine::RefPtr<GiftPageSellWindow> pSelf = pWeak.lock()) {
+                pSelf->onRecvSellResult(&answer);
+            }
+        },
+        [pWeak] {
+            if (const engine::RefPtr<GiftPageSellWindow> pSelf = pWeak.lock()) {
+                pSelf->onRecvSellResult(nullptr);
+            }
+        });
 }
 
 void GiftPageSellWindow::onExit()
@@ -274,10 +279,12 @@ void GiftPageSellWindow::askYesNo(const char* key, void (GiftPageSellWindow::*on
     NotifyWindow::Parameter parameter;
     parameter.buttonType = NotifyWindow::kButtonType_YesNo;
     parameter.isVisibleBlackBackground = true;
-    const std::shared_ptr<GiftPageSellWindow> pSelf = keepSelf();
+    const engine::WeakRef<GiftPageSellWindow> pWeak(this);
     NotifyWindow::PopUpMessage(
-        giftText(key), parameter, [pSelf, onYes, onOther](NotifyWindow::NotifyWindowButtonAction action) {
-            ((*pSelf).*(action == NotifyWindow::kButtonAction_Yes ? onYes : onOther))();
+        giftText(key), parameter, [pWeak, onYes, onOther](NotifyWindow::NotifyWindowButtonAction action) {
+            if (const engine::RefPtr<GiftPageSellWindow> pSelf = pWeak.lock()) {
+                ((*pSelf).*(action == NotifyWindow::kButtonAction_Yes ? onYes : onOther))();
+            }
         });
 }
 
@@ -378,9 +385,13 @@ void GiftPageSellWindow::onRecvSellResult(const GiftMultipleAcceptResult_Respons
 
 void GiftPageSellWindow::showResultAndClose(const std::string& text)
 {
-    const std::shared_ptr<GiftPageSellWindow> pSelf = keepSelf();
+    const engine::WeakRef<GiftPageSellWindow> pWeak(this);
     NotifyWindow::PopUpMessage(text, NotifyWindow::Parameter(),
-                               [pSelf](NotifyWindow::NotifyWindowButtonAction) { pSelf->closeUI(true); });
+                               [pWeak](NotifyWindow::NotifyWindowButtonAction) {
+                                   if (const engine::RefPtr<GiftPageSellWindow> pSelf = pWeak.lock()) {
+                                       pSelf->closeUI(true);
+                                   }
+                               });
 }
 
 void GiftPageSellWindow::onTapButtonCancel(gui::Component*, gui::EventArgs*)
@@ -397,17 +408,16 @@ void GiftPageSellWindow::closeAnimated()
 void GiftPageSellWindow::closeUI(bool immediate)
 {
     if (immediate) {
-        gui::WindowManager::closeWindow(keepSelf());
+        gui::WindowManager::closeWindow(cc_make_shared(this));
         return;
     }
-    const std::shared_ptr<GiftPageSellWindow> pSelf = keepSelf();
-    gift::popup::playClose(*m_pGroupBase, [pSelf] { pSelf->onCloseWindow(); });
+    gift::popup::playClose(*m_pGroupBase, engine::weakCallback(this, &GiftPageSellWindow::onCloseWindow));
 }
 
 void GiftPageSellWindow::onCloseWindow()
 {
     m_pRoot->setVisible(false);
-    gui::WindowManager::closeWindow(keepSelf());
+    gui::WindowManager::closeWindow(cc_make_shared(this));
 }
 
 void GiftPageSellWindow::onHoldIcon(gui::Component*, gui::EventArgs* pArgs)

@@ -9,7 +9,6 @@
 #include "engine/math/Rect.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace jqv {
@@ -79,7 +78,6 @@ private:
     GiftPageSellWindow() = default;
     ~GiftPageSellWindow() override = default;
 
-    std::shared_ptr<GiftPageSellWindow> keepSelf();
     void redraw();
     void updatePoro();
     void updateItemList();

@@ -48,6 +48,8 @@
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 
 #include <algorithm>
 #include <limits>
@@ -105,11 +107,6 @@ GiftPageWindow* GiftPageWindow::create(const engine::Rect& rect)
 {
     auto* pWindow = new GiftPageWindow();
     return engine::finishCreate(pWindow, pWindow->init(rect));
-}
-
-std::shared_ptr<GiftPageWindow> GiftPageWindow::keepSelf()
-{
-    return cc_make_shared(this);
 }
 
 bool GiftPageWindow::init(const engine::Rect& rect)
@@ -280,22 +277,26 @@ void GiftPageWindow::hideLoading()
 void GiftPageWindow::onEnter()
 {
     MenuContentWindow::onEnter();
-    const std::shared_ptr<GiftPageWindow> pSelf = keepSelf();
     rpc::listenForAnswer<GiftPage_Response>(
         ReceiveEventType::C_GMCL_GIFT_PAGE_REQ_Response, this,
-        [pSelf](GiftPage_Response& answer) { pSelf->recv_responseGiftPageInfo(answer); },
-        [pSelf] { pSelf->failedGetGiftPageInfo(); });
+        engine::weakCallback(this, &GiftPageWindow::recv_responseGiftPageInfo),
+        engine::weakCallback(this, &GiftPageWindow::failedGetGiftPageInfo));
     rpc::listenForAnswer<GiftAcceptResult_Response>(
         ReceiveEventType::C_GMCL_GIFT_ACCEPT_REQ_Response, this,
-        [pSelf](GiftAcceptResult_Response& answer) { pSelf->recv_reponseGiftInfo(answer); },
-        [pSelf] { pSelf->onAcceptAnswered(); });
+        engine::weakCallback(this, &GiftPageWindow::recv_reponseGiftInfo),
+        engine::weakCallback(this, &GiftPageWindow::onAcceptAnswered));
     rpc::listenForAnswer<GiftMultipleAcceptResult_Response>(
         ReceiveEventType::C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response, this,
-        [pSelf](GiftMultipleAcceptResult_Response& answer) { pSelf->recv_reponseMultiGiftInfo(answer); },
-        [pSelf] { pSelf->onAcceptAnswered(); });
+        engine::weakCallback(this, &GiftPageWindow::recv_reponseMultiGiftInfo),
+        engine::weakCallback(this, &GiftPageWindow::onAcceptAnswered));
     // Whatever the sale's answer says, the page is asked for again.
+    const engine::WeakRef<GiftPageWindow> pWeak(this);
     rpc::eventOf(ReceiveEventType::C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response)
-        .addEventListener(this, [pSelf](NetworkObject*) { pSelf->recv_responseSellResult(); });
+        .addEventListener(this, [pWeak](NetworkObject*) {
+            if (const engine::RefPtr<GiftPageWindow> pSelf = pWeak.lock()) {
+                pSelf->recv_responseSellResult();
+            }
+        });
 }
 
 void GiftPageWindow::onExit()
@@ -353,15 +354,18 @@ void GiftPageWindow::startPageRequest()
 void GiftPageWindow::failedGetGiftPageInfo()
 {
     m_pageAnswer.cancel();
-    const std::shared_ptr<GiftPageWindow> pSelf = keepSelf();
-    NotifyWindow::PopUpMessage(
-        message(kGiftMessage_NoPageInfo), NotifyWindow::Parameter(),
-        [pSelf](NotifyWindow::NotifyWindowButtonAction) { pSelf->callback_failedGetGiftPageInfo(); });
+    const engine::WeakRef<GiftPageWindow> pWeak(this);
+    NotifyWindow::PopUpMessage(message(kGiftMessage_NoPageInfo), NotifyWindow::Parameter(),
+                               [pWeak](NotifyWindow::NotifyWindowButtonAction) {
+                                   if (const engine::RefPtr<GiftPageWindow> pSelf = pWeak.lock()) {
+                                       pSelf->callback_failedGetGiftPageInfo();
+                                   }
+                               });
 }
 
 void GiftPageWindow::callback_failedGetGiftPageInfo()
 {
-    gui::WindowManager::closeWindow(keepSelf());
+    gui::WindowManager::closeWindow(cc_make_shared(this));
 }
 
 void GiftPageWindow::recv_responseGiftPageInfo(const GiftPage_Response& answer)
@@ -713,7 +717,7 @@ void GiftPageWindow::setButtonEnable(bool on)
 void GiftPageWindow::onSelectButtonBack(gui::Component*, gui::EventArgs*)
 {
     if (m_inputEnabled) {
-        gui::WindowManager::closeWindow(keepSelf());
+        gui::WindowManager::closeWindow(cc_make_shared(this));
     }
 }
 
@@ -831,11 +835,13 @@ void GiftPageWindow::startPagerMask()
     m_pMask->stopAllActions();
     m_pMask->setVisible(true);
     setButtonEnable(false);
-    const std::shared_ptr<GiftPageWindow> pSelf = keepSelf();
+    const engine::WeakRef<GiftPageWindow> pWeak(this);
     auto* pDelayed =
-        engine::Sequence::create({engine::Delay::create(kPageRequestDelay), engine::Call::create([pSelf] {
-                                      pSelf->showLoading();
-                                      pSelf->startPageRequest();
+        engine::Sequence::create({engine::Delay::create(kPageRequestDelay), engine::Call::create([pWeak] {
+                                      if (const engine::RefPtr<GiftPageWindow> pSelf = pWeak.lock()) {
+                                          pSelf->showLoading();
+                                          pSelf->startPageRequest();
+                                      }
                                   })});
     if (!pDelayed) {
         showLoading();
@@ -1049,12 +1055,11 @@ void GiftPageWindow::requestPageAfterSale()
 
 void GiftPageWindow::onHoldSellGifts(gui::Component*, gui::EventArgs*)
 {
-    const std::shared_ptr<GiftPageWindow> pSelf = keepSelf();
     AutoSelectOptionRequest request;
     request.windowType = 0;
     request.optionBits = m_optionBits;
     request.otherOptions = {kOptionIncludeMaterials};
-    request.onClose = [pSelf](int optionBits) { pSelf->onCloseItemAutoSelectOptionWindow(optionBits); };
+    request.onClose = engine::weakCallback(this, &GiftPageWindow::onCloseItemAutoSelectOptionWindow);
     FeaturePorts::get<EquipmentViewPort>().openAutoSelectOptionWindow(request);
 }
 

@@ -120,7 +120,6 @@ private:
     GiftPageWindow() = default;
     ~GiftPageWindow() override = default;
 
-    std::shared_ptr<GiftPageWindow> keepSelf();
     bool findParts();
     bool setupTitleBar();
     bool setupGroups();

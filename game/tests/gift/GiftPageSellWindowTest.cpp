@@ -5,6 +5,8 @@
 #include "gui/Image.h"
 #include "gui/ScrollArea.h"
 
+#include "engine/base/WeakRef.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -135,6 +137,22 @@ TEST_F(GiftPageSellWindowTest, AsksAboutRarityThenTheCapAndSendsNothingOnNo)
     dismiss(2);
     harness().runFor(0.5);
     EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::GiftPageSellWindow>(), nullptr);
+    EXPECT_TRUE(sentOf(kSellRequestId).empty());
+}
+
+TEST_F(GiftPageSellWindowTest, AWindowClosedUnderItsRarityQuestionIsReleasedAndItsYesSellsNothing)
+{
+    startGift();
+    std::shared_ptr<jqv::GiftPageSellWindow> pWindow = openSale({item(0, 2, 1, 100)});
+    tap(pWindow->getOkButton());
+    ASSERT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("Rare items!"));
+    const engine::WeakRef<jqv::GiftPageSellWindow> pClosed(pWindow.get());
+    pWindow.reset();
+    jqv::gui::WindowManager::closeWindow(jqv::gui::WindowManager::kCloseAllMode_All);
+    harness().step(3);
+    EXPECT_TRUE(pClosed.expired()) << "the pop-up's answer must not keep the window";
+    dismiss(1);
+    harness().runFor(0.5);
     EXPECT_TRUE(sentOf(kSellRequestId).empty());
 }
 

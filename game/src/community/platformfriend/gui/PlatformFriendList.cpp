@@ -2,7 +2,6 @@
 
 #include "base/json11/Json.h"
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "community/CommunityBoard.h"
 #include "community/FriendRows.h"
@@ -31,6 +30,8 @@
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "engine/loop/Director.h"
 #include "protocol/shop_gift_avatar.h"
 
@@ -194,9 +195,8 @@ void PlatformFriendList::actStartChangeBtn()
     if (!pAction) {
         return;
     }
-    const std::shared_ptr<PlatformFriendList> pKept = cc_make_shared(this);
-    m_pBtnViewChange->runAction(
-        engine::Sequence::create({pAction, engine::Call::create([pKept] { pKept->actInviteBtn(); })}));
+    m_pBtnViewChange->runAction(engine::Sequence::create(
+        {pAction, engine::Call::create(engine::weakCallback(this, &PlatformFriendList::actInviteBtn))}));
 }
 
 void PlatformFriendList::actInviteBtn()
@@ -230,7 +230,7 @@ void PlatformFriendList::requestQueldaFriendID()
 {
     buttonEnabled(false);
     awaitSdk(SdkWait::Groups);
-    const std::shared_ptr<PlatformFriendList> pKept = cc_make_shared(this);
+    const engine::RefPtr<PlatformFriendList> pKept(this);
     queldaWrapper::LoadFriendID(
         [pKept](const QZ::FriendGroupsRet& groups) { pKept->recvSDKQueldaFriendID(groups); });
 }
@@ -260,7 +260,7 @@ void PlatformFriendList::recvSDKQueldaFriendID(const QZ::FriendGroupsRet& groups
         return;
     }
     awaitSdk(SdkWait::Users);
-    const std::shared_ptr<PlatformFriendList> pKept = cc_make_shared(this);
+    const engine::RefPtr<PlatformFriendList> pKept(this);
     queldaWrapper::LoadFriendsInfo(
         groups, [pKept](const QZ::GroupFriendsInfoRet& info) { pKept->recvSDKQueldaFiendsInfo(info); });
 }
@@ -291,7 +291,7 @@ void PlatformFriendList::requestInGameFriends(const std::vector<std::string>& op
     const std::string requester = community::toDecimal(OwnManager::getInstance()->getLoginCUID());
     const std::vector<webapi::Parameter> parameters{{"requester_cuid", requester},
                                                     {"openids", joined(openIDs)}};
-    const std::shared_ptr<PlatformFriendList> pKept = cc_make_shared(this);
+    const engine::RefPtr<PlatformFriendList> pKept(this);
     const bool sent = webapi::Call(
         webapi::ApiType::Community, webapi::RequestType::POST, "quelda_char_list", parameters,
         [pKept](int status, const std::string& body) { pKept->recvWEBInGameFriends(status, body); });
@@ -467,7 +467,7 @@ void PlatformFriendList::callbackCommunityJoinClose(engine::Ref* pCloseInfo)
 
 void PlatformFriendList::onTapInvite(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    const std::shared_ptr<PlatformFriendList> pKept = cc_make_shared(this);
+    const engine::RefPtr<PlatformFriendList> pKept(this);
     requestAdvertisedApplication(
         [pKept](unsigned, const RpcAdvertisedApplicationResponse&) { pKept->sendInvitation(); });
 }
