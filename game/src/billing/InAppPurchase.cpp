@@ -20,6 +20,7 @@
 #include "platform/android/billing/ProductConversion.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 #include "engine/time/Clock.h"
 
@@ -166,7 +167,7 @@ bool InAppPurchase::requestProducts(ProductsCallback callback)
     }
     m_productsCallback = std::move(callback);
     m_productsSince = monotonicNow();
-    std::shared_ptr<InAppPurchase> pKept = cc_make_shared(this);
+    const engine::RefPtr<InAppPurchase> pKept(this);
     webapi::Call(webapi::ApiType::InAppPurchase, webapi::RequestType::GET, "get_products",
                  {{"platform_type", "android"}, {"account_token", authentication::GetAccountToken()}},
                  [pKept](int status, const std::string& body) { pKept->onProductsResponse(status, body); });
@@ -263,7 +264,7 @@ void InAppPurchase::onPurchaseFinished(const std::string& text)
     if (!info.orderId.empty()) {
         m_handOvers[info.orderId] = monotonicNow();
     }
-    std::shared_ptr<InAppPurchase> pKept = cc_make_shared(this);
+    const engine::RefPtr<InAppPurchase> pKept(this);
     webapi::Call(webapi::ApiType::InAppPurchase, webapi::RequestType::POST, "provide_for_android",
                  {{"account_token", authentication::GetAccountToken()},
                   {"purchase_data", info.purchaseDataBase64},

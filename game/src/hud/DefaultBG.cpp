@@ -1,6 +1,5 @@
 #include "hud/DefaultBG.h"
 
-#include "base/object/CCMakeShared.h"
 #include "gui/Image.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowAttribute.h"
@@ -10,6 +9,7 @@
 #include "engine/actions/Hide.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "engine/base/WeakRef.h"
 
 #include <algorithm>
 
@@ -145,13 +145,12 @@ void DefaultBG::onWindowClosed(const Args& pArgs)
 void DefaultBG::onEnter()
 {
     gui::Window::onEnter();
-    const std::shared_ptr<DefaultBG> pSelf = cc_make_shared(this);
     WindowManager::Event.addEventListener(WindowManager::kEventType_WindowCreated, this,
-                                          [pSelf](const Args& pArgs) { pSelf->onWindowCreated(pArgs); });
+                                          engine::weakCallback(this, &DefaultBG::onWindowCreated));
     WindowManager::Event.addEventListener(WindowManager::kEventType_BringToFront, this,
-                                          [pSelf](const Args& pArgs) { pSelf->onBringToFront(pArgs); });
+                                          engine::weakCallback(this, &DefaultBG::onBringToFront));
     WindowManager::Event.addEventListener(WindowManager::kEventType_WindowClosed, this,
-                                          [pSelf](const Args& pArgs) { pSelf->onWindowClosed(pArgs); });
+                                          engine::weakCallback(this, &DefaultBG::onWindowClosed));
 }
 
 void DefaultBG::onExit()

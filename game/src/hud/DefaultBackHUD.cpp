@@ -1,6 +1,5 @@
 #include "hud/DefaultBackHUD.h"
 
-#include "base/object/CCMakeShared.h"
 #include "base/platform/WebUrlRule.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -27,6 +26,7 @@
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/actions/FadeTo.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -228,35 +228,33 @@ void DefaultBackHUD::unbindButtons()
 
 void DefaultBackHUD::registerListeners()
 {
-    const std::shared_ptr<DefaultBackHUD> pSelf = cc_make_shared(this);
     QuestManager::Dispatcher& quests = QuestManager::event;
     quests[kQuestEventProgressEnd].addEventListener(
-        this, [pSelf](engine::Ref* pObject) { pSelf->visibleOffMenuButton(pObject); });
+        this, engine::weakCallback(this, &DefaultBackHUD::visibleOffMenuButton));
     quests[kQuestEventNoActiveQuest].addEventListener(
-        this, [pSelf](engine::Ref* pObject) { pSelf->closeQuestTelop(pObject); });
+        this, engine::weakCallback(this, &DefaultBackHUD::closeQuestTelop));
     quests[kQuestEventIntermissionEnd].addEventListener(
-        this, [pSelf](engine::Ref* pObject) { pSelf->closeQuestTelop(pObject); });
+        this, engine::weakCallback(this, &DefaultBackHUD::closeQuestTelop));
     quests[kQuestEventProgressUpdate].addEventListener(
-        this, [pSelf](engine::Ref* pObject) { pSelf->openQuestTelop(pObject); });
-    quests[kQuestEventBeginEventEnd].addEventListener(
-        this, [pSelf](engine::Ref* pObject) { pSelf->visibleOn(pObject); });
-    quests[kQuestEventEndEventEnd].addEventListener(
-        this, [pSelf](engine::Ref* pObject) { pSelf->visibleOn(pObject); });
+        this, engine::weakCallback(this, &DefaultBackHUD::openQuestTelop));
+    quests[kQuestEventBeginEventEnd].addEventListener(this,
+                                                      engine::weakCallback(this, &DefaultBackHUD::visibleOn));
+    quests[kQuestEventEndEventEnd].addEventListener(this,
+                                                    engine::weakCallback(this, &DefaultBackHUD::visibleOn));
     quests[kQuestEventNoActiveQuest].addEventListener(
-        this, [pSelf](engine::Ref* pObject) { pSelf->visibleOnMenuButton(pObject); });
+        this, engine::weakCallback(this, &DefaultBackHUD::visibleOnMenuButton));
     updateShareRewardIcon();
     m_shareRewardConnection = FeaturePorts::get<BackHudFeaturesPort>().connectShareRewardUpdate(
-        [pSelf] { pSelf->updateShareRewardIcon(); });
-    using Args = std::shared_ptr<gui::WindowManager::EventArgs>;
+        engine::weakCallback(this, &DefaultBackHUD::updateShareRewardIcon));
     gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
     windows[gui::WindowManager::kEventType_WindowCreated].addEventListener(
-        this, [pSelf](const Args& pArgs) { pSelf->callbackEventWindowCreate(pArgs); });
+        this, engine::weakCallback(this, &DefaultBackHUD::callbackEventWindowCreate));
     windows[gui::WindowManager::kEventType_WindowClosed].addEventListener(
-        this, [pSelf](const Args& pArgs) { pSelf->callbackEventWindowClose(pArgs); });
+        this, engine::weakCallback(this, &DefaultBackHUD::callbackEventWindowClose));
     own().addEventListener(OwnCharacterPort::kEventEventFlags, this,
-                           [pSelf](engine::Ref* pObject) { pSelf->onUpdateEventFlags(pObject); });
+                           engine::weakCallback(this, &DefaultBackHUD::onUpdateEventFlags));
     own().addEventListener(OwnCharacterPort::kEventPvPInfo, this,
-                           [pSelf](engine::Ref* pObject) { pSelf->onUpdatePvPInfo(pObject); });
+                           engine::weakCallback(this, &DefaultBackHUD::onUpdatePvPInfo));
 }
 
 void DefaultBackHUD::unregisterListeners()

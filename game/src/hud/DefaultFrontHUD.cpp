@@ -23,6 +23,7 @@
 #include "quest/tutorial/TutorialManager.h"
 #include "system/localize/LocalizeText.h"
 
+#include "engine/base/WeakRef.h"
 #include "engine/loop/Director.h"
 
 #include <initializer_list>
@@ -355,28 +356,25 @@ void DefaultFrontHUD::onEnter()
     updateHudInfo();
     registerMainMenuSelectorEvent();
     onUpdateEventFlags();
-    std::shared_ptr<DefaultFrontHUD> pSelf = cc_make_shared(this);
     own().addEventListener(OwnCharacterPort::kEventEventFlags, this,
-                           [pSelf](engine::Ref* pObject) { pSelf->onUpdateEventFlags(pObject); });
+                           engine::weakCallback(this, &DefaultFrontHUD::onUpdateEventFlags));
 }
 
 void DefaultFrontHUD::registerListeners()
 {
-    std::shared_ptr<DefaultFrontHUD> pSelf = cc_make_shared(this);
     for (QuestEventType type : {kQuestEventBeginEventEnd, kQuestEventEndEventEnd}) {
-        QuestManager::event[type].addEventListener(
-            this, [pSelf](engine::Ref* pObject) { pSelf->visibleOn(pObject); });
+        QuestManager::event[type].addEventListener(this,
+                                                   engine::weakCallback(this, &DefaultFrontHUD::visibleOn));
     }
-    using Args = std::shared_ptr<gui::WindowManager::EventArgs>;
     gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
     windows[gui::WindowManager::kEventType_WindowCreated].addEventListener(
-        this, [pSelf](const Args& pArgs) { pSelf->callbackEventWindowCreate(pArgs); });
+        this, engine::weakCallback(this, &DefaultFrontHUD::callbackEventWindowCreate));
     windows[gui::WindowManager::kEventType_WindowClosed].addEventListener(
-        this, [pSelf](const Args& pArgs) { pSelf->callbackEventWindowClose(pArgs); });
+        this, engine::weakCallback(this, &DefaultFrontHUD::callbackEventWindowClose));
     windows[gui::WindowManager::kEventType_BringToFront].addEventListener(
-        this, [pSelf](const Args& pArgs) { pSelf->callbackEventWindowBringToFront(pArgs); });
+        this, engine::weakCallback(this, &DefaultFrontHUD::callbackEventWindowBringToFront));
     own().addEventListener(OwnCharacterPort::kEventPlayerParam, this,
-                           [pSelf](engine::Ref* pObject) { pSelf->updateHudInfo(pObject); });
+                           engine::weakCallback(this, &DefaultFrontHUD::updateHudInfo));
 }
 
 void DefaultFrontHUD::onExit()

@@ -1,7 +1,6 @@
 #include "hud/FieldChannelName.h"
 
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "base/utility/CheckedFormat.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
@@ -23,6 +22,7 @@
 #include "engine/actions/Hide.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 namespace {
@@ -131,7 +131,6 @@ void FieldChannelName::startSwitching()
     m_pGroupWeatherIcon->setOpacity(0);
     m_pGroupWeatherIcon->setVisible(true);
     gui::Group* pWeatherGroup = m_pGroupWeatherIcon;
-    const std::shared_ptr<FieldChannelName> pSelf = cc_make_shared(this);
     // The weather group's fades run from the channel group's sequence, so one action owns the turn.
     auto fadeWeather = [pWeatherGroup](std::uint8_t opacity) {
         return engine::Call::create([pWeatherGroup, opacity]() {
@@ -140,7 +139,7 @@ void FieldChannelName::startSwitching()
     };
     m_pGroupChannelNumber->runAction(engine::RepeatForever::create(engine::Sequence::create({
         engine::FadeTo::create(kFadeSeconds, 0),
-        engine::Call::create([pSelf]() { pSelf->loadWeatherIcon(); }),
+        engine::Call::create(engine::weakCallback(this, &FieldChannelName::loadWeatherIcon)),
         fadeWeather(255),
         engine::Delay::create(kFadeSeconds + kShowSeconds),
         fadeWeather(0),
@@ -206,10 +205,9 @@ void FieldChannelName::onEnter()
     scheduleUpdate();
     JQV_GUI_ADD_EVENT_HANDLERS(FieldChannelName::onSelectButtonWindow, m_pButtonWindow,
                                gui::kEvent_TouchUpInside);
-    const std::shared_ptr<FieldChannelName> pSelf = cc_make_shared(this);
     own().addEventListener(OwnCharacterPort::kEventUpdateFieldInfo, this,
-                           [pSelf](engine::Ref* pArgument) { pSelf->onUpdateFieldInfo(pArgument); });
-    weather().addWeatherListener(this, [pSelf]() { pSelf->onUpdateWeather(); });
+                           engine::weakCallback(this, &FieldChannelName::onUpdateFieldInfo));
+    weather().addWeatherListener(this, engine::weakCallback(this, &FieldChannelName::onUpdateWeather));
 }
 
 void FieldChannelName::onExit()

@@ -2,7 +2,6 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 #include "base/utility/JsonUtility.h"
 #include "gui/Anchor.h"
 #include "gui/BMFontLabelNumber.h"
@@ -30,6 +29,8 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/TintTo.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -138,20 +139,24 @@ bool InformationBar::fetchParts()
 void InformationBar::onEnter()
 {
     gui::Window::onEnter();
-    std::shared_ptr<InformationBar> pSelf = cc_make_shared(this);
+    const engine::WeakRef<InformationBar> pWeak(this);
     QuestManager::Dispatcher& quest = QuestManager::event;
-    quest[kQuestEventNoActiveQuest].addEventListener(this, [pSelf](engine::Ref*) {
-        pSelf->visibleOnShopBtn();
-        pSelf->visibleOnCommunityBtn();
+    quest[kQuestEventNoActiveQuest].addEventListener(this, [pWeak](engine::Ref*) {
+        if (const engine::RefPtr<InformationBar> pSelf = pWeak.lock()) {
+            pSelf->visibleOnShopBtn();
+            pSelf->visibleOnCommunityBtn();
+        }
     });
-    quest[kQuestEventProgressEnd].addEventListener(this, [pSelf](engine::Ref*) {
-        pSelf->visibleOffShopBtn();
-        pSelf->visibleOffCommunityBtn();
-        pSelf->visibleOffTimerBtn();
-        pSelf->visibleOffTrophyBtn();
+    quest[kQuestEventProgressEnd].addEventListener(this, [pWeak](engine::Ref*) {
+        if (const engine::RefPtr<InformationBar> pSelf = pWeak.lock()) {
+            pSelf->visibleOffShopBtn();
+            pSelf->visibleOffCommunityBtn();
+            pSelf->visibleOffTimerBtn();
+            pSelf->visibleOffTrophyBtn();
+        }
     });
     quest[kQuestEventTrophyInfo].addEventListener(
-        this, [pSelf](engine::Ref* pObject) { pSelf->updateTrophyNum(pObject); });
+        this, engine::weakCallback(this, &InformationBar::updateTrophyNum));
     JQV_GUI_ADD_EVENT_HANDLERS(InformationBar::callbackTrophy, m_pBtnTrophy, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(InformationBar::callbackCommunity, m_pBtnCommunity, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(InformationBar::callbackShop, m_pBtnShop, gui::kEvent_TouchUpInside);
@@ -171,12 +176,11 @@ void InformationBar::onEnter()
 
 void InformationBar::registerListeners()
 {
-    std::shared_ptr<InformationBar> pSelf = cc_make_shared(this);
     own().addEventListener(OwnCharacterPort::kEventPlayerParam, this,
-                           [pSelf](engine::Ref* pObject) { pSelf->applyPlayerParam(pObject); });
+                           engine::weakCallback(this, &InformationBar::applyPlayerParam));
     own().addEventListener(OwnCharacterPort::kEventPvPInfo, this,
-                           [pSelf](engine::Ref* pObject) { pSelf->applyPvPInfo(pObject); });
-    own().addPaymentPointListener(this, [pSelf]() { pSelf->recvPaymentPoint(); });
+                           engine::weakCallback(this, &InformationBar::applyPvPInfo));
+    own().addPaymentPointListener(this, engine::weakCallback(this, &InformationBar::recvPaymentPoint));
 }
 
 void InformationBar::onExit()

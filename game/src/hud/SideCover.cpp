@@ -1,6 +1,7 @@
 #include "hud/SideCover.h"
 
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Gui.h"
 #include "gui/TiledImage.h"
 #include "gui/WindowAttribute.h"
@@ -188,11 +189,10 @@ void SideCover::onWindowClosed(const Args& pArgs)
 void SideCover::onEnter()
 {
     gui::Window::onEnter();
-    const std::shared_ptr<SideCover> pSelf = cc_make_shared(this);
     WindowManager::Event.addEventListener(WindowManager::kEventType_WindowCreated, this,
-                                          [pSelf](const Args& pArgs) { pSelf->onWindowCreated(pArgs); });
+                                          engine::weakCallback(this, &SideCover::onWindowCreated));
     WindowManager::Event.addEventListener(WindowManager::kEventType_WindowClosed, this,
-                                          [pSelf](const Args& pArgs) { pSelf->onWindowClosed(pArgs); });
+                                          engine::weakCallback(this, &SideCover::onWindowClosed));
 }
 
 void SideCover::onExit()

@@ -1,6 +1,5 @@
 #include "hud/deposit/DepositBonus.h"
 
-#include "base/object/CCMakeShared.h"
 #include "gui/Group.h"
 #include "gui/Rect.h"
 #include "hud/HUDLayoutManager.h"
@@ -11,6 +10,8 @@
 #include "quest/QuestManager.h"
 
 #include "engine/actions/FadeTo.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 namespace {
@@ -96,17 +97,30 @@ void DepositBonus::onEnter()
 {
     gui::Component::onEnter();
     scheduleUpdate();
-    const std::shared_ptr<DepositBonus> pSelf = cc_make_shared(this);
-    FeaturePorts::get<OwnCharacterPort>().addPaymentPointListener(this,
-                                                                  [pSelf]() { pSelf->updateDisplay(false); });
-    QuestManager::event[kQuestEventProgressStart].addEventListener(
-        this, [pSelf](engine::Ref*) { pSelf->layoutMode(kLayoutMode_Quest); });
+    const engine::WeakRef<DepositBonus> pWeak(this);
+    FeaturePorts::get<OwnCharacterPort>().addPaymentPointListener(this, [pWeak]() {
+        if (const engine::RefPtr<DepositBonus> pSelf = pWeak.lock()) {
+            pSelf->updateDisplay(false);
+        }
+    });
+    QuestManager::event[kQuestEventProgressStart].addEventListener(this, [pWeak](engine::Ref*) {
+        if (const engine::RefPtr<DepositBonus> pSelf = pWeak.lock()) {
+            pSelf->layoutMode(kLayoutMode_Quest);
+        }
+    });
     for (QuestEventType type : {kQuestEventIntermissionEnd, kQuestEventNoActiveQuest}) {
-        QuestManager::event[type].addEventListener(
-            this, [pSelf](engine::Ref*) { pSelf->layoutMode(kLayoutMode_Field); });
+        QuestManager::event[type].addEventListener(this, [pWeak](engine::Ref*) {
+            if (const engine::RefPtr<DepositBonus> pSelf = pWeak.lock()) {
+                pSelf->layoutMode(kLayoutMode_Field);
+            }
+        });
     }
     DepositBonusTable::getInstance()->event[DepositBonusTable::kEvent_Updated].addEventListener(
-        this, [pSelf](engine::Ref*) { pSelf->setupIconGroup(); });
+        this, [pWeak](engine::Ref*) {
+            if (const engine::RefPtr<DepositBonus> pSelf = pWeak.lock()) {
+                pSelf->setupIconGroup();
+            }
+        });
 }
 
 void DepositBonus::onExit()

@@ -1,6 +1,5 @@
 #include "hud/deposit/QuestEnchant.h"
 
-#include "base/object/CCMakeShared.h"
 #include "gui/Group.h"
 #include "gui/Rect.h"
 #include "hud/HUDLayoutManager.h"
@@ -13,6 +12,8 @@
 #include "quest/QuestSrcManager.h"
 
 #include "engine/actions/FadeTo.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 
 #include <algorithm>
 
@@ -125,17 +126,24 @@ void QuestEnchant::onEnter()
 {
     gui::Component::onEnter();
     scheduleUpdate();
-    const std::shared_ptr<QuestEnchant> pSelf = cc_make_shared(this);
-    QuestManager::event[kQuestEventProgressStart].addEventListener(this, [pSelf](engine::Ref*) {
-        pSelf->setupEnchantIcon();
-        pSelf->layoutMode(kLayoutMode_Shown);
+    const engine::WeakRef<QuestEnchant> pWeak(this);
+    QuestManager::event[kQuestEventProgressStart].addEventListener(this, [pWeak](engine::Ref*) {
+        if (const engine::RefPtr<QuestEnchant> pSelf = pWeak.lock()) {
+            pSelf->setupEnchantIcon();
+            pSelf->layoutMode(kLayoutMode_Shown);
+        }
     });
-    QuestManager::event[kQuestEventProgressUpdate].addEventListener(
-        this, [pSelf](engine::Ref*) { pSelf->onProgressUpdate(); });
+    QuestManager::event[kQuestEventProgressUpdate].addEventListener(this, [pWeak](engine::Ref*) {
+        if (const engine::RefPtr<QuestEnchant> pSelf = pWeak.lock()) {
+            pSelf->onProgressUpdate();
+        }
+    });
     for (QuestEventType type : {kQuestEventIntermissionEnd, kQuestEventNoActiveQuest}) {
-        QuestManager::event[type].addEventListener(this, [pSelf](engine::Ref*) {
-            pSelf->m_enchantFlags = 0;
-            pSelf->layoutMode(kLayoutMode_Ended);
+        QuestManager::event[type].addEventListener(this, [pWeak](engine::Ref*) {
+            if (const engine::RefPtr<QuestEnchant> pSelf = pWeak.lock()) {
+                pSelf->m_enchantFlags = 0;
+                pSelf->layoutMode(kLayoutMode_Ended);
+            }
         });
     }
 }

@@ -2,7 +2,6 @@
 
 #include "base/json11/Json.h"
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
@@ -13,6 +12,9 @@
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/webapi/WebApi.h"
+
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 
 #include <memory>
 #include <utility>
@@ -87,7 +89,7 @@ bool AgreementWindow::init()
     }
     addChildComponent(m_pRoot.get());
     switchToWorld(m_info.worldNumber);
-    std::shared_ptr<AgreementWindow> pSelf = cc_make_shared(this);
+    const engine::RefPtr<AgreementWindow> pSelf(this);
     // The token is one path segment of the request, so it is encoded whole; the web API never
     // logs the path.
     webapi::Call(webapi::ApiType::Account, webapi::RequestType::GET,
@@ -164,7 +166,7 @@ void AgreementWindow::onReceiveAccountInfo(int status, const std::string& body)
 
 void AgreementWindow::onTapDecideButton(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    std::shared_ptr<AgreementWindow> pSelf = cc_make_shared(this);
+    const engine::RefPtr<AgreementWindow> pSelf(this);
     if (authentication::RequestUseRevCode(m_code, [pSelf](RequestResult result, const RevCode& code) {
             pSelf->onReceiveUseRevCodeComplete(result, code);
         })) {
@@ -200,8 +202,7 @@ void AgreementWindow::onClose()
 {
     changeState(kState_Closing);
     switchToWorld(authentication::GetSavedWorldID());
-    std::shared_ptr<AgreementWindow> pSelf = cc_make_shared(this);
-    runClose(*m_pRoot, [pSelf] { pSelf->onCompleteCloseAction(); });
+    runClose(*m_pRoot, engine::weakCallback(this, &AgreementWindow::onCompleteCloseAction));
 }
 
 void AgreementWindow::onCompleteCloseAction()

@@ -1,6 +1,5 @@
 #include "hud/handover/HandOverCodeConfirmBoard.h"
 
-#include "base/object/CCMakeShared.h"
 #include "base/platform/NativeMailer.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -9,6 +8,8 @@
 #include "hud/handover/HandOverPageParts.h"
 #include "network/authentication/Authentication.h"
 #include "system/localize/LocalizeText.h"
+
+#include "engine/base/WeakRef.h"
 
 #include <memory>
 
@@ -74,8 +75,7 @@ void HandOverCodeConfirmBoard::onTapSendByMail(gui::Component* /*pSender*/, gui:
 
 void HandOverCodeConfirmBoard::onTapCancel(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    std::shared_ptr<HandOverCodeConfirmBoard> pSelf = cc_make_shared(this);
-    m_frame.fadeOut([pSelf] { pSelf->onCloseWindow(); });
+    m_frame.fadeOut(engine::weakCallback(this, &HandOverCodeConfirmBoard::onCloseWindow));
 }
 
 void HandOverCodeConfirmBoard::onCloseWindow()

@@ -2,7 +2,6 @@
 
 #include "base/json11/Json.h"
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
@@ -21,6 +20,8 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 
 #include <memory>
 
@@ -109,16 +110,14 @@ void HandOverCodeInputBoard::update(float /*dt*/)
 void HandOverCodeInputBoard::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
 {
     if (pInfo && pInfo->key == KeypadEventDispatcher::kKeyBack) {
-        std::shared_ptr<HandOverCodeInputBoard> pSelf = cc_make_shared(this);
-        m_frame.fadeOut([pSelf] { pSelf->onCloseWindow(); });
+        m_frame.fadeOut(engine::weakCallback(this, &HandOverCodeInputBoard::onCloseWindow));
     }
 }
 
 void HandOverCodeInputBoard::onTapCancel(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
     m_busy = true;
-    std::shared_ptr<HandOverCodeInputBoard> pSelf = cc_make_shared(this);
-    m_frame.fadeOut([pSelf] { pSelf->onCloseWindow(); });
+    m_frame.fadeOut(engine::weakCallback(this, &HandOverCodeInputBoard::onCloseWindow));
 }
 
 void HandOverCodeInputBoard::onCloseWindow()
@@ -132,7 +131,7 @@ void HandOverCodeInputBoard::onCloseWindow()
 
 void HandOverCodeInputBoard::onTapConfirmCode(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    std::shared_ptr<HandOverCodeInputBoard> pSelf = cc_make_shared(this);
+    const engine::RefPtr<HandOverCodeInputBoard> pSelf(this);
     m_busy = true;
     const bool sent = authentication::RequestExistenceCheck(
         m_pInputPage->getText(), [pSelf](RequestResult result, const ExistenceInfo& info) {
@@ -160,7 +159,7 @@ void HandOverCodeInputBoard::onReceiveExistenceCheck(RequestResult result, const
 
 void HandOverCodeInputBoard::prepareInputConfirmWindow()
 {
-    std::shared_ptr<HandOverCodeInputBoard> pSelf = cc_make_shared(this);
+    const engine::RefPtr<HandOverCodeInputBoard> pSelf(this);
     const bool sent = webapi::Call(
         webapi::ApiType::Account, webapi::RequestType::GET, characterPath(m_acceptedAccount.accountToken), {},
         [pSelf](int status, const std::string& body) { pSelf->onReceiveAccountInfo(status, body); });
@@ -237,18 +236,17 @@ void HandOverCodeInputBoard::flipToInputWindow()
 
 void HandOverCodeInputBoard::flip()
 {
-    std::shared_ptr<HandOverCodeInputBoard> pSelf = cc_make_shared(this);
     gui::Image9Slice* pBase = m_frame.getBase();
     pBase->stopAllActions();
     pBase->runAction(engine::Sequence::create(
         {engine::Ease::create(engine::EaseKind::SineIn,
                               engine::Spawn::create({engine::ScaleTo::create(kFlipHalfSeconds, 0.0f, 0.95f),
                                                      engine::FadeTo::create(kFlipHalfSeconds, 125)})),
-         engine::Call::create([pSelf] { pSelf->onFlippedMiddle(); }),
+         engine::Call::create(engine::weakCallback(this, &HandOverCodeInputBoard::onFlippedMiddle)),
          engine::Ease::create(engine::EaseKind::SineIn,
                               engine::Spawn::create({engine::ScaleTo::create(kFlipHalfSeconds, 1.0f, 1.0f),
                                                      engine::FadeTo::create(kFlipHalfSeconds, 255)})),
-         engine::Call::create([pSelf] { pSelf->onFlippedEnd(); })}));
+         engine::Call::create(engine::weakCallback(this, &HandOverCodeInputBoard::onFlippedEnd))}));
 }
 
 void HandOverCodeInputBoard::onFlippedMiddle()
@@ -282,7 +280,7 @@ void HandOverCodeInputBoard::onTapReturnToInput(gui::Component* /*pSender*/, gui
 
 void HandOverCodeInputBoard::onTapConfirmToHandOver(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    std::shared_ptr<HandOverCodeInputBoard> pSelf = cc_make_shared(this);
+    const engine::RefPtr<HandOverCodeInputBoard> pSelf(this);
     m_busy = true;
     const bool sent =
         authentication::RequestUseRevCode(m_acceptedCode, [pSelf](RequestResult result, const RevCode& code) {

@@ -1,7 +1,6 @@
 #include "hud/handover/InputWindow.h"
 
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
@@ -17,6 +16,8 @@
 #include "system/localize/LocalizeText.h"
 
 #include "engine/actions/FadeTo.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 
 #include <memory>
 
@@ -151,7 +152,7 @@ void InputWindow::onTapDecideButton(gui::Component* /*pSender*/, gui::EventArgs*
         onTapDecideButtonUnderTutorial();
         return;
     }
-    std::shared_ptr<InputWindow> pSelf = cc_make_shared(this);
+    const engine::RefPtr<InputWindow> pSelf(this);
     if (authentication::RequestExistenceCheck(m_pTextInput->getText(),
                                               [pSelf](RequestResult result, const ExistenceInfo& info) {
                                                   pSelf->onReceiveExistenceCheck(result, info);
@@ -225,8 +226,7 @@ void InputWindow::onClose()
 {
     TutorialManager::closeDeviceCodeInputTutorial();
     changeState(kState_Closing);
-    std::shared_ptr<InputWindow> pSelf = cc_make_shared(this);
-    runClose(*m_pRoot, [pSelf] { pSelf->onCompleteCloseAction(); });
+    runClose(*m_pRoot, engine::weakCallback(this, &InputWindow::onCompleteCloseAction));
     m_pBackdrop->runAction(engine::FadeTo::create(kCloseDuration, 0));
 }
 

@@ -28,6 +28,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 #include <utility>
 
@@ -180,14 +181,13 @@ void OtherPageWindow::popDownAnimation()
     m_pPanel->stopAllActions();
     m_pBackground->setOpacity(255);
     m_pPanel->setOpacity(255);
-    std::shared_ptr<OtherPageWindow> pSelf = cc_make_shared(this);
     engine::FiniteTimeAction* pFade = engine::FadeOut::create(kPopDownDuration);
     engine::FiniteTimeAction* pPanelOut = engine::Sequence::create(
         {engine::Spawn::create(
              {engine::ScaleTo::create(kPopDownDuration, 0.0f),
               engine::MoveTo::create(kPopDownDuration, engine::Vec2(m_pPanel->getPositionX(), 0.0f)),
               engine::FadeOut::create(kPopDownDuration)}),
-         engine::Call::create([pSelf] { pSelf->callbackClose(); })});
+         engine::Call::create(engine::weakCallback(this, &OtherPageWindow::callbackClose))});
     if (!pFade || !pPanelOut) {
         callbackClose();
         return;

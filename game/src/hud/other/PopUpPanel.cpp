@@ -8,6 +8,8 @@
 #include "gui/WindowManager.h"
 
 #include "engine/actions/Call.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 
 #include <memory>
 
@@ -43,10 +45,12 @@ bool popDownPanel(gui::Component* pPanel, const std::function<void()>& onEnd)
 
 bool popDownAndClose(gui::Window& window, gui::Component* pPanel, gui::Component* pLayout)
 {
-    std::shared_ptr<gui::Window> pKept = cc_make_shared(&window);
-    return popDownPanel(pPanel, [pKept, pLayout] {
-        pLayout->setVisible(false);
-        gui::WindowManager::closeWindow(pKept);
+    const engine::WeakRef<gui::Window> pWeak(&window);
+    return popDownPanel(pPanel, [pWeak, pLayout] {
+        if (const engine::RefPtr<gui::Window> pWindow = pWeak.lock()) {
+            pLayout->setVisible(false);
+            gui::WindowManager::closeWindow(cc_make_shared(pWindow.get()));
+        }
     });
 }
 

@@ -13,6 +13,9 @@
 #include "hud/other/PageLayout.h"
 #include "network/authentication/Authentication.h"
 
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
+
 #include <memory>
 
 namespace jqv {
@@ -71,7 +74,7 @@ bool RestoreCharacterWindow::init(const engine::Rect& rect)
 void RestoreCharacterWindow::requestCreateRevCode()
 {
     m_pLabelCode->setText(std::string());
-    std::shared_ptr<RestoreCharacterWindow> pSelf = cc_make_shared(this);
+    const engine::RefPtr<RestoreCharacterWindow> pSelf(this);
     const bool sent = authentication::RequestGenerateRevCode(
         [pSelf](RequestResult result, const authentication::revcode::RevCode& code) {
             pSelf->callback_GetRevCodeResponse(result, code);
@@ -107,14 +110,17 @@ void RestoreCharacterWindow::callback_GetRevCodeResponse(RequestResult result,
     if (ok) {
         m_pLabelCode->setText(code);
     }
-    std::shared_ptr<RestoreCharacterWindow> pSelf = cc_make_shared(this);
+    const engine::WeakRef<RestoreCharacterWindow> pWeak(this);
     const NotifyWindow::Handle pNotice = other::popUpNotice(
         other::localizedText(kTextTable, resultTextKey(result)), NotifyWindow::kButtonType_None,
-        [pSelf, ok, code](NotifyWindow::NotifyWindowButtonAction /*action*/) {
+        [pWeak, ok, code](NotifyWindow::NotifyWindowButtonAction /*action*/) {
+            // The code is the player's even when the window has gone, so the mail composer still opens.
             if (ok) {
                 openMailComposer(code);
             }
-            pSelf->m_renewing = false;
+            if (const engine::RefPtr<RestoreCharacterWindow> pSelf = pWeak.lock()) {
+                pSelf->m_renewing = false;
+            }
         });
     if (!pNotice) {
         m_renewing = false;
@@ -142,10 +148,14 @@ void RestoreCharacterWindow::touchButton_RebuildCode(gui::Component* /*pSender*/
         return;
     }
     m_renewing = true;
-    std::shared_ptr<RestoreCharacterWindow> pSelf = cc_make_shared(this);
+    const engine::WeakRef<RestoreCharacterWindow> pWeak(this);
     const NotifyWindow::Handle pConfirm = other::popUpNotice(
         other::localizedText(kTextTable, "revText.rev_confirm_to_execute"), NotifyWindow::kButtonType_YesNo,
-        [pSelf](NotifyWindow::NotifyWindowButtonAction action) {
+        [pWeak](NotifyWindow::NotifyWindowButtonAction action) {
+            const engine::RefPtr<RestoreCharacterWindow> pSelf = pWeak.lock();
+            if (!pSelf) {
+                return;
+            }
             if (action == NotifyWindow::kButtonAction_Yes) {
                 pSelf->requestCreateRevCode();
             } else {

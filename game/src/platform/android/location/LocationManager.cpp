@@ -4,6 +4,7 @@
 #include "base/object/CCMakeShared.h"
 #include "platform/android/location/LocationManagerContractImpl.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 #include "engine/time/Clock.h"
 
@@ -133,7 +134,7 @@ bool LocationManager::startService(bool flag)
         log::push(log::Location, log::Error, "[FAILED] Start up LocationManager");
         return false;
     }
-    std::shared_ptr<LocationManager> pSelf = cc_make_shared(this);
+    const engine::RefPtr<LocationManager> pSelf(this);
     startUpdatingLocation(
         [pSelf](ResultCode code, const LatLng& position) { pSelf->onLocationObtained(code, position); },
         flag);
@@ -179,7 +180,7 @@ void LocationManager::stopUpdatingLocation()
 
 void LocationManager::onLocationObtained(ResultCode code, const LatLng& position)
 {
-    const std::shared_ptr<LocationManager> pKeep = cc_make_shared(this);
+    const engine::RefPtr<LocationManager> pKeep(this);
     // Taken out first: a callback that asks again appends to an empty list, and its request is
     // served by a fresh start below instead of being dropped by the stop.
     std::vector<Request> answered;
@@ -219,7 +220,7 @@ void LocationManager::cancelRequestLocation(OperateReason reason)
 
 void LocationManager::locationServiceRequestTimeoutCheck(float)
 {
-    const std::shared_ptr<LocationManager> pKeep = cc_make_shared(this);
+    const engine::RefPtr<LocationManager> pKeep(this);
     const std::int64_t now = nowSeconds();
     std::vector<Request> expired;
     std::vector<Request> waiting;

@@ -9,6 +9,7 @@
 #include "platform/android/push_notification/IPushNotificationContract.h"
 #include "system/option/OptionSetting.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 #include "protocol/login_social_field.h"
 
@@ -97,7 +98,7 @@ bool PushNotification::registerDevice()
     if (m_busy) {
         return false;
     }
-    const std::shared_ptr<PushNotification> pSelf = cc_make_shared(this);
+    const engine::RefPtr<PushNotification> pSelf(this);
     if (!config::requestGetConfig([pSelf](const config::Config& config) { pSelf->onGetConfig(config); })) {
         return false;
     }
@@ -122,7 +123,7 @@ void PushNotification::onGetConfig(const config::Config& config)
 
 void PushNotification::onRegistered(bool success, const std::string& deviceID)
 {
-    const std::shared_ptr<PushNotification> pSelf = cc_make_shared(this);
+    const engine::RefPtr<PushNotification> pSelf(this);
     addJob([pSelf, success, deviceID] { pSelf->onRegisteredJob(success, deviceID); });
 }
 
