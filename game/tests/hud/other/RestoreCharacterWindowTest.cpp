@@ -5,6 +5,8 @@
 #include "network/authentication/Authentication.h"
 #include "network/authentication/StoredValues.h"
 
+#include "engine/base/WeakRef.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,6 +145,23 @@ TEST_F(RestoreCharacterWindowTest, ANoKeepsTheCodeAndAllowsAnotherRenewal)
 
     EXPECT_FALSE(pWindow->isRenewing());
     EXPECT_EQ(kCode, pWindow->getCodeLabel()->getText());
+    EXPECT_EQ(0U, m_web.requestCount());
+}
+
+TEST_F(RestoreCharacterWindowTest, AWindowClosedUnderItsRenewalConfirmationIsReleasedAndItsYesAsksForNoCode)
+{
+    auth::revcode::SaveRevCode(kCode);
+    const engine::WeakRef<RestoreCharacterWindow> pClosed(open().get());
+    ASSERT_FALSE(pClosed.expired());
+    pClosed.lock()->touchButton_RebuildCode(nullptr, nullptr);
+    harness().runFor(0.5);
+    ASSERT_EQ("Make a new code?", popUpText());
+
+    WindowManager::terminateAllWindowSync();
+    harness().step(2);
+    EXPECT_TRUE(pClosed.expired()) << "the confirmation's answer must not keep the window";
+    pressPopUp("BtnYes");
+    EXPECT_EQ(0U, popUpCount());
     EXPECT_EQ(0U, m_web.requestCount());
 }
 
