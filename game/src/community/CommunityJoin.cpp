@@ -22,7 +22,6 @@
 #include "field_window/mercenary/MercenarySelect.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
-#include "gui/EventHandlerMacros.h"
 #include "gui/FaceIcon.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -73,6 +72,7 @@
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/WeakRef.h"
 
 #include "base/json11/Json.h"
 
@@ -123,6 +123,27 @@ std::string inviteText(const std::string& key)
 void setNumber(gui::Label* pLabel, int value)
 {
     pLabel->setText(std::to_string(value));
+}
+
+void setEmptySprite(EquipmentIcon& icon, EquipmentIcon::EmptyIconType type)
+{
+    if (gui::Image* pEmpty = icon.getEmptyIcon()) {
+        pEmpty->setSprite(Sprite::create(EquipmentIcon::getEmptyIconFileName(type)));
+    }
+}
+
+// The item of the own weapon or protector box with the uid of `item`; null when neither holds it.
+std::shared_ptr<ItemOne> findOwnEquipment(const ItemOne& item)
+{
+    for (const e_ItemBoxType type : {ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_PROTECTOR}) {
+        const ItemBox* pBox = ItemBoxManager::getItemBox(type);
+        if (pBox && pBox->getItemCount() > 0) {
+            if (std::shared_ptr<ItemOne> pOwned = pBox->getItemByUID(item.getItemUID())) {
+                return pOwned;
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -313,7 +334,7 @@ void CommunityJoin::reqCharDetail()
     m_isDetailLoaded = false;
     // A detail that never comes is a failed one: the popup stops waiting for it.
     m_detailAnswer.sent([this] { callbackCharDetail(0, std::string()); });
-    std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
+    const engine::RefPtr<CommunityJoin> pKept(this);
     const auto answer = [pKept, serial](int status, const std::string& body) {
         pKept->answerCharDetail(serial, status, body);
     };
@@ -376,7 +397,7 @@ void CommunityJoin::reqItemInfo()
     const std::string x = std::string("[") + kWeaponItemRequest +
                           checked_format::formatInteger(kBoxItemRequest, ITEM_BOX_TYPE_PROTECTOR).text + "]";
     const unsigned int serial = ++m_itemSerial;
-    std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
+    const engine::RefPtr<CommunityJoin> pKept(this);
     webapi::Call(webapi::ApiType::Item, webapi::RequestType::POST, community::toDecimal(m_targetCUID),
                  {{"x", x}}, [pKept, serial](int status, const std::string& body) {
                      pKept->answerItemInfo(serial, status, body);
@@ -429,17 +450,8 @@ bool CommunityJoin::setupItemIconWeapon(const json11::Json& items)
     if (!pIcon) {
         return false;
     }
-    if (gui::Image* pEmpty = pIcon->getEmptyIcon()) {
-        pEmpty->setSprite(Sprite::create(EquipmentIcon::getEmptyIconFileName(EquipmentIcon::kEmptyWeapon)));
-    }
-    pIcon->setLocked(false);
-    pIcon->setupIcon(m_charInfo.m_bodyInfo.m_shapeInfo.getSex().getID(), *m_weaponItem);
-    gui::Button* pButton = pIcon->getTouchButton();
-    if (pButton) {
-        pButton->setEnabled(true);
-        JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackWeaponItemIconTap, pButton,
-                                   gui::kEvent_TouchUpInside);
-    }
+    setEmptySprite(*pIcon, EquipmentIcon::kEmptyWeapon);
+    setupItemIcon(*pIcon, *m_weaponItem, &CommunityJoin::callbackWeaponItemIconTap);
     return true;
 }
 
@@ -467,16 +479,21 @@ bool CommunityJoin::setupItemIconArromorUpper(const json11::Json& items)
         if (!pIcon) {
             return false;
         }
-        pIcon->setLocked(false);
-        pIcon->setupIcon(m_charInfo.m_bodyInfo.m_shapeInfo.getSex().getID(), *m_armorItem);
-        if (gui::Button* pButton = pIcon->getTouchButton()) {
-            pButton->setEnabled(true);
-            JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackArromorItemIconTap, pButton,
-                                       gui::kEvent_TouchUpInside);
-        }
+        setupItemIcon(*pIcon, *m_armorItem, &CommunityJoin::callbackArromorItemIconTap);
         return true;
     }
     return false;
+}
+
+void CommunityJoin::setupItemIcon(EquipmentIcon& icon, const ItemOne& item, ButtonHandler onTap)
+{
+    icon.setLocked(false);
+    icon.setupIcon(m_charInfo.m_bodyInfo.m_shapeInfo.getSex().getID(), item);
+    if (gui::Button* pButton = icon.getTouchButton()) {
+        pButton->setEnabled(true);
+        pButton->addEventHandlers(this, static_cast<gui::Component::EventAction>(onTap),
+                                  gui::kEvent_TouchUpInside, nullptr);
+    }
 }
 
 EquipmentIcon* CommunityJoin::createItemIcon(gui::Group* pGroup)
@@ -494,9 +511,7 @@ void CommunityJoin::itemIconEmpty(gui::Group* pGroup, EquipmentIcon::EmptyIconTy
     if (!pIcon) {
         return;
     }
-    if (gui::Image* pEmpty = pIcon->getEmptyIcon()) {
-        pEmpty->setSprite(Sprite::create(EquipmentIcon::getEmptyIconFileName(type)));
-    }
+    setEmptySprite(*pIcon, type);
     pIcon->setEmpty(true);
     pIcon->setLocked(false);
     if (gui::Button* pButton = pIcon->getTouchButton()) {
@@ -524,16 +539,7 @@ void CommunityJoin::openEquipmentDetail(const std::shared_ptr<ItemOne>& pItem)
     parameter.iconSex = m_charInfo.m_bodyInfo.m_shapeInfo.getSex().getID();
     if (isOwn()) {
         // The own item is shown as the own boxes hold it, with its passive skills.
-        std::shared_ptr<ItemOne> pOwned;
-        for (const e_ItemBoxType type : {ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_PROTECTOR}) {
-            const ItemBox* pBox = ItemBoxManager::getItemBox(type);
-            if (pBox && pBox->getItemCount() > 0) {
-                pOwned = pBox->getItemByUID(pItem->getItemUID());
-            }
-            if (pOwned) {
-                break;
-            }
-        }
+        const std::shared_ptr<ItemOne> pOwned = findOwnEquipment(*pItem);
         if (!pOwned) {
             return;
         }
@@ -797,22 +803,28 @@ void CommunityJoin::setupBtnHiddenAll()
     }
 }
 
-void CommunityJoin::startRequest(Request request)
+template <class Send>
+void CommunityJoin::sendRequest(Request request, gui::Button* pButton, BtnKind kind, Send send)
 {
-    m_requestTargets[request] = m_targetCUID;
-    // An answer that never comes ends the wait as a failure; a later one is then dropped.
-    m_requests[request].sent([this] { setupBtn(); });
+    GmClContract* pContract = NetworkManager::getGmCl();
+    if (m_requests[request].isOnItsWay() || !pContract) {
+        return;
+    }
+    btnTouchEnabled(pButton, false, kind);
+    (pContract->*send)(community::toCUID(m_targetCUID));
+    startRequest(request);
 }
 
-bool CommunityJoin::finishRequest(Request request)
+void CommunityJoin::startRequest(Request request)
 {
-    return m_requests[request].answered() && m_requestTargets[request] == m_targetCUID;
+    // An answer that never comes ends the wait as a failure; a later one is then dropped.
+    m_requests[request].sent(m_targetCUID, [this] { setupBtn(); });
 }
 
 bool CommunityJoin::isRequesting() const
 {
     return std::any_of(m_requests.begin(), m_requests.end(),
-                       [](const rpc::AwaitedAnswer& request) { return request.isOnItsWay(); }) ||
+                       [](const SocialRequest& request) { return request.isOnItsWay(); }) ||
            m_warpRequest.isOnItsWay();
 }
 
@@ -837,6 +849,22 @@ void CommunityJoin::closeLinkWindow()
     gui::WindowManager::executeCloseWindow<QuestAccept>();
 }
 
+std::array<std::pair<gui::Button*, CommunityJoin::ButtonHandler>, 12> CommunityJoin::buttonHandlers() const
+{
+    return {{{m_pBtnClose, &CommunityJoin::callbackBtnClose},
+             {m_pBtnWarp, &CommunityJoin::callbackBtnWarp},
+             {m_pBtnInviteToGroupChat, &CommunityJoin::callbackBtnInviteToGroupChat},
+             {m_pBtnParty, &CommunityJoin::callbackBtnParty},
+             {m_pBtnChat, &CommunityJoin::callbackBtnChat},
+             {m_pBtnDetail, &CommunityJoin::callbackBtnDetail},
+             {m_pBtnFavoriteEntry, &CommunityJoin::callbackBtnFavoriteEntry},
+             {m_pBtnFavoriteRemove, &CommunityJoin::callbackBtnFavoriteRemove},
+             {m_pBtnFriendEntry, &CommunityJoin::callbackBtnFriendEntry},
+             {m_pBtnFriendRemove, &CommunityJoin::callbackBtnFriendRemove},
+             {m_pBtnNGAppend, &CommunityJoin::callbackBtnNGAppend},
+             {m_pBtnSwitchComment, &CommunityJoin::callbackBtnSwitchComment}}};
+}
+
 void CommunityJoin::registerHandlers()
 {
     OwnManager* pOwn = OwnManager::getInstance();
@@ -854,24 +882,10 @@ void CommunityJoin::registerHandlers()
         events[type].addEventListener(this, [this](engine::Ref*) { recvQuestData(); });
     }
     registerAnswers();
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnClose, m_pBtnClose, gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnWarp, m_pBtnWarp, gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnInviteToGroupChat, m_pBtnInviteToGroupChat,
-                               gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnParty, m_pBtnParty, gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnChat, m_pBtnChat, gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnDetail, m_pBtnDetail, gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnFavoriteEntry, m_pBtnFavoriteEntry,
-                               gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnFavoriteRemove, m_pBtnFavoriteRemove,
-                               gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnFriendEntry, m_pBtnFriendEntry,
-                               gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnFriendRemove, m_pBtnFriendRemove,
-                               gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnNGAppend, m_pBtnNGAppend, gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnSwitchComment, m_pBtnSwitchComment,
-                               gui::kEvent_TouchUpInside);
+    for (const auto& [pButton, handler] : buttonHandlers()) {
+        pButton->addEventHandlers(this, static_cast<gui::Component::EventAction>(handler),
+                                  gui::kEvent_TouchUpInside, nullptr);
+    }
 }
 
 void CommunityJoin::registerAnswers()
@@ -883,29 +897,30 @@ void CommunityJoin::registerAnswers()
     listenForQuestAnswer<QuestAcceptResponse>(kQuestEventAccept,
                                               &CommunityJoin::recvCommunityQuestAcceptResponse);
     listenForResult<CommunityFriendAdd_Response>(ReceiveEventType::C_GMCL_FRIEND_ADD_REQ_Response,
-                                                 &CommunityJoin::recvFriendAdd);
+                                                 kRequest_Friend, &CommunityJoin::recvFriendAdd);
     listenForResult<CommunityFriendDelete_Response>(ReceiveEventType::C_GMCL_FRIEND_DELETE_REQ_Response,
-                                                    &CommunityJoin::recvFriendDelete);
+                                                    kRequest_Friend, &CommunityJoin::recvFriendDelete);
     listenForResult<CommunityFriendRegister_Response>(
-        ReceiveEventType::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response, &CommunityJoin::recvFavoriteRegister);
+        ReceiveEventType::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response, kRequest_Favorite,
+        &CommunityJoin::recvFavoriteRegister);
     listenForResult<CommunityFriendUnRegister_Response>(
-        ReceiveEventType::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response,
+        ReceiveEventType::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response, kRequest_Favorite,
         &CommunityJoin::recvFavoriteUnregister);
     // Any answer of the black list, also another class, ends the wait.
-    rpc::listenForAnswer<BlackListAppend_Response>(
-        ReceiveEventType::C_GMCL_BLACKLIST_APPEND_REQ_Response, this,
-        [this](BlackListAppend_Response&) { recvBlackList(); }, [this] { recvBlackList(); });
-    rpc::listenForAnswer<BlackListDelete_Response>(
-        ReceiveEventType::C_GMCL_BLACKLIST_DELETE_REQ_Response, this,
-        [this](BlackListDelete_Response&) { recvBlackList(); }, [this] { recvBlackList(); });
+    m_requests[kRequest_BlackList].listenFor<BlackListAppend_Response>(
+        ReceiveEventType::C_GMCL_BLACKLIST_APPEND_REQ_Response,
+        [this](std::uint64_t, const BlackListAppend_Response*) { setupBtn(); });
+    m_requests[kRequest_BlackList].listenFor<BlackListDelete_Response>(
+        ReceiveEventType::C_GMCL_BLACKLIST_DELETE_REQ_Response,
+        [this](std::uint64_t, const BlackListDelete_Response*) { setupBtn(); });
 }
 
 template <class Answer>
-void CommunityJoin::listenForResult(ReceiveEventType kind, void (CommunityJoin::*recv)(int))
+void CommunityJoin::listenForResult(ReceiveEventType kind, Request request, void (CommunityJoin::*recv)(bool))
 {
-    rpc::listenForAnswer<Answer>(
-        kind, this, [this, recv](Answer& answer) { (this->*recv)(answer.result); },
-        [this, recv] { (this->*recv)(0); });
+    m_requests[request].listenFor<Answer>(kind, [this, recv](std::uint64_t target, const Answer* pAnswer) {
+        (this->*recv)(target == m_targetCUID && pAnswer && pAnswer->result == kResultSuccess);
+    });
 }
 
 template <class Answer>
@@ -926,75 +941,37 @@ void CommunityJoin::unregisterHandlers()
                                       kQuestEventCommunityQuestWarp, kQuestEventRetire, kQuestEventAccept}) {
         QuestManager::event[type].removeEventListener(this);
     }
-    rpc::stopListening(this, {ReceiveEventType::C_GMCL_FRIEND_ADD_REQ_Response,
-                              ReceiveEventType::C_GMCL_FRIEND_DELETE_REQ_Response,
-                              ReceiveEventType::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response,
-                              ReceiveEventType::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response,
-                              ReceiveEventType::C_GMCL_BLACKLIST_APPEND_REQ_Response,
-                              ReceiveEventType::C_GMCL_BLACKLIST_DELETE_REQ_Response});
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnClose, m_pBtnClose, gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnWarp, m_pBtnWarp, gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnInviteToGroupChat, m_pBtnInviteToGroupChat,
-                                  gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnParty, m_pBtnParty, gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnChat, m_pBtnChat, gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnDetail, m_pBtnDetail, gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnFavoriteEntry, m_pBtnFavoriteEntry,
-                                  gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnFavoriteRemove, m_pBtnFavoriteRemove,
-                                  gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnFriendEntry, m_pBtnFriendEntry,
-                                  gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnFriendRemove, m_pBtnFriendRemove,
-                                  gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnNGAppend, m_pBtnNGAppend,
-                                  gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnSwitchComment, m_pBtnSwitchComment,
-                                  gui::kEvent_TouchUpInside);
+    for (SocialRequest& request : m_requests) {
+        request.stopListening();
+    }
+    for (const auto& [pButton, handler] : buttonHandlers()) {
+        pButton->removeEventHandlers(this, static_cast<gui::Component::EventAction>(handler),
+                                     gui::kEvent_TouchUpInside);
+    }
 }
 
 void CommunityJoin::callbackBtnFriendEntry(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    GmClContract* pContract = NetworkManager::getGmCl();
-    if (m_requests[kRequest_Friend].isOnItsWay() || !pContract) {
-        return;
-    }
-    btnTouchEnabled(m_pBtnFriendEntry, false, kBtnKind_FriendEntry);
-    pContract->C_GMCL_FRIEND_ADD_REQ(community::toCUID(m_targetCUID));
-    startRequest(kRequest_Friend);
+    sendRequest(kRequest_Friend, m_pBtnFriendEntry, kBtnKind_FriendEntry,
+                &GmClContract::C_GMCL_FRIEND_ADD_REQ);
 }
 
 void CommunityJoin::callbackBtnFriendRemove(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    GmClContract* pContract = NetworkManager::getGmCl();
-    if (m_requests[kRequest_Friend].isOnItsWay() || !pContract) {
-        return;
-    }
-    btnTouchEnabled(m_pBtnFriendRemove, false, kBtnKind_FriendRemove);
-    pContract->C_GMCL_FRIEND_DELETE_REQ(community::toCUID(m_targetCUID));
-    startRequest(kRequest_Friend);
+    sendRequest(kRequest_Friend, m_pBtnFriendRemove, kBtnKind_FriendRemove,
+                &GmClContract::C_GMCL_FRIEND_DELETE_REQ);
 }
 
 void CommunityJoin::callbackBtnFavoriteEntry(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    GmClContract* pContract = NetworkManager::getGmCl();
-    if (m_requests[kRequest_Favorite].isOnItsWay() || !pContract) {
-        return;
-    }
-    btnTouchEnabled(m_pBtnFavoriteEntry, false, kBtnKind_FavoriteEntry);
-    pContract->C_GMCL_FAVORITE_FRIEND_REGISTER_REQ(community::toCUID(m_targetCUID));
-    startRequest(kRequest_Favorite);
+    sendRequest(kRequest_Favorite, m_pBtnFavoriteEntry, kBtnKind_FavoriteEntry,
+                &GmClContract::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ);
 }
 
 void CommunityJoin::callbackBtnFavoriteRemove(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    GmClContract* pContract = NetworkManager::getGmCl();
-    if (m_requests[kRequest_Favorite].isOnItsWay() || !pContract) {
-        return;
-    }
-    btnTouchEnabled(m_pBtnFavoriteRemove, false, kBtnKind_FavoriteRemove);
-    pContract->C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ(community::toCUID(m_targetCUID));
-    startRequest(kRequest_Favorite);
+    sendRequest(kRequest_Favorite, m_pBtnFavoriteRemove, kBtnKind_FavoriteRemove,
+                &GmClContract::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ);
 }
 
 void CommunityJoin::callbackBtnNGAppend(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
@@ -1061,12 +1038,9 @@ void CommunityJoin::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
     closeUI();
 }
 
-void CommunityJoin::recvFriendAdd(int result)
+void CommunityJoin::recvFriendAdd(bool succeeded)
 {
-    if (!isFriendRequesting()) {
-        return;
-    }
-    if (finishRequest(kRequest_Friend) && result == kResultSuccess) {
+    if (succeeded) {
         m_isFriend = true;
         log::push(log::Network, log::Debug, "[AppsFlyer] Send Add Ingame Friends");
         appsflyer::AppsFlyer::sendEvent("add in-game friend", {});
@@ -1074,48 +1048,35 @@ void CommunityJoin::recvFriendAdd(int result)
     setupBtn();
 }
 
-void CommunityJoin::recvFriendDelete(int result)
+void CommunityJoin::recvFriendDelete(bool succeeded)
 {
-    if (!isFriendRequesting()) {
-        return;
-    }
-    if (finishRequest(kRequest_Friend) && result == kResultSuccess) {
+    if (succeeded) {
         m_isFriend = false;
         m_isFavorite = false;
     }
-    setupBtn();
-    setupFavoriteMark();
+    showRelation();
 }
 
-void CommunityJoin::recvFavoriteRegister(int result)
+void CommunityJoin::recvFavoriteRegister(bool succeeded)
 {
-    if (!isFavoriteRequesting()) {
-        return;
-    }
-    if (finishRequest(kRequest_Favorite) && result == kResultSuccess) {
+    if (succeeded) {
         m_isFavorite = true;
     }
-    setupBtn();
-    setupFavoriteMark();
+    showRelation();
 }
 
-void CommunityJoin::recvFavoriteUnregister(int result)
+void CommunityJoin::recvFavoriteUnregister(bool succeeded)
 {
-    if (!isFavoriteRequesting()) {
-        return;
-    }
-    if (finishRequest(kRequest_Favorite) && result == kResultSuccess) {
+    if (succeeded) {
         m_isFavorite = false;
     }
-    setupBtn();
-    setupFavoriteMark();
+    showRelation();
 }
 
-void CommunityJoin::recvBlackList()
+void CommunityJoin::showRelation()
 {
-    if (m_requests[kRequest_BlackList].answered()) {
-        setupBtn();
-    }
+    setupBtn();
+    setupFavoriteMark();
 }
 
 void CommunityJoin::closeUI()
@@ -1125,9 +1086,8 @@ void CommunityJoin::closeUI()
     if (!pClose) {
         return;
     }
-    std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
-    auto* pSequence =
-        engine::Sequence::create({pClose, engine::Call::create([pKept] { pKept->callbackCloseAct(); })});
+    auto* pSequence = engine::Sequence::create(
+        {pClose, engine::Call::create(engine::weakCallback(this, &CommunityJoin::callbackCloseAct))});
     m_pImageBG->runAction(pSequence);
     pSequence->step(0.0f);
     m_pBtnClose->setTouchEnabled(false);
@@ -1166,11 +1126,9 @@ void CommunityJoin::callbackBtnWarp(gui::Component* /*pSender*/, gui::EventArgs*
     const bool shared = std::any_of(quests.begin(), quests.end(),
                                     [activeID](const auto& quest) { return quest.m_questID == activeID; });
     if (!shared) {
-        NotifyWindow::PopUpMessage(
-            communityText("quest_warp_retire_warning"), notice(NotifyWindow::kButtonType_YesNo),
-            [pKept = cc_make_shared(this)](NotifyWindow::NotifyWindowButtonAction action) {
-                pKept->callbackBtnWarpRetire(action);
-            });
+        NotifyWindow::PopUpMessage(communityText("quest_warp_retire_warning"),
+                                   notice(NotifyWindow::kButtonType_YesNo),
+                                   engine::weakCallback(this, &CommunityJoin::callbackBtnWarpRetire));
         return;
     }
     GmClContract* pContract = NetworkManager::getGmCl();
@@ -1196,14 +1154,10 @@ void CommunityJoin::startWarpAcceptance()
     if (QuestIssueManager::getInstance().getIssueByID(questID)) {
         if (!pSrc->getSkipMercenarySelect()) {
             auto pParam = std::make_shared<MercenarySelect::CreateParam>();
-            pParam->rect = DefaultFrontHUD::isInitialize() ? DefaultFrontHUD::getInstance()->getTargetRect()
-                                                           : getLayoutRect();
+            pParam->rect = getHudTargetRect();
             pParam->questID = questID;
-            std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
-            pParam->onSelect = [pKept](const MercenaryListBody& body) {
-                pKept->callbackBtnMercenaryItem(body);
-            };
-            pParam->onCancel = [pKept] { pKept->callbackBtnMercenaryClose(); };
+            pParam->onSelect = engine::weakCallback(this, &CommunityJoin::callbackBtnMercenaryItem);
+            pParam->onCancel = engine::weakCallback(this, &CommunityJoin::callbackBtnMercenaryClose);
             MercenarySelect::createOrOpen(pParam);
         } else if (NetworkManager::getGmCl()) {
             openQuestAccept(questID, MercenaryListBody());
@@ -1229,10 +1183,10 @@ void CommunityJoin::startWarpAcceptance()
 
 void CommunityJoin::openQuestAccept(int questID, const MercenaryListBody& mercenary)
 {
-    std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
     auto pParam = std::make_shared<QuestAccept::CreateParam>(
         getLayoutRect(), questID, QuestAccept::kViewMode_Community, community::toCUID(m_targetCUID),
-        getCommunityRelation(m_communityType), [pKept] { pKept->callbackAcceptClose(); }, nullptr, mercenary);
+        getCommunityRelation(m_communityType),
+        engine::weakCallback(this, &CommunityJoin::callbackAcceptClose), nullptr, mercenary);
     // The popup reports a refusal with its own notice, whose closing gives the window its buttons back.
     pParam->isRefusalReportedByOpener = true;
     QuestAccept::createOrOpen(pParam);
@@ -1290,6 +1244,12 @@ void CommunityJoin::closeWithBoard()
     FeaturePorts::get<FeatureWindowsPort>().closeWindow(FeatureWindow::CommunityBoard);
 }
 
+engine::Rect CommunityJoin::getHudTargetRect() const
+{
+    return DefaultFrontHUD::isInitialize() ? DefaultFrontHUD::getInstance()->getTargetRect()
+                                           : getLayoutRect();
+}
+
 void CommunityJoin::setPopupTouchable(bool touchable)
 {
     setTouchEnabledForChildlen(touchable);
@@ -1322,12 +1282,10 @@ void CommunityJoin::callbackLoadTextQuestRetireError()
 {
     NotifyWindow::PopUpMessage(LocalizeText::get("quest_texts", "quest_retire_error.failure").string_value(),
                                notice(NotifyWindow::kButtonType_OK),
-                               [pKept = cc_make_shared(this)](NotifyWindow::NotifyWindowButtonAction) {
-                                   pKept->callbackBtnRetireError();
-                               });
+                               engine::weakCallback(this, &CommunityJoin::callbackBtnRetireError));
 }
 
-void CommunityJoin::callbackBtnRetireError()
+void CommunityJoin::callbackBtnRetireError(int /*action*/)
 {
     m_warpRequest.cancel();
     btnTouchEnabled(m_pBtnWarp, true, kBtnKind_Warp);
@@ -1345,12 +1303,10 @@ void CommunityJoin::recvCommunityQuestAcceptResponse(const QuestAcceptResponse* 
         text += std::string(line.data.c_str()) + "\n";
     }
     NotifyWindow::PopUpMessage(text, notice(NotifyWindow::kButtonType_OK),
-                               [pKept = cc_make_shared(this)](NotifyWindow::NotifyWindowButtonAction) {
-                                   pKept->callbackBtnQuestAcceptError();
-                               });
+                               engine::weakCallback(this, &CommunityJoin::callbackBtnQuestAcceptError));
 }
 
-void CommunityJoin::callbackBtnQuestAcceptError()
+void CommunityJoin::callbackBtnQuestAcceptError(int /*action*/)
 {
     finishWarpRequest();
     if (std::shared_ptr<QuestAccept> pAccept = gui::WindowManager::searchWindow<QuestAccept>()) {
@@ -1361,10 +1317,9 @@ void CommunityJoin::callbackBtnQuestAcceptError()
 void CommunityJoin::callbackBtnInviteToGroupChat(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
     setPopupTouchable(false);
-    const engine::Rect rect =
-        DefaultFrontHUD::isInitialize() ? DefaultFrontHUD::getInstance()->getTargetRect() : getLayoutRect();
+    const engine::Rect rect = getHudTargetRect();
     // The binding keeps the closing popup alive while the selection window lives.
-    std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
+    const engine::RefPtr<CommunityJoin> pKept(this);
     GroupChatLogSelectWindow::SelectCallback onSelect =
         [pKept](const chat::Group& group, const chat::ChatGroupInfo& groupInfo,
                 const std::shared_ptr<GroupChatLogSelectWindow>& pWindow) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "community/SocialRequest.h"
 #include "community_model/CommunityCharInfo.h"
 #include "community_model/CommunityLimits.h"
 #include "hud/MenuContentWindow.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace json11 {
@@ -147,6 +149,9 @@ private:
     bool setupItemIconWeapon(const json11::Json& items);
     // true when a record of an upper protector became the armour icon, false when none did.
     bool setupItemIconArromorUpper(const json11::Json& items);
+    using ButtonHandler = void (CommunityJoin::*)(gui::Component*, gui::EventArgs*);
+    // Unlocks the icon, shows the item in it and opens the item's detail through `onTap`.
+    void setupItemIcon(EquipmentIcon& icon, const ItemOne& item, ButtonHandler onTap);
     EquipmentIcon* createItemIcon(gui::Group* pGroup);
     void itemIconEmpty(gui::Group* pGroup, EquipmentIcon::EmptyIconType type);
     void openEquipmentDetail(const std::shared_ptr<ItemOne>& pItem);
@@ -169,14 +174,19 @@ private:
     void setCloseButtonUsable(bool usable);
     bool isRequesting() const;
 
+    // Sends the request about the shown character over `send` and disables its button; nothing while
+    // one of its kind is on its way or without a contract.
+    template <class Send> void sendRequest(Request request, gui::Button* pButton, BtnKind kind, Send send);
     void startRequest(Request request);
-    // Ends the wait; true when the answer was awaited for the character shown now.
-    bool finishRequest(Request request);
 
+    // The twelve buttons with their touch-up-inside handlers.
+    std::array<std::pair<gui::Button*, ButtonHandler>, 12> buttonHandlers() const;
     void registerHandlers();
     void registerAnswers();
-    // The answer's result goes to `recv`; an answer of another class counts as a failure.
-    template <class Answer> void listenForResult(ReceiveEventType kind, void (CommunityJoin::*recv)(int));
+    // `recv` learns whether the awaited request succeeded for the character shown now; an answer of
+    // another class counts as a failure.
+    template <class Answer>
+    void listenForResult(ReceiveEventType kind, Request request, void (CommunityJoin::*recv)(bool));
     template <class Answer>
     void listenForQuestAnswer(QuestEventType type, void (CommunityJoin::*recv)(const Answer*));
     void unregisterHandlers();
@@ -205,17 +215,19 @@ private:
     void recvCommunityWarpQuestRetireResponse(const QuestRetireResponse* pAnswer);
     void recvCommunityQuestAcceptResponse(const QuestAcceptResponse* pAnswer);
     void callbackLoadTextQuestRetireError();
-    void callbackBtnRetireError();
-    void callbackBtnQuestAcceptError();
+    void callbackBtnRetireError(int action);
+    void callbackBtnQuestAcceptError(int action);
     void startWarpRequest();
     void finishWarpRequest();
     void closeWithBoard();
+    // The front HUD's target rectangle, or the popup's own without a front HUD.
+    engine::Rect getHudTargetRect() const;
     void setPopupTouchable(bool touchable);
-    void recvFriendAdd(int result);
-    void recvFriendDelete(int result);
-    void recvFavoriteRegister(int result);
-    void recvFavoriteUnregister(int result);
-    void recvBlackList();
+    void recvFriendAdd(bool succeeded);
+    void recvFriendDelete(bool succeeded);
+    void recvFavoriteRegister(bool succeeded);
+    void recvFavoriteUnregister(bool succeeded);
+    void showRelation();
     void recvQuestData();
     void callbackCloseAct();
 
@@ -278,13 +290,10 @@ private:
     bool m_isFavorite = false;
     bool m_isDetailLoaded = false;
     // The friend add or delete, the favourite register or unregister, the black-list append.
-    std::array<rpc::AwaitedAnswer, kRequestCount> m_requests{{
-        {log::Community, "[ CommunityJoin ] no answer to the friend request",
-         community::kAnswerDeadlineSeconds},
-        {log::Community, "[ CommunityJoin ] no answer to the favourite request",
-         community::kAnswerDeadlineSeconds},
-        {log::Community, "[ CommunityJoin ] no answer to the black list append",
-         community::kAnswerDeadlineSeconds},
+    std::array<SocialRequest, kRequestCount> m_requests{{
+        SocialRequest{"[ CommunityJoin ] no answer to the friend request"},
+        SocialRequest{"[ CommunityJoin ] no answer to the favourite request"},
+        SocialRequest{"[ CommunityJoin ] no answer to the black list append"},
     }};
     // A warp, a retirement or the acceptance the warp started is under way.
     rpc::AwaitedAnswer m_warpRequest{log::Community, "[ CommunityJoin ] no answer to the warp",
@@ -300,7 +309,6 @@ private:
     std::shared_ptr<ItemOne> m_weaponItem;
     std::shared_ptr<ItemOne> m_armorItem;
     std::vector<std::shared_ptr<EquipmentIcon>> m_equipmentIcons;
-    std::uint64_t m_requestTargets[kRequestCount] = {};
     float m_commentHeight = 0.0f;
     float m_statusParamTop = 0.0f;
     float m_line2Top = 0.0f;
