@@ -330,24 +330,11 @@ void CommunityJoin::reqCharDetail()
     const std::vector<webapi::Parameter> parameters{
         {"owner", community::toDecimal(pOwn ? pOwn->getLoginCUID() : 0)},
         {"target", community::toDecimal(m_targetCUID)}};
-    const unsigned int serial = ++m_detailSerial;
     m_isDetailLoaded = false;
-    // A detail that never comes is a failed one: the popup stops waiting for it.
-    m_detailAnswer.sent([this] { callbackCharDetail(0, std::string()); });
-    const engine::RefPtr<CommunityJoin> pKept(this);
-    const auto answer = [pKept, serial](int status, const std::string& body) {
-        pKept->answerCharDetail(serial, status, body);
-    };
+    const webapi::Callback answer = m_detailAnswer.next(this, &CommunityJoin::callbackCharDetail);
     if (!webapi::Call(webapi::ApiType::Community, webapi::RequestType::GET, "char_detail", parameters,
                       answer)) {
-        answerCharDetail(serial, 0, std::string());
-    }
-}
-
-void CommunityJoin::answerCharDetail(unsigned int serial, int status, const std::string& body)
-{
-    if (serial == m_detailSerial && m_detailAnswer.answered()) {
-        callbackCharDetail(status, body);
+        answer(0, std::string());
     }
 }
 
@@ -396,20 +383,8 @@ void CommunityJoin::reqItemInfo()
 {
     const std::string x = std::string("[") + kWeaponItemRequest +
                           checked_format::formatInteger(kBoxItemRequest, ITEM_BOX_TYPE_PROTECTOR).text + "]";
-    const unsigned int serial = ++m_itemSerial;
-    const engine::RefPtr<CommunityJoin> pKept(this);
     webapi::Call(webapi::ApiType::Item, webapi::RequestType::POST, community::toDecimal(m_targetCUID),
-                 {{"x", x}}, [pKept, serial](int status, const std::string& body) {
-                     pKept->answerItemInfo(serial, status, body);
-                 });
-}
-
-void CommunityJoin::answerItemInfo(unsigned int serial, int status, const std::string& body)
-{
-    if (serial != m_itemSerial) {
-        return;
-    }
-    callbackItemInfo(status, body);
+                 {{"x", x}}, m_itemAnswer.next(this, &CommunityJoin::callbackItemInfo));
 }
 
 void CommunityJoin::callbackItemInfo(int status, const std::string& body)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "community/NewestWebAnswer.h"
 #include "community/SocialRequest.h"
 #include "community_model/CommunityCharInfo.h"
 #include "community_model/CommunityLimits.h"
@@ -139,12 +140,8 @@ private:
 
     bool initComponent();
     void reqCharDetail();
-    // Applies the answer of the newest detail request once; a later or older one is dropped.
-    void answerCharDetail(unsigned int serial, int status, const std::string& body);
     void updateView();
     void reqItemInfo();
-    // Applies the answer of the newest item request once; an older one is dropped.
-    void answerItemInfo(unsigned int serial, int status, const std::string& body);
     // true when the first record became the weapon icon, false when it could not.
     bool setupItemIconWeapon(const json11::Json& items);
     // true when a record of an upper protector became the armour icon, false when none did.
@@ -298,14 +295,12 @@ private:
     // A warp, a retirement or the acceptance the warp started is under way.
     rpc::AwaitedAnswer m_warpRequest{log::Community, "[ CommunityJoin ] no answer to the warp",
                                      community::kAnswerDeadlineSeconds};
-    rpc::AwaitedAnswer m_detailAnswer{log::Community, "[ CommunityJoin ] no character detail",
-                                      community::kAnswerDeadlineSeconds};
+    // Only the newest target's detail and items are shown; a detail that never comes is a failed one.
+    NewestWebAnswer m_detailAnswer{"[ CommunityJoin ] no character detail"};
+    NewestWebAnswer m_itemAnswer;
     rpc::AwaitedAnswer m_questDataAnswer{log::Community, "[ CommunityJoin ] no quest data",
                                          community::kAnswerDeadlineSeconds};
     bool m_isListeningOwnStatus = false;
-    // Raised by every detail request: only the answer of the newest counts.
-    unsigned int m_detailSerial = 0;
-    unsigned int m_itemSerial = 0;
     std::shared_ptr<ItemOne> m_weaponItem;
     std::shared_ptr<ItemOne> m_armorItem;
     std::vector<std::shared_ptr<EquipmentIcon>> m_equipmentIcons;
