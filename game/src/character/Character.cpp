@@ -1,6 +1,5 @@
 #include "character/Character.h"
 
-#include "base/object/CCMakeShared.h"
 #include "base/utility/Unicode.h"
 #include "character/CharacterManager.h"
 #include "character/CharacterPvPInfo.h"
@@ -28,6 +27,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv::character {
 
@@ -274,10 +274,8 @@ void Character::onEnter()
     if (m_pActor != nullptr) {
         m_pActor->initialize();
         Model& model = m_pActor->getModel();
-        // Through a shared pointer, so that a late callback finds the character alive.
-        const std::shared_ptr<Character> pSelf = cc_make_shared(this);
-        model.setLoadingFinishedDelegate([pSelf] { pSelf->onLoadingFinished(); });
-        model.setChangedMotionDelegate([pSelf] { pSelf->onChangedMotion(); });
+        model.setLoadingFinishedDelegate(engine::weakCallback(this, &Character::onLoadingFinished));
+        model.setChangedMotionDelegate(engine::weakCallback(this, &Character::onChangedMotion));
         setVisible(false);
         model.setOpacity(0);
     }

@@ -2,6 +2,7 @@
 
 #include "base/object/CCMakeShared.h"
 #include "chat/ChatWebApiRequester.h"
+#include "engine/base/RefPtr.h"
 
 namespace jqv::chat {
 
@@ -23,7 +24,7 @@ void ChatCharInfoBox::request(std::uint64_t cuid, const Callback& callback)
     if (!m_pRequester) {
         return;
     }
-    const std::shared_ptr<ChatCharInfoBox> pSelf = cc_make_shared(this);
+    const engine::RefPtr<ChatCharInfoBox> pSelf(this);
     m_pRequester->requestCharInfo(cuid, [pSelf, callback](ChatCharInfo& info, bool found) {
         if (found) {
             pSelf->onResponse(info, callback);

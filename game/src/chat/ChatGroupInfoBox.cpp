@@ -4,6 +4,7 @@
 #include "chat/ChatCharInfoBox.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/MessageOne.h"
+#include "engine/base/RefPtr.h"
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ void ChatGroupInfoBox::sendMembershipListRequest()
     if (!m_pRequester) {
         return;
     }
-    const std::shared_ptr<ChatGroupInfoBox> pSelf = cc_make_shared(this);
+    const engine::RefPtr<ChatGroupInfoBox> pSelf(this);
     m_pRequester->requestGroupMembershipList(
         allGroups(), [pSelf](const std::vector<ChatWebApiRequester::GroupMembershipElement>& elements,
                              bool failed) { pSelf->onResponseGroupMembershipList(elements, failed); });
@@ -162,7 +163,7 @@ void ChatGroupInfoBox::requestGroupInfo(const Group& group, const InfoCallback& 
         answerInfo(group, callback);
         return;
     }
-    const std::shared_ptr<ChatGroupInfoBox> pSelf = cc_make_shared(this);
+    const engine::RefPtr<ChatGroupInfoBox> pSelf(this);
     m_pRequester->requestGroupInfo(
         group, [pSelf, group, callback](const std::vector<ChatWebApiRequester::GroupInfoElement>& elements) {
             pSelf->onResponseGroupInfo(group, elements, callback);
@@ -191,7 +192,7 @@ void ChatGroupInfoBox::onResponseGroupInfo(const Group& group,
             cuids.push_back(member.cuid);
             simple = simple && m_pCharInfoBox && m_pCharInfoBox->hasCharInfo(member.cuid);
         }
-        const std::shared_ptr<ChatGroupInfoBox> pSelf = cc_make_shared(this);
+        const engine::RefPtr<ChatGroupInfoBox> pSelf(this);
         m_pRequester->requestGroupCharInfo(
             group, cuids, simple,
             [pSelf, group, callback](const std::vector<ChatWebApiRequester::GroupCharInfoElement>& members) {
@@ -242,7 +243,7 @@ void ChatGroupInfoBox::requestGroupName(const Group& group, const NameCallback& 
         }
         return;
     }
-    const std::shared_ptr<ChatGroupInfoBox> pSelf = cc_make_shared(this);
+    const engine::RefPtr<ChatGroupInfoBox> pSelf(this);
     m_pRequester->requestGroupMembershipList(
         allGroups(),
         [pSelf, group, callback](const std::vector<ChatWebApiRequester::GroupMembershipElement>& elements,

@@ -4,6 +4,8 @@
 #include "chat/ChatWebApiRequester.h"
 #include "chat/MessageOne.h"
 
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"
 
@@ -70,11 +72,8 @@ void ChatLog::listenToMessageBox()
     if (!m_pMessageBox) {
         return;
     }
-    const std::shared_ptr<ChatLog> pSelf = cc_make_shared(this);
-    // The box holds the log until `terminate` removes the listener.
-    m_pMessageBox->addEventHandler(
-        ChatMessageBox::kEvent_UpdateMessage, this,
-        [pSelf](const ChatMessageBox::EventParam& param) { pSelf->onUpdateMessage(param); });
+    m_pMessageBox->addEventHandler(ChatMessageBox::kEvent_UpdateMessage, this,
+                                   engine::weakCallback(this, &ChatLog::onUpdateMessage));
 }
 
 void ChatLog::dispatch(Event event)
@@ -173,7 +172,7 @@ void ChatLog::askLastUpdate(std::uint64_t target, const Range& range)
     if (!m_pRequester) {
         return;
     }
-    const std::shared_ptr<ChatLog> pSelf = cc_make_shared(this);
+    const engine::RefPtr<ChatLog> pSelf(this);
     m_pRequester->requestLastUpdate(target, getGroup(), range,
                                     [pSelf](const Group& group, unsigned long long lastUpdate) {
                                         pSelf->callbackLastUpdate(group, lastUpdate);

@@ -9,6 +9,7 @@
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"
 #include "protocol/common/time_t.h"
@@ -109,7 +110,7 @@ void ChatMessageBox::requestMessage(std::uint64_t cuid, const Group& group, cons
     if (!m_pRequester) {
         return;
     }
-    const std::shared_ptr<ChatMessageBox> pSelf = cc_make_shared(this);
+    const engine::RefPtr<ChatMessageBox> pSelf(this);
     m_pRequester->requestShow(cuid, group, range,
                               [pSelf](const Group& answered, const Range& answeredRange,
                                       std::vector<std::shared_ptr<MessageOne>>& messages) {
@@ -165,7 +166,7 @@ void ChatMessageBox::removeEventHandler(Event event, const engine::Ref* pOwner)
 
 void ChatMessageBox::dispatch(const EventParam& param)
 {
-    const std::shared_ptr<ChatMessageBox> pKept = cc_make_shared(this);
+    const engine::RefPtr<ChatMessageBox> pKept(this);
     m_event[kEvent_UpdateMessage].dispatch(param);
     m_event[kEvent_AfterUpdateMessage].dispatch(param);
 }

@@ -2,6 +2,7 @@
 
 #include "base/debug/AssertLog.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/RefPtr.h"
 #include "field_avatar/Avatar.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/AvatarInfoResource.h"
@@ -107,7 +108,7 @@ void AvatarInfoTable::loadAvatarInfo()
             readHiddenParts(name, ResourceManager::loadBlockWait<AvatarInfoResource>(path));
             continue;
         }
-        std::shared_ptr<AvatarInfoTable> pSelf = cc_make_shared(this);
+        const engine::RefPtr<AvatarInfoTable> pSelf(this);
         const bool started = ResourceManager::isExist<AvatarInfoResource>(path) &&
                              ResourceManager::load<AvatarInfoResource>(
                                  path, [pSelf, name](const std::shared_ptr<Resource>& pResource) {

@@ -1,7 +1,6 @@
 #include "resource/ResourceManagerImpl.h"
 
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "base/platform/Application.h"
 #include "base/schedule/Synchronizer.h"
 #include "base/time/GameTimer.h"
@@ -11,6 +10,7 @@
 #include "resource/PatchStorage.h"
 #include "resource/resources/MicroBinResource.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 
 #include <algorithm>
@@ -349,7 +349,7 @@ void ResourceManager::Impl::reloadResourcesWhenGLDeviceLost()
 void ResourceManager::Impl::updatePatchFileList()
 {
     // The cache and the patch tables belong to the main thread, so the patch thread only posts.
-    std::shared_ptr<Impl> pSelf = cc_make_shared(this);
+    const engine::RefPtr<Impl> pSelf(this);
     schedule::Synchronizer::call([pSelf] { pSelf->replaceCacheAfterPatch(); });
 }
 

@@ -26,6 +26,8 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "engine/loop/Director.h"
 
 #include <cmath>
@@ -264,10 +266,9 @@ void ContinueScreen::fadeIn()
     m_pPriceWindow->runAction(slideIn(1.85f, 0.1f, {kSlideIn, 0.0f}));
 
     m_pButton->setOpacity(std::uint8_t{0});
-    const std::shared_ptr<ContinueScreen> pKeep = cc_make_shared(this);
-    m_pButton->runAction(
-        engine::Sequence::create({engine::Delay::create(2.35f), engine::FadeIn::create(0.2f),
-                                  engine::Call::create([pKeep] { pKeep->startOperating(); })}));
+    m_pButton->runAction(engine::Sequence::create(
+        {engine::Delay::create(2.35f), engine::FadeIn::create(0.2f),
+         engine::Call::create(engine::weakCallback(this, &ContinueScreen::startOperating))}));
 
     for (gui::Component* pPart :
          {static_cast<gui::Component*>(m_pBackdrop), static_cast<gui::Component*>(m_pTitle),
@@ -403,12 +404,13 @@ void ContinueScreen::startFadeOut()
     m_pButton->setVisible(false);
     m_pButton->setTouchEnabled(false);
     m_pBackdrop->setTouchEnabled(false);
-    const std::shared_ptr<ContinueScreen> pKeep = cc_make_shared(this);
+    const engine::WeakRef<ContinueScreen> pWeak(this);
     m_pBackdrop->stopAllActions();
     m_pBackdrop->runAction(engine::Sequence::create(
-        {engine::FadeTo::create(kFadeOut, std::uint8_t{0}), engine::Call::create([pKeep] {
-             if (gui::WindowManager::isInitialized()) {
-                 gui::WindowManager::closeWindow(pKeep);
+        {engine::FadeTo::create(kFadeOut, std::uint8_t{0}), engine::Call::create([pWeak] {
+             const engine::RefPtr<ContinueScreen> pSelf = pWeak.lock();
+             if (pSelf && gui::WindowManager::isInitialized()) {
+                 gui::WindowManager::closeWindow(cc_make_shared(pSelf.get()));
              }
          })}));
     for (gui::Component* pPart :

@@ -22,6 +22,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -124,10 +125,9 @@ void EscapeConfirmMenu::onEnter()
          engine::Spawn::create(
              {engine::FadeIn::create(0.1f), engine::MoveBy::create(0.1f, engine::Vec2(kHintShift, 0.0f))})}));
     m_pConfirm->setOpacity(std::uint8_t{0});
-    const std::shared_ptr<EscapeConfirmMenu> pKeep = cc_make_shared(this);
-    m_pConfirm->runAction(
-        engine::Sequence::create({engine::Delay::create(0.15f), engine::FadeIn::create(0.2f),
-                                  engine::Call::create([pKeep] { pKeep->startOperating(); })}));
+    m_pConfirm->runAction(engine::Sequence::create(
+        {engine::Delay::create(0.15f), engine::FadeIn::create(0.2f),
+         engine::Call::create(engine::weakCallback(this, &EscapeConfirmMenu::startOperating))}));
     for (gui::Component* pPart :
          {static_cast<gui::Component*>(m_pBackdrop), static_cast<gui::Component*>(m_pPanel),
           static_cast<gui::Component*>(m_pCancel), static_cast<gui::Component*>(m_pHint),
@@ -194,11 +194,14 @@ void EscapeConfirmMenu::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
 
 void EscapeConfirmMenu::startFadeOut()
 {
-    const std::shared_ptr<EscapeConfirmMenu> pKeep = cc_make_shared(this);
+    const engine::WeakRef<EscapeConfirmMenu> pWeak(this);
     m_pBackdrop->stopAllActions();
     m_pBackdrop->runAction(engine::Sequence::create(
-        {engine::FadeTo::create(0.15f, std::uint8_t{0}),
-         engine::Call::create([pKeep] { gui::WindowManager::closeWindow(pKeep); })}));
+        {engine::FadeTo::create(0.15f, std::uint8_t{0}), engine::Call::create([pWeak] {
+             if (const engine::RefPtr<EscapeConfirmMenu> pSelf = pWeak.lock()) {
+                 gui::WindowManager::closeWindow(cc_make_shared(pSelf.get()));
+             }
+         })}));
     for (gui::Component* pPart :
          {static_cast<gui::Component*>(m_pPanel), static_cast<gui::Component*>(m_pHint),
           static_cast<gui::Component*>(m_pConfirm)}) {

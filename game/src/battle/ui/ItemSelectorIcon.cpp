@@ -1,6 +1,5 @@
 #include "battle/ui/ItemSelectorIcon.h"
 
-#include "base/object/CCMakeShared.h"
 #include "battle/ui/ItemChargeGauge.h"
 #include "battle/ui/ItemEPCostInfo.h"
 #include "battle/ui/skill_status/SkillStatusContainer.h"
@@ -16,8 +15,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-
-#include <memory>
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -233,13 +231,12 @@ void ItemSelectorIcon::onHighlightLoop()
     if (!m_pSelection) {
         return;
     }
-    const std::shared_ptr<ItemSelectorIcon> pKeep = cc_make_shared(this);
     m_pSelection->runAction(engine::Sequence::create(
         {engine::Ease::create(engine::EaseKind::InOut,
                               engine::Sequence::create({engine::FadeTo::create(1.0f, kBreathLow),
                                                         engine::FadeTo::create(1.0f, std::uint8_t{255})}),
                               0.25f),
-         engine::Call::create([pKeep] { pKeep->onHighlightLoop(); })}));
+         engine::Call::create(engine::weakCallback(this, &ItemSelectorIcon::onHighlightLoop))}));
 }
 
 void ItemSelectorIcon::setSkillSelectorShown(std::uint64_t itemUid, bool shown)
@@ -289,9 +286,9 @@ void ItemSelectorIcon::flareIcon()
     m_pGlow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     m_pGlow->setPosition(size.width / 2.0f, size.height / 2.0f);
     addChild(m_pGlow.get(), kGlowZOrder);
-    const std::shared_ptr<ItemSelectorIcon> pKeep = cc_make_shared(this);
-    m_pGlow->runAction(engine::Sequence::create({engine::FadeOut::create(0.5f), engine::Delay::create(1.0f),
-                                                 engine::Call::create([pKeep] { pKeep->onFlaredIcon(); })}));
+    m_pGlow->runAction(engine::Sequence::create(
+        {engine::FadeOut::create(0.5f), engine::Delay::create(1.0f),
+         engine::Call::create(engine::weakCallback(this, &ItemSelectorIcon::onFlaredIcon))}));
     runAction(engine::Sequence::create({engine::ScaleTo::create(0.05f, m_baseScale * kFlareBounce),
                                         engine::ScaleTo::create(0.2f, m_baseScale)}));
 }
@@ -301,10 +298,9 @@ void ItemSelectorIcon::onFlaredIcon()
     if (!m_pGlow) {
         return;
     }
-    const std::shared_ptr<ItemSelectorIcon> pKeep = cc_make_shared(this);
-    m_pGlow->runAction(engine::Sequence::create({engine::FadeTo::create(2.5f, std::uint8_t{75}),
-                                                 engine::FadeTo::create(2.5f, std::uint8_t{0}),
-                                                 engine::Call::create([pKeep] { pKeep->onFlaredIcon(); })}));
+    m_pGlow->runAction(engine::Sequence::create(
+        {engine::FadeTo::create(2.5f, std::uint8_t{75}), engine::FadeTo::create(2.5f, std::uint8_t{0}),
+         engine::Call::create(engine::weakCallback(this, &ItemSelectorIcon::onFlaredIcon))}));
     std::vector<engine::FiniteTimeAction*> pulses;
     for (int pulse = 0; pulse < kPulses; ++pulse) {
         if (pulse > 0) {
@@ -331,14 +327,13 @@ void ItemSelectorIcon::stopFlaringIcon()
 void ItemSelectorIcon::startScrollIn(float delay)
 {
     stopAllActions();
-    const std::shared_ptr<ItemSelectorIcon> pKeep = cc_make_shared(this);
     const engine::Vec2 target(getPositionX() - kScrollDistance, getPositionY());
     runAction(engine::Sequence::create(
         {engine::Delay::create(delay),
          engine::Ease::create(engine::EaseKind::In, engine::MoveTo::create(0.15f, target), 0.3f),
          engine::Delay::create(0.25f),
          engine::Ease::create(engine::EaseKind::Out, engine::ScaleTo::create(0.15f, m_baseScale, 0.0f), 0.3f),
-         engine::Call::create([pKeep] { pKeep->startOperative(); }),
+         engine::Call::create(engine::weakCallback(this, &ItemSelectorIcon::startOperative)),
          engine::ScaleTo::create(0.15f, m_baseScale, m_baseScale)}));
 }
 

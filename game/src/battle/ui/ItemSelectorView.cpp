@@ -1,7 +1,6 @@
 #include "battle/ui/ItemSelectorView.h"
 
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutSystem.h"
 #include "battle/port/BattleChatWindowPort.h"
@@ -27,6 +26,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 #include "engine/input/Touch.h"
 #include "engine/loop/Director.h"
 
@@ -225,19 +225,26 @@ void ItemSelectorView::addEquipmentIcon(const BoutItemOne& item, int gender, std
 void ItemSelectorView::startScrollIn()
 {
     const auto count = static_cast<float>(m_icons.size());
-    const std::shared_ptr<ItemSelectorView> pKeep = cc_make_shared(this);
+    const engine::WeakRef<ItemSelectorView> pWeak(this);
     for (std::size_t index = 0; index < m_icons.size(); ++index) {
         ItemSelectorIcon* pIcon = m_icons[index];
         pIcon->startScrollIn(0.05f * static_cast<float>(index + 1));
-        const std::shared_ptr<ItemSelectorIcon> pIconKeep = cc_make_shared(pIcon);
+        const engine::WeakRef<ItemSelectorIcon> pIconWeak(pIcon);
         pIcon->runAction(engine::Sequence::create(
-            {engine::Delay::create(0.05f * count + 1.0f),
-             engine::Call::create([pKeep, pIconKeep] { pKeep->flareEquipmentIcon(*pIconKeep); })}));
+            {engine::Delay::create(0.05f * count + 1.0f), engine::Call::create([pWeak, pIconWeak] {
+                 const engine::RefPtr<ItemSelectorView> pSelf = pWeak.lock();
+                 const engine::RefPtr<ItemSelectorIcon> pFlared = pIconWeak.lock();
+                 if (pSelf && pFlared) {
+                     pSelf->flareEquipmentIcon(*pFlared);
+                 }
+             })}));
     }
     runAction(
-        engine::Sequence::create({engine::Delay::create(0.05f * count + 1.5f), engine::Call::create([pKeep] {
-                                      pKeep->applySwordByDefault();
-                                      pKeep->onScrolledIn();
+        engine::Sequence::create({engine::Delay::create(0.05f * count + 1.5f), engine::Call::create([pWeak] {
+                                      if (const engine::RefPtr<ItemSelectorView> pSelf = pWeak.lock()) {
+                                          pSelf->applySwordByDefault();
+                                          pSelf->onScrolledIn();
+                                      }
                                   })}));
     // A bar of six slots or more reaches over the chat window, which moves up above it.
     chatWindow().setHeightFixInBattle(m_slotCount >= static_cast<std::uint32_t>(kWideSlots)
@@ -262,12 +269,11 @@ void ItemSelectorView::applySwordByDefault()
     if (engine::Node* pImage = m_pSword->getChildren().empty() ? nullptr : m_pSword->getChildren().front()) {
         pImage->setScale(2.0f);
         pImage->setOpacity(std::uint8_t{0});
-        const std::shared_ptr<ItemSelectorView> pKeep = cc_make_shared(this);
         pImage->runAction(engine::Sequence::create(
             {engine::Spawn::create({engine::Ease::create(engine::EaseKind::In,
                                                          engine::ScaleTo::create(0.1f, m_iconScale), 0.3f),
                                     engine::FadeIn::create(0.1f)}),
-             engine::Call::create([pKeep] { pKeep->flareSword(); })}));
+             engine::Call::create(engine::weakCallback(this, &ItemSelectorView::flareSword))}));
     }
     const OwnManager* pOwn = OwnManager::isInitialized() ? OwnManager::getInstance() : nullptr;
     if (pOwn && pOwn->isEventFlagStand(static_cast<e_EventFlagsType>(kFlagBattleTutorial)) &&
@@ -345,16 +351,18 @@ void ItemSelectorView::endSmoothSwordAndPin()
         return;
     }
     m_pSword->stopAllActions();
-    const std::shared_ptr<ItemSelectorView> pKeep = cc_make_shared(this);
+    const engine::WeakRef<ItemSelectorView> pWeak(this);
     gui::Window* pSword = m_pSword;
     m_pSword->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::ScaleTo::create(0.05f, m_iconScale),
                                 engine::Sequence::create({engine::RotateTo::create(0.05f, 260.0f),
                                                           engine::RotateTo::create(0.05f, 360.0f)}),
                                 engine::MoveTo::create(0.15f, swordPlace(*m_pSelected))}),
-         engine::Call::create([pKeep, pSword] {
-             pSword->setRotation(0.0f);
-             pKeep->flareSword();
+         engine::Call::create([pWeak, pSword] {
+             if (const engine::RefPtr<ItemSelectorView> pSelf = pWeak.lock()) {
+                 pSword->setRotation(0.0f);
+                 pSelf->flareSword();
+             }
          })}));
     m_pickUpPlayed = false;
 }

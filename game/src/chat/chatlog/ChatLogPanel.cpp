@@ -8,6 +8,8 @@
 #include "chat/DialogMessageOne.h"
 #include "chat/chatlog/ChatLogView.h"
 #include "chat/port/ChatCommunityPort.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -170,9 +172,17 @@ void ChatLogPanel::addChatlogEventListener()
     if (!m_log) {
         return;
     }
-    const std::shared_ptr<ChatLogPanel> pSelf = cc_make_shared(this);
-    m_log->addEventListener(ChatLog::kEvent_Refresh, this, [pSelf](std::nullptr_t) { pSelf->onUpdateLog(); });
-    m_log->addEventListener(ChatLog::kEvent_Append, this, [pSelf](std::nullptr_t) { pSelf->onAddedLog(); });
+    const engine::WeakRef<ChatLogPanel> pWeak(this);
+    m_log->addEventListener(ChatLog::kEvent_Refresh, this, [pWeak](std::nullptr_t) {
+        if (const engine::RefPtr<ChatLogPanel> pSelf = pWeak.lock()) {
+            pSelf->onUpdateLog();
+        }
+    });
+    m_log->addEventListener(ChatLog::kEvent_Append, this, [pWeak](std::nullptr_t) {
+        if (const engine::RefPtr<ChatLogPanel> pSelf = pWeak.lock()) {
+            pSelf->onAddedLog();
+        }
+    });
 }
 
 void ChatLogPanel::removeChatlogEventListener()
@@ -255,13 +265,9 @@ std::shared_ptr<gui::Component> ChatLogPanel::createComponentFunc(std::shared_pt
     if (!pView) {
         return nullptr;
     }
-    const std::shared_ptr<ChatLogPanel> pSelf = cc_make_shared(this);
-    pView->setInfo(
-        pElement->message, getContentSize(), m_infoBox, m_channel,
-        [pSelf](const std::uint64_t& cuid) { pSelf->onTapFaceIcon(cuid); },
-        [pSelf](const std::shared_ptr<MessageOne>& pMessage, int answer) {
-            pSelf->onTapCandidateButton(pMessage, answer);
-        });
+    pView->setInfo(pElement->message, getContentSize(), m_infoBox, m_channel,
+                   engine::weakCallback(this, &ChatLogPanel::onTapFaceIcon),
+                   engine::weakCallback(this, &ChatLogPanel::onTapCandidateButton));
     return pView;
 }
 

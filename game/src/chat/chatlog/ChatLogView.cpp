@@ -30,6 +30,7 @@
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "engine/base/RefPtr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +176,7 @@ void ChatLogView::setInfo(const std::shared_ptr<MessageOne>& pMessage, const eng
             hookFaceIcon(m_targetFaceIcon.get(), targetId());
         }
     }
-    const std::shared_ptr<ChatLogView> pSelf = cc_make_shared(this);
+    const engine::RefPtr<ChatLogView> pSelf(this);
     const bool ownDirect = channelToBalloonType(channel) == kBalloon_OwnDirect;
     if (ownDirect) {
         makeTargetParts();

@@ -1,13 +1,13 @@
 #include "chat/chatlog/DirectChatLogPanel.h"
 
 #include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 #include "chat/ChatCharInfo.h"
 #include "chat/ChatCharInfoBox.h"
 #include "chat/ChatLog.h"
 #include "chat/ChatSystem.h"
 #include "chat/chatlog/DirectChatLogSelectWindow.h"
 #include "chat/chatlog/DirectChatTargetSelectWindow.h"
+#include "engine/base/RefPtr.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -134,7 +134,7 @@ void DirectChatLogPanel::setTargetGroup(const Group& group)
     }
     const bool valid = group.isValid();
     if (valid && m_infoBox) {
-        const std::shared_ptr<DirectChatLogPanel> pSelf = cc_make_shared(this);
+        const engine::RefPtr<DirectChatLogPanel> pSelf(this);
         m_infoBox->request(group[Group::Param::Channel],
                            [pSelf](const ChatCharInfo& info) { pSelf->onTargetCharInfo(info); });
     }

@@ -1,7 +1,7 @@
 #include "chat/chatlog/DirectChatLogSelectWindow.h"
 
-#include "base/object/CCMakeShared.h"
 #include "chat/Range.h"
+#include "engine/base/RefPtr.h"
 
 namespace jqv {
 
@@ -28,7 +28,7 @@ bool DirectChatLogSelectWindow::init(const engine::Rect& rect,
         return false;
     }
     if (pRequester) {
-        const std::shared_ptr<DirectChatLogSelectWindow> pSelf = cc_make_shared(this);
+        const engine::RefPtr<DirectChatLogSelectWindow> pSelf(this);
         pRequester->requestGroupList(
             chat::Group({kDirectCategory}), chat::Range(),
             [pSelf](const chat::Group& group,

@@ -17,6 +17,7 @@
 #include "system/localize/LocalizeText.h"
 
 #include "engine/actions/Call.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -143,9 +144,9 @@ void DirectChatSelectWindow::actionClose()
         return;
     }
     m_closing = true;
-    const std::shared_ptr<DirectChatSelectWindow> pSelf = cc_make_shared(this);
     pAction = gui::ActionFactory::addEndCallback(
-        pAction, engine::Call::create([pSelf] { pSelf->callbackActionClose(); }));
+        pAction,
+        engine::Call::create(engine::weakCallback(this, &DirectChatSelectWindow::callbackActionClose)));
     m_imageContents->runAction(pAction);
     pAction->step(0.0f);
 }

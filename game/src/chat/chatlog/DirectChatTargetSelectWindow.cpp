@@ -1,6 +1,6 @@
 #include "chat/chatlog/DirectChatTargetSelectWindow.h"
 
-#include "base/object/CCMakeShared.h"
+#include "engine/base/RefPtr.h"
 
 namespace jqv {
 
@@ -23,7 +23,7 @@ bool DirectChatTargetSelectWindow::init(const engine::Rect& rect, engine::Ref* p
     if (!initWindow(rect, kLayoutPath)) {
         return false;
     }
-    const std::shared_ptr<DirectChatTargetSelectWindow> pSelf = cc_make_shared(this);
+    const engine::RefPtr<DirectChatTargetSelectWindow> pSelf(this);
     FeaturePorts::get<ChatCommunityPort>().requestOwnFriendRows(
         [pSelf](int status, bool hasRecord, const std::vector<ChatCommunityPort::FriendRow>& friends) {
             pSelf->callbackResponseFriendInfo(status, hasRecord, friends);

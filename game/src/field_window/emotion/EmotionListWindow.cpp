@@ -1,7 +1,7 @@
 #include "field_window/emotion/EmotionListWindow.h"
 
 #include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "field_window/emotion/EmotionIcon.h"
 #include "field_window/emotion/EmotionManager.h"
 #include "gui/Button.h"
@@ -71,10 +71,9 @@ void EmotionListWindow::addIconHandler(gui::Component* pIcon, std::uint32_t inde
 
 void EmotionListWindow::addListEventListeners()
 {
-    const std::shared_ptr<EmotionListWindow> pSelf = cc_make_shared(this);
     EmotionManager::getInstance()->addEventListener(
         EmotionManager::kEvent_UpdateInfo, this,
-        [pSelf](engine::Ref* pData) { pSelf->onUpdateEmotionInfo(pData); });
+        engine::weakCallback(this, &EmotionListWindow::onUpdateEmotionInfo));
 }
 
 void EmotionListWindow::removeListEventListeners()

@@ -20,6 +20,7 @@
 #include "network/webapi/WebApi.h"
 
 #include "engine/actions/Call.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -279,10 +280,9 @@ void MercenarySelect::closeUI()
     m_closing = true;
     const gui::IEventActionSpawner* pSpawner = popUpDown();
     engine::FiniteTimeAction* pEnd = pSpawner ? pSpawner->createEndAction(kCloseSeconds, nullptr) : nullptr;
-    const std::shared_ptr<MercenarySelect> pSelf = cc_make_shared(this);
     engine::FiniteTimeAction* pAction =
         pEnd ? gui::ActionFactory::addEndCallback(
-                   pEnd, engine::Call::create([pSelf] { pSelf->callbackCloseAct(); }))
+                   pEnd, engine::Call::create(engine::weakCallback(this, &MercenarySelect::callbackCloseAct)))
              : nullptr;
     if (!pAction) {
         callbackCloseAct();

@@ -1,6 +1,5 @@
 #include "battle/ui/pvp/PvPLobbyCharacterInfo.h"
 
-#include "base/object/CCMakeShared.h"
 #include "base/utility/Formatting.h"
 #include "gui/FaceIcon.h"
 #include "gui/Image.h"
@@ -14,6 +13,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv::battlePvP {
 
@@ -133,8 +133,8 @@ void PvPLobbyCharacterInfo::scrollIn(bool fadeOutLater)
                                                  engine::ScaleTo::create(0.25f, 1.0f)})));
     }
     if (fadeOutLater) {
-        const std::shared_ptr<PvPLobbyCharacterInfo> pKeep = cc_make_shared(this);
-        runAction(delayed(kFadeOutDelay, engine::Call::create([pKeep] { pKeep->fadeOut(); })));
+        runAction(delayed(kFadeOutDelay,
+                          engine::Call::create(engine::weakCallback(this, &PvPLobbyCharacterInfo::fadeOut))));
     }
 }
 

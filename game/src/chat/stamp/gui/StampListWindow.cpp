@@ -1,10 +1,10 @@
 #include "chat/stamp/gui/StampListWindow.h"
 
 #include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 #include "chat/port/ChatWindowPort.h"
 #include "chat/stamp/StampManager.h"
 #include "chat/stamp/gui/StampIcon.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
@@ -59,9 +59,8 @@ void StampListWindow::addListEventListeners()
 {
     JQV_GUI_ADD_EVENT_HANDLERS(StampListWindow::onSelectButtonBackground, m_pButtonBackground,
                                gui::kEvent_TouchUpInside);
-    const std::shared_ptr<StampListWindow> pSelf = cc_make_shared(this);
     StampManager::getInstance()->addEventListener(
-        this, [pSelf](engine::Ref* pObject) { pSelf->onUpdateStampInfo(pObject); });
+        this, engine::weakCallback(this, &StampListWindow::onUpdateStampInfo));
 }
 
 void StampListWindow::removeListEventListeners()
