@@ -3,6 +3,7 @@
 #include "base/logging/Log.h"
 #include "base/object/CCCapsule.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
@@ -149,11 +150,9 @@ void FavoriteList::callbackBtnRecord(gui::Component* /*pSender*/, gui::EventArgs
         openSave();
         return;
     }
-    const std::shared_ptr<FavoriteList> pSelf = cc_make_shared(this);
-    FavoriteOperationSelect::createOrOpen(getLayoutRect(), m_pInventory, m_selectedSlot, set.job,
-                                          [pSelf](const FavoriteOperationSelect::CloseParam& param) {
-                                              pSelf->callbackOperationSelectClose(param);
-                                          });
+    FavoriteOperationSelect::createOrOpen(
+        getLayoutRect(), m_pInventory, m_selectedSlot, set.job,
+        engine::weakCallback(this, &FavoriteList::callbackOperationSelectClose));
 }
 
 void FavoriteList::callbackOperationSelectClose(const FavoriteOperationSelect::CloseParam& param)
@@ -204,8 +203,7 @@ void FavoriteList::callbackContentClose(engine::Ref* pObject)
 
 void FavoriteList::closeUI()
 {
-    const std::shared_ptr<FavoriteList> pSelf = cc_make_shared(this);
-    favorite::popup::close(*m_pBase, [pSelf] { pSelf->callbackPopupCloseEnd(); });
+    favorite::popup::close(*m_pBase, engine::weakCallback(this, &FavoriteList::callbackPopupCloseEnd));
     if (m_pTarget && m_callback) {
         engine::Ref* pTarget = m_pTarget.get();
         (pTarget->*m_callback)(CCCapsule<int>::create(m_job));

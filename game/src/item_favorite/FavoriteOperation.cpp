@@ -2,8 +2,8 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "field_avatar/AvatarSiteBuilder.h"
 #include "field_avatar/ShapeInfo.h"
 #include "gui/Button.h"
@@ -386,9 +386,8 @@ void FavoriteOperation::onSelectYesButton(gui::Component* /*pSender*/, gui::Even
     const std::string proposed = FavoriteEquipments::getSet(m_slot).empty()
                                      ? FavoriteEquipments::createSetName(m_slot)
                                      : m_displayedSet.name;
-    const std::shared_ptr<FavoriteOperation> pSelf = cc_make_shared(this);
     FavoriteOperationNameEdit::createOrOpen(getLayoutRect(), proposed,
-                                            [pSelf](const std::string& name) { pSelf->storeWithName(name); });
+                                            engine::weakCallback(this, &FavoriteOperation::storeWithName));
 }
 
 void FavoriteOperation::storeWithName(const std::string& name)
@@ -406,7 +405,7 @@ void FavoriteOperation::storeWithName(const std::string& name)
     m_pendingSet = set;
     setYesActive(false);
     m_requestID.reset();
-    const std::shared_ptr<FavoriteOperation> pSelf = cc_make_shared(this);
+    const engine::RefPtr<FavoriteOperation> pSelf(this);
     if (!FavoriteEquipments::requestGmClStoreSetInFavorites(
             m_requestID.getValue(), record,
             FavoriteEquipments::answeredAs<StoreSetInFavorites_Response>(
@@ -501,8 +500,7 @@ void FavoriteOperation::changeEquip()
 
 void FavoriteOperation::closeUI(bool applied)
 {
-    const std::shared_ptr<FavoriteOperation> pSelf = cc_make_shared(this);
-    favorite::popup::close(*m_pBase, [pSelf] { pSelf->callbackPopupCloseEnd(); });
+    favorite::popup::close(*m_pBase, engine::weakCallback(this, &FavoriteOperation::callbackPopupCloseEnd));
     if (m_pTarget && m_callback) {
         engine::Ref* pTarget = m_pTarget.get();
         (pTarget->*m_callback)(CCCapsule<CloseParam>::create(CloseParam{applied, m_type, m_slot}));

@@ -2,6 +2,7 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/TextInput.h"
@@ -99,8 +100,8 @@ void FavoriteOperationNameEdit::openUI()
 
 void FavoriteOperationNameEdit::closeUI()
 {
-    const std::shared_ptr<FavoriteOperationNameEdit> pSelf = cc_make_shared(this);
-    favorite::popup::close(*m_pBase, [pSelf] { pSelf->callbackPopupCloseEnd(); });
+    favorite::popup::close(*m_pBase,
+                           engine::weakCallback(this, &FavoriteOperationNameEdit::callbackPopupCloseEnd));
 }
 
 void FavoriteOperationNameEdit::callbackPopupCloseEnd()

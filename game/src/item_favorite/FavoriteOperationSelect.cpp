@@ -3,6 +3,7 @@
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/TextInput.h"
@@ -147,7 +148,7 @@ void FavoriteOperationSelect::editingReturn(gui::TextInput* pSender)
     m_pendingSet = renamed;
     setLocked(true);
     m_requestID.reset();
-    const std::shared_ptr<FavoriteOperationSelect> pSelf = cc_make_shared(this);
+    const engine::RefPtr<FavoriteOperationSelect> pSelf(this);
     if (!FavoriteEquipments::requestGmClStoreFavoriteSetName(
             m_requestID.getValue(), m_slot, limited,
             FavoriteEquipments::answeredAs<StoreFavoriteSetName_Response>(
@@ -186,8 +187,8 @@ void FavoriteOperationSelect::closeUI()
     if (isRequesting()) {
         return;
     }
-    const std::shared_ptr<FavoriteOperationSelect> pSelf = cc_make_shared(this);
-    favorite::popup::close(*m_pBase, [pSelf] { pSelf->callbackPopupCloseEnd(); });
+    favorite::popup::close(*m_pBase,
+                           engine::weakCallback(this, &FavoriteOperationSelect::callbackPopupCloseEnd));
 }
 
 void FavoriteOperationSelect::callbackPopupCloseEnd()

@@ -22,6 +22,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 #include <cstdint>
 
@@ -143,13 +144,12 @@ void FusionMenu::popDown()
     m_pBackground->setOpacity(kOpaque);
     m_pImageBG->setOpacity(kOpaque);
     m_pBackground->runAction(engine::FadeOut::create(kPopSeconds));
-    const std::shared_ptr<FusionMenu> pSelf = cc_make_shared(this);
     m_pImageBG->runAction(engine::Sequence::create(
         {engine::Spawn::create(
              {engine::ScaleTo::create(kPopSeconds, 0.0F),
               engine::MoveTo::create(kPopSeconds, engine::Vec2(m_pImageBG->getPositionX(), 0.0F)),
               engine::FadeOut::create(kPopSeconds)}),
-         engine::Call::create([pSelf] { pSelf->onPopDownEnd(); })}));
+         engine::Call::create(engine::weakCallback(this, &FusionMenu::onPopDownEnd))}));
 }
 
 void FusionMenu::onPopDownEnd()

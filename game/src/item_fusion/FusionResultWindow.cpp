@@ -1,7 +1,7 @@
 #include "item_fusion/FusionResultWindow.h"
 
 #include "base/logging/Log.h"
-#include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -129,8 +129,8 @@ void FusionResultWindow::closeUI()
         return;
     }
     m_closing = true;
-    const std::shared_ptr<FusionResultWindow> pSelf = cc_make_shared(this);
-    if (!item::popup::runClose(*m_pGroupRoot, [pSelf] { pSelf->callbackPopUpClose(); })) {
+    if (!item::popup::runClose(*m_pGroupRoot,
+                               engine::weakCallback(this, &FusionResultWindow::callbackPopUpClose))) {
         // Without the closing action the end step runs at once, so the window never hangs.
         callbackPopUpClose();
     }

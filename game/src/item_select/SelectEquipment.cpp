@@ -321,7 +321,7 @@ bool SelectEquipment::init(const engine::Rect& rect)
 
 void SelectEquipment::requestJobAbilitySources()
 {
-    const std::shared_ptr<SelectEquipment> pKept = self();
+    const engine::RefPtr<SelectEquipment> pKept(this);
     const bool asked = FeaturePorts::get<EquipmentJobsPort>().fetchAbilitySourcesWhenMissing(
         [pKept] { pKept->needsRefresh(false); });
     if (!asked) {
@@ -683,9 +683,14 @@ void SelectEquipment::needsSetupOriginFavoriteSet()
         return;
     }
     m_isOriginSetScheduled = true;
-    const std::shared_ptr<SelectEquipment> pKept = self();
+    const engine::WeakRef<SelectEquipment> pWeak(this);
     engine::Director::getInstance().getScheduler().scheduleOnce(
-        [pKept](float) { pKept->setupOriginFavoriteSet(); }, this, 0.0F, kOriginSetKey);
+        [pWeak](float) {
+            if (const engine::RefPtr<SelectEquipment> pSelf = pWeak.lock()) {
+                pSelf->setupOriginFavoriteSet();
+            }
+        },
+        this, 0.0F, kOriginSetKey);
 }
 
 // Item-box events.
@@ -1423,9 +1428,14 @@ void SelectEquipment::startAnswerBound()
 {
     auto& scheduler = engine::Director::getInstance().getScheduler();
     scheduler.unschedule(kAnswerBoundKey, this);
-    const std::shared_ptr<SelectEquipment> pKept = self();
-    scheduler.scheduleOnce([pKept](float) { pKept->onAnswerBound(); }, this, kAnswerBoundSeconds,
-                           kAnswerBoundKey);
+    const engine::WeakRef<SelectEquipment> pWeak(this);
+    scheduler.scheduleOnce(
+        [pWeak](float) {
+            if (const engine::RefPtr<SelectEquipment> pSelf = pWeak.lock()) {
+                pSelf->onAnswerBound();
+            }
+        },
+        this, kAnswerBoundSeconds, kAnswerBoundKey);
 }
 
 void SelectEquipment::onAnswerBound()
@@ -1532,7 +1542,7 @@ bool SelectEquipment::requestStoreSetInFavorites()
         return requestChangeEquippedSixthSense();
     }
     m_requestID.reset();
-    const std::shared_ptr<SelectEquipment> pKept = self();
+    const engine::RefPtr<SelectEquipment> pKept(this);
     if (!FavoriteEquipments::requestGmClStoreSetInFavorites(
             m_requestID.getValue(), record,
             FavoriteEquipments::answeredAs<StoreSetInFavorites_Response>(
@@ -1569,7 +1579,7 @@ bool SelectEquipment::requestEquipSetInFavorites()
         return false;
     }
     m_requestID.reset();
-    const std::shared_ptr<SelectEquipment> pKept = self();
+    const engine::RefPtr<SelectEquipment> pKept(this);
     if (!FavoriteEquipments::requestGmClEquipSetInFavorites(
             m_requestID.getValue(), 0,
             FavoriteEquipments::answeredAs<EquipSetInFavorites_Response>(
@@ -1668,7 +1678,7 @@ bool SelectEquipment::requestChangeEquippedSixthSense()
     if (!pWorkbench || !sixthSense.isEnabled(*pWorkbench)) {
         return requestChangePvPEquippedSixthSense();
     }
-    const std::shared_ptr<SelectEquipment> pKept = self();
+    const engine::RefPtr<SelectEquipment> pKept(this);
     if (!sixthSense.requestChangeEquipped(pWorkbench, [pKept](bool success) {
             pKept->disposeChangeEquippedSixthSense_Response(success);
         })) {
@@ -1710,7 +1720,7 @@ bool SelectEquipment::requestChangePvPEquippedSixthSense()
     if (!pWorkbench || !sixthSense.isEnabled(*pWorkbench)) {
         return requestStorePvPEquipments();
     }
-    const std::shared_ptr<SelectEquipment> pKept = self();
+    const engine::RefPtr<SelectEquipment> pKept(this);
     if (!sixthSense.requestChangeEquipped(pWorkbench, [pKept](bool success) {
             pKept->disposeChangePvPEquippedSixthSense_Response(success);
         })) {
@@ -1744,7 +1754,7 @@ bool SelectEquipment::requestStorePvPEquipments()
         endSyncEquipment(favResult(GmClProto::fav_result::OK));
         return true;
     }
-    const std::shared_ptr<SelectEquipment> pKept = self();
+    const engine::RefPtr<SelectEquipment> pKept(this);
     const bool committed = m_pPvPSet->commit([pKept](const item::PvPEquipmentSetDataTable::EventArgs& args) {
         pKept->disposeStorePvPEquipments(args.m_succeeded);
     });

@@ -9,6 +9,8 @@
 #include "item_favorite/FavoriteListRecord.h"
 #include "item_favorite/FavoriteOperation.h"
 
+#include "engine/base/WeakRef.h"
+
 #include <gtest/gtest.h>
 
 namespace jqv {
@@ -153,6 +155,25 @@ TEST_F(FavoriteListTest, TheListReportsTheLoadedSetsJobOrTheOpenersOwn)
     pList->callbackContentClose(
         CCCapsule<FavoriteOperation::CloseParam>::create({true, FavoriteOperation::kLoad, 2}));
     EXPECT_EQ(m_pScreen->jobs, (std::vector<int>{3, 5}));
+}
+
+TEST_F(FavoriteListTest, AListClosedUnderItsSelectWindowIsReleasedAndTheSelectWindowsSaveOpensNothing)
+{
+    favoritetest::receive(4, {favoritetest::record(2, "Pair", 5, {kSpareWeapon})});
+    auto pList = open();
+    tap(*pList, 1);
+    settle();
+    const auto pSelect = stacked<FavoriteOperationSelect>();
+    ASSERT_NE(pSelect, nullptr);
+    const engine::WeakRef<FavoriteList> pClosed(pList.get());
+    gui::WindowManager::closeWindow(pList);
+    pList.reset();
+    settle();
+    EXPECT_TRUE(pClosed.expired()) << "the select window's close callback must not keep the list";
+    pSelect->getSaveButton()->notifyEventHandlers(gui::kEvent_TouchUpInside, nullptr);
+    harness().step(30);
+    EXPECT_FALSE(pSelect->isVisible());
+    EXPECT_FALSE(stacked<FavoriteOperation>());
 }
 
 TEST_F(FavoriteListTest, EveryPartIsRequired)

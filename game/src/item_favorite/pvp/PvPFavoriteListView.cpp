@@ -2,6 +2,7 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -145,12 +146,10 @@ void PvPFavoriteListView::onTapButtonRecord(const engine::RefPtr<PvPFavoriteList
     if (!pRow) {
         return;
     }
-    const std::shared_ptr<PvPFavoriteListView> pSelf = cc_make_shared(this);
     if (pRow->getSet()) {
         PvPFavoriteOperationSelect::createOrOpen(
-            m_rect, m_pDataSet, pRow->getSet(), [pSelf](const PvPFavoriteOperationSelect::CloseParam& param) {
-                pSelf->onCloseOperationSelect(param);
-            });
+            m_rect, m_pDataSet, pRow->getSet(),
+            engine::weakCallback(this, &PvPFavoriteListView::onCloseOperationSelect));
         return;
     }
     openSaveWindow(std::make_shared<item::PvPEquipmentSet>(item::PvPEquipmentSetDataTable::getInstance(),
@@ -184,10 +183,8 @@ void PvPFavoriteListView::openLoadWindow(const SetPtr& pSet)
 
 void PvPFavoriteListView::openOperation(PvPFavoriteOperation::OperationType type, const SetPtr& pSet)
 {
-    const std::shared_ptr<PvPFavoriteListView> pSelf = cc_make_shared(this);
     PvPFavoriteOperation::createOrOpen(std::make_shared<PvPFavoriteOperation::CreateParam>(
-        type, m_pDataSet, pSet, m_rect,
-        [pSelf](const PvPFavoriteOperation::CloseParam& param) { pSelf->onCloseOperation(param); }));
+        type, m_pDataSet, pSet, m_rect, engine::weakCallback(this, &PvPFavoriteListView::onCloseOperation)));
 }
 
 void PvPFavoriteListView::onCloseOperation(const PvPFavoriteOperation::CloseParam& param)
@@ -204,8 +201,12 @@ void PvPFavoriteListView::onCloseOperation(const PvPFavoriteOperation::ClosePara
 
 void PvPFavoriteListView::closeUI(const SetPtr& pSet)
 {
-    const std::shared_ptr<PvPFavoriteListView> pSelf = cc_make_shared(this);
-    favorite::popup::close(*m_pBase, [pSelf, pSet] { pSelf->onEndClosePopup(pSet); });
+    const engine::WeakRef<PvPFavoriteListView> pWeak(this);
+    favorite::popup::close(*m_pBase, [pWeak, pSet] {
+        if (const engine::RefPtr<PvPFavoriteListView> pSelf = pWeak.lock()) {
+            pSelf->onEndClosePopup(pSet);
+        }
+    });
 }
 
 void PvPFavoriteListView::onEndClosePopup(const SetPtr& pSet)

@@ -1,8 +1,8 @@
 #include "item_favorite/pvp/PvPFavoriteOperation.h"
 
 #include "base/object/CCCapsule.h"
-#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "field_avatar/AvatarSiteBuilder.h"
 #include "field_avatar/ShapeInfo.h"
 #include "gui/Button.h"
@@ -300,9 +300,8 @@ void PvPFavoriteOperation::onTapButtonYesNo(gui::Component* pSender, gui::EventA
         closeUI(true);
         return;
     }
-    const std::shared_ptr<PvPFavoriteOperation> pSelf = cc_make_shared(this);
     FavoriteOperationNameEdit::createOrOpen(getLayoutRect(), pvp_favorite::displayName(m_pSet->getData()),
-                                            [pSelf](const std::string& name) { pSelf->saveWithName(name); });
+                                            engine::weakCallback(this, &PvPFavoriteOperation::saveWithName));
 }
 
 void PvPFavoriteOperation::saveWithName(const std::string& name)
@@ -319,7 +318,7 @@ void PvPFavoriteOperation::saveWithName(const std::string& name)
 
 void PvPFavoriteOperation::requestCommitEquipment()
 {
-    const std::shared_ptr<PvPFavoriteOperation> pSelf = cc_make_shared(this);
+    const engine::RefPtr<PvPFavoriteOperation> pSelf(this);
     if (m_pSet->commit([pSelf](const item::PvPEquipmentSetDataTable::EventArgs& args) {
             pSelf->onResponseCommitEquipment(args.m_succeeded);
         })) {
@@ -385,8 +384,12 @@ void PvPFavoriteOperation::changeEquipment()
 
 void PvPFavoriteOperation::closeUI(bool decided)
 {
-    const std::shared_ptr<PvPFavoriteOperation> pSelf = cc_make_shared(this);
-    favorite::popup::close(*m_pBase, [pSelf, decided] { pSelf->onEndClosePopup(decided); });
+    const engine::WeakRef<PvPFavoriteOperation> pWeak(this);
+    favorite::popup::close(*m_pBase, [pWeak, decided] {
+        if (const engine::RefPtr<PvPFavoriteOperation> pSelf = pWeak.lock()) {
+            pSelf->onEndClosePopup(decided);
+        }
+    });
 }
 
 void PvPFavoriteOperation::onEndClosePopup(bool decided)

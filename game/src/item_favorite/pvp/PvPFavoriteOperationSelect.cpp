@@ -3,6 +3,7 @@
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -149,7 +150,7 @@ void PvPFavoriteOperationSelect::editingReturn(gui::TextInput* pSender)
         return;
     }
     m_pSet->getData().m_name = limited;
-    const std::shared_ptr<PvPFavoriteOperationSelect> pSelf = cc_make_shared(this);
+    const engine::RefPtr<PvPFavoriteOperationSelect> pSelf(this);
     if (m_pSet->commit([pSelf](const item::PvPEquipmentSetDataTable::EventArgs& args) {
             pSelf->onResponseCommitEquipment(args.m_succeeded);
         })) {
@@ -169,8 +170,12 @@ void PvPFavoriteOperationSelect::closeUI(const CloseParam& param)
     if (m_requesting) {
         return;
     }
-    const std::shared_ptr<PvPFavoriteOperationSelect> pSelf = cc_make_shared(this);
-    favorite::popup::close(*m_pBase, [pSelf, param] { pSelf->onEndClosePopup(param); });
+    const engine::WeakRef<PvPFavoriteOperationSelect> pWeak(this);
+    favorite::popup::close(*m_pBase, [pWeak, param] {
+        if (const engine::RefPtr<PvPFavoriteOperationSelect> pSelf = pWeak.lock()) {
+            pSelf->onEndClosePopup(param);
+        }
+    });
 }
 
 void PvPFavoriteOperationSelect::onEndClosePopup(const CloseParam& param)

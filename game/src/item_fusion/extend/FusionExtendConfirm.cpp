@@ -2,6 +2,7 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -230,8 +231,8 @@ void FusionExtendConfirm::openUI()
 
 void FusionExtendConfirm::closeUI()
 {
-    const std::shared_ptr<FusionExtendConfirm> pSelf = cc_make_shared(this);
-    if (!item::popup::runClose(*m_pGroupBase, [pSelf] { pSelf->onCloseActionEnd(); })) {
+    if (!item::popup::runClose(*m_pGroupBase,
+                               engine::weakCallback(this, &FusionExtendConfirm::onCloseActionEnd))) {
         // Without the closing action the end step runs at once, so the window never hangs.
         onCloseActionEnd();
     }

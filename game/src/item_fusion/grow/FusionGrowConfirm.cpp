@@ -2,6 +2,7 @@
 
 #include "base/logging/Log.h"
 #include "base/object/CCMakeShared.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -268,8 +269,7 @@ void FusionGrowConfirm::openUI()
 
 void FusionGrowConfirm::closeUI()
 {
-    const std::shared_ptr<FusionGrowConfirm> pSelf = cc_make_shared(this);
-    if (!item::popup::runClose(*m_pGroupBase, [pSelf] { pSelf->onClosed(); })) {
+    if (!item::popup::runClose(*m_pGroupBase, engine::weakCallback(this, &FusionGrowConfirm::onClosed))) {
         // Without the closing action the end step runs at once, so the window never hangs.
         onClosed();
     }

@@ -2,6 +2,7 @@
 
 #include "base/logging/Log.h"
 #include "character/OwnManager.h"
+#include "engine/base/WeakRef.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -439,9 +440,9 @@ void FusionGrowResult::onTapClose(gui::Component* /*pSender*/, gui::EventArgs* /
 
 void FusionGrowResult::onTapOption(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    const std::shared_ptr<FusionGrowResult> pSelf = cc_make_shared(this);
     const FusionGrowOptionResult::CreateParam param{
-        m_before, m_after, [pSelf] { pSelf->onCloseFusionGrowOptionResult(); }, true};
+        m_before, m_after, engine::weakCallback(this, &FusionGrowResult::onCloseFusionGrowOptionResult),
+        true};
     gui::WindowManager::createWindow<FusionGrowOptionResult>(nullptr, param);
 }
 

@@ -31,6 +31,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 #include <cstdint>
 #include <string>
@@ -266,8 +267,8 @@ void FusionGrowOptionResult::closeUI()
     }
     m_closing = true;
     unschedule(kStageKey);
-    const std::shared_ptr<FusionGrowOptionResult> pSelf = cc_make_shared(this);
-    const bool animated = item::popup::runClose(*m_pGroupRoot, [pSelf] { pSelf->onPopUpClose(); });
+    const bool animated = item::popup::runClose(
+        *m_pGroupRoot, engine::weakCallback(this, &FusionGrowOptionResult::onPopUpClose));
     if (m_closeCallback) {
         m_closeCallback();
     }

@@ -11,6 +11,7 @@
 #include "quest/tutorial/TutorialManager.h"
 #include "system/input/KeypadEventDispatcher.h"
 
+#include "engine/base/WeakRef.h"
 #include "engine/testing/GoldenImage.h"
 #include "testing/files/SourcePath.h"
 
@@ -260,6 +261,27 @@ TEST_F(FusionGrowResultTest, TheEndButtonOpensTheOptionResultOnlyWhenEveryCoreIs
         }
         m_closeCalls = 0;
     }
+}
+
+TEST_F(FusionGrowResultTest, AResultClosedUnderItsOptionResultIsReleasedAndTheOptionsCloseReachesNothing)
+{
+    startFusion();
+    auto pWindow = open(grown(100, {}, {7}), grown(100, {}, {8, 9}));
+    ASSERT_TRUE(pWindow);
+    runToFinish(*pWindow);
+    pWindow->onTapOption(nullptr, nullptr);
+    settle();
+    const auto pOption = stacked<jqv::FusionGrowOptionResult>();
+    ASSERT_TRUE(pOption);
+    const engine::WeakRef<FusionGrowResult> pClosed(pWindow.get());
+    jqv::gui::WindowManager::closeWindow(pWindow);
+    pWindow.reset();
+    settle();
+    EXPECT_TRUE(pClosed.expired()) << "the option result's close callback must not keep the grow result";
+    pOption->closeUI();
+    harness().step(60);
+    EXPECT_FALSE(stacked<jqv::FusionGrowOptionResult>());
+    EXPECT_EQ(m_closeCalls, 0);
 }
 
 TEST_F(FusionGrowResultTest, ALayoutWithoutAPartMakesNoWindowAndWithoutAGaugeThePresentationGoesOn)

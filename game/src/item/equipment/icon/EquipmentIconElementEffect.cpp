@@ -15,6 +15,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 #include "engine/gfx/BlendFunc.h"
 
 namespace jqv {
@@ -130,8 +131,8 @@ EquipmentIconElementEffect::generateEffectAction(const std::vector<settings::Ani
                                        engine::RotateTo::create(key.duration, key.rotation),
                                        engine::FadeTo::create(key.duration, opacityOf(key.alpha))}));
         }
-        const std::shared_ptr<EquipmentIconElementEffect> pSelf = cc_make_shared(this);
-        actions.push_back(engine::Call::create([pSelf] { pSelf->onEndEffect(); }));
+        actions.push_back(
+            engine::Call::create(engine::weakCallback(this, &EquipmentIconElementEffect::onEndEffect)));
         actions.push_back(engine::Hide::create());
     }
     return engine::Sequence::create(actions);
