@@ -1,10 +1,9 @@
 #include "../../item/ImaginaryFixture.h"
-#include "../../item/ItemProcedures.h"
+#include "../FusionSequenceFixture.h"
 #include "ExtendFixture.h"
 
 #include "gui/Button.h"
 #include "gui/Label.h"
-#include "hud/port/HomePagePort.h"
 #include "item_fusion/FusionBonusParam.h"
 #include "item_fusion/FusionEstimation.h"
 #include "item_fusion/extend/FusionExtendBaseItem.h"
@@ -27,8 +26,8 @@
 
 namespace {
 
+using fusiontest::itemList;
 using jqv::uidItemUID;
-using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using Confirm = jqv::FusionExtendConfirm;
 using Step = jqv::FusionExtendMaterialSelect::Step;
 using Uids = std::vector<uidItemUID>;
@@ -38,39 +37,14 @@ constexpr int kBoundFrames = static_cast<int>(jqv::FusionExtendMaterialSelect::k
 constexpr std::uint32_t kCost = 95;
 constexpr std::uint32_t kMoney = 1000;
 
-class RecoveryCounter : public jqv::HomePagePort {
-public:
-    explicit RecoveryCounter(int& runs) : m_runs(runs) {}
-    void writeBackPendingFusionResult() override { ++m_runs; }
-
-private:
-    int& m_runs;
-};
-
-GmClProto::item_list itemList(const Uids& uids)
-{
-    GmClProto::item_list list;
-    for (const uidItemUID uid : uids) {
-        list.add(jqv::toProtocolItemUID(uid));
-    }
-    return list;
-}
-
 GmClProto::t_ItemInfoOne resultItem(uidItemUID uid, unsigned levelCap)
 {
-    GmClProto::t_ItemInfoOne item;
-    item.uid = jqv::toProtocolItemUID(uid);
-    item.iCategory = static_cast<int>(extendtest::kSword);
-    item.ulEquipRegion = 9;
-    item.ulLevel = 5;
-    item.level_cap = levelCap;
-    item.iRarelity = 3;
-    return item;
+    return fusiontest::resultItem(uid, extendtest::kSword, 5, levelCap, 3);
 }
 
-class FusionExtendSequenceTest : public extendtest::ExtendFixture {
+class FusionExtendSequenceTest : public fusiontest::FusionSequenceFixture<extendtest::ExtendFixture> {
 protected:
-    ~FusionExtendSequenceTest() override { jqv::gui::WindowManager::terminateAllWindowSync(); }
+    GmClProto::t_ItemInfoOne estimatedItem() const override { return resultItem(1, 60); }
 
     // The base select over every kind of item, logged in, with base 1 chosen.
     std::shared_ptr<jqv::FusionExtendMaterialSelect> start()
@@ -106,64 +80,6 @@ protected:
     static void tap(jqv::FusionExtendMaterialSelect& window, uidItemUID uid)
     {
         window.onSelectBoardOne(extendtest::cell(*window.getBoardList(), uid).get());
-    }
-
-    std::vector<std::string> sent(std::uint32_t procedureId) const
-    {
-        return m_game.peer().receivedGameProcedures(procedureId);
-    }
-
-    std::uint32_t awaitSent(std::uint32_t procedureId, std::size_t count = 1)
-    {
-        EXPECT_TRUE(harness().runUntil([&] { return sent(procedureId).size() >= count; }, 600));
-        const std::vector<std::string> found = sent(procedureId);
-        if (found.empty()) {
-            return 0;
-        }
-        testkit::GameProcedureReader reader(found.back());
-        return reader.u32();
-    }
-
-    void deliver(const std::string& procedure)
-    {
-        m_game.peer().sendGameProcedure(procedure);
-        harness().runFor(0.3);
-    }
-
-    static GmClProto::fusion_estimation_list estimations()
-    {
-        GmClProto::fusion_estimation estimation;
-        estimation.item = resultItem(1, 60);
-        estimation.is_cap = false;
-        GmClProto::fusion_estimation_list list;
-        list.add(estimation);
-        return list;
-    }
-
-    void answerEstimate(std::uint32_t id, std::uint32_t polo, int status = GmClProto::fusion_result::OK)
-    {
-        deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT_Response, id,
-                                    GmClProto::fusion_result(status), GmClProto::fusion_result_subject(0),
-                                    GmClProto::fusion_result_detail(0), polo, 0U, estimations()));
-    }
-
-    void answerFusion(std::uint32_t id, const std::vector<GmClProto::t_ItemInfoOne>& items,
-                      int status = GmClProto::fusion_result::OK)
-    {
-        GmClProto::detailed_item_list list;
-        for (const auto& item : items) {
-            list.add(item);
-        }
-        deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_FUSION_Response, id,
-                                    GmClProto::fusion_result(status), GmClProto::fusion_result_subject(0),
-                                    GmClProto::fusion_result_detail(0), list));
-    }
-
-    void answerWriteback(std::uint32_t id, int status = GmClProto::fusion_result::OK)
-    {
-        deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT_Response, id,
-                                    GmClProto::fusion_result(status), GmClProto::fusion_result_subject(0),
-                                    GmClProto::fusion_result_detail(0)));
     }
 
     // Taps the material; the estimate goes out at once (no protection change): its number.
@@ -206,11 +122,6 @@ protected:
         EXPECT_EQ(pWindow->getStep(), Step::WritingBack);
         EXPECT_TRUE(pWindow->getSelection().empty());
     }
-
-    std::size_t m_estimates = 0;
-    int m_recoveries = 0;
-    testkit::ScopedPort<jqv::HomePagePort> m_home{std::make_unique<RecoveryCounter>(m_recoveries)};
-    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(FusionExtendSequenceTest, AWholeExtensionSendsEveryRequestWithItsBytes)

@@ -1,11 +1,10 @@
 #include "../../item/ImaginaryFixture.h"
-#include "../../item/ItemProcedures.h"
+#include "../FusionSequenceFixture.h"
 #include "GrowMaterialFixture.h"
 
 #include "base/object/CCCapsule.h"
 #include "base/object/CCMakeShared.h"
 #include "gui/Button.h"
-#include "hud/port/HomePagePort.h"
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item_fusion/FusionEstimation.h"
@@ -30,43 +29,17 @@
 
 namespace {
 
+using fusiontest::itemList;
 using growtest::Owned;
 using jqv::uidItemUID;
-using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using Step = jqv::FusionGrowMaterialSelect::Step;
 using Uids = std::vector<uidItemUID>;
 
 constexpr int kBoundFrames = static_cast<int>(jqv::FusionGrowMaterialSelect::kAnswerBoundSeconds * 60) + 5;
 
-// The home page's recovery of a result the server made but the client never wrote back.
-class RecoveryCounter : public jqv::HomePagePort {
-public:
-    explicit RecoveryCounter(int& runs) : m_runs(runs) {}
-    void writeBackPendingFusionResult() override { ++m_runs; }
-
-private:
-    int& m_runs;
-};
-
-GmClProto::item_list itemList(const Uids& uids)
-{
-    GmClProto::item_list list;
-    for (const uidItemUID uid : uids) {
-        list.add(jqv::toProtocolItemUID(uid));
-    }
-    return list;
-}
-
 GmClProto::t_ItemInfoOne resultItem(uidItemUID uid, unsigned level)
 {
-    GmClProto::t_ItemInfoOne item;
-    item.uid = jqv::toProtocolItemUID(uid);
-    item.iCategory = static_cast<int>(growtest::kSword);
-    item.ulEquipRegion = 9;
-    item.ulLevel = level;
-    item.level_cap = 50;
-    item.iRarelity = 2;
-    return item;
+    return fusiontest::resultItem(uid, growtest::kSword, level, 50, 2);
 }
 
 // The fusion topic's player: the steps the manager started.
@@ -79,9 +52,9 @@ private:
     std::vector<int>& m_steps;
 };
 
-class FusionGrowSequenceTest : public growtest::GrowMaterialFixture {
+class FusionGrowSequenceTest : public fusiontest::FusionSequenceFixture<growtest::GrowMaterialFixture> {
 protected:
-    ~FusionGrowSequenceTest() override { jqv::gui::WindowManager::terminateAllWindowSync(); }
+    GmClProto::t_ItemInfoOne estimatedItem() const override { return resultItem(1, 7); }
 
     // Base 1 (a sword of rarity 2 at level 5), material 2 of rarity 1, material 3 of rarity 4 (the
     // warning's), and item 4 whose protection the player changes; the window open and logged in.
@@ -109,73 +82,6 @@ protected:
                 window.onSelectBoardOne(jqv::cc_make_capsule(pBoard));
             }
         }
-    }
-
-    // The procedures of that id the peer has read, in order.
-    std::vector<std::string> sent(std::uint32_t procedureId) const
-    {
-        return m_game.peer().receivedGameProcedures(procedureId);
-    }
-
-    // The request number of the last procedure of that id, once the peer has it.
-    std::uint32_t awaitSent(std::uint32_t procedureId, std::size_t count = 1)
-    {
-        EXPECT_TRUE(harness().runUntil([&] { return sent(procedureId).size() >= count; }, 600));
-        const std::vector<std::string> found = sent(procedureId);
-        if (found.empty()) {
-            return 0;
-        }
-        testkit::GameProcedureReader reader(found.back());
-        return reader.u32();
-    }
-
-    void deliver(const std::string& procedure)
-    {
-        m_game.peer().sendGameProcedure(procedure);
-        harness().runFor(0.3);
-    }
-
-    void answerProtect(std::uint32_t id, int result)
-    {
-        GmClProto::protect_result code;
-        code.value = result;
-        deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, id, code));
-    }
-
-    static GmClProto::fusion_estimation_list estimations()
-    {
-        GmClProto::fusion_estimation estimation;
-        estimation.item = resultItem(1, 7);
-        estimation.is_cap = false;
-        GmClProto::fusion_estimation_list list;
-        list.add(estimation);
-        return list;
-    }
-
-    void answerEstimate(std::uint32_t id, std::uint32_t polo, int status = GmClProto::fusion_result::OK)
-    {
-        deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT_Response, id,
-                                    GmClProto::fusion_result(status), GmClProto::fusion_result_subject(0),
-                                    GmClProto::fusion_result_detail(0), polo, 0U, estimations()));
-    }
-
-    void answerFusion(std::uint32_t id, const std::vector<GmClProto::t_ItemInfoOne>& items,
-                      int status = GmClProto::fusion_result::OK)
-    {
-        GmClProto::detailed_item_list list;
-        for (const auto& item : items) {
-            list.add(item);
-        }
-        deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_FUSION_Response, id,
-                                    GmClProto::fusion_result(status), GmClProto::fusion_result_subject(0),
-                                    GmClProto::fusion_result_detail(0), list));
-    }
-
-    void answerWriteback(std::uint32_t id)
-    {
-        deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT_Response, id,
-                                    GmClProto::fusion_result(0), GmClProto::fusion_result_subject(0),
-                                    GmClProto::fusion_result_detail(0)));
     }
 
     // Taps the materials and the decision; the estimate goes out at once (no protection change).
@@ -248,11 +154,6 @@ protected:
         const auto pConfirm = stacked<jqv::FusionGrowConfirm>();
         return pConfirm && pConfirm->isVisible();
     }
-
-    std::size_t m_estimates = 0;
-    int m_recoveries = 0;
-    testkit::ScopedPort<jqv::HomePagePort> m_home{std::make_unique<RecoveryCounter>(m_recoveries)};
-    testkit::LoggedInGame m_game{harness()};
 };
 
 TEST_F(FusionGrowSequenceTest, AWholeGrowFusionSendsEveryRequestWithItsBytes)
