@@ -46,11 +46,10 @@ bool FusionResultWindow::findSharedParts()
     m_pGroupRoot = l.findChildComponentByName<gui::Group>("groupRoot");
     m_pGroupStatus = l.findChildComponentByName<gui::Group>("groupStatus");
     m_pImageLineStatus = l.findChildComponentByName<gui::Image>("imageLineStatus");
-    m_pImageLineSkill = l.findChildComponentByName<gui::Image>("imageLineSkill");
     m_pImage9BG = l.findChildComponentByName<gui::Image9Slice>("image9BG");
     m_pBtnSkip = l.findChildComponentByName<gui::Button>("btnSkip");
-    return m_pGroupItemIcon && m_pGroupRoot && m_pGroupStatus && m_pImageLineStatus && m_pImageLineSkill &&
-           m_pImage9BG && m_pBtnSkip;
+    return m_pGroupItemIcon && m_pGroupRoot && m_pGroupStatus && m_pImageLineStatus && m_pImage9BG &&
+           m_pBtnSkip;
 }
 
 void FusionResultWindow::startOpening()
@@ -129,8 +128,10 @@ void FusionResultWindow::closeUI()
         return;
     }
     m_closing = true;
-    if (!item::popup::runClose(*m_pGroupRoot,
-                               engine::weakCallback(this, &FusionResultWindow::callbackPopUpClose))) {
+    const bool animated = item::popup::runClose(
+        *m_pGroupRoot, engine::weakCallback(this, &FusionResultWindow::callbackPopUpClose));
+    onCloseStarted();
+    if (!animated) {
         // Without the closing action the end step runs at once, so the window never hangs.
         callbackPopUpClose();
     }

@@ -20,10 +20,10 @@ class Image9Slice;
 
 namespace jqv {
 
-// What the extend and grow result pop-ups share: the layout with its panel, background, status
-// and skill lines and skip button; the panel's opening; its easing growth towards each stage's
-// height; the back key, which skips until the end and closes at the end; and the closing with
-// its closing action. The keys of its timers start with the window's name.
+// What the fusion result pop-ups share: the layout with its panel, background, status line and
+// skip button; the panel's opening; its easing growth towards each stage's height; the back key,
+// which skips until the end and closes at the end; and the closing with its closing action. The
+// keys of its timers start with the window's name.
 class FusionResultWindow : public MenuContentWindow {
 public:
     static constexpr const char* kOpenSound = "100_000_00010";
@@ -55,6 +55,8 @@ protected:
     void openUI();
     // Runs the closing action once; `callbackPopUpClose` follows it, or follows at once without it.
     void closeUI();
+    // Runs once the closing action has started, before its end step.
+    virtual void onCloseStarted() {}
     // Finds the parts; the shared ones are found first.
     virtual bool initComponent() = 0;
     virtual void callbackPopUpOpen() = 0;
@@ -77,7 +79,6 @@ protected:
     gui::Group* m_pGroupRoot = nullptr;
     gui::Group* m_pGroupStatus = nullptr;
     gui::Image* m_pImageLineStatus = nullptr;
-    gui::Image* m_pImageLineSkill = nullptr;
     gui::Image9Slice* m_pImage9BG = nullptr;
     gui::Button* m_pBtnSkip = nullptr;
 

@@ -105,7 +105,8 @@ bool FusionExtendResult::initComponent()
 {
     m_pGroupFrame = m_pLayout->findChildComponentByName<gui::Group>("groupFrame");
     m_pBtnOK = m_pLayout->findChildComponentByName<gui::Button>("btnOK");
-    return m_pGroupFrame && m_pBtnOK;
+    m_pImageLineSkill = m_pLayout->findChildComponentByName<gui::Image>("imageLineSkill");
+    return m_pGroupFrame && m_pBtnOK && m_pImageLineSkill;
 }
 
 void FusionExtendResult::setItemInfo(const FusionItemOne& before, const FusionItemOne& after,

@@ -23,6 +23,7 @@ class Button;
 class Component;
 class EventArgs;
 class Group;
+class Image;
 } // namespace gui
 
 // The pop-up that presents a change to one item that is not a growth (an extend fusion, a re-drawn
@@ -103,6 +104,7 @@ private:
     void onFramePowerReleaseUpActionEnd();
 
     gui::Group* m_pGroupFrame = nullptr;
+    gui::Image* m_pImageLineSkill = nullptr;
     gui::Button* m_pBtnOK = nullptr;
 
     engine::RefPtr<FusionExtendIcon> m_pIcon;

@@ -84,7 +84,9 @@ bool FusionGrowResult::initComponent()
     m_pImageEndBtnArea = l.findChildComponentByName<gui::Image9Slice>("imageEndBtnArea");
     m_pGroupSkill = l.findChildComponentByName<gui::Group>("groupSkill");
     m_pGroupExp = l.findChildComponentByName<gui::Group>("groupExp");
-    return m_pBtnEndClose && m_pBtnEndOption && m_pImageEndBtnArea && m_pGroupSkill && m_pGroupExp;
+    m_pImageLineSkill = l.findChildComponentByName<gui::Image>("imageLineSkill");
+    return m_pBtnEndClose && m_pBtnEndOption && m_pImageEndBtnArea && m_pGroupSkill && m_pGroupExp &&
+           m_pImageLineSkill;
 }
 
 bool FusionGrowResult::setupItemIcon(const FusionItemOne& after)

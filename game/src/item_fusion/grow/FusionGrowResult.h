@@ -25,6 +25,7 @@ class Button;
 class Component;
 class EventArgs;
 class Group;
+class Image;
 class Image9Slice;
 } // namespace gui
 
@@ -135,6 +136,7 @@ private:
     gui::Image9Slice* m_pImageEndBtnArea = nullptr;
     gui::Group* m_pGroupSkill = nullptr;
     gui::Group* m_pGroupExp = nullptr;
+    gui::Image* m_pImageLineSkill = nullptr;
 };
 
 } // namespace jqv

@@ -1,6 +1,5 @@
 #include "item_fusion/option/FusionGrowOptionResult.h"
 
-#include "base/logging/Log.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -9,7 +8,6 @@
 #include "gui/Label.h"
 #include "gui/ScrollArea.h"
 #include "gui/WindowAttribute.h"
-#include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "item/ItemPrefixName.h"
 #include "item/ItemStatusPrefixDifferenceCalculator.h"
@@ -31,7 +29,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
-#include "engine/base/WeakRef.h"
 
 #include <cstdint>
 #include <string>
@@ -40,8 +37,8 @@ namespace jqv {
 namespace {
 
 constexpr std::uint8_t kOpaque = 255;
+constexpr const char* kName = "FusionGrowOptionResult";
 constexpr const char* kStageKey = "FusionGrowOptionResult.stage";
-constexpr const char* kOpenKey = "FusionGrowOptionResult.open";
 constexpr float kNamePadding = 30.0F;
 constexpr float kNameFadeSeconds = 0.08F;
 constexpr float kStatusFadeSeconds = 0.25F;
@@ -79,7 +76,9 @@ FusionGrowOptionResult* FusionGrowOptionResult::create(const CreateParam& param)
     return engine::finishCreate(pWindow, pWindow->init(param));
 }
 
-FusionGrowOptionResult::FusionGrowOptionResult() = default;
+FusionGrowOptionResult::FusionGrowOptionResult() : FusionResultWindow(kName)
+{
+}
 
 FusionGrowOptionResult::~FusionGrowOptionResult()
 {
@@ -90,25 +89,17 @@ FusionGrowOptionResult::~FusionGrowOptionResult()
 
 bool FusionGrowOptionResult::init(const CreateParam& param)
 {
-    if (!MenuContentWindow::init(item::popup::getTargetRect())) {
+    if (!initLayout(item::popup::getTargetRect(), kLayoutFile)) {
         return false;
     }
-    std::uint32_t attributes = (getAttributes() & ~static_cast<std::uint32_t>(gui::kWindowAttribute_Opaque)) |
-                               gui::kWindowAttribute_MenuContent | gui::kWindowAttribute_FeaturePage;
-    attributes = param.needsFooterMenu
-                     ? attributes | gui::kWindowAttribute_ShowFrontHud
-                     : attributes & ~static_cast<std::uint32_t>(gui::kWindowAttribute_ShowFrontHud);
-    setAttributes(attributes);
-    m_pLayout = gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutFile);
-    if (!m_pLayout || !initComponent()) {
-        log::push(log::Fusion, log::Error, "FusionGrowOptionResult: cannot build %s", kLayoutFile);
-        return false;
+    if (!param.needsFooterMenu) {
+        setAttributes(getAttributes() & ~static_cast<std::uint32_t>(gui::kWindowAttribute_ShowFrontHud));
     }
     m_pScrollerArea->setScrollBarType(gui::ScrollArea::kScrollBar_Invisible);
     m_pScrollerArea->setTouchEnabled(false);
     FusionGrowOptionIconAttach::flashResourcePreload();
     addChildComponent(m_pLayout.get());
-    m_targetHeight = m_pGroupRoot->getContentSize().height;
+    m_targetSize = m_pGroupRoot->getContentSize();
     setupIcon(param);
     setupOptionFrame(param);
     setupStatus(param);
@@ -121,17 +112,11 @@ bool FusionGrowOptionResult::init(const CreateParam& param)
 
 bool FusionGrowOptionResult::initComponent()
 {
-    gui::Component& l = *m_pLayout;
-    m_pGroupRoot = l.findChildComponentByName<gui::Group>("groupRoot");
-    m_pGroupItemIcon = l.findChildComponentByName<gui::Group>("groupItemIcon");
+    const gui::Component& l = *m_pLayout;
     m_pGroupOption = l.findChildComponentByName<gui::Group>("groupOption");
     m_pGroupOptionSkill = l.findChildComponentByName<gui::Group>("groupOptionSkill");
-    m_pGroupStatus = l.findChildComponentByName<gui::Group>("groupStatus");
     m_pGroupStatusParameter = l.findChildComponentByName<gui::Group>("groupStatusParameter");
     m_pBtnClose = l.findChildComponentByName<gui::Button>("btnClose");
-    m_pBtnSkip = l.findChildComponentByName<gui::Button>("btnSkip");
-    m_pImage9BG = l.findChildComponentByName<gui::Image9Slice>("image9BG");
-    m_pImageLineStatus = l.findChildComponentByName<gui::Image>("imageLineStatus");
     m_pImageLineOption = l.findChildComponentByName<gui::Image>("imageLineOption");
     m_pGroupOptionArea = l.findChildComponentByName<gui::Group>("groupOptionArea");
     m_pGroupCloseBtnArea = l.findChildComponentByName<gui::Group>("groupCloseBtnArea");
@@ -144,8 +129,7 @@ bool FusionGrowOptionResult::initComponent()
     m_pImageNameArrow = l.findChildComponentByName<gui::Image>("imageStatusSkillArrow");
     m_pBeforeNameBG = l.findChildComponentByName<gui::Image9Slice>("image9StatusBeforeSkillNameBG");
     m_pAfterNameBG = l.findChildComponentByName<gui::Image9Slice>("image9StatusAfterSkillNameBG");
-    return m_pGroupRoot && m_pGroupItemIcon && m_pGroupOption && m_pGroupOptionSkill && m_pGroupStatus &&
-           m_pGroupStatusParameter && m_pBtnClose && m_pBtnSkip && m_pImage9BG && m_pImageLineStatus &&
+    return m_pGroupOption && m_pGroupOptionSkill && m_pGroupStatusParameter && m_pBtnClose &&
            m_pImageLineOption && m_pGroupOptionArea && m_pGroupCloseBtnArea && m_pScrollerArea &&
            m_pImageTitle && m_pImageTitleEffect && m_pGroupStatusSkillName && m_pLabelBeforeName &&
            m_pLabelAfterName && m_pImageNameArrow && m_pBeforeNameBG && m_pAfterNameBG;
@@ -234,56 +218,31 @@ engine::RefPtr<engine::Action> FusionGrowOptionResult::lineAction(const gui::Ima
 
 void FusionGrowOptionResult::onEnter()
 {
-    MenuContentWindow::onEnter();
+    FusionResultWindow::onEnter();
     m_pBtnClose->addEventHandler(this, static_cast<EventAction>(&FusionGrowOptionResult::onTapClose),
                                  gui::kEvent_TouchUpInside, nullptr);
-    m_pBtnSkip->addEventHandler(this, static_cast<EventAction>(&FusionGrowOptionResult::onTapSkip),
-                                gui::kEvent_TouchUpInside, nullptr);
-    scheduleUpdate();
 }
 
 void FusionGrowOptionResult::onExit()
 {
-    unscheduleUpdate();
     m_pBtnClose->removeEventHandler(this, static_cast<EventAction>(&FusionGrowOptionResult::onTapClose),
                                     gui::kEvent_TouchUpInside);
-    m_pBtnSkip->removeEventHandler(this, static_cast<EventAction>(&FusionGrowOptionResult::onTapSkip),
-                                   gui::kEvent_TouchUpInside);
-    fusion_result::setMainMenuTouch(true);
-    MenuContentWindow::onExit();
+    FusionResultWindow::onExit();
 }
 
-void FusionGrowOptionResult::openUI()
+// The close callback runs when closing starts, not at its end.
+void FusionGrowOptionResult::onCloseStarted()
 {
-    setVisible(true);
-    fusion_result::openPanel(*this, *m_pGroupRoot, kOpenSeconds, kOpenKey, kOpenSound,
-                             [this] { onPopUpOpen(); });
-}
-
-void FusionGrowOptionResult::closeUI()
-{
-    if (m_closing) {
-        return;
-    }
-    m_closing = true;
     unschedule(kStageKey);
-    const bool animated = item::popup::runClose(
-        *m_pGroupRoot, engine::weakCallback(this, &FusionGrowOptionResult::onPopUpClose));
-    if (m_closeCallback) {
-        m_closeCallback();
-    }
-    if (!animated) {
-        // Without the closing action the end step runs at once, so the window never hangs.
-        onPopUpClose();
-    }
+    runCloseCallback();
 }
 
-void FusionGrowOptionResult::onPopUpOpen()
+void FusionGrowOptionResult::callbackPopUpOpen()
 {
     changeStateView(kStateIcon, 0.0F);
 }
 
-void FusionGrowOptionResult::onPopUpClose()
+void FusionGrowOptionResult::callbackPopUpClose()
 {
     gui::WindowManager::closeWindow(cc_make_shared<gui::Window>(this));
 }
@@ -379,14 +338,14 @@ void FusionGrowOptionResult::setChangeBGHeight(float height)
 {
     const bool bounded = m_stage == kStateOption || m_stage == kStateOptionSkill || m_stage == kStateStatus;
     const float limit = m_pScrollerArea->getContentSize().height + kScrollAllowance;
-    m_targetHeight = bounded && height > limit ? limit : height;
+    m_targetSize.height = bounded && height > limit ? limit : height;
     m_growing = true;
     if (m_skip) {
-        update(0.0F);
+        updateResult(0.0F);
     }
 }
 
-void FusionGrowOptionResult::update(float /*dt*/)
+void FusionGrowOptionResult::updateResult(float /*dt*/)
 {
     if (!m_growing) {
         return;
@@ -394,10 +353,10 @@ void FusionGrowOptionResult::update(float /*dt*/)
     const float current = m_pGroupRoot->getContentSize().height;
     m_easing *= kEasing;
     const float t = (1.0F - m_easing) * (1.0F - m_easing);
-    const float next = m_skip ? m_targetHeight : current * (1.0F - t) + m_targetHeight * t;
+    const float next = m_skip ? m_targetSize.height : current * (1.0F - t) + m_targetSize.height * t;
     setBGHeight(next);
     // A target already reached ends the growth at once, so no stage waits for a growth that never comes.
-    if (m_targetHeight <= next) {
+    if (m_targetSize.height <= next) {
         m_growing = false;
         bgAnimationEnd();
     }
@@ -489,26 +448,12 @@ void FusionGrowOptionResult::onTapSkip(gui::Component* /*pSender*/, gui::EventAr
         unschedule(kStageKey);
         onScheduleOnceChangeState();
     }
-    update(0.0F);
+    updateResult(0.0F);
     if (m_stage == kStateIcon && m_pIcon) {
         m_pIcon->actionSkip();
     } else if (m_stage == kStateOption && m_pOptionFrame) {
         m_pOptionFrame->actionSkip();
     }
-}
-
-void FusionGrowOptionResult::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
-{
-    if (pInfo && pInfo->key == KeypadEventDispatcher::kKeyBack) {
-        notifyEventHandlers(gui::kEvent_KeypadBack, nullptr);
-        if (m_stage == kStateFinished) {
-            closeUI();
-        } else {
-            onTapSkip(nullptr, nullptr);
-        }
-        return;
-    }
-    MenuContentWindow::onKeypadClicked(pInfo);
 }
 
 } // namespace jqv

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hud/MenuContentWindow.h"
 #include "item/FusionItemOne.h"
+#include "item_fusion/FusionResultWindow.h"
 
 #include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"
@@ -30,14 +30,11 @@ class ScrollArea;
 // The pop-up that compares an item's options before and after a change. It presents in stages, each
 // waiting for the one before, while its panel grows towards each stage's height; the skip button and
 // the back key shorten it, and once finished the back key closes it.
-class FusionGrowOptionResult : public MenuContentWindow {
+class FusionGrowOptionResult : public FusionResultWindow {
 public:
     static constexpr const char* kLayoutFile = "gui/fusion/grow/guiFusionGrowOptionResult.lua";
-    static constexpr const char* kOpenSound = "100_000_00010";
-    static constexpr float kOpenSeconds = 0.4F;
     static constexpr float kScrollAllowance = 280.0F;
     static constexpr float kBackgroundExtra = 32.0F;
-    static constexpr float kEasing = 0.85F;
     static constexpr float kAfterOptionDelay = 0.1F;
     static constexpr float kAfterStatusDelay = 1.0F;
 
@@ -62,30 +59,31 @@ public:
 
     bool isState(StateView view) const { return m_stage == view; }
     StateView getState() const { return m_stage; }
-    float getTargetHeight() const { return m_targetHeight; }
-    gui::Component* getLayout() const { return m_pLayout.get(); }
     FusionGrowOptionFrame* getOptionFrame() const { return m_pOptionFrame.get(); }
     FusionGrowOptionIcon* getIcon() const { return m_pIcon.get(); }
     FusionStatusView* getStatusView() const { return m_pStatusView.get(); }
 
-    using MenuContentWindow::init;
+    using FusionResultWindow::init;
     bool init(const CreateParam& param);
     void onEnter() override;
     void onExit() override;
-    void onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo) override;
-    void update(float dt) override;
+    void updateResult(float dt) override;
 
-    void openUI();
-    void closeUI();
+    using FusionResultWindow::closeUI;
+    using FusionResultWindow::openUI;
     void onTapClose(gui::Component* pSender, gui::EventArgs* pArgs);
-    void onTapSkip(gui::Component* pSender, gui::EventArgs* pArgs);
+    void onTapSkip(gui::Component* pSender, gui::EventArgs* pArgs) override;
 
 protected:
     FusionGrowOptionResult();
     ~FusionGrowOptionResult() override;
 
 private:
-    bool initComponent();
+    bool initComponent() override;
+    void callbackPopUpOpen() override;
+    void callbackPopUpClose() override;
+    bool isAtEnd() const override { return m_stage == kStateFinished; }
+    void onCloseStarted() override;
     void setupIcon(const CreateParam& param);
     void setupOptionFrame(const CreateParam& param);
     void setupStatus(const CreateParam& param);
@@ -102,23 +100,14 @@ private:
     static engine::RefPtr<engine::Action> lineAction(const gui::Image& line);
     void actionLine(gui::Image& line, engine::Action& action);
     void showStatus();
-    void onPopUpOpen();
-    void onPopUpClose();
     void onFinishIconEffect();
     void onFinishOptionFrame();
     void layoutWith(gui::Component& shown, gui::Group& group);
 
-    engine::RefPtr<gui::Component> m_pLayout;
-    gui::Group* m_pGroupRoot = nullptr;
-    gui::Group* m_pGroupItemIcon = nullptr;
     gui::Group* m_pGroupOption = nullptr;
     gui::Group* m_pGroupOptionSkill = nullptr;
-    gui::Group* m_pGroupStatus = nullptr;
     gui::Group* m_pGroupStatusParameter = nullptr;
     gui::Button* m_pBtnClose = nullptr;
-    gui::Button* m_pBtnSkip = nullptr;
-    gui::Image9Slice* m_pImage9BG = nullptr;
-    gui::Image* m_pImageLineStatus = nullptr;
     gui::Image* m_pImageLineOption = nullptr;
     gui::Group* m_pGroupOptionArea = nullptr;
     gui::Group* m_pGroupCloseBtnArea = nullptr;
@@ -142,12 +131,7 @@ private:
     engine::RefPtr<engine::Action> m_pCloseAreaFade;
     StateView m_stage = kStateNone;
     StateView m_pending = kStateNone;
-    bool m_skip = false;
-    bool m_closing = false;
     bool m_growing = false;
-    float m_easing = 1.0F;
-    float m_targetHeight = 0.0F;
-    std::function<void()> m_closeCallback;
 };
 
 } // namespace jqv
