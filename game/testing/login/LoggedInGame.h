@@ -24,25 +24,41 @@ namespace testkit {
 
 // The client's game-server session against a scripted game server on 127.0.0.1 (port 0), driven by
 // the harness's frames: the publisher account and a begun game installed as the platform and login
-// ports, the network started and the server clock set. After `login()` the requests the client sends
-// are read back by procedure id, and the server's messages are delivered and pumped through.
+// ports, the network started (or started at `login()`) and the server clock set. After `login()` the
+// requests the client sends are read back by procedure id, and the server's messages are delivered and
+// pumped through.
 class LoggedInGame {
 public:
     static constexpr int kServerTime = 1700000000;
+
+    // When the network starts: with the kit, or at `login()` for a test that works offline first.
+    enum class NetworkStart { kWithKit, kAtLogin };
 
     explicit LoggedInGame(engine::testing::Harness& harness, const ScriptedPeer::Options& options = {})
         : LoggedInGame(harness, std::make_unique<StartedLogin>(), options)
     {
     }
 
+    LoggedInGame(engine::testing::Harness& harness, NetworkStart start)
+        : LoggedInGame(harness, std::make_unique<StartedLogin>(), {}, start)
+    {
+    }
+
     // With the test's own login port, for a test that reads what the session asked of the login flow.
     LoggedInGame(engine::testing::Harness& harness, std::unique_ptr<jqv::LoginPort> pLogin,
-                 const ScriptedPeer::Options& options = {})
-        : m_harness(harness), m_login(std::move(pLogin)), m_peer(options)
+                 const ScriptedPeer::Options& options = {}, NetworkStart start = NetworkStart::kWithKit)
+        : m_harness(harness), m_login(std::move(pLogin)), m_pOwnPeer(std::make_unique<ScriptedPeer>(options)),
+          m_peer(*m_pOwnPeer), m_start(start)
     {
-        jqv::GameTimer::initialize();
-        jqv::GameTimer::sync(kServerTime, 0);
-        EXPECT_TRUE(m_pNetwork->initialize());
+        begin();
+    }
+
+    // Against a game server the test keeps, one that scripts more than the login (a login world's).
+    LoggedInGame(engine::testing::Harness& harness, ScriptedPeer& peer)
+        : m_harness(harness), m_login(std::make_unique<StartedLogin>()), m_peer(peer),
+          m_start(NetworkStart::kWithKit)
+    {
+        begin();
     }
 
     ~LoggedInGame()
@@ -57,6 +73,9 @@ public:
     // Logs in to the scripted server and pumps until the session stands and the login request arrived.
     void login()
     {
+        if (m_start == NetworkStart::kAtLogin) {
+            ASSERT_TRUE(m_pNetwork->initialize());
+        }
         ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
         ASSERT_TRUE(m_harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
         ASSERT_TRUE(m_harness.runUntil([this] { return !m_peer.receivedGameProcedures().empty(); }));
@@ -113,11 +132,22 @@ public:
 private:
     static constexpr int kMaxFrames = 100000;
 
+    void begin()
+    {
+        jqv::GameTimer::initialize();
+        jqv::GameTimer::sync(kServerTime, 0);
+        if (m_start == NetworkStart::kWithKit) {
+            EXPECT_TRUE(m_pNetwork->initialize());
+        }
+    }
+
     engine::testing::Harness& m_harness;
     ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
     ScopedPort<jqv::LoginPort> m_login;
-    ScriptedPeer m_peer;
+    std::unique_ptr<ScriptedPeer> m_pOwnPeer;
+    ScriptedPeer& m_peer;
     std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    NetworkStart m_start;
 };
 
 } // namespace testkit
