@@ -1,8 +1,5 @@
 #pragma once
 
-#include "../hud/PeerProcedures.h"
-
-#include "base/time/GameTimer.h"
 #include "character/OwnManager.h"
 #include "community_model/BlackListMgr.h"
 #include "community_model/CommunityReceiver.h"
@@ -10,20 +7,16 @@
 #include "community_model/GpsInfoController.h"
 #include "community_model/PartyManager.h"
 #include "game/testing/port/ScopedPort.h"
-#include "network/NetworkManager.h"
 #include "network/port/CommunityPort.h"
-#include "network/port/LoginPort.h"
-#include "network/port/PlatformPort.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "testing/http/HttpServer.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
-#include "testing/peer/ScriptedPeer.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/Harness.h"
-#include "game/testing/login/SessionPorts.h"
+#include "game/testing/login/LoggedInGame.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +59,6 @@ private:
     std::string m_url;
 };
 
-using testkit::StartedLogin;
-
 inline testkit::HttpAnswer answered(int status, const std::string& body)
 {
     testkit::HttpAnswer answer;
@@ -90,16 +81,16 @@ inline float asFloat(std::uint32_t bits)
 }
 
 // The own character, the community managers behind the network's community port, the local HTTP
-// server behind every web API and a scripted game server on loopback, over a test's harness.
+// server behind every web API and the logged-in game, whose network starts at the login, over a
+// test's harness.
 class CommunityConnection {
 protected:
-    explicit CommunityConnection(engine::testing::Harness& harness) : m_harness(harness)
+    explicit CommunityConnection(engine::testing::Harness& harness)
+        : m_harness(harness), m_game(harness, testkit::LoggedInGame::NetworkStart::kAtLogin)
     {
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
         jqv::OwnManager::initialize();
         jqv::OwnManager::getInstance()->setLoginCUID(kOwnCUID);
-        jqv::GameTimer::initialize();
-        jqv::GameTimer::sync(1700000000, 0);
         jqv::BlackListMgr::getInstance()->initialize();
         jqv::PartyManager::getInstance()->initialize();
         jqv::FriendManager::getInstance()->initialize();
@@ -112,8 +103,8 @@ protected:
         jqv::FriendManager::getInstance()->terminate();
         jqv::PartyManager::getInstance()->terminate();
         jqv::BlackListMgr::getInstance()->terminate();
-        m_pNetwork->terminate();
-        jqv::GameTimer::terminate();
+        // The session closes while the own character still stands.
+        m_game.network().terminate();
         jqv::OwnManager::terminate();
     }
 
@@ -121,43 +112,37 @@ protected:
     CommunityConnection& operator=(const CommunityConnection&) = delete;
 
 public:
-    void logIn()
-    {
-        m_pNetwork->initialize();
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(runUntil([this] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void logIn() { m_game.login(); }
 
     // The procedures of one id the peer received, in order.
     std::vector<testkit::GameProcedureReader> received(std::uint32_t procedureId) const
     {
-        return peerprocedures::received(m_peer, procedureId);
+        return m_game.sent(procedureId);
     }
 
     bool waitFor(std::uint32_t procedureId, std::size_t count)
     {
-        return peerprocedures::waitFor(m_harness, m_peer, procedureId, count, kMaxFrames);
+        return m_game.awaitSent(procedureId, count, kMaxFrames);
     }
 
-    void send(const testkit::GameProcedureWriter& procedure) { m_peer.sendGameProcedure(procedure.bytes()); }
+    void send(const testkit::GameProcedureWriter& procedure)
+    {
+        m_game.peer().sendGameProcedure(procedure.bytes());
+    }
 
     bool runUntil(const std::function<bool()>& done) { return m_harness.runUntil(done, kMaxFrames); }
+
+private:
+    static constexpr int kMaxFrames = 100000;
+
+    engine::testing::Harness& m_harness;
 
 protected:
     testkit::HttpServer m_web;
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{
         std::make_unique<LocalBaseUrls>(m_web.url("/api/"))};
     testkit::ScopedPort<jqv::CommunityPort> m_community{std::make_unique<jqv::CommunityReceiver>()};
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<testkit::FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
-
-private:
-    static constexpr int kMaxFrames = 100000;
-
-    engine::testing::Harness& m_harness;
+    testkit::LoggedInGame m_game;
 };
 
 } // namespace communitytest

@@ -823,8 +823,10 @@ TEST_F(CommunityJoinTest, APopupWithoutTheButtonRowKeepsItsButtonsWhereTheLayout
 TEST_F(CommunityJoinTest, ADetailHeldBeyondTheDeadlineEndsAsAFailureAndFreesTheCloseButton)
 {
     startPopup();
+    // The answer outwaits the test and the server's stop drops it: only the popup's deadline, counted
+    // on the manual clock, ends the wait.
     testkit::HttpAnswer held = answered(200, detail(kTarget, "Mio"));
-    held.delay = std::chrono::milliseconds(5000);
+    held.delay = std::chrono::hours(1);
     m_web.answer("/api/char_detail", held);
     CommunityJoin::createOrOpen(kRect, CommunityJoinOpenInfo::create(0, kTarget, 0));
     harness().step(2);

@@ -4,11 +4,8 @@
 #include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
 #include "network/item/GetItems_Response.h"
-#include "network/port/LoginPort.h"
-#include "network/port/PlatformPort.h"
 
 #include "game/testing/login/LoggedInGame.h"
-#include "game/testing/login/SessionPorts.h"
 #include "game/testing/port/ScopedPort.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
@@ -19,9 +16,6 @@
 #include <vector>
 
 namespace itemtest {
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 class NoticeRecorder : public jqv::ItemNoticePort {
 public:

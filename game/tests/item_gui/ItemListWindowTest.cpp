@@ -22,8 +22,6 @@
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/port/EquipmentGrowPort.h"
 #include "network/NetworkManager.h"
-#include "network/port/LoginPort.h"
-#include "network/port/PlatformPort.h"
 #include "system/localize/LocalizeText.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
@@ -34,7 +32,6 @@
 #include "testing/peer/ScriptedPeer.h"
 
 #include "game/testing/login/LoggedInGame.h"
-#include "game/testing/login/SessionPorts.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -667,9 +664,6 @@ TEST_F(ItemListLayoutTest, AMissingFileMakesNoWindow)
     EXPECT_TRUE(log().contains("Failed to load [item list window] file. gui/garage/item_list.lua"));
 }
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 // The protect round before the window closes, at the scripted game server.
 class ItemListProtectTest : public ItemListWindowTest {
 protected:
@@ -735,8 +729,6 @@ protected:
                window.getSortToggle()->isTouchEnabled();
     }
 
-    testkit::ScopedPort<PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
     testkit::LoggedInGame m_game{harness()};
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "../hud/PeerProcedures.h"
 #include "../item_gui/detail/DetailWindowFixture.h"
 #include "OptionLayouts.h"
 
@@ -124,13 +123,13 @@ protected:
     // The requests of the procedure the peer has read, each as a reader past its id.
     std::vector<testkit::GameProcedureReader> requests(std::uint32_t procedureId) const
     {
-        return peerprocedures::received(m_game.peer(), procedureId);
+        return m_game.sent(procedureId);
     }
 
     // Waits until the peer has read `count` requests of the procedure.
     bool waitForRequests(std::uint32_t procedureId, std::size_t count)
     {
-        return peerprocedures::waitFor(harness(), m_game.peer(), procedureId, count, 600);
+        return m_game.awaitSent(procedureId, count, 600);
     }
 
     testkit::LoggedInGame m_game{harness()};

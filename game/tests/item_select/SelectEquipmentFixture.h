@@ -6,7 +6,7 @@
 #include "base/object/CCCapsule.h"
 #include "base/object/CCMakeShared.h"
 #include "character/ObjectParam.h"
-#include "game/testing/login/SessionPorts.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/port/ScopedPort.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
@@ -20,15 +20,11 @@
 #include "item_select/SelectEquipment.h"
 #include "item_select/SkillListImpl.h"
 #include "item_select/StatusWindow.h"
-#include "network/NetworkManager.h"
 #include "network/item/EquipSetInFavorites_Response.h"
 #include "network/item/StoreSetInFavorites_Response.h"
 #include "network/port/FavoritePort.h"
-#include "network/port/LoginPort.h"
-#include "network/port/PlatformPort.h"
 #include "protocol/login_social_field.h"
 #include "system/localize/LocalizeText.h"
-#include "testing/peer/ScriptedPeer.h"
 
 #include <memory>
 #include <string>
@@ -60,9 +56,6 @@ public:
     }
 };
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 // The select screen's layouts over the pages' fixture: owned boxes with a weapon in slot 0 and one
 // upper protector, the change-equipment and list screens' layouts, and the scripted game server.
 class SelectEquipmentFixture : public SelectPagesFixture {
@@ -75,9 +68,6 @@ protected:
     {
         jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::FavoriteEquipments::terminate();
-        if (m_isOnline) {
-            m_pNetwork->terminate();
-        }
     }
 
     void startScreen(const std::string& select = selectLayout())
@@ -166,23 +156,10 @@ protected:
         return pScreen;
     }
 
-    void goOnline()
-    {
-        m_isOnline = true;
-        EXPECT_TRUE(m_pNetwork->initialize());
-        EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        EXPECT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        EXPECT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-        m_loginProcedures = m_peer.receivedGameProcedures().size();
-    }
+    void goOnline() { m_game.login(); }
 
     // What the client sent since the login.
-    std::vector<std::string> sent() const
-    {
-        const auto all = m_peer.receivedGameProcedures();
-        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(m_loginProcedures),
-                                        all.end());
-    }
+    std::vector<std::string> sent() const { return m_game.sentAfterLogin(); }
 
     static void touch(jqv::gui::Component* pPart, int event = jqv::gui::kEvent_TouchUpInside)
     {
@@ -203,12 +180,7 @@ protected:
     }
 
     testkit::ScopedPort<jqv::FavoritePort> m_favorites{std::make_unique<FavoriteAnswerPort>()};
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
-    std::size_t m_loginProcedures = 0;
-    bool m_isOnline = false;
+    testkit::LoggedInGame m_game{harness(), testkit::LoggedInGame::NetworkStart::kAtLogin};
 };
 
 } // namespace selecttest

@@ -332,7 +332,7 @@ TEST_F(SelectEquipmentTest, AChosenItemMovesIntoTheSlotAndTheOldOneToTheInventor
     EXPECT_TRUE(pOld);
     // The owned boxes stay as the server sent them.
     EXPECT_EQ(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getOrder().at(0), kWeapon);
-    EXPECT_TRUE(m_peer.receivedGameProcedures().empty());
+    EXPECT_TRUE(m_game.peer().receivedGameProcedures().empty());
 }
 
 TEST_F(SelectEquipmentTest, MissingBoxesShowTheirPopUpAndCloseWithoutSending)
@@ -346,7 +346,7 @@ TEST_F(SelectEquipmentTest, MissingBoxesShowTheirPopUpAndCloseWithoutSending)
     settle();
     EXPECT_TRUE(pScreen->isForcedExit());
     EXPECT_FALSE(stacked<SelectEquipment>());
-    EXPECT_TRUE(m_peer.receivedGameProcedures().empty());
+    EXPECT_TRUE(m_game.peer().receivedGameProcedures().empty());
 }
 
 // The commit at the scripted game server.
@@ -380,7 +380,7 @@ protected:
 
     void answer(const std::string& bytes)
     {
-        m_peer.sendGameProcedure(bytes);
+        m_game.peer().sendGameProcedure(bytes);
         harness().runFor(0.3);
     }
 

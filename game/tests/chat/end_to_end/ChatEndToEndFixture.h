@@ -16,9 +16,6 @@
 #include "chat/stamp/StampManager.h"
 #include "chat_window/ChatWindow.h"
 #include "gui/port/FaceIconPort.h"
-#include "network/NetworkManager.h"
-#include "network/port/LoginPort.h"
-#include "network/port/PlatformPort.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "network/webapi/WebApi.h"
 #include "quest_gui/telop/QuestProgressTelop.h"
@@ -31,7 +28,7 @@
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
-#include "game/testing/login/SessionPorts.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/port/ScopedPort.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/http/HttpServer.h"
@@ -51,9 +48,6 @@
 namespace chate2e {
 
 using Procedures = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 class ApiBaseUrls : public jqv::webapi::BaseUrlSource {
 public:
@@ -144,7 +138,6 @@ protected:
         m_web.answerWith("/character/detail/303", [](const testkit::HttpRecordedRequest&) {
             return reply(R"([{"cuid":"303","name":"Carol","sex":2}])");
         });
-        EXPECT_TRUE(m_pNetwork->initialize());
     }
 
     // As the in-game tear-down: the window, the system, then the stamps.
@@ -154,7 +147,7 @@ protected:
         jqv::chat::ChatWindow::terminate();
         jqv::chat::ChatSystem::terminate();
         jqv::stamp::StampManager::terminate();
-        m_pNetwork->terminate();
+        m_game.network().terminate();
     }
 
     void startChat()
@@ -283,15 +276,8 @@ protected:
     }
 
     // A bare account login on the world's game server, without the login flow.
-    void login()
-    {
-        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(this->harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(this->harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-    }
+    void login() { m_game.login(); }
 
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<jqv::ChatPort> m_chatPort{std::make_unique<jqv::NetworkChat>()};
     testkit::ScopedPort<jqv::StampPort> m_stampPort{std::make_unique<jqv::NetworkStamp>()};
     testkit::ScopedPort<jqv::BackHudFeaturesPort> m_features{std::make_unique<jqv::HudBackHudFeatures>()};
@@ -306,7 +292,7 @@ protected:
     testkit::HttpServer& m_web = m_world.web();
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{std::make_unique<ApiBaseUrls>(m_web)};
     testkit::ScriptedPeer& m_peer = m_world.game();
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::LoggedInGame m_game{this->harness(), m_peer};
 
 private:
     // Guards the posted messages, the group box and kind answers, the failures and the questions, read and

@@ -1144,7 +1144,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     // restriction, run out.
     const std::size_t beforeRelogin = m_web.requestCount();
     m_peer.closeClient();
-    ASSERT_TRUE(waitFor([&] { return m_pNetwork->getReloginCount() == 1; }, 100000));
+    ASSERT_TRUE(waitFor([&] { return m_game.network().getReloginCount() == 1; }, 100000));
     EXPECT_EQ(nullptr, jqv::NetworkManager::getGmCl());
     ASSERT_TRUE(waitFor([&] { return !m_loginScreens.popUps.empty(); }));
     EXPECT_EQ(std::vector<std::string>{"The connection was lost."}, m_loginScreens.popUps);
@@ -1156,7 +1156,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     ASSERT_TRUE(waitFor([this] { return hasLoggedIn(2); }));
     ASSERT_TRUE(waitFor([this] { return requestsTo(kCharacterDetail) == 2; }));
     EXPECT_EQ(1, m_loginScreens.gameEntries);
-    EXPECT_EQ(0U, m_pNetwork->getReloginCount());
+    EXPECT_EQ(0U, m_game.network().getReloginCount());
     EXPECT_EQ(std::vector<std::string>{"The connection was lost."}, m_loginScreens.popUps);
     EXPECT_EQ(
         (std::vector<std::string>{accountLogin("S1"), accountLogin(testkit::LocalLoginWorld::kSessionToken)}),

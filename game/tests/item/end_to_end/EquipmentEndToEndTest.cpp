@@ -294,7 +294,7 @@ protected:
         LocalStorageUserAccessor::clear();
     }
 
-    void send(const std::string& bytes) { m_peer.sendGameProcedure(bytes); }
+    void send(const std::string& bytes) { m_game.peer().sendGameProcedure(bytes); }
 
     // The server's transfer of the eight boxes; `unfinished` gets no end marker.
     void transfer(std::optional<e_ItemBoxType> unfinished = std::nullopt, uidItemUID protectedUid = 0)

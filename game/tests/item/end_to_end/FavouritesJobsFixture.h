@@ -165,7 +165,7 @@ protected:
         PvPTable::terminate();
     }
 
-    void send(const std::string& bytes) { m_peer.sendGameProcedure(bytes); }
+    void send(const std::string& bytes) { m_game.peer().sendGameProcedure(bytes); }
 
     void answer(const std::string& bytes)
     {

@@ -4,23 +4,19 @@
 
 #include "character/ObjectParam.h"
 #include "engine/files/FileUtils.h"
-#include "game/testing/login/SessionPorts.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "game/testing/port/ScopedPort.h"
 #include "gui/WindowManager.h"
 #include "item/favorite/FavoriteEquipments.h"
-#include "network/NetworkManager.h"
 #include "network/item/EquipSetInFavorites_Response.h"
 #include "network/item/StoreFavoriteSetName_Response.h"
 #include "network/item/StoreSetInFavorites_Response.h"
 #include "network/port/FavoritePort.h"
-#include "network/port/LoginPort.h"
-#include "network/port/PlatformPort.h"
 #include "protocol/item_fusion_garage/fav_sets.h"
 #include "protocol/login_social_field.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "resource/ResourceManager.h"
 #include "testing/peer/GameProcedureReader.h"
-#include "testing/peer/ScriptedPeer.h"
 
 #include <fstream>
 #include <map>
@@ -180,9 +176,6 @@ public:
     }
 };
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 // The files of the favourite windows, each replaceable.
 struct Layouts {
     std::string select = selectLayout();
@@ -221,9 +214,6 @@ protected:
     {
         jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::FavoriteEquipments::terminate();
-        if (m_isOnline) {
-            m_pNetwork->terminate();
-        }
     }
 
     void startFavorites(const Layouts& layouts = Layouts())
@@ -288,23 +278,10 @@ protected:
         jqv::ResourceManager::unload(path);
     }
 
-    void goOnline()
-    {
-        m_isOnline = true;
-        EXPECT_TRUE(m_pNetwork->initialize());
-        EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        EXPECT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        EXPECT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-        m_loginProcedures = m_peer.receivedGameProcedures().size();
-    }
+    void goOnline() { m_game.login(); }
 
     // What the client sent since the login.
-    std::vector<std::string> sent() const
-    {
-        const auto all = m_peer.receivedGameProcedures();
-        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(m_loginProcedures),
-                                        all.end());
-    }
+    std::vector<std::string> sent() const { return m_game.sentAfterLogin(); }
 
     void waitSent(std::size_t count)
     {
@@ -314,7 +291,7 @@ protected:
 
     void answer(const std::string& bytes)
     {
-        m_peer.sendGameProcedure(bytes);
+        m_game.peer().sendGameProcedure(bytes);
         harness().runFor(0.3);
     }
 
@@ -335,12 +312,7 @@ protected:
     std::vector<std::string> m_popUps;
     testkit::ScopedPort<jqv::ItemNoticePort> m_popUpPort{std::make_unique<Notices>(m_popUps)};
     testkit::ScopedPort<jqv::FavoritePort> m_favorites{std::make_unique<FavoriteNetwork>()};
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
-    std::size_t m_loginProcedures = 0;
-    bool m_isOnline = false;
+    testkit::LoggedInGame m_game{harness(), testkit::LoggedInGame::NetworkStart::kAtLogin};
 };
 
 } // namespace favoritetest

@@ -4,18 +4,13 @@
 #include "../ItemProcedures.h"
 #include "PvPSetFixture.h"
 
-#include "game/testing/login/SessionPorts.h"
-#include "game/testing/port/ScopedPort.h"
+#include "game/testing/login/LoggedInGame.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "item/pvp/PvPEquipmentSetNetworkClient.h"
-#include "network/NetworkManager.h"
-#include "network/port/LoginPort.h"
-#include "network/port/PlatformPort.h"
 #include "protocol/battle_quest/pvp_equipment.h"
 #include "protocol/common/item_result.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
-#include "testing/peer/ScriptedPeer.h"
 
 #include <boost/signals2/connection.hpp>
 
@@ -30,9 +25,6 @@ namespace pvptest {
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using Table = jqv::item::PvPEquipmentSetDataTable;
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 // One raised event: which, its outcome and the set's id, with the table's load state at that time.
 struct Raised {
@@ -112,9 +104,6 @@ protected:
             connection.disconnect();
         }
         Table::terminate();
-        if (m_isOnline) {
-            m_pNetwork->terminate();
-        }
     }
 
     static Table& table() { return *Table::getInstance(); }
@@ -137,22 +126,12 @@ protected:
 
     void goOnline()
     {
-        m_isOnline = true;
-        EXPECT_TRUE(m_pNetwork->initialize());
-        EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        EXPECT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        EXPECT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-        m_loginProcedures = m_peer.receivedGameProcedures().size();
+        m_game.login();
         log().clear();
     }
 
     // What the client sent since the login.
-    std::vector<std::string> sent() const
-    {
-        const auto all = m_peer.receivedGameProcedures();
-        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(m_loginProcedures),
-                                        all.end());
-    }
+    std::vector<std::string> sent() const { return m_game.sentAfterLogin(); }
 
     void waitSent(std::size_t count)
     {
@@ -162,7 +141,7 @@ protected:
 
     void answer(const std::string& bytes)
     {
-        m_peer.sendGameProcedure(bytes);
+        m_game.peer().sendGameProcedure(bytes);
         harness().runFor(0.3);
     }
 
@@ -192,12 +171,7 @@ protected:
     std::vector<Raised> m_raised;
     jqv::item::PvPEquipmentSetData m_lastData;
     std::vector<boost::signals2::connection> m_connections;
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
-    testkit::ScriptedPeer m_peer;
-    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
-    std::size_t m_loginProcedures = 0;
-    bool m_isOnline = false;
+    testkit::LoggedInGame m_game{harness(), testkit::LoggedInGame::NetworkStart::kAtLogin};
 };
 
 } // namespace pvptest

@@ -22,11 +22,8 @@
 #include "../../item/ItemProcedures.h"
 #include "network/NetworkManager.h"
 #include "network/item/ItemMultipleProtect_Response.h"
-#include "network/port/LoginPort.h"
-#include "network/port/PlatformPort.h"
 
 #include "game/testing/login/LoggedInGame.h"
-#include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -536,9 +533,6 @@ TEST_F(EquipmentDetailWindowTest, TheParameterConstructorTakesTheInventoryAndSec
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
-
 // The protect requests of the window at the scripted game server.
 class EquipmentDetailProtectTest : public EquipmentDetailWindowTest {
 protected:
@@ -599,8 +593,6 @@ protected:
         return pWindow;
     }
 
-    testkit::ScopedPort<PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
     ReadyGarage* m_pGarage = nullptr;
     std::optional<testkit::ScopedPort<EquipmentDetailGaragePort>> m_garagePort;
     testkit::LoggedInGame m_game{harness()};

@@ -1,5 +1,4 @@
 #include "../../hud/NotifyFixture.h"
-#include "../../hud/PeerProcedures.h"
 
 #include "gui/Button.h"
 #include "gui/LabelTTF.h"
@@ -101,8 +100,7 @@ protected:
     std::vector<std::pair<bool, unsigned>> answers()
     {
         std::vector<std::pair<bool, unsigned>> found;
-        for (GameProcedureReader reader :
-             peerprocedures::received(m_game.peer(), Ids::FUNCTION_ID_C_GMCL_APP_REVIEW_POST_REQ)) {
+        for (GameProcedureReader reader : m_game.sent(Ids::FUNCTION_ID_C_GMCL_APP_REVIEW_POST_REQ)) {
             const bool accepted = reader.boolean();
             found.emplace_back(accepted, reader.u32());
         }

@@ -1,7 +1,6 @@
 #include "platform_hud/sns/ShareMessageSelectWindow.h"
 
 #include "../../hud/NotifyFixture.h"
-#include "../../hud/PeerProcedures.h"
 #include "ShareWindowFiles.h"
 #include "SnsFixture.h"
 
@@ -153,8 +152,7 @@ protected:
     std::vector<std::pair<unsigned, int>> requests() const
     {
         std::vector<std::pair<unsigned, int>> found;
-        for (GameProcedureReader reader :
-             peerprocedures::received(m_game.peer(), Ids::FUNCTION_ID_C_GMCL_ADVERTISED_APPLICATION)) {
+        for (GameProcedureReader reader : m_game.sent(Ids::FUNCTION_ID_C_GMCL_ADVERTISED_APPLICATION)) {
             const unsigned id = reader.u32();
             found.emplace_back(id, reader.i32());
         }

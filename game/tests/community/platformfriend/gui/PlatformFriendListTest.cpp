@@ -126,7 +126,8 @@ protected:
         GmClProto::t_AdvertisedApplicationResponseInfo answer;
         answer.tRequestInfo.uRequestId = id;
         answer.tRequestInfo.iKind = PlatformFriendList::kAdvertisedKind;
-        m_peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_ADVERTISED_APPLICATION_Response, answer));
+        m_game.peer().sendGameProcedure(
+            procedure(Ids::FUNCTION_ID_C_GMCL_ADVERTISED_APPLICATION_Response, answer));
     }
 
     void tapInvite() { m_pList->onTapInvite(nullptr, nullptr); }

@@ -8,12 +8,9 @@
 #include "item/ItemExpTable.h"
 #include "item/ItemSkillDetailTable.h"
 #include "network/NetworkManager.h"
-#include "network/port/LoginPort.h"
-#include "network/port/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
 #include "game/testing/login/LoggedInGame.h"
-#include "game/testing/login/SessionPorts.h"
 #include "game/testing/port/ScopedPort.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
@@ -28,9 +25,6 @@ namespace jqv {
 namespace {
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
-
-using testkit::FixedPlatform;
-using testkit::StartedLogin;
 
 GmClProto::t_ItemInfoOne record(int high, int low)
 {
@@ -69,8 +63,6 @@ protected:
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
-    testkit::ScopedPort<PlatformPort> platform{std::make_unique<FixedPlatform>()};
-    testkit::ScopedPort<LoginPort> loginPort{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<ItemPort> items{std::make_unique<NetworkItem>()};
     testkit::LoggedInGame m_game{harness};
 };
