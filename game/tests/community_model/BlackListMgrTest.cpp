@@ -209,7 +209,7 @@ TEST_F(BlackListMgrTest, ASecondRemovalOfOneIdWaitsForTheFirstAnswerOrTheDeadlin
 TEST_F(BlackListMgrTest, WithoutAConnectionNothingIsSentAndNothingWaits)
 {
     have({{kFirst, "First"}});
-    m_pNetwork->terminate();
+    m_game.network().terminate();
     ASSERT_EQ(NetworkManager::getGmCl(), nullptr);
     BlackListMgr::getInstance()->sendGmClBlackListAppend(kSecond, "Second");
     BlackListMgr::getInstance()->sendGmClBlackListDelete(kFirst);
