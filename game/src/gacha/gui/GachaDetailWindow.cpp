@@ -699,10 +699,9 @@ void GachaDetailWindow::startAnimationTitle()
 
 void GachaDetailWindow::startAnimationDetail()
 {
-    engine::RefPtr<GachaDetailWindow> pKept(this);
-    m_pGroupDetail->runAction(
-        engine::Sequence::create({engine::FadeIn::create(kDetailFadeSeconds),
-                                  engine::Call::create([pKept] { pKept->startAnimationIcon(); })}));
+    m_pGroupDetail->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(kDetailFadeSeconds),
+         engine::Call::create(engine::weakCallback(this, &GachaDetailWindow::startAnimationIcon))}));
 }
 
 void GachaDetailWindow::startAnimationIcon()

@@ -25,6 +25,7 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 namespace {
@@ -215,9 +216,9 @@ void GachaProductionWindow::startProduction()
     FlashPlayer* pPlayer = m_pFlashPlayer.get();
     pPlayer->setVisible(false);
     pPlayer->setOpacity(static_cast<std::uint8_t>(0));
-    engine::RefPtr<GachaProductionWindow> pKept(this);
-    pPlayer->runAction(engine::Sequence::create({engine::Show::create(), engine::FadeIn::create(kFadeSeconds),
-                                                 engine::Call::create([pKept] { pKept->startFlash(); })}));
+    pPlayer->runAction(engine::Sequence::create(
+        {engine::Show::create(), engine::FadeIn::create(kFadeSeconds),
+         engine::Call::create(engine::weakCallback(this, &GachaProductionWindow::startFlash))}));
     SoundManager::playSound(MultiID(std::string(kStartSound)));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 #include "engine/gfx/BlendFunc.h"
 
 namespace jqv {
@@ -46,12 +47,11 @@ void FusionExtendIconLevelCapUp::runGlow()
     m_pGlow->setOpacity(kGlowOpacity);
     m_pGlow->setVisible(true);
     m_pBadge->setVisible(true);
-    const engine::RefPtr<FusionExtendIconLevelCapUp> pSelf(this);
     m_pGlow->runAction(engine::Sequence::create(
         {engine::Spawn::create(
              {engine::ScaleTo::create(kGlowSeconds, kGlowScaleX, kGlowScaleY),
               engine::Ease::create(engine::EaseKind::SineInOut, engine::FadeOut::create(kGlowSeconds))}),
-         engine::Call::create([pSelf] { pSelf->actionEnd(); })}));
+         engine::Call::create(engine::weakCallback(this, &FusionExtendIconLevelCapUp::actionEnd))}));
 }
 
 void FusionExtendIconLevelCapUp::finishGlow()

@@ -8,6 +8,7 @@
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 namespace {
@@ -76,10 +77,10 @@ void FusionExtendIconRarityUp::onRarityUpEffextEnd(engine::Ref* /*pPlayer*/)
     gui::Image* pBadge = getBadge();
     pBadge->setOpacity(0);
     pBadge->setVisible(true);
-    const engine::RefPtr<FusionExtendIconRarityUp> pSelf(this);
     pBadge->runAction(
         engine::Sequence::create({engine::FadeIn::create(kBadgeFadeSeconds),
-                                  engine::Call::create([pSelf] { pSelf->onRarityUpFontEffectStart(); })}));
+                                  engine::Call::create(engine::weakCallback(
+                                      this, &FusionExtendIconRarityUp::onRarityUpFontEffectStart))}));
 }
 
 void FusionExtendIconRarityUp::onRarityUpFontEffectStart()

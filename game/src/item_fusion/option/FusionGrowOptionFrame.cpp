@@ -12,6 +12,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 #include <cstdint>
 
@@ -116,10 +117,9 @@ void FusionGrowOptionFrame::actionStart()
         actionArrowEnd();
         return;
     }
-    engine::RefPtr<FusionGrowOptionFrame> pSelf(this);
-    m_pBefore->runAction(
-        engine::Sequence::create({engine::FadeIn::create(kSideFadeSeconds),
-                                  engine::Call::create([pSelf] { pSelf->actionBeforeEnd(); })}));
+    m_pBefore->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(kSideFadeSeconds),
+         engine::Call::create(engine::weakCallback(this, &FusionGrowOptionFrame::actionBeforeEnd))}));
 }
 
 void FusionGrowOptionFrame::actionBeforeEnd()
@@ -127,12 +127,11 @@ void FusionGrowOptionFrame::actionBeforeEnd()
     if (m_skipped) {
         return;
     }
-    engine::RefPtr<FusionGrowOptionFrame> pSelf(this);
-    m_pArrow->runAction(
-        engine::Sequence::create({engine::Spawn::create({engine::ScaleTo::create(kArrowSeconds, 1.1F, 1.3F),
-                                                         engine::FadeIn::create(kArrowFadeSeconds)}),
-                                  engine::Call::create([pSelf] { pSelf->actionArrowEnd(); }),
-                                  engine::ScaleTo::create(kArrowBackSeconds, 1.0F)}));
+    m_pArrow->runAction(engine::Sequence::create(
+        {engine::Spawn::create(
+             {engine::ScaleTo::create(kArrowSeconds, 1.1F, 1.3F), engine::FadeIn::create(kArrowFadeSeconds)}),
+         engine::Call::create(engine::weakCallback(this, &FusionGrowOptionFrame::actionArrowEnd)),
+         engine::ScaleTo::create(kArrowBackSeconds, 1.0F)}));
 }
 
 void FusionGrowOptionFrame::actionArrowEnd()

@@ -16,6 +16,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 #include <cstdint>
 
@@ -82,10 +83,10 @@ void FusionGrowOptionSkillFrame::actionStart()
     m_started = true;
     m_pRoot->setOpacity(kOpaque);
     m_pRoot->setScale(kStartScale);
-    engine::RefPtr<FusionGrowOptionSkillFrame> pSelf(this);
     m_pRoot->runAction(engine::Sequence::create(
         {engine::Ease::create(engine::EaseKind::Out, engine::ScaleTo::create(kPopSeconds, 1.2F), kPopRate),
-         engine::ScaleTo::create(kSettleSeconds, 1.0F), engine::Call::create([pSelf] { pSelf->finish(); })}));
+         engine::ScaleTo::create(kSettleSeconds, 1.0F),
+         engine::Call::create(engine::weakCallback(this, &FusionGrowOptionSkillFrame::finish))}));
     startGlow();
 }
 
