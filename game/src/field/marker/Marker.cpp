@@ -11,6 +11,7 @@
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv::field {
 
@@ -72,11 +73,10 @@ void Marker::show(float fadeIn)
     }
     m_pPlayer->stopAllActions();
     if (m_type == kMarkerNoMovement) {
-        const engine::RefPtr<Marker> pSelf(this);
         m_pPlayer->runAction(
             engine::Sequence::create({engine::FadeIn::create(fadeIn), engine::Delay::create(kBlinkHold),
                                       engine::FadeTo::create(kBlinkFadeOut, 0),
-                                      engine::Call::create([pSelf] { pSelf->onFadeOut(); })}));
+                                      engine::Call::create(engine::weakCallback(this, &Marker::onFadeOut))}));
     } else {
         m_pPlayer->runAction(engine::FadeIn::create(fadeIn));
     }
@@ -90,9 +90,9 @@ void Marker::hide(float fadeOut)
         return;
     }
     m_pPlayer->stopAllActions();
-    const engine::RefPtr<Marker> pSelf(this);
-    m_pPlayer->runAction(engine::Sequence::create(
-        {engine::FadeTo::create(fadeOut, 0), engine::Call::create([pSelf] { pSelf->onFadeOut(); })}));
+    m_pPlayer->runAction(
+        engine::Sequence::create({engine::FadeTo::create(fadeOut, 0),
+                                  engine::Call::create(engine::weakCallback(this, &Marker::onFadeOut))}));
 }
 
 void Marker::onFadeOut()

@@ -16,6 +16,7 @@
 #include "system/localize/LocalizeText.h"
 
 #include "engine/actions/Call.h"
+#include "engine/base/WeakRef.h"
 #include "protocol/login_social_field/t_GmClMercenaryActivityInfo.h"
 
 #include <string>
@@ -143,9 +144,9 @@ void MercenaryActivityWindow::close()
         callbackCloseWindow();
         return;
     }
-    const engine::RefPtr<MercenaryActivityWindow> pSelf(this);
     engine::FiniteTimeAction* pAction = gui::ActionFactory::addEndCallback(
-        pEnd, engine::Call::create([pSelf] { pSelf->callbackCloseWindow(); }));
+        pEnd,
+        engine::Call::create(engine::weakCallback(this, &MercenaryActivityWindow::callbackCloseWindow)));
     getRoot()->stopAllActions();
     getRoot()->runAction(pAction);
     pAction->step(0.0f);

@@ -8,6 +8,7 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/WeakRef.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextLabel.h"
 
@@ -43,8 +44,8 @@ void TelopLabel::startScrollAnimation(bool interrupt)
     const float width = getContentSize().width;
     const float textWidth = m_pInnerLabel->getContentSize().width;
     m_pInnerLabel->setPosition(width - kStartInset, getContentSize().height / 2.0f);
-    engine::RefPtr<TelopLabel> pSelf(this);
-    engine::FiniteTimeAction* pFinish = engine::Call::create([pSelf] { pSelf->onScrollFinished(); });
+    engine::FiniteTimeAction* pFinish =
+        engine::Call::create(engine::weakCallback(this, &TelopLabel::onScrollFinished));
     if (!interrupt) {
         const float distance = textWidth + width;
         m_pInnerLabel->runAction(engine::Sequence::create(

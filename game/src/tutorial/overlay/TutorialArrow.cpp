@@ -11,6 +11,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 #include "engine/loop/Director.h"
 
 #include <array>
@@ -217,12 +218,11 @@ void TutorialArrow::fadeInAnimation()
     m_pContainer->setScale(0.0F);
     const float r = radians();
     const engine::Vec2 push(25.0F * std::sin(r), 25.0F * std::cos(r));
-    engine::RefPtr<TutorialArrow> pSelf(this);
     std::vector<engine::FiniteTimeAction*> steps{engine::Delay::create(m_delay)};
     for (engine::FiniteTimeAction* pStep : bounceIn(push)) {
         steps.push_back(pStep);
     }
-    steps.push_back(engine::Call::create([pSelf] { pSelf->startAnimation(); }));
+    steps.push_back(engine::Call::create(engine::weakCallback(this, &TutorialArrow::startAnimation)));
     m_pContainer->runAction(engine::Sequence::create(steps));
     if (m_pCaption) {
         m_pCaption->setScale(0.0F);
@@ -237,13 +237,13 @@ void TutorialArrow::fadeInAnimation()
 void TutorialArrow::startAnimation()
 {
     m_pContainer->stopAllActions();
-    engine::RefPtr<TutorialArrow> pSelf(this);
     m_pContainer->runAction(engine::Sequence::create(
         {engine::Delay::create(0.75F),
-         engine::Spawn::create({engine::ScaleTo::create(0.1F, 0.9F),
-                                engine::Call::create([pSelf] { pSelf->switchHintArrow(); })}),
+         engine::Spawn::create(
+             {engine::ScaleTo::create(0.1F, 0.9F),
+              engine::Call::create(engine::weakCallback(this, &TutorialArrow::switchHintArrow))}),
          engine::ScaleTo::create(0.1F, 1.0F), engine::Delay::create(0.25F),
-         engine::Call::create([pSelf] { pSelf->onSingleAnimationFinish(); })}));
+         engine::Call::create(engine::weakCallback(this, &TutorialArrow::onSingleAnimationFinish))}));
     if (m_pCaption) {
         m_pCaption->runAction(
             engine::Sequence::create({engine::Delay::create(0.9F), engine::ScaleTo::create(0.1F, 1.05F),
@@ -266,10 +266,14 @@ void TutorialArrow::onSingleAnimationFinish()
 void TutorialArrow::fadeOutAnimation()
 {
     resetAnimation();
-    engine::RefPtr<TutorialArrow> pSelf(this);
+    const engine::WeakRef<TutorialArrow> pWeak(this);
     m_pContainer->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::FadeOut::create(0.1F), engine::ScaleTo::create(0.1F, 1.5F)}),
-         engine::Call::create([pSelf] { pSelf->removeFromParent(true); })}));
+         engine::Call::create([pWeak] {
+             if (const engine::RefPtr<TutorialArrow> pSelf = pWeak.lock()) {
+                 pSelf->removeFromParent(true);
+             }
+         })}));
     if (m_pCaption) {
         m_pCaption->runAction(
             engine::Spawn::create({engine::FadeOut::create(0.1F), engine::ScaleTo::create(0.1F, 1.5F)}));

@@ -9,6 +9,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "engine/text/TextLabel.h"
 
 #include <array>
@@ -94,9 +95,9 @@ void TutorialNewHint::refreshAnimation()
              engine::Spawn::create({pDown, engine::ScaleTo::create(0.2F, 0.9F, 1.1F)}),
              engine::ScaleTo::create(0.05F, 1.25F, 0.75F), engine::ScaleTo::create(0.05F, 1.0F)}));
     }
-    engine::RefPtr<TutorialNewHint> pSelf(this);
-    runAction(engine::Sequence::create({engine::Delay::create(kRepeatSeconds),
-                                        engine::Call::create([pSelf] { pSelf->refreshAnimation(); })}));
+    runAction(engine::Sequence::create(
+        {engine::Delay::create(kRepeatSeconds),
+         engine::Call::create(engine::weakCallback(this, &TutorialNewHint::refreshAnimation))}));
 }
 
 void TutorialNewHint::fadeOutAnimation()
@@ -109,9 +110,9 @@ void TutorialNewHint::fadeOutAnimation()
             pLabel->runAction(engine::FadeTo::create(kFadeSeconds, 0));
         }
     }
-    engine::RefPtr<TutorialNewHint> pSelf(this);
     runAction(engine::Sequence::create(
-        {engine::Delay::create(kFadeSeconds), engine::Call::create([pSelf] { pSelf->onFadedOut(); })}));
+        {engine::Delay::create(kFadeSeconds),
+         engine::Call::create(engine::weakCallback(this, &TutorialNewHint::onFadedOut))}));
 }
 
 void TutorialNewHint::onFadedOut()

@@ -19,6 +19,7 @@
 #include "hud/information/gui/InformationDetailWindow.h"
 
 #include "engine/actions/Call.h"
+#include "engine/base/WeakRef.h"
 
 #include <cstdio>
 #include <memory>
@@ -163,9 +164,8 @@ void InformationWindow::startAnimation()
         startAnimationList();
         return;
     }
-    const engine::RefPtr<InformationWindow> pSelf(this);
     m_pTitle->runAction(gui::ActionFactory::addEndCallback(
-        pTitle, engine::Call::create([pSelf] { pSelf->startAnimationList(); })));
+        pTitle, engine::Call::create(engine::weakCallback(this, &InformationWindow::startAnimationList))));
 }
 
 void InformationWindow::startAnimationList()
