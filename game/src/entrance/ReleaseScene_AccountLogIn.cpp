@@ -57,6 +57,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/GradientLayer.h"
 #include "engine/settings/UserDefaults.h"
 
@@ -671,7 +672,6 @@ void ReleaseScene_AccountLogIn::onBlinkStartButton()
     if (!m_pStartButton) {
         return;
     }
-    engine::RefPtr<ReleaseScene_AccountLogIn> pSelf(this);
     auto* pOverlay = dynamic_cast<gui::Image*>(m_pStartButton->getChildByTag(kBlinkTag));
     if (!pOverlay) {
         pOverlay = gui::Image::create(kStartImage);
@@ -686,14 +686,15 @@ void ReleaseScene_AccountLogIn::onBlinkStartButton()
         pOverlay->runAction(engine::Sequence::create(
             {engine::Spawn::create(
                  {engine::ScaleTo::create(kBlinkFlash, kBlinkScale), engine::FadeTo::create(kBlinkFlash, 0)}),
-             engine::Call::create([pSelf] { pSelf->onBlinkStartButton(); })}));
+             engine::Call::create(
+                 engine::weakCallback(this, &ReleaseScene_AccountLogIn::onBlinkStartButton))}));
         return;
     }
     pOverlay->setScale(1.0f);
     const std::uint8_t target = pOverlay->getOpacity() <= kBlinkOpacity - 1 ? kBlinkOpacity : 0;
     pOverlay->runAction(engine::Sequence::create(
         {engine::Delay::create(kBlinkWait), engine::FadeTo::create(kBlinkFade, target),
-         engine::Call::create([pSelf] { pSelf->onBlinkStartButton(); })}));
+         engine::Call::create(engine::weakCallback(this, &ReleaseScene_AccountLogIn::onBlinkStartButton))}));
 }
 
 void ReleaseScene_AccountLogIn::onTapNextButton(gui::Component* pSender, gui::EventArgs*)
@@ -733,9 +734,9 @@ void ReleaseScene_AccountLogIn::onTapNextButton(gui::Component* pSender, gui::Ev
         wait = kDeveloperWait;
     }
     m_state = kStateLoggingIn;
-    engine::RefPtr<ReleaseScene_AccountLogIn> pSelf(this);
     m_pRoot->runAction(engine::Sequence::create(
-        {engine::Delay::create(wait), engine::Call::create([pSelf] { pSelf->onFinishGuiFadeOut(); })}));
+        {engine::Delay::create(wait),
+         engine::Call::create(engine::weakCallback(this, &ReleaseScene_AccountLogIn::onFinishGuiFadeOut))}));
 }
 
 void ReleaseScene_AccountLogIn::slideOut(gui::Component* pPiece, float delay)

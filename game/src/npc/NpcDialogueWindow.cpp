@@ -22,6 +22,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/WeakRef.h"
 #include "engine/loop/Director.h"
 
 namespace jqv {
@@ -449,10 +450,9 @@ void NpcDialogueWindow::popOffTalkWindow()
         pNormal->runAction(engine::FadeTo::create(kPopOffDuration, 0));
     }
     m_pDialogue->setScale(m_scale);
-    engine::RefPtr<NpcDialogueWindow> pKept(this);
-    m_pDialogue->runAction(
-        engine::Sequence::create({engine::ScaleTo::create(kPopOffDuration, 0.0F),
-                                  engine::Call::create([pKept] { pKept->onPoppedOffTalkWindow(); })}));
+    m_pDialogue->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(kPopOffDuration, 0.0F),
+         engine::Call::create(engine::weakCallback(this, &NpcDialogueWindow::onPoppedOffTalkWindow))}));
 }
 
 void NpcDialogueWindow::onPoppedOffTalkWindow()
@@ -464,11 +464,10 @@ void NpcDialogueWindow::onPoppedOffTalkWindow()
 void NpcDialogueWindow::popUpSelectionWindow()
 {
     m_pDialogue->stopAllActions();
-    engine::RefPtr<NpcDialogueWindow> pKept(this);
     m_pDialogue->runAction(engine::Sequence::create(
         {engine::MoveTo::create(kPopOffDuration,
                                 engine::Vec2(m_pDialogue->getPositionX(), m_scale * kTalkUpY)),
-         engine::Call::create([pKept] { pKept->onPoppedUpSelectionWindow(); })}));
+         engine::Call::create(engine::weakCallback(this, &NpcDialogueWindow::onPoppedUpSelectionWindow))}));
 }
 
 void NpcDialogueWindow::onPoppedUpSelectionWindow()
@@ -502,10 +501,9 @@ float NpcDialogueWindow::getDesiredSelectionBgHeight()
 void NpcDialogueWindow::popOffSelectionWindow()
 {
     m_pSelectBg->stopAllActions();
-    engine::RefPtr<NpcDialogueWindow> pKept(this);
-    m_pSelectBg->runAction(
-        engine::Sequence::create({engine::ScaleTo::create(kPopOffDuration, 0.0F),
-                                  engine::Call::create([pKept] { pKept->onPoppedOffSelectionWindow(); })}));
+    m_pSelectBg->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(kPopOffDuration, 0.0F),
+         engine::Call::create(engine::weakCallback(this, &NpcDialogueWindow::onPoppedOffSelectionWindow))}));
 }
 
 void NpcDialogueWindow::onPoppedOffSelectionWindow()
@@ -531,10 +529,9 @@ void NpcDialogueWindow::update(float /*dt*/)
 void NpcDialogueWindow::textInputInit()
 {
     m_pTextInput->setVisible(true);
-    engine::RefPtr<NpcDialogueWindow> pKept(this);
-    m_pTextInput->runAction(
-        engine::Sequence::create({engine::Delay::create(kKeyboardDelay),
-                                  engine::Call::create([pKept] { pKept->callbackTextInputOpen(); })}));
+    m_pTextInput->runAction(engine::Sequence::create(
+        {engine::Delay::create(kKeyboardDelay),
+         engine::Call::create(engine::weakCallback(this, &NpcDialogueWindow::callbackTextInputOpen))}));
     m_inputRequested = false;
     m_inputOpen = true;
     unscheduleUpdate();

@@ -10,6 +10,7 @@
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -81,10 +82,9 @@ void BoutResultWindowDeathLimit::onLoadAnimation(const std::shared_ptr<Resource>
     m_pPlayer->setPosition(design.width * 0.5f, design.height * kPlayerHeightShare);
     addChild(m_pPlayer.get(), kPlayerZOrder);
     m_repeatTime = findRepeatTime(*pAnimation);
-    const engine::RefPtr<BoutResultWindowDeathLimit> pSelf(this);
-    m_pBackground->runAction(
-        engine::Sequence::create({engine::FadeTo::create(kBackgroundFadeSeconds, kBackgroundOpacity),
-                                  engine::Call::create([pSelf] { pSelf->startAnimation(); })}));
+    m_pBackground->runAction(engine::Sequence::create(
+        {engine::FadeTo::create(kBackgroundFadeSeconds, kBackgroundOpacity),
+         engine::Call::create(engine::weakCallback(this, &BoutResultWindowDeathLimit::startAnimation))}));
 }
 
 void BoutResultWindowDeathLimit::startAnimation()

@@ -18,6 +18,7 @@
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
 #include "engine/actions/TintTo.h"
+#include "engine/base/WeakRef.h"
 
 #include <cstdio>
 
@@ -177,10 +178,10 @@ void CharacterSelfInfo::setupLabelFadeIn(BoutTextLabel* pLabel, float delay, boo
                   engine::TintTo::create(0.25f, tag == BoutTextLabel::kInnerTag ? kGold : kDark)})}));
     }
     if (power) {
-        const engine::RefPtr<CharacterSelfInfo> pSelf(this);
         stopAllActions();
-        runAction(engine::Sequence::create({engine::Delay::create(delay + kRollUpDelay),
-                                            engine::Call::create([pSelf]() { pSelf->flipOverallPower(); })}));
+        runAction(engine::Sequence::create(
+            {engine::Delay::create(delay + kRollUpDelay),
+             engine::Call::create(engine::weakCallback(this, &CharacterSelfInfo::flipOverallPower))}));
     }
     const engine::RefPtr<CharacterSelfInfo> pSelf(this);
     const engine::RefPtr<BoutTextLabel> pKeep(pLabel);
@@ -236,12 +237,11 @@ void CharacterSelfInfo::flipOverallPower()
     if (m_flipNumbers.empty() || !m_pNumber) {
         return;
     }
-    const engine::RefPtr<CharacterSelfInfo> pSelf(this);
-    m_pNumber->runAction(
-        engine::Sequence::create({engine::ScaleTo::create(0.005f, 1.0f, 0.0f),
-                                  engine::Call::create([pSelf]() { pSelf->onFlippedOverallPower(); }),
-                                  engine::ScaleTo::create(0.1f, 1.0f),
-                                  engine::Call::create([pSelf]() { pSelf->flipOverallPower(); })}));
+    m_pNumber->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(0.005f, 1.0f, 0.0f),
+         engine::Call::create(engine::weakCallback(this, &CharacterSelfInfo::onFlippedOverallPower)),
+         engine::ScaleTo::create(0.1f, 1.0f),
+         engine::Call::create(engine::weakCallback(this, &CharacterSelfInfo::flipOverallPower))}));
 }
 
 void CharacterSelfInfo::onFlippedOverallPower()

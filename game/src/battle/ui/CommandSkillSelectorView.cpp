@@ -8,6 +8,7 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -79,10 +80,10 @@ void CommandSkillSelectorView::scrollInToConfirm()
     setVisible(true);
     m_pTab->stopAllActions();
     m_pTab->setPositionX(kOutX);
-    const engine::RefPtr<CommandSkillSelectorView> pSelf(this);
     m_pTab->runAction(engine::Sequence::create(
         {engine::MoveTo::create(kSlideInSeconds, engine::Vec2(0.0f, m_pTab->getPositionY())),
-         engine::Delay::create(kSettleSeconds), engine::Call::create([pSelf]() { pSelf->onScrolledIn(); })}));
+         engine::Delay::create(kSettleSeconds),
+         engine::Call::create(engine::weakCallback(this, &CommandSkillSelectorView::onScrolledIn))}));
 }
 
 void CommandSkillSelectorView::scrollOutBySelected()
@@ -97,11 +98,10 @@ void CommandSkillSelectorView::scrollOutBySelected()
         pInner->runAction(engine::Sequence::create(
             {engine::Delay::create(kFlashSeconds), engine::FadeOut::create(kFadeSeconds)}));
     }
-    const engine::RefPtr<CommandSkillSelectorView> pSelf(this);
     if (engine::Node* pBase = m_pTab->getChildByTag(CommandSkillNameTab::kBaseTag)) {
         pBase->runAction(engine::Sequence::create(
             {engine::Delay::create(kFlashSeconds), engine::FadeOut::create(kFadeSeconds),
-             engine::Call::create([pSelf]() { pSelf->onScrolledOut(); })}));
+             engine::Call::create(engine::weakCallback(this, &CommandSkillSelectorView::onScrolledOut))}));
     } else {
         onScrolledOut();
     }
@@ -115,10 +115,9 @@ void CommandSkillSelectorView::scrollOutByCancel()
     m_scrolledIn = false;
     m_pTab->stopAllActions();
     m_pTab->setPositionX(0.0f);
-    const engine::RefPtr<CommandSkillSelectorView> pSelf(this);
     m_pTab->runAction(engine::Sequence::create(
         {engine::MoveTo::create(kSlideOutSeconds, engine::Vec2(kOutX, m_pTab->getPositionY())),
-         engine::Call::create([pSelf]() { pSelf->onScrolledOut(); })}));
+         engine::Call::create(engine::weakCallback(this, &CommandSkillSelectorView::onScrolledOut))}));
 }
 
 // The plate keeps its place inside the view; the view itself is placed by its selector.

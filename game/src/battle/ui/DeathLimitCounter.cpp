@@ -17,6 +17,7 @@
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
 #include "engine/actions/TintTo.h"
+#include "engine/base/WeakRef.h"
 
 #include <algorithm>
 
@@ -150,8 +151,8 @@ void DeathLimitCounter::createBackgroundAndFadeIn(std::uint32_t index)
         }),
         engine::ScaleTo::create(kSlotFadeSeconds, 1.0f)};
     if (index + 1 == std::min(m_limit, kMaxDrawnSlots)) {
-        const engine::RefPtr<DeathLimitCounter> pSelf(this);
-        steps.push_back(engine::Call::create([pSelf] { pSelf->onFadeInBackground(); }));
+        steps.push_back(
+            engine::Call::create(engine::weakCallback(this, &DeathLimitCounter::onFadeInBackground)));
     }
     pSlot->runAction(engine::Sequence::create(steps));
 }

@@ -10,6 +10,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 #include <cstdio>
 
@@ -97,9 +98,9 @@ void CharacterGenderSelection::onEnter()
 
 void CharacterGenderSelection::startActivatWait()
 {
-    engine::RefPtr<CharacterGenderSelection> pSelf(this);
     runAction(engine::Sequence::create(
-        {engine::Delay::create(kActivateWait), engine::Call::create([pSelf] { pSelf->startFloating(); })}));
+        {engine::Delay::create(kActivateWait),
+         engine::Call::create(engine::weakCallback(this, &CharacterGenderSelection::startFloating))}));
 }
 
 void CharacterGenderSelection::startFloating()
@@ -113,21 +114,19 @@ void CharacterGenderSelection::startFloating()
 
 void CharacterGenderSelection::onFloatDownEnd()
 {
-    engine::RefPtr<CharacterGenderSelection> pSelf(this);
     m_pSpriteWindow->stopAllActions();
     m_pSpriteWindow->runAction(engine::Sequence::create(
         {engine::Ease::create(engine::EaseKind::SineInOut,
                               engine::MoveBy::create(kFloatDuration, engine::Vec2(0.0f, kFloatDistance))),
-         engine::Call::create([pSelf] { pSelf->onFloatUpEnd(); })}));
+         engine::Call::create(engine::weakCallback(this, &CharacterGenderSelection::onFloatUpEnd))}));
 }
 
 void CharacterGenderSelection::onFloatUpEnd()
 {
-    engine::RefPtr<CharacterGenderSelection> pSelf(this);
     m_pSpriteWindow->runAction(engine::Sequence::create(
         {engine::Ease::create(engine::EaseKind::SineInOut,
                               engine::MoveBy::create(kFloatDuration, engine::Vec2(0.0f, -kFloatDistance))),
-         engine::Call::create([pSelf] { pSelf->onFloatDownEnd(); })}));
+         engine::Call::create(engine::weakCallback(this, &CharacterGenderSelection::onFloatDownEnd))}));
 }
 
 void CharacterGenderSelection::switchGender(bool on)

@@ -8,6 +8,7 @@
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/WeakRef.h"
 
 #include <cmath>
 
@@ -133,9 +134,9 @@ void CharacterGenderWindow::onExit()
 
 void CharacterGenderWindow::startWaitActive()
 {
-    engine::RefPtr<CharacterGenderWindow> pSelf(this);
     runAction(engine::Sequence::create(
-        {engine::Delay::create(kActiveWait), engine::Call::create([pSelf] { pSelf->startActive(); })}));
+        {engine::Delay::create(kActiveWait),
+         engine::Call::create(engine::weakCallback(this, &CharacterGenderWindow::startActive))}));
 }
 
 void CharacterGenderWindow::startActive()

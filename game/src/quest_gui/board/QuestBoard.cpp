@@ -37,6 +37,7 @@
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/WeakRef.h"
 
 #include <cstdio>
 #include <memory>
@@ -276,11 +277,10 @@ void QuestBoard::initAct()
 void QuestBoard::actStartTitle()
 {
     const float width = m_pGroupTitle->getContentSize().width;
-    const engine::RefPtr<QuestBoard> pKept(this);
     m_pGroupTitle->runAction(engine::Sequence::create(
         {engine::MoveBy::create(0.0f, engine::Vec2(-width, 0.0f)), engine::FadeTo::create(0.0f, 255),
          engine::MoveBy::create(0.2f, engine::Vec2(width, 0.0f)),
-         engine::Call::create([pKept] { pKept->actStartList(); })}));
+         engine::Call::create(engine::weakCallback(this, &QuestBoard::actStartList))}));
 }
 
 void QuestBoard::actStartList()

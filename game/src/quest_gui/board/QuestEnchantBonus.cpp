@@ -25,6 +25,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 #include <bitset>
 
@@ -303,12 +304,11 @@ void QuestEnchantBonus::updateBufBalloon(bool animate)
         return;
     }
     if (wasPlainVisible == m_pBalloon->isVisible()) {
-        const engine::RefPtr<QuestEnchantBonus> pKept(this);
         m_pBonusCount->stopAllActions();
         m_pBonusCount->runAction(engine::Sequence::create(
             {engine::Spawn::create(
                  {easeIn(1.4f, engine::ScaleTo::create(0.08f, 0.2f)), engine::FadeTo::create(0.07f, 0)}),
-             engine::Call::create([pKept] { pKept->updateBufBonusCount(); })}));
+             engine::Call::create(engine::weakCallback(this, &QuestEnchantBonus::updateBufBonusCount))}));
         return;
     }
     gui::Image* pShown = m_pBalloon->isVisible() ? m_pBalloon.get() : m_pBonusBalloon.get();

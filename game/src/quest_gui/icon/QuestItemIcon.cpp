@@ -22,6 +22,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 #include "engine/gfx/BlendFunc.h"
 
 namespace jqv {
@@ -334,15 +335,14 @@ void QuestItemIcon::startOpenAction(bool notifyNext)
     m_pRoot->setLocalZOrder(kOpeningRootZOrder);
     m_openActionRunning = true;
     if (m_displayType == kDisplayTrophyOpen) {
-        engine::RefPtr<QuestItemIcon> pKept(this);
         m_pGroupTrophyIcon->runAction(engine::Sequence::create({
             engine::ScaleTo::create(kFirstScaleSeconds, kFirstScale),
-            engine::Call::create([pKept] { pKept->onOpenActionFirstScaleEnd(); }),
-            engine::Call::create([pKept] { pKept->onOpenActionNextNotice(); }),
+            engine::Call::create(engine::weakCallback(this, &QuestItemIcon::onOpenActionFirstScaleEnd)),
+            engine::Call::create(engine::weakCallback(this, &QuestItemIcon::onOpenActionNextNotice)),
             engine::ScaleTo::create(kLaterScaleSeconds, kSecondScale),
             engine::Spawn::create({engine::ScaleTo::create(kLaterScaleSeconds, kThirdScale),
                                    engine::FadeOut::create(kLaterScaleSeconds)}),
-            engine::Call::create([pKept] { pKept->onOpenActionEnd(); }),
+            engine::Call::create(engine::weakCallback(this, &QuestItemIcon::onOpenActionEnd)),
         }));
     }
     if (m_displayType == kDisplaySixthSenseOpen && m_pSixthSenseIcon) {

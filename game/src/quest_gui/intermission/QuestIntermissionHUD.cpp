@@ -194,7 +194,6 @@ void QuestIntermissionHUD::setupCount(unsigned count)
     m_pGroupCount->setScale(kStartScale);
     m_pGroupCount->setPosition(m_basePosition);
 
-    const engine::RefPtr<QuestIntermissionHUD> pKept(this);
     m_pGroupCount->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::Sequence::create(
                                     {engine::MoveBy::create(kHopSeconds, engine::Vec2(0.0f, kHopHeight)),
@@ -202,9 +201,10 @@ void QuestIntermissionHUD::setupCount(unsigned count)
                                 engine::Ease::create(engine::EaseKind::In,
                                                      engine::ScaleTo::create(kGrowSeconds, 1.0f), kGrowRate),
                                 engine::FadeIn::create(kAppearSeconds)}),
-         engine::Delay::create(kShowSeconds), engine::Call::create([pKept] { pKept->onCountFadeOut(); }),
+         engine::Delay::create(kShowSeconds),
+         engine::Call::create(engine::weakCallback(this, &QuestIntermissionHUD::onCountFadeOut)),
          engine::Delay::create(kBeforeFadeSeconds), engine::FadeOut::create(kFadeSeconds),
-         engine::Call::create([pKept] { pKept->onCountEndActionClear(); })}));
+         engine::Call::create(engine::weakCallback(this, &QuestIntermissionHUD::onCountEndActionClear))}));
 }
 
 void QuestIntermissionHUD::onCountFadeOut()

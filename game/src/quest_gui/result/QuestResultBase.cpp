@@ -282,11 +282,11 @@ void QuestResultBase::actActionStart()
 
 void QuestResultBase::actStartTitle()
 {
-    const engine::RefPtr<QuestResultBase> pKept(this);
     m_pImageResultTitle->runAction(engine::Sequence::create(
         {quest_result::titleEntrance(), engine::Delay::create(0.05f),
-         engine::Call::create([pKept] { pKept->actStartCongratulation(); }), engine::Delay::create(0.1f),
-         engine::Call::create([pKept] { pKept->actStartQuestInfo(); })}));
+         engine::Call::create(engine::weakCallback(this, &QuestResultBase::actStartCongratulation)),
+         engine::Delay::create(0.1f),
+         engine::Call::create(engine::weakCallback(this, &QuestResultBase::actStartQuestInfo))}));
 }
 
 void QuestResultBase::actStartCongratulation()
@@ -303,20 +303,18 @@ void QuestResultBase::actStartCongratulation()
 void QuestResultBase::actStartQuestInfo()
 {
     const float width = m_pQuestInfo ? m_pQuestInfo->getContentSize().width : 0.0f;
-    const engine::RefPtr<QuestResultBase> pKept(this);
     m_pGroupQuestInfo->runAction(engine::Sequence::create(
         {engine::MoveBy::create(0.0f, engine::Vec2(-width, 0.0f)), engine::Show::create(),
          engine::MoveBy::create(0.2f, engine::Vec2(width, 0.0f)), engine::Delay::create(0.2f),
-         engine::Call::create([pKept] { pKept->actStartClearMark(); })}));
+         engine::Call::create(engine::weakCallback(this, &QuestResultBase::actStartClearMark))}));
 }
 
 void QuestResultBase::actStartClearMark()
 {
     m_pImageClear->setVisible(false);
-    const engine::RefPtr<QuestResultBase> pKept(this);
     m_pImageClear->runAction(engine::Sequence::create(
         {QuestResultRewardGrid::iconPopUp(0.25f, {"0.5f", "2.0f", "1.7f"}), engine::Delay::create(0.1f),
-         engine::Call::create([pKept] { pKept->actStartRewardFrame(); })}));
+         engine::Call::create(engine::weakCallback(this, &QuestResultBase::actStartRewardFrame))}));
 }
 
 void QuestResultBase::actStartRewardFrame()
@@ -332,27 +330,26 @@ void QuestResultBase::actStartRewardFrame()
 
 void QuestResultBase::actStartTipsBG()
 {
-    const engine::RefPtr<QuestResultBase> pKept(this);
-    m_pImage9TipsBG->runAction(
-        engine::Sequence::create({QuestResultRewardGrid::iconPopUp(0.25f, {"0.5f", "1.65f", "1.0f"}),
-                                  engine::Call::create([pKept] { pKept->actStartMonster(); })}));
+    m_pImage9TipsBG->runAction(engine::Sequence::create(
+        {QuestResultRewardGrid::iconPopUp(0.25f, {"0.5f", "1.65f", "1.0f"}),
+         engine::Call::create(engine::weakCallback(this, &QuestResultBase::actStartMonster))}));
 }
 
 void QuestResultBase::actStartMonster()
 {
     const float scale = m_pImageMonster->getScale();
-    const engine::RefPtr<QuestResultBase> pKept(this);
     m_pImageMonster->runAction(engine::Sequence::create(
         {QuestResultRewardGrid::iconPopUp(
              0.2f, {scaleText(scale * 0.4f), scaleText(scale * 1.5f), scaleText(scale)}),
-         engine::Call::create([pKept] { pKept->actStartTipsText(); }), engine::Delay::create(0.1f)}));
+         engine::Call::create(engine::weakCallback(this, &QuestResultBase::actStartTipsText)),
+         engine::Delay::create(0.1f)}));
 }
 
 void QuestResultBase::actStartTipsText()
 {
-    const engine::RefPtr<QuestResultBase> pKept(this);
     m_pLabelTips->runAction(engine::Sequence::create(
-        {engine::FadeIn::create(0.08f), engine::Call::create([pKept] { pKept->actStartBtnNext(); })}));
+        {engine::FadeIn::create(0.08f),
+         engine::Call::create(engine::weakCallback(this, &QuestResultBase::actStartBtnNext))}));
 }
 
 void QuestResultBase::actStartBtnNext()
@@ -360,10 +357,10 @@ void QuestResultBase::actStartBtnNext()
     m_exchangeSources = QuestResultExchange::getRewardResultSrc();
     m_exchangeResults = QuestResultExchange::getRewardResult();
     QuestResultExchange::exchange(m_exchangeSources, m_exchangeResults);
-    const engine::RefPtr<QuestResultBase> pKept(this);
     m_pBtnNext->runAction(engine::Sequence::create(
         {engine::Delay::create(0.3f), QuestResultRewardGrid::iconPopUp(0.15f, {"0.3f", "1.3f", "1.0f"}),
-         engine::Delay::create(0.1f), engine::Call::create([pKept] { pKept->actStartRewardExchange(); })}));
+         engine::Delay::create(0.1f),
+         engine::Call::create(engine::weakCallback(this, &QuestResultBase::actStartRewardExchange))}));
 }
 
 void QuestResultBase::actStartRewardExchange()

@@ -35,6 +35,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -256,9 +257,9 @@ void QuestResultStamp::update(float dt)
 
 void QuestResultStamp::actActionStart()
 {
-    const engine::RefPtr<QuestResultStamp> pKept(this);
     m_pImageTitle->runAction(engine::Sequence::create(
-        {quest_result::titleEntrance(), engine::Call::create([pKept] { pKept->actStartRewardFrame(); })}));
+        {quest_result::titleEntrance(),
+         engine::Call::create(engine::weakCallback(this, &QuestResultStamp::actStartRewardFrame))}));
     m_pLabelTime->runAction(engine::FadeIn::create(0.5f));
 }
 
@@ -276,9 +277,9 @@ void QuestResultStamp::actStartRewardFrame()
 
 void QuestResultStamp::actStartStampList()
 {
-    const engine::RefPtr<QuestResultStamp> pKept(this);
     m_pImage9StampListBG->runAction(engine::Sequence::create(
-        {engine::FadeIn::create(0.1f), engine::Call::create([pKept] { pKept->actStartStampPush(); })}));
+        {engine::FadeIn::create(0.1f),
+         engine::Call::create(engine::weakCallback(this, &QuestResultStamp::actStartStampPush))}));
 }
 
 void QuestResultStamp::actStartStampPush()
@@ -292,7 +293,6 @@ void QuestResultStamp::actStartStampPush()
         QuestStampListView::getStampEndCount(QuestManager::getInstance().getActiveQuestOne()->getQuestID());
     const engine::Vec2 target = stampTarget(stamp, endCount, m_pGroupStampListBase->getContentSize().height);
     m_pImageActionOnlyStamp->setOpacity(0);
-    const engine::RefPtr<QuestResultStamp> pKept(this);
     m_pImageActionOnlyStamp->runAction(engine::Sequence::create(
         {engine::Spawn::create(
              {engine::Ease::create(engine::EaseKind::SineIn, engine::FadeIn::create(0.65f)),
@@ -303,7 +303,7 @@ void QuestResultStamp::actStartStampPush()
          engine::ScaleTo::create(0.2f, 1.78f),
          ease(engine::EaseKind::Out, engine::ScaleTo::create(0.25f, 1.92f), 1.5f),
          ease(engine::EaseKind::In, engine::ScaleTo::create(0.1f, 1.0f), 10.5f),
-         engine::Call::create([pKept] { pKept->stampEffectPhase1End(); })}));
+         engine::Call::create(engine::weakCallback(this, &QuestResultStamp::stampEffectPhase1End))}));
 }
 
 void QuestResultStamp::stampEffectPhase1End()
@@ -326,8 +326,8 @@ void QuestResultStamp::stampEffectPhase1End()
                                                 pKept->m_pStampListView->onStamp();
                                             }
                                         })}),
-              engine::Call::create([pKept] { pKept->stampEffectPhase2End(); })}),
-         engine::Call::create([pKept] { pKept->enableTap(); })}));
+              engine::Call::create(engine::weakCallback(this, &QuestResultStamp::stampEffectPhase2End))}),
+         engine::Call::create(engine::weakCallback(this, &QuestResultStamp::enableTap))}));
 }
 
 void QuestResultStamp::stampEffectPhase2End()
@@ -376,10 +376,9 @@ void QuestResultStamp::actStartBtn()
     m_exchangeSources = QuestResultExchange::getRewardStampSrc();
     m_exchangeResults = QuestResultExchange::getRewardStamp();
     QuestResultExchange::exchange(m_exchangeSources, m_exchangeResults);
-    const engine::RefPtr<QuestResultStamp> pKept(this);
     m_pBtnNext->runAction(engine::Sequence::create(
         {QuestResultRewardGrid::iconPopUp(0.15f, {"0.3f", "1.2f", "1.0f"}), engine::Delay::create(0.1f),
-         engine::Call::create([pKept] { pKept->actStartRewardExchange(); })}));
+         engine::Call::create(engine::weakCallback(this, &QuestResultStamp::actStartRewardExchange))}));
 }
 
 void QuestResultStamp::actStartRewardExchange()

@@ -22,6 +22,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 #include <algorithm>
 
@@ -169,12 +170,12 @@ void QuestResultTrophyOpen::initAct()
     m_pImageTitle->setOpacity(0);
     m_pImageTitle->setScale(0.0f);
     m_pLabelTime->setOpacity(0);
-    const engine::RefPtr<QuestResultTrophyOpen> pKept(this);
     m_pImageTitle->runAction(engine::Sequence::create(
         {engine::Spawn::create(
              {engine::Ease::create(engine::EaseKind::In, engine::ScaleTo::create(0.15f, 1.3f, 1.1f), 0.25f),
               engine::FadeTo::create(0.075f, kOpaque)}),
-         engine::ScaleTo::create(0.05f, 1.0f), engine::Call::create([pKept] { pKept->actStartBtn(); })}));
+         engine::ScaleTo::create(0.05f, 1.0f),
+         engine::Call::create(engine::weakCallback(this, &QuestResultTrophyOpen::actStartBtn))}));
     m_pLabelTime->runAction(engine::FadeIn::create(0.5f));
 }
 
@@ -186,10 +187,9 @@ void QuestResultTrophyOpen::actStartBtn()
     if (!pButton) {
         return;
     }
-    const engine::RefPtr<QuestResultTrophyOpen> pKept(this);
-    pButton->runAction(
-        engine::Sequence::create({QuestResultRewardGrid::iconPopUp(0.15f, {"0.3f", "1.2f", "1.0f"}),
-                                  engine::Call::create([pKept] { pKept->actEnd(); })}));
+    pButton->runAction(engine::Sequence::create(
+        {QuestResultRewardGrid::iconPopUp(0.15f, {"0.3f", "1.2f", "1.0f"}),
+         engine::Call::create(engine::weakCallback(this, &QuestResultTrophyOpen::actEnd))}));
 }
 
 void QuestResultTrophyOpen::actEnd()

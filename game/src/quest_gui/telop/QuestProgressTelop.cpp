@@ -20,6 +20,7 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -137,10 +138,9 @@ void QuestProgressTelop::setupMessage()
 void QuestProgressTelop::setupFadeIn()
 {
     m_pText->setOpacity(0);
-    engine::RefPtr<QuestProgressTelop> pSelf(this);
-    m_pText->runAction(
-        engine::Sequence::create({engine::FadeIn::create(kFadeSeconds), engine::Delay::create(kShowSeconds),
-                                  engine::Call::create([pSelf] { pSelf->setupFadeOut(); })}));
+    m_pText->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(kFadeSeconds), engine::Delay::create(kShowSeconds),
+         engine::Call::create(engine::weakCallback(this, &QuestProgressTelop::setupFadeOut))}));
 }
 
 void QuestProgressTelop::setupFadeOut()
@@ -148,9 +148,9 @@ void QuestProgressTelop::setupFadeOut()
     if (m_lines.size() < 2) {
         return;
     }
-    engine::RefPtr<QuestProgressTelop> pSelf(this);
     m_pText->runAction(engine::Sequence::create(
-        {engine::FadeOut::create(kFadeSeconds), engine::Call::create([pSelf] { pSelf->fadeOutEnd(); })}));
+        {engine::FadeOut::create(kFadeSeconds),
+         engine::Call::create(engine::weakCallback(this, &QuestProgressTelop::fadeOutEnd))}));
 }
 
 void QuestProgressTelop::fadeOutEnd()

@@ -19,6 +19,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/actions/TintTo.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -145,7 +146,6 @@ void ContinuousBattleFlag::startDeathFade()
     }
     m_pAvatar->pauseMotion();
     if (m_pAvatar->getCurrentPlayer()) {
-        const engine::RefPtr<ContinuousBattleFlag> pSelf(this);
         m_pAvatar->stopAllActions();
         m_pAvatar->runAction(engine::Sequence::create(
             {engine::Spawn::create(
@@ -156,7 +156,8 @@ void ContinuousBattleFlag::startDeathFade()
                                             engine::MoveBy::create(0.05f, engine::Vec2(-50.0f, 0.0f)),
                                             engine::MoveBy::create(0.05f, engine::Vec2(25.0f, 0.0f)),
                                             engine::MoveBy::create(0.05f, engine::Vec2(-25.0f, 0.0f))})}),
-             engine::Call::create([pSelf] { pSelf->onDeathShakeEnd(); }), engine::FadeTo::create(0.5f, 0)}));
+             engine::Call::create(engine::weakCallback(this, &ContinuousBattleFlag::onDeathShakeEnd)),
+             engine::FadeTo::create(0.5f, 0)}));
     }
     m_dead = true;
 }
@@ -170,10 +171,9 @@ void ContinuousBattleFlag::onDeathShakeEnd()
     }
     pCopy->setProgram(engine::gfx::Program::TextureGrey);
     addChild(pCopy, m_pAvatar->getLocalZOrder() - 1, kGreyCopyTag);
-    const engine::RefPtr<ContinuousBattleFlag> pSelf(this);
-    pCopy->runAction(
-        engine::Sequence::create({engine::Delay::create(0.75f), engine::FadeOut::create(0.25f),
-                                  engine::Call::create([pSelf] { pSelf->eraseFromMilestone(); })}));
+    pCopy->runAction(engine::Sequence::create(
+        {engine::Delay::create(0.75f), engine::FadeOut::create(0.25f),
+         engine::Call::create(engine::weakCallback(this, &ContinuousBattleFlag::eraseFromMilestone))}));
 }
 
 void ContinuousBattleFlag::eraseFromMilestone()

@@ -15,6 +15,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 #include "protocol/battle_quest.h"
 
@@ -235,10 +236,12 @@ void ContinuousBattleMilestone::triggerDeathAndScrollBelt(int remaining)
     const engine::RefPtr<ContinuousBattleMilestone> pSelf(this);
     m_pBelt->stopAllActions();
     m_pBelt->runAction(engine::Sequence::create(
-        {engine::Delay::create(1.5f), engine::Call::create([pSelf] { pSelf->switchWalk(); }),
+        {engine::Delay::create(1.5f),
+         engine::Call::create(engine::weakCallback(this, &ContinuousBattleMilestone::switchWalk)),
          engine::Delay::create(0.15f),
-         engine::Spawn::create({engine::MoveTo::create(0.35f, engine::Vec2(targetX, m_pBelt->getPositionY())),
-                                engine::Call::create([pSelf] { pSelf->startScroll(); })}),
+         engine::Spawn::create(
+             {engine::MoveTo::create(0.35f, engine::Vec2(targetX, m_pBelt->getPositionY())),
+              engine::Call::create(engine::weakCallback(this, &ContinuousBattleMilestone::startScroll))}),
          engine::Delay::create(0.45f), engine::Call::create([pSelf] {
              pSelf->switchStandBy();
              pSelf->flareDyingFlag();

@@ -15,6 +15,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/WeakRef.h"
 
 namespace jqv {
 
@@ -74,14 +75,13 @@ void ContinuousBattleResult::startPopUp()
     m_pMessage->setOpacity(0);
     m_pMessage->setScaleX(0.75f);
     m_pMessage->setScaleY(0.0f);
-    const engine::RefPtr<ContinuousBattleResult> pSelf(this);
     m_pMessage->runAction(engine::Sequence::create(
         {engine::Delay::create(kPopDelay),
          engine::Spawn::create(
              {easeIn(engine::MoveTo::create(kPopSeconds, engine::Vec2(0.0f, kPopY)), kPopEaseRate),
               easeIn(engine::ScaleTo::create(kPopSeconds, 1.0f, 1.0f), kPopEaseRate),
               engine::FadeTo::create(kPopSeconds, 75)}),
-         engine::Call::create([pSelf] { pSelf->flareIn(); })}));
+         engine::Call::create(engine::weakCallback(this, &ContinuousBattleResult::flareIn))}));
 }
 
 void ContinuousBattleResult::flareIn()
@@ -142,7 +142,6 @@ void ContinuousBattleResult::onFlareEnd(RenderSprite& copy)
 void ContinuousBattleResult::onPopEnd()
 {
     m_pMessage->stopAllActions();
-    const engine::RefPtr<ContinuousBattleResult> pSelf(this);
     m_pMessage->runAction(engine::Sequence::create(
         {engine::Ease::create(engine::EaseKind::In, engine::MoveBy::create(0.2f, engine::Vec2(0.0f, 25.0f)),
                               0.5f),
@@ -152,7 +151,8 @@ void ContinuousBattleResult::onPopEnd()
                                    engine::MoveBy::create(0.2f, engine::Vec2(0.0f, -25.0f)), 0.5f),
               engine::ScaleTo::create(0.2f, 1.0f, 1.1f)}),
          engine::ScaleTo::create(0.05f, 1.05f, 0.75f), engine::ScaleTo::create(0.05f, 1.0f, 1.0f),
-         engine::Delay::create(1.5f), engine::Call::create([pSelf] { pSelf->onPopEnd(); })}));
+         engine::Delay::create(1.5f),
+         engine::Call::create(engine::weakCallback(this, &ContinuousBattleResult::onPopEnd))}));
 }
 
 } // namespace jqv
