@@ -60,8 +60,9 @@ bool pointTheServiceHostsAt(const std::vector<std::string>& names, const std::st
     if (!jqv::ServiceHost::switchHost(current) && jqv::ServiceHost::getHost(kHostName).second) {
         jqv::ServiceHost::switchHost(kHostName);
     }
+    // The hosts hold the URL with its placeholders filled in, as the host entry scene asks it.
     jqv::log::push(jqv::log::Network, jqv::log::Information, "Entering with the host entry %s",
-                   hostEntryUrl.c_str());
+                   jqv::ServiceHost::getHosts().front().first.url.c_str());
     return true;
 }
 

@@ -824,7 +824,7 @@ TEST_F(DesktopActivityTest, WithoutAPackagedServiceHostTheHostEntryOfTheCommandL
 
 // The command line's host entry holds the version placeholder, as the local world's does: it is made
 // the service host once, when the host selector has entered, not again each frame, and the title's tap
-// asks it with the version filled in.
+// asks it with the version filled in, the URL the log names.
 TEST_F(DesktopActivityTest, AHostEntryWithThePlaceholderIsMadeTheServiceHostOnce)
 {
     testkit::HttpServer server;
@@ -852,11 +852,15 @@ TEST_F(DesktopActivityTest, AHostEntryWithThePlaceholderIsMadeTheServiceHostOnce
         EXPECT_EQ(status, 1) << printed;
     }
 
-    EXPECT_EQ(linesWith("Entering with the host entry").size(), 1u);
+    const std::vector<std::string> entering = linesWith("Entering with the host entry");
+    ASSERT_EQ(entering.size(), 1u);
     const std::vector<std::string> asked = server.requestLines();
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front().rfind("GET /hostentry?v=", 0), 0u) << asked.front();
     EXPECT_EQ(asked.front().find("${version}"), std::string::npos) << asked.front();
+    const std::string askedUrl = server.url(asked.front().substr(std::string("GET ").size()));
+    EXPECT_EQ(entering.front().substr(entering.front().size() - askedUrl.size()), askedUrl)
+        << entering.front();
 }
 
 // The server goes away while the player is on the field: the disconnection pop-up comes up with its
