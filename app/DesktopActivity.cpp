@@ -81,6 +81,7 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
         !makeTextEntry()) {
         return 1;
     }
+    tellWhatWaitsForTaps();
     installJavaSide();
     prepareEngine();
     start();
@@ -102,7 +103,7 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
         }
         waitForNextFrame();
     }
-    const bool inputFailed = reportInputFailure();
+    const bool inputFailed = reportInputFailure(stopRequested.load());
     const bool hostEntryFailed = reportHostEntryFailure();
     return reportScreenshotsNotTaken() || m_screenshotFailed || inputFailed || hostEntryFailed ? 1 : 0;
 }
@@ -135,12 +136,21 @@ void DesktopActivity::finishFrame()
     }
 }
 
-bool DesktopActivity::reportInputFailure()
+void DesktopActivity::tellWhatWaitsForTaps() const
+{
+    if (!m_pInput) {
+        std::cerr << "vardel: without --input nothing taps the screen: the host selector and the title wait "
+                     "for taps that only an input script (--input FILE) gives\n";
+    }
+}
+
+bool DesktopActivity::reportInputFailure(bool stopped)
 {
     if (!m_pInput) {
         return false;
     }
-    if (!m_pInput->isFinished()) {
+    // A stopped program leaves its step where it was; only frames that ran out fail it.
+    if (!m_pInput->isFinished() && !stopped) {
         m_pInput->failUnfinished();
     }
     if (m_pInput->hasFailed()) {

@@ -30,13 +30,15 @@ public:
     DesktopActivity(const DesktopActivity&) = delete;
     DesktopActivity& operator=(const DesktopActivity&) = delete;
 
-    // 0 when the frames or the input script ran out or the program was stopped; 1, after a line on
-    // standard error, when the assets directory is missing, the data or temporary directory cannot
-    // be made, a screenshot's file cannot be written (told before the first frame when it can be seen
-    // then), the text input file or the input script cannot be read, the host entry is no http or
-    // https URL, a screenshot's frame was never drawn, a script step failed or did not end before the
-    // frames ran out, the run ended with the host entry failed and the player never let on past it,
-    // and 1 when the launch failed. Every pop-up the game shows is also told on standard error.
+    // 0 when the frames or the input script ran out or the program was stopped (a script step left
+    // unfinished by the stop is no failure); 1, after a line on standard error, when the assets
+    // directory is missing, the data or temporary directory cannot be made, a screenshot's file cannot
+    // be written (told before the first frame when it can be seen then), the text input file or the
+    // input script cannot be read, the host entry is no http or https URL, a screenshot's frame was
+    // never drawn, a script step failed or did not end before the frames ran out, the run ended with
+    // the host entry failed and the player never let on past it, and 1 when the launch failed. Without
+    // an input script a line on standard error tells at once that the screens wait for taps. Every
+    // pop-up the game shows is also told on standard error.
     int run(const std::atomic<bool>& stopRequested);
 
     // Any thread.
@@ -50,7 +52,8 @@ private:
     bool makeInputPlayer();
     void prepareFrame(std::uint64_t frame);
     void finishFrame();
-    bool reportInputFailure();
+    void tellWhatWaitsForTaps() const;
+    bool reportInputFailure(bool stopped);
     bool reportHostEntryFailure() const;
     void prepareEngine();
     void installJavaSide();

@@ -17,10 +17,25 @@
 namespace {
 
 std::atomic<bool> g_stopRequested{false};
+// The signal that stopped the program, 0 while none has.
+std::atomic<int> g_stopSignal{0};
 
-void requestStop(int)
+// A second signal of the kind ends the program at once, should the clean stop hang.
+void requestStop(int signal)
 {
+    std::signal(signal, SIG_DFL);
+    g_stopSignal = signal;
     g_stopRequested = true;
+}
+
+// Ends the process as the signal would have, once the run has stopped cleanly, so that a shell sees
+// an interrupted program.
+[[noreturn]] void endAsSignalled(int signal)
+{
+    std::fprintf(stderr, "vardel: %s\n", signal == SIGINT ? "interrupted (SIGINT)" : "terminated (SIGTERM)");
+    std::fflush(nullptr);
+    std::raise(signal);
+    std::_Exit(128 + signal);
 }
 
 } // namespace
@@ -60,5 +75,8 @@ int main(int argc, char** argv)
     jqv::log::pause();
     std::cout.flush();
     std::fflush(nullptr);
+    if (const int signal = g_stopSignal.load(); signal != 0) {
+        endAsSignalled(signal);
+    }
     std::_Exit(code);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,11 +25,21 @@ class ProgramTest : public ::testing::Test {
 protected:
     apptest::ProgramRun run(std::vector<std::string> arguments) const
     {
+        return apptest::runProgram(VARDEL_PROGRAM, withFolders(std::move(arguments)));
+    }
+
+    apptest::ProgramRun runUntil(std::vector<std::string> arguments, const std::string& cue, int signal) const
+    {
+        return apptest::runProgramUntil(VARDEL_PROGRAM, withFolders(std::move(arguments)), cue, signal);
+    }
+
+    std::vector<std::string> withFolders(std::vector<std::string> arguments) const
+    {
         arguments.insert(arguments.end(),
                          {"--data", m_folder.path() + "/data", "--tmp", m_folder.path() + "/tmp"});
         // The test's own --assets, later, wins.
         arguments.insert(arguments.begin(), {"--assets", apptest::writeBarePackage(m_package)});
-        return apptest::runProgram(VARDEL_PROGRAM, arguments);
+        return arguments;
     }
 
     testkit::TemporaryDirectory m_folder{"vardel-program"};
@@ -45,17 +56,44 @@ TEST_F(ProgramTest, BothHelpOptionsPrintTheUsage)
     }
 }
 
-// Every log line carries the number of frames drawn before it, from 0 before the first.
-TEST_F(ProgramTest, EveryLogLineCarriesItsFrame)
+// Without an input script the first line tells at once that the screens wait for taps; every log line
+// carries the number of frames drawn before it, from 0 before the first.
+TEST_F(ProgramTest, WithoutInputItTellsTheTapsAreAwaitedAndEveryLogLineCarriesItsFrame)
 {
     const apptest::ProgramRun frames = run({"--frames", "3", "--fast"});
 
     EXPECT_EQ(frames.exitCode, 0);
     const std::vector<std::string> lines = linesOf(frames.error);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front().rfind("[frame 0] ", 0), 0u) << lines.front();
-    for (const std::string& line : lines) {
-        EXPECT_EQ(line.rfind("[frame ", 0), 0u) << line;
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front(),
+              "vardel: without --input nothing taps the screen: the host selector and the title "
+              "wait for taps that only an input script (--input FILE) gives");
+    EXPECT_EQ(lines[1].rfind("[frame 0] ", 0), 0u) << lines[1];
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].rfind("[frame ", 0), 0u) << lines[i];
+    }
+}
+
+// A signal stops the run cleanly in the middle of a script step: it says so, not that the frames ran
+// out, and the program ends by the signal, as an interrupted or terminated program does.
+TEST_F(ProgramTest, ASignalMidScriptSaysSoAndEndsTheProgramByTheSignal)
+{
+    struct Case {
+        int signal;
+        std::string line;
+    };
+    const Case cases[] = {
+        {SIGINT, "vardel: interrupted (SIGINT)\n"},
+        {SIGTERM, "vardel: terminated (SIGTERM)\n"},
+    };
+    const std::string script = m_folder.writeFile("long.txt", "wait 3600s\n");
+    for (const Case& c : cases) {
+        const apptest::ProgramRun stopped = runUntil({"--fast", "--input", script}, "[frame 0] ", c.signal);
+
+        EXPECT_EQ(stopped.signal, c.signal) << c.line;
+        EXPECT_NE(stopped.error.find(c.line), std::string::npos) << stopped.error;
+        EXPECT_EQ(stopped.error.find("the frames ran out"), std::string::npos) << stopped.error;
+        EXPECT_EQ(stopped.error.find("without --input"), std::string::npos) << stopped.error;
     }
 }
 
