@@ -49,6 +49,21 @@ testkit::HttpAnswer groupMembersAnswer(const testkit::HttpRecordedRequest& reque
     return testkit::HttpAnswer::json("[" + items + "]");
 }
 
+// The world number of the world's host, as its host entry lists it.
+constexpr int kWorldNumber = 1;
+
+// The world an account plays in: the world's host for the account the registration gives, so that a
+// player coming back with a kept account token goes on to the account login; any other is unknown.
+testkit::HttpAnswer worldNumberAnswer(const testkit::HttpRecordedRequest& request)
+{
+    const bool known =
+        testkit::formValue(request.body, "account_token") == testkit::LocalLoginWorld::kAccountToken;
+    return testkit::HttpAnswer::json(
+        json11::Json(
+            json11::Json::object{{"result", known ? 1 : 0}, {"world_number", known ? kWorldNumber : 0}})
+            .dump());
+}
+
 } // namespace
 
 void serveWebServices(testkit::LocalLoginWorld& world)
@@ -56,6 +71,7 @@ void serveWebServices(testkit::LocalLoginWorld& world)
     for (const char* service : kServices) {
         world.addApiServer(service, std::string("/") + service + "/");
     }
+    world.web().answerWith("/auth/get_world_number", worldNumberAnswer);
     world.web().answer(
         "/item/category",
         testkit::HttpAnswer::json(

@@ -99,7 +99,7 @@ LocalLoginWorld::LocalLoginWorld()
     m_web.answerWith("/auth/register_account", [this](const HttpRecordedRequest& request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deviceToken = formValue(request.body, "device_token");
-        return HttpAnswer::json(R"({"success":1,"account_token":"A1"})");
+        return HttpAnswer::json(std::string(R"({"success":1,"account_token":")") + kAccountToken + "\"}");
     });
     m_web.answerWith("/auth/get_session_token", [this](const HttpRecordedRequest& request) {
         std::lock_guard<std::mutex> lock(m_mutex);

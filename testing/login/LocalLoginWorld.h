@@ -26,6 +26,8 @@ class LocalLoginWorld {
 public:
     static constexpr const char* kPatchHash = "HASH-1\nfiles";
     static constexpr const char* kSessionToken = "SESSION-TOKEN-02";
+    // The account token every registration gives.
+    static constexpr const char* kAccountToken = "A1";
     // The hand-over code the revcode service generates for an account.
     static constexpr const char* kRevCode = "CODE123";
     static constexpr int kFirstCharacter = 101;
