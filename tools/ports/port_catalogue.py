@@ -1,15 +1,21 @@
 """Writes the catalogue of the game's registry ports: every class in game/src that declares
-`static constexpr const char* kName` in a header that includes the FeaturePorts registry."""
+`static constexpr const char* kName`, the name the registry logs its port by. `kName` is the registry's:
+a class that declares it in another form, outside a class of a namespace or in a source file fails the
+catalogue, and with it the build, instead of being left out."""
 
 import argparse
 import pathlib
 import re
 import sys
 
-NAME_DECLARATION = re.compile(r'static constexpr const char\* kName = "')
-REGISTRY_INCLUDE = re.compile(r'#include "(system|network)/port/FeaturePorts\.h"')
+PORT_NAME = re.compile(r'static constexpr const char\* kName = "')
+ANY_NAME = re.compile(r"\bstatic\b[^;{}()]*\bkName\b")
 OPENING = re.compile(r"\bnamespace ([\w:]+) \{|\b(?:class|struct) (\w+)\b[^;{()]*\{|[{}]")
 COMMENT_OR_TEXT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\])*"', re.DOTALL)
+
+
+class CatalogueError(Exception):
+    pass
 
 
 def enclosing_scopes(text: str, position: int):
@@ -27,18 +33,24 @@ def enclosing_scopes(text: str, position: int):
     return [scope for scope in stack if scope[0] != "block"]
 
 
-def ports_of(header: pathlib.Path, root: pathlib.Path):
-    """The (include path, qualified class) of each port the header declares."""
-    text = header.read_text(encoding="utf-8")
-    if not REGISTRY_INCLUDE.search(text):
-        return []
+def ports_of(source: pathlib.Path, root: pathlib.Path):
+    """The (include path, qualified class) of each port the file declares."""
+    text = source.read_text(encoding="utf-8")
+    # Blanked, not removed, so that a position in `code` is the same position in `text`.
     code = COMMENT_OR_TEXT.sub(lambda m: " " * len(m.group(0)), text)
     found = []
-    for name in NAME_DECLARATION.finditer(text):
+    for name in ANY_NAME.finditer(code):
         scopes = enclosing_scopes(code, name.start())
-        if not scopes or scopes[-1][0] != "class" or scopes[0][0] != "namespace":
-            raise ValueError(f"{header}: kName outside a class in a namespace")
-        found.append((header.relative_to(root).as_posix(), "::".join(scope[1] for scope in scopes)))
+        in_class = bool(scopes) and scopes[-1][0] == "class"
+        if source.suffix != ".h":
+            if in_class:
+                raise CatalogueError(f"{source}: a class declares kName in a source file")
+            continue
+        if not in_class or scopes[0][0] != "namespace":
+            raise CatalogueError(f"{source}: kName outside a class in a namespace")
+        if not PORT_NAME.match(text, name.start()):
+            raise CatalogueError(f'{source}: kName not declared as `static constexpr const char* kName = "..."`')
+        found.append((source.relative_to(root).as_posix(), "::".join(scope[1] for scope in scopes)))
     return found
 
 
@@ -67,7 +79,11 @@ def main(argv):
     parser.add_argument("--root", required=True, type=pathlib.Path, help="the game's source folder")
     parser.add_argument("--out", required=True, type=pathlib.Path)
     args = parser.parse_args(argv)
-    ports = [port for header in sorted(args.root.rglob("*.h")) for port in ports_of(header, args.root)]
+    sources = sorted(path for path in args.root.rglob("*") if path.suffix in (".h", ".cpp"))
+    try:
+        ports = [port for source in sources for port in ports_of(source, args.root)]
+    except CatalogueError as error:
+        sys.exit(f"port_catalogue: {error}")
     text = catalogue(ports)
     if not args.out.exists() or args.out.read_text(encoding="utf-8") != text:
         args.out.parent.mkdir(parents=True, exist_ok=True)

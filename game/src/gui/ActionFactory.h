@@ -42,9 +42,10 @@ public:
     template <class T> int registerSpawner()
     {
         if constexpr (std::is_base_of_v<IEventActionSpawner, T>) {
-            return registerSpawner(T::kName, std::unique_ptr<IEventActionSpawner>(std::make_unique<T>()));
+            return registerSpawner(T::kActionName,
+                                   std::unique_ptr<IEventActionSpawner>(std::make_unique<T>()));
         } else {
-            return registerSpawner(T::kName, std::unique_ptr<IActionSpawner>(std::make_unique<T>()));
+            return registerSpawner(T::kActionName, std::unique_ptr<IActionSpawner>(std::make_unique<T>()));
         }
     }
 

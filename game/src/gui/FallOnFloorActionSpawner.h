@@ -9,7 +9,7 @@ namespace jqv::gui {
 // angle and the end angle.
 class FallOnFloorActionSpawner final : public IActionSpawner {
 public:
-    static constexpr const char* kName = "FallOnFloor";
+    static constexpr const char* kActionName = "FallOnFloor";
 
     engine::FiniteTimeAction* createAction(float duration, const Arguments* pArgs) const override;
 };

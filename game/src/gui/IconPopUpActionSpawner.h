@@ -8,7 +8,7 @@ namespace jqv::gui {
 // end scale, each over half the duration. The arguments are the three scales.
 class IconPopUpActionSpawner final : public IActionSpawner {
 public:
-    static constexpr const char* kName = "IconPopUp";
+    static constexpr const char* kActionName = "IconPopUp";
 
     engine::FiniteTimeAction* createAction(float duration, const Arguments* pArgs) const override;
 };

@@ -8,7 +8,7 @@ namespace jqv::gui {
 // time while fading in over the duration. The arguments are the wait, the slide time and the distance.
 class IconStageInActionSpawner final : public IActionSpawner {
 public:
-    static constexpr const char* kName = "IconStageIn";
+    static constexpr const char* kActionName = "IconStageIn";
 
     engine::FiniteTimeAction* createAction(float duration, const Arguments* pArgs) const override;
 };

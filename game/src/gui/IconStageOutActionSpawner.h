@@ -8,7 +8,7 @@ namespace jqv::gui {
 // the duration. The arguments are the wait, the slide time and the distance.
 class IconStageOutActionSpawner final : public IActionSpawner {
 public:
-    static constexpr const char* kName = "IconStageOut";
+    static constexpr const char* kActionName = "IconStageOut";
 
     engine::FiniteTimeAction* createAction(float duration, const Arguments* pArgs) const override;
 };

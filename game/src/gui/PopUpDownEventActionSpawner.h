@@ -9,7 +9,7 @@ namespace jqv::gui {
 // shrinks it while it fades out and hides it (argument: the end scale). The other moments make nothing.
 class PopUpDownEventActionSpawner final : public IEventActionSpawner {
 public:
-    static constexpr const char* kName = "PopUpDown";
+    static constexpr const char* kActionName = "PopUpDown";
 
     engine::FiniteTimeAction* createBeginAction(float duration, const Arguments* pArgs) const override;
     engine::FiniteTimeAction* createEndAction(float duration, const Arguments* pArgs) const override;

@@ -9,7 +9,7 @@ namespace jqv::gui {
 // the fade time (half the duration).
 class TitleSlideInActionSpawner final : public IActionSpawner {
 public:
-    static constexpr const char* kName = "TitleSlideIn";
+    static constexpr const char* kActionName = "TitleSlideIn";
 
     engine::FiniteTimeAction* createAction(float duration, const Arguments* pArgs) const override;
 };

@@ -14,8 +14,9 @@ class LotCore_Response;
 // The one draw of an item's first option in flight that both attach operators run: it sends the lot
 // core, takes its answer (or, after 15 s without one, a failure with the code SERVICE_UNAVAILABLE)
 // and shows the error pop-up on a failure. `Operator` keeps the item before, names itself in the
-// log (`kName`), says whether the response callback outlives its call (`kKeepsRecvCallback`), opens
-// its own result window (`openResult`) and ends the exchange (`end`). Main thread only.
+// log (`kOperatorName`), says whether the response callback outlives its call
+// (`kKeepsRecvCallback`), opens its own result window (`openResult`) and ends the exchange (`end`).
+// Main thread only.
 template <class Operator> class LotCoreAttachOperator {
 public:
     static constexpr float kAnswerBoundSeconds = 15.0F;
@@ -44,7 +45,7 @@ protected:
 private:
     static void onAnswerBound();
     static void showError(int code);
-    static std::string boundKey() { return std::string(Operator::kName) + ".answer"; }
+    static std::string boundKey() { return std::string(Operator::kOperatorName) + ".answer"; }
 
     // The scheduler needs a target; the operator has only static state.
     static int s_boundTarget;

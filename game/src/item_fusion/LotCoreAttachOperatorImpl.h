@@ -89,7 +89,7 @@ template <class Operator> void LotCoreAttachOperator<Operator>::onAnswerBound()
     if (!isPending()) {
         return;
     }
-    log::push(log::Fusion, log::Warning, "%s: no lot-core answer in 15 s", Operator::kName);
+    log::push(log::Fusion, log::Warning, "%s: no lot-core answer in 15 s", Operator::kOperatorName);
     s_itemRequestID = ItemRequestID();
     s_recvCallback = nullptr;
     showError(kExpiredCode);
@@ -101,7 +101,7 @@ template <class Operator> void LotCoreAttachOperator<Operator>::showError(int co
     const std::string format = LocalizeText::get(kTextTable, kErrorKey).string_value();
     const checked_format::Result text = checked_format::formatInteger(format, code);
     if (!text.accepted) {
-        log::push(log::Fusion, log::Error, "%s: the text %s is not a number format", Operator::kName,
+        log::push(log::Fusion, log::Error, "%s: the text %s is not a number format", Operator::kOperatorName,
                   kErrorKey);
     }
     NotifyWindow::PopUpMessage(text.text, NotifyWindow::Parameter(), nullptr);

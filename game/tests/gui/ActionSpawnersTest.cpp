@@ -78,7 +78,7 @@ TEST_F(ActionSpawnersTest, PopUpDownGrowsADialogWhileItFadesIn)
     m_pNode->setVisible(false);
     const auto* pSpawner =
         jqv::gui::ActionFactory::getEventActionSpawner<jqv::gui::PopUpDownEventActionSpawner>(
-            jqv::gui::PopUpDownEventActionSpawner::kName);
+            jqv::gui::PopUpDownEventActionSpawner::kActionName);
     ASSERT_NE(pSpawner, nullptr);
 
     start(pSpawner->createBeginAction(0.2f, nullptr));

@@ -13,7 +13,7 @@ namespace jqv {
 // every lot-core answer to the option attach exchange; it is reached directly. Main thread only.
 class FusionExtendAttachWindowOperator : public LotCoreAttachOperator<FusionExtendAttachWindowOperator> {
 public:
-    static constexpr const char* kName = "FusionExtendAttachWindowOperator";
+    static constexpr const char* kOperatorName = "FusionExtendAttachWindowOperator";
     static constexpr bool kKeepsRecvCallback = true;
 
     // false, changing nothing, while one is in flight, for an item with options or without a contract.

@@ -12,7 +12,7 @@ namespace jqv {
 // option result window. Main thread only.
 class FusionOptionAttachWindowOperator : public LotCoreAttachOperator<FusionOptionAttachWindowOperator> {
 public:
-    static constexpr const char* kName = "FusionOptionAttachWindowOperator";
+    static constexpr const char* kOperatorName = "FusionOptionAttachWindowOperator";
     static constexpr bool kKeepsRecvCallback = false;
 
     // false, changing nothing, while one is in flight, for an item with options or without a contract.
