@@ -12,6 +12,8 @@
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "hud/LayoutLayerUITutorial.h"
+#include "network/GmClContractOperations.h"
+#include "network/NetworkManager.h"
 #include "quest/tutorial/TutorialManager.h"
 #include "resource/ResourceManager.h"
 #include "scene/port/BattleScenePort.h"
@@ -19,6 +21,8 @@
 #include "system/sound/SoundManager.h"
 
 #include "engine/scene/Layer.h"
+#include "protocol/common/t_CUID.h"
+#include "protocol/login_social_field/t_GmChatChUID.h"
 
 namespace jqv {
 
@@ -163,6 +167,17 @@ void ReleaseScene_Battle::setupWeatherInfo(const SkyColor& color)
     if (WeatherDecorator* pDecorator = pWeather ? pWeather->getDecorator() : nullptr) {
         pDecorator->decorateSkyColorLayer(color);
     }
+}
+
+void ReleaseScene_Battle::labelCallback(engine::Ref* /*pSender*/)
+{
+    GmClContract* pContract = NetworkManager::getGmCl();
+    if (!pContract) {
+        return;
+    }
+    const std::string message = "[battlecleanup " + std::to_string(battle().getBattleUID()) + "]";
+    pContract->C_GMCL_CHAT_CH_SEND_REQ(0, GmClProto::t_GmChatChUID(0, 0), GmClProto::t_CUID(0, 0),
+                                       tavol::string(""), tavol::string(message.c_str()));
 }
 
 bool ReleaseScene_Battle::onWarpEnded(const warp::WarpDestinationData& destination)

@@ -10,6 +10,7 @@
 namespace engine {
 class Layer;
 class Node;
+class Ref;
 } // namespace engine
 
 namespace jqv {
@@ -50,6 +51,9 @@ public:
     bool stitchBattleSceneFrom(engine::Node* pHub);
     void setReleaseSceneBattleBgm(const std::string& id);
     void setupWeatherInfo(const SkyColor& color);
+    // A debug action that no control triggers: asks the game server, through the chat channel, to clean
+    // the running battle up; nothing without the game-server contract.
+    void labelCallback(engine::Ref* pSender);
 
     Progress getProgress() const { return m_progress; }
     engine::Node* getBaseLayer() const { return m_pBaseLayer.get(); }
