@@ -184,7 +184,6 @@ void GameInformation::beginGame()
 {
     if (!s_startedGame) {
         initializeGameComponents();
-        push_notification::PushNotification::getInstance()->registerDevice();
     }
     s_startedGame = true;
     collaboration::BRYX::tryRequestReward();
@@ -208,40 +207,37 @@ void GameInformation::endGame()
 void GameInformation::initializeForPreBeginGame()
 {
     LocalStorageUserAccessor::loadAccount(storageAccountToken());
-    Weather::initialize();
-    sns::AdvertisedApplicationReward::initialize();
+    AvatarPartsScaleInfoTable::initialize(AvatarPartsScaleInfoTable::kDefaultPath);
     // One field for the game; the scenes initialise and terminate it, the tear-down deletes it, so
     // that no terrain, camera or half-loaded map of one game reaches the next.
     if (!field::SingletonHolder<field::Field>::get()) {
         field::SingletonHolder<field::Field>::adopt(new field::Field);
     }
+    MapInfoResourceManager::shared().initialize();
+    Weather::initialize();
     LocalizeText::initialize();
-    AvatarPartsScaleInfoTable::initialize(AvatarPartsScaleInfoTable::kDefaultPath);
-    playerstate::icon::setting::load();
-    character::name_color::setting::load();
+    emotion::EmotionManager::initialize();
+    // Listening from before the character login, whose answer the own character's look follows.
+    character::CharacterManager::getInstance().initialize();
     warp::WarpMediator& warps = warp::WarpMediator::getInstance();
     warps.addObserver(OwnManager::getInstance());
     warps.addObserver(&character::CharacterManager::getInstance());
     warps.addObserver(FieldEffectController::getInstance().get());
-    emotion::EmotionManager::initialize();
-    // Listening from before the character login, whose answer the own character's look follows.
-    character::CharacterManager::getInstance().initialize();
     stamp::StampManager::initialize();
+    playerstate::icon::setting::load();
+    character::name_color::setting::load();
     character::encounter::Setting::load();
+    item::initialize();
     // After the text tables, which hold the sixth-sense UI settings.
     sixth_sense::initialize();
+    sns::AdvertisedApplicationReward::initialize();
 }
 
 void GameInformation::initializeGameComponents()
 {
-    MapInfoResourceManager::shared().initialize();
     TransitionEffectBattleIn::initializeTransitionResource();
-    applyUserOptions();
-    LayoutLayers::addGameComponents();
-    collaboration::BRYX::initialize();
-    InformationEventInfo::getInstance()->initialize();
-    item::initialize();
     FaceIconManager::initialize();
+    LayoutLayers::addGameComponents();
     // The emotes are built above the characters, so their execution is routed here.
     if (emotion::EmotionManager::hasInstance()) {
         emotion::EmotionManager::getInstance()->addEventListener(
@@ -250,43 +246,49 @@ void GameInformation::initializeGameComponents()
     }
     chat::ChatSystem::initialize(OwnManager::getInstance()->getLoginCUID());
     chat::ChatWindow::initialize();
+    InformationEventInfo::getInstance()->initialize();
+    applyUserOptions();
+    push_notification::PushNotification::getInstance()->registerDevice();
+    collaboration::BRYX::initialize();
     // Last: the ranking types come from the text tables loaded by now.
     CharacterRankingSortTable::initialize();
 }
 
+// The storage is saved once every model that writes to it has ended.
 void GameInformation::terminateGameComponents()
 {
     gui::WindowManager::terminateAllWindowSync();
+    sixth_sense::terminate();
+    item::terminate();
+    playerstate::icon::setting::unload();
+    character::name_color::setting::unload();
+    character::encounter::Setting::unload();
+    sns::AdvertisedApplicationReward::terminate();
+    InformationEventInfo::getInstance()->terminate();
+    // The window unhooks itself from the chat system's message and group boxes, so it ends first.
     chat::ChatWindow::terminate();
     chat::ChatSystem::terminate();
     stamp::StampManager::terminate();
+    FaceIconManager::terminate();
+    LayoutLayers::clearGameComponents();
     warp::WarpMediator& warps = warp::WarpMediator::getInstance();
     warps.removeObserver(FieldEffectController::getInstance().get());
     warps.removeObserver(&character::CharacterManager::getInstance());
     warps.removeObserver(OwnManager::getInstance());
     field::SingletonHolder<field::Field>::reset();
+    MapInfoResourceManager::shared().terminate();
+    Weather::terminate();
     if (emotion::EmotionManager::hasInstance()) {
         emotion::EmotionManager::getInstance()->removeEventListener(
             emotion::EmotionManager::kEvent_Exec, &character::CharacterManager::getInstance());
     }
-    emotion::EmotionManager::terminate();
-    LocalStorageUserAccessor::save();
-    sixth_sense::terminate();
     character::CharacterManager::getInstance().terminate();
-    FaceIconManager::terminate();
-    LayoutLayers::clearGameComponents();
-    InformationEventInfo::getInstance()->terminate();
+    emotion::EmotionManager::terminate();
+    AvatarPartsScaleInfoTable::terminate();
+    LocalStorageUserAccessor::save();
     LocalizeText::terminate();
     LocalizeText::initialize();
     TransitionEffectBattleIn::terminateTransitionResource();
-    MapInfoResourceManager::shared().terminate();
-    Weather::terminate();
-    sns::AdvertisedApplicationReward::terminate();
-    AvatarPartsScaleInfoTable::terminate();
-    character::name_color::setting::unload();
-    playerstate::icon::setting::unload();
-    character::encounter::Setting::unload();
-    item::terminate();
 }
 
 void GameInformation::terminate()

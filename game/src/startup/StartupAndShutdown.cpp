@@ -338,20 +338,20 @@ void startInAppPurchase(Ports& /*ports*/)
 void initializeQuest(Ports& /*ports*/)
 {
     QuestSrcManager::getInstance().initialize();
-    QuestSrcEnchantTable::getInstance().initialize();
     QuestIssueManager::getInstance().initialize();
-    QuestHistoryManager::getInstance().initialize();
     QuestManager::getInstance().initialize();
+    QuestHistoryManager::getInstance().initialize();
+    QuestSrcEnchantTable::getInstance().initialize();
     QuestRecommendManager::initialize();
 }
 
 void terminateQuest()
 {
     QuestRecommendManager::terminate();
-    QuestManager::getInstance().terminate();
-    QuestHistoryManager::getInstance().terminate();
-    QuestIssueManager::getInstance().terminate();
     QuestSrcEnchantTable::getInstance().terminate();
+    QuestHistoryManager::getInstance().terminate();
+    QuestManager::getInstance().terminate();
+    QuestIssueManager::getInstance().terminate();
     QuestSrcManager::getInstance().terminate();
 }
 
@@ -366,16 +366,16 @@ void initializeTutorial(Ports& /*ports*/)
 void initializeItem(Ports& ports)
 {
     ItemBoxManager::initialize();
+    FavoriteEquipments::initialize();
+    ItemSkillDetailTable::initialize();
+    ItemExpTable::initialize();
+    ItemDeriveRatioTable::initialize();
+    ImaginaryItemCache::initialize();
     ports.push_back(installed<EquippedItemStatusPort>(std::make_unique<CharacterEquippedItemStatus>()));
     ports.push_back(installed<ItemTablesPort>(std::make_unique<HudItemTables>()));
     ports.push_back(installed<ItemModelPort>(std::make_unique<QuestItemModel>()));
-    ImaginaryItemCache::initialize();
-    ItemExpTable::initialize();
-    ItemDeriveRatioTable::initialize();
-    ItemSkillDetailTable::initialize();
     ports.push_back(installed<ItemNoticePort>(std::make_unique<ItemHudNotices>()));
     ports.push_back(installed<ItemPort>(std::make_unique<NetworkItem>()));
-    FavoriteEquipments::initialize();
     ports.push_back(installed<FavoritePort>(std::make_unique<NetworkFavoriteEquipments>()));
     ports.push_back(installed<FavoritesPort>(std::make_unique<ItemFavoriteList>()));
     ports.push_back(installed<PvPSetsPort>(std::make_unique<ItemPvPFavoriteList>()));
@@ -404,11 +404,11 @@ void terminateItem()
     JobAbilityDetailTable::terminate();
     JobAbilitySrcTable::terminate();
     JobInfoDictionary::terminate();
-    FavoriteEquipments::terminate();
-    ItemSkillDetailTable::terminate();
+    ImaginaryItemCache::terminate();
     ItemDeriveRatioTable::terminate();
     ItemExpTable::terminate();
-    ImaginaryItemCache::terminate();
+    ItemSkillDetailTable::terminate();
+    FavoriteEquipments::terminate();
     item::category::CategoryTable::terminate();
     ItemBoxManager::terminate();
 }
@@ -418,9 +418,9 @@ void terminateItem()
 void initializeCommunity(Ports& ports)
 {
     FriendManager::getInstance()->initialize();
+    ClanManager::getInstance()->initialize();
     PartyManager::getInstance()->initialize();
     BlackListMgr::getInstance()->initialize();
-    ClanManager::getInstance()->initialize();
     ports.push_back(installed<CommunityPort>(std::make_unique<CommunityReceiver>()));
     ports.push_back(installed<HunterIdPort>(std::make_unique<HudCharacterHunterId>()));
     ports.push_back(
@@ -432,9 +432,9 @@ void initializeCommunity(Ports& ports)
 void terminateCommunity()
 {
     location::LocationManager::terminate();
-    ClanManager::getInstance()->terminate();
     BlackListMgr::getInstance()->terminate();
     PartyManager::getInstance()->terminate();
+    ClanManager::getInstance()->terminate();
     FriendManager::getInstance()->terminate();
 }
 
@@ -448,16 +448,24 @@ void initializeOwn(Ports& ports)
     ports.push_back(installed<QuestOwnerPort>(std::make_unique<QuestOwnCharacter>()));
 }
 
-// The layout layers, then the HUD root's manager, the field presentation queue and the notify queue
-// that plays through it, which the network's messages and the quest states reach; the HUD's streak
-// view also serves the characters' overhead streak counters.
+// The layout layers, then the HUD root's manager, the notify queue, the server's window and telop
+// receivers and the field presentation queue the notify queue plays through, which the network's
+// messages and the quest states reach; the HUD's streak view also serves the characters' overhead streak
+// counters.
 void initializeHud(Ports& ports)
 {
     LayoutLayers::initialize();
     HUDLayoutManager::initialize();
-    FieldEffectController::initialize();
     NotifyPool::initialize();
     NotifyPool::setTaskQueue(&NotifyWindowTask::queue);
+    WindowOpenReceiver::getInstance()->initialize();
+    TelopBox::initalize();
+    activity::DailyActivityNotifier::getInstance()->initialize();
+    FieldEffectController::initialize();
+    EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                     std::chrono::system_clock::now().time_since_epoch())
+                                                     .count()));
+    DepositBonusTable::getInstance()->initialize();
     ports.push_back(installed<HudPort>(std::make_unique<HudPortReceiver>()));
     ports.push_back(installed<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>()));
     ports.push_back(installed<HudMetricsPort>(std::make_unique<HudMetrics>()));
@@ -465,15 +473,8 @@ void initializeHud(Ports& ports)
         installed<WinningStreakCountViewPort>(std::make_unique<CharacterHudWinningStreakCountView>()));
     ports.push_back(installed<StoryPort>(std::make_unique<HudSkitStory>()));
     ports.push_back(installed<ServerWindowsPort>(std::make_unique<HudServerWindows>()));
-    TelopBox::initalize();
     ports.push_back(installed<ServerCommandPort>(std::make_unique<NetworkServerCommands>()));
-    activity::DailyActivityNotifier::getInstance()->initialize();
-    EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                     std::chrono::system_clock::now().time_since_epoch())
-                                                     .count()));
     ports.push_back(installed<FeatureWindowsPort>(std::make_unique<HudFusionWindows>()));
-    WindowOpenReceiver::getInstance()->initialize();
-    DepositBonusTable::getInstance()->initialize();
     ports.push_back(installed<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>()));
     ports.push_back(installed<sns::ReceiptNotifyPort>(std::make_unique<PlatformHudBackHud>()));
     ports.push_back(installed<QuestTaskPort>(std::make_unique<QuestPresentationTasks>()));
@@ -483,12 +484,12 @@ void initializeHud(Ports& ports)
 void terminateHud()
 {
     DepositBonusTable::getInstance()->terminate();
-    WindowOpenReceiver::getInstance()->terminate();
+    FieldEffectController::terminate();
     activity::DailyActivityNotifier::getInstance()->terminate();
     TelopBox::terminate();
+    WindowOpenReceiver::getInstance()->terminate();
     NotifyPool::setTaskQueue(nullptr);
     NotifyPool::terminate();
-    FieldEffectController::terminate();
     HUDLayoutManager::terminate();
     LayoutLayers::terminate();
 }

@@ -233,6 +233,7 @@ TEST_F(GameSessionTest, EachGameStartsTheItemTablesAndItsEndDropsThem)
     jqv::ResourceManager::initialize();
     const int madeBefore = countLines("create PvPEquipmentSetDataTable()");
 
+    GameInformation::initializeForPreBeginGame();
     GameInformation::beginGame();
     EXPECT_EQ(countLines("create PvPEquipmentSetDataTable()"), madeBefore + 1);
     const int droppedBefore = countLines("delete PvPEquipmentSetDataTable()");
@@ -272,6 +273,7 @@ TEST_F(GameSessionTest, TheMapInfoTablesLiveWhileTheGameRuns)
     m_startup.harness().addPackageFile("binfilelist.txt", "");
     jqv::ResourceManager::initialize();
 
+    GameInformation::initializeForPreBeginGame();
     GameInformation::beginGame();
     ASSERT_NE(jqv::MapInfoResourceManager::shared().infoChip(), nullptr);
     EXPECT_EQ(jqv::MapInfoResourceManager::shared().infoChip()->getInfoMap().size(), 2u);
