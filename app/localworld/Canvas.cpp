@@ -3,6 +3,7 @@
 #include "engine/testing/PictureFiles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace vardel::localworld {
@@ -78,6 +79,16 @@ void Canvas::fillEllipse(int centreX, int centreY, int radiusX, int radiusY, con
                 set(x, y, colour);
             }
         }
+    }
+}
+
+void Canvas::fillLine(int fromX, int fromY, int toX, int toY, int radius, const Rgba& colour)
+{
+    const int steps = std::max({std::abs(toX - fromX), std::abs(toY - fromY), 1});
+    for (int step = 0; step <= steps; ++step) {
+        const int x = fromX + (toX - fromX) * step / steps;
+        const int y = fromY + (toY - fromY) * step / steps;
+        fillEllipse(x, y, radius, radius, colour);
     }
 }
 

@@ -26,6 +26,8 @@ public:
     void fillCircle(int centreX, int centreY, int radius, const Rgba& colour);
     // Sets the pixels inside the ellipse to the colour, without blending.
     void fillEllipse(int centreX, int centreY, int radiusX, int radiusY, const Rgba& colour);
+    // A stroke from one point to the other with round ends, `radius` pixels thick on each side.
+    void fillLine(int fromX, int fromY, int toX, int toY, int radius, const Rgba& colour);
     // Shades the pixels at the shape's rim by `amount`, so that each part keeps its line over others.
     void outline(int amount);
 

@@ -1,6 +1,7 @@
 #include "localworld/EntrancePictures.h"
 
 #include "localworld/Canvas.h"
+#include "localworld/GenderFigures.h"
 #include "localworld/Pictures.h"
 #include "localworld/PixelFont.h"
 
@@ -82,22 +83,51 @@ void addPatchDownload(Files& files)
     files["gui/title/title_gauge_expbar_move.png"] = bar.png();
 }
 
+// A round plate with an arrow pointing to the side where the other gender stands.
+std::string arrowButtonPng(bool pointsRight)
+{
+    constexpr int kSize = 96;
+    Canvas canvas(kSize, kSize);
+    const Rgba plate{90, 90, 170, 255};
+    canvas.fillCircle(kSize / 2, kSize / 2, kSize / 2 - 1, shaded(plate, -70));
+    canvas.fillCircle(kSize / 2, kSize / 2, kSize / 2 - 5, plate);
+    const int tip = pointsRight ? kSize * 3 / 4 : kSize / 4;
+    const int tail = pointsRight ? kSize / 3 : kSize * 2 / 3;
+    canvas.fillLine(tail, kSize / 4, tip, kSize / 2, 5, kCream);
+    canvas.fillLine(tip, kSize / 2, tail, kSize * 3 / 4, 5, kCream);
+    return canvas.png();
+}
+
 void addCharacterCreation(Files& files)
 {
     files["gui/characreate/slice/charaselect_titlebase.png"] = framePng(64, 64, kNavy, kGold);
     files["gui/characreate/charaselect_title01.png"] =
         buttonPng(320, 70, {60, 70, 140, 255}, "CHOOSE", kCream);
     files["gui/characreate/charaselect_ok.png"] = buttonPng(200, 80, {70, 150, 70, 255}, "OK", kCream);
-    files["gui/characreate/charaselect_change01.png"] = buttonPng(120, 60, {90, 90, 170, 255}, "-", kCream);
-    files["gui/characreate/charaselect_change02.png"] = buttonPng(120, 60, {90, 90, 170, 255}, "-", kCream);
-    for (int gender = 1; gender <= 2; ++gender) {
-        for (int image = 1; image <= 3; ++image) {
-            char path[64];
-            std::snprintf(path, sizeof path, "gui/characreate/charaselect_%02d_%02d.png", gender, image);
-            const Rgba robe = gender == 1 ? Rgba{70, 110, 210, 255} : Rgba{210, 90, 130, 255};
-            files[path] = framePng(160, 320, robe, kGold);
-        }
+    files["gui/characreate/charaselect_change01.png"] = arrowButtonPng(true);
+    files["gui/characreate/charaselect_change02.png"] = arrowButtonPng(false);
+    for (const int gender : {kManFigure, kWomanFigure}) {
+        const std::string stem = "gui/characreate/charaselect_0" + std::to_string(gender) + "_0";
+        files[stem + "1.png"] = genderFrontFigurePng(gender);
+        files[stem + "2.png"] = genderBackFigurePng(gender);
+        files[stem + "3.png"] = genderSymbolPng(gender);
     }
+}
+
+// The consent box: a cream square in a gold rim, ticked in green once the terms are agreed to.
+std::string checkBoxPng(bool ticked)
+{
+    constexpr int kSize = 40;
+    Canvas canvas(kSize, kSize);
+    canvas.fillRect(0, 0, kSize, kSize, shaded(kGold, -90));
+    canvas.fillRect(2, 2, kSize - 4, kSize - 4, kGold);
+    canvas.fillRect(5, 5, kSize - 10, kSize - 10, kCream);
+    if (ticked) {
+        const Rgba green{40, 150, 60, 255};
+        canvas.fillLine(10, 20, 17, 28, 3, green);
+        canvas.fillLine(17, 28, 31, 10, 3, green);
+    }
+    return canvas.png();
 }
 
 } // namespace
@@ -178,6 +208,8 @@ Files entrancePictures()
     files["gui/title/mainte02_maintenance_base.png"] = framePng(96, 96, {60, 30, 30, 255}, kGold);
     files["gui/title/mainte02_maintenance.png"] = wordPng("MAINTENANCE");
     files["gui/splash/logo.png"] = titlePng();
+    files["gui/common_base/checkbox01.png"] = checkBoxPng(false);
+    files["gui/common_base/checkbox02.png"] = checkBoxPng(true);
     addPatchDownload(files);
     addCharacterCreation(files);
     return files;

@@ -7,8 +7,8 @@
 namespace vardel::localworld {
 
 // The title's and the account login's pictures: the title picture on its banner, the framed panels,
-// the start and hand-over buttons with their words, the download gauge; and the character
-// creation's plates and figures.
+// the start and hand-over buttons with their words, the download gauge, the consent box empty and
+// ticked; and the character creation's plates, arrows, figures and badges.
 Files entrancePictures();
 
 // The title picture: the game's name in gold over a dark outline, on a transparent ground.

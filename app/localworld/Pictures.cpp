@@ -106,8 +106,6 @@ const char* const kPlainPanels[] = {
     "gui/common_base/chat_parts04.png",
     "gui/common_base/chat_parts05.png",
     "gui/common_base/chat_parts06.png",
-    "gui/common_base/checkbox01.png",
-    "gui/common_base/checkbox02.png",
     "gui/common_base/comment_parts01_01.png",
     "gui/common_base/faceicon_bg.png",
     "gui/common_base/faceicon_frame.png",
