@@ -93,34 +93,79 @@ function createRootWindow()
 end
 )lua";
 
-// The notice with one button: its words in the frame above the line, the button below it with its
-// word; the frame is laid out from its lower-left corner.
-constexpr const char* kNoticeWithOK = R"lua(local gui = jqv.gui
-function createRootWindow()
-    return createGUIComponent({
-        guiType = gui.kGUI_Window, name = "NotifyPopupWindow",
-        children = {
-            { guiType = gui.kGUI_SolidColorRectangle, name = "BlackBackground", colorRGBA = {0, 0, 0, 128},
-              isEnabledContentSize = true, contentSize = {720, 1280}, position = {-135, -415}, anchor = {0, 0} },
-            { guiType = gui.kGUI_Image9Slice, name = "Img9BaseBG", resource = "gui/notify/frame.png",
-              sliceSize = {450, 450}, position = {0, 0}, anchor = {0, 0} },
-            { guiType = gui.kGUI_Image, name = "ImgMarkBG", resource = "gui/notify/mark.png", position = {225, 225} },
-            { guiType = gui.kGUI_Image9Slice, name = "Img9Line", resource = "gui/notify/line.png",
-              sliceSize = {420, 6}, position = {15, 110}, anchor = {0, 0} },
-            { guiType = gui.kGUI_LabelTTF, name = "LabelMsg", text = "", fontName = "Arial", fontSize = 28,
-              position = {30, 430}, anchor = {0, 1} },
-            { guiType = gui.kGUI_Group, name = "GroupBtn", isEnabledContentSize = true, contentSize = {390, 80},
-              position = {30, 20}, anchor = {0, 0},
-              children = {
-                  { guiType = gui.kGUI_Button, name = "BtnClose", position = {105, 8}, anchor = {0, 0},
-                    normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {30, 110, 120, 255},
-                               isEnabledContentSize = true, contentSize = {180, 64}, anchor = {0, 0} },
-                    normalLabel = { guiType = gui.kGUI_LabelTTF, text = "OK", fontName = "Arial",
-                                    fontSize = 26, position = {90, 32} } },
-              } },
-        } })
+// The notices' frame, mark, line and words, laid out from the frame's lower-left corner; each notice
+// adds its buttons.
+constexpr const char* kNoticeFrame = R"lua(
+local function noticeFrame(buttons)
+    local parts = {
+        { guiType = gui.kGUI_SolidColorRectangle, name = "BlackBackground", colorRGBA = {0, 0, 0, 128},
+          isEnabledContentSize = true, contentSize = {720, 1280}, position = {-135, -415}, anchor = {0, 0} },
+        { guiType = gui.kGUI_Image9Slice, name = "Img9BaseBG", resource = "gui/notify/frame.png",
+          sliceSize = {450, 450}, position = {0, 0}, anchor = {0, 0} },
+        { guiType = gui.kGUI_Image, name = "ImgMarkBG", resource = "gui/notify/mark.png", position = {225, 225} },
+        { guiType = gui.kGUI_Image9Slice, name = "Img9Line", resource = "gui/notify/line.png",
+          sliceSize = {420, 6}, position = {15, 110}, anchor = {0, 0} },
+        { guiType = gui.kGUI_LabelTTF, name = "LabelMsg", text = "", fontName = "Arial", fontSize = 28,
+          position = {30, 430}, anchor = {0, 1} },
+    }
+    for _, part in ipairs(buttons) do
+        table.insert(parts, part)
+    end
+    return createGUIComponent({ guiType = gui.kGUI_Window, name = "NotifyPopupWindow", children = parts })
+end
+local function button(name, word, x)
+    return { guiType = gui.kGUI_Button, name = name, position = {x, 8}, anchor = {0, 0},
+             normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {30, 110, 120, 255},
+                        isEnabledContentSize = true, contentSize = {180, 64}, anchor = {0, 0} },
+             normalLabel = { guiType = gui.kGUI_LabelTTF, text = word, fontName = "Arial", fontSize = 26,
+                             position = {90, 32} } }
 end
 )lua";
+
+// The notice with one button below the line.
+constexpr const char* kNoticeWithOK = R"lua(
+function createRootWindow()
+    return noticeFrame({
+        { guiType = gui.kGUI_Group, name = "GroupBtn", isEnabledContentSize = true, contentSize = {390, 80},
+          position = {30, 20}, anchor = {0, 0}, children = { button("BtnClose", "OK", 105) } },
+    })
+end
+)lua";
+
+// The notice with yes and no below the line.
+constexpr const char* kNoticeWithYesNo = R"lua(
+function createRootWindow()
+    return noticeFrame({
+        { guiType = gui.kGUI_Group, name = "GroupBtn", isEnabledContentSize = true, contentSize = {390, 80},
+          position = {30, 20}, anchor = {0, 0}, children = { button("BtnYes", "Yes", 0),
+                                                             button("BtnNo", "No", 210) } },
+    })
+end
+)lua";
+
+// The notice that a touch closes: no button shows; the pop-up's touch area and the screen around it
+// take the touch, and the words below the line say so.
+constexpr const char* kNoticeByTouch = R"lua(
+function createRootWindow()
+    return noticeFrame({
+        { guiType = gui.kGUI_Button, name = "BtnBG", position = {-135, -415}, anchor = {0, 0},
+          isEnabledContentSize = true, contentSize = {720, 1280},
+          normal = { guiType = gui.kGUI_Image, resource = "gui/notify/touch.png", anchor = {0, 0} } },
+        { guiType = gui.kGUI_Button, name = "BtnTouch", position = {0, 0}, anchor = {0, 0},
+          normal = { guiType = gui.kGUI_Image, resource = "gui/notify/touch.png", anchor = {0, 0} } },
+        { guiType = gui.kGUI_Group, name = "GroupBtn", isEnabledContentSize = true, contentSize = {390, 80},
+          position = {30, 20}, anchor = {0, 0},
+          children = { { guiType = gui.kGUI_LabelTTF, name = "LabelTouch", text = "Tap to close",
+                         fontName = "Arial", fontSize = 24, position = {195, 40} } } },
+    })
+end
+)lua";
+
+// A notice's layout: the shared parts, then the notice's own.
+std::string noticeLayout(const char* buttons)
+{
+    return std::string("local gui = jqv.gui\n") + kNoticeFrame + buttons;
+}
 
 // The publisher login's buttons, each with its word, below the consent box; positions are the
 // design area's, from its bottom left.
@@ -329,7 +374,12 @@ Files layouts()
     files["gui/HUD/field_hud_footer.lua"] = kFieldHudFooter;
     files["gui/loading/loading_layer.lua"] = kLoadingLayer;
     files["gui/quest/telop/QuestProgressTelop.lua"] = kQuestProgressTelop;
-    files[jqv::NotifyWindow::PopUpWindow::layoutPath(jqv::NotifyWindow::kButtonType_OK)] = kNoticeWithOK;
+    using jqv::NotifyWindow;
+    files[NotifyWindow::PopUpWindow::layoutPath(NotifyWindow::kButtonType_OK)] = noticeLayout(kNoticeWithOK);
+    files[NotifyWindow::PopUpWindow::layoutPath(NotifyWindow::kButtonType_YesNo)] =
+        noticeLayout(kNoticeWithYesNo);
+    files[NotifyWindow::PopUpWindow::layoutPath(NotifyWindow::kButtonType_None)] =
+        noticeLayout(kNoticeByTouch);
     files["gui/title/login_auth.lua"] = kLoginAuth;
     files["gui/title/login_acceptUserPolicy.lua"] = kLoginAcceptUserPolicy;
     files["skitevent/skitEventCommandPackage.lua"] = kSkitCommandPackage;

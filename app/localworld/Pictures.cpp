@@ -6,6 +6,7 @@
 #include "localworld/GachaWorld.h"
 #include "localworld/HudPictures.h"
 #include "localworld/Layouts.h"
+#include "localworld/NoticePictures.h"
 #include "localworld/PixelFont.h"
 
 #include "field_avatar/AvatarTrippleID.h"
@@ -169,10 +170,6 @@ void addPanels(Files& files)
         {"gui/HUD/field_channel_button.png", {navy, gold}},
         {"gui/HUD/chat_frame.png", {navy, slate}},
         {"gui/notify/frame.png", {navy, gold}},
-        {"gui/notify/line.png", {gold, gold}},
-        {"gui/notify/mark.png", {slate, slate}},
-        {"gui/notify/button.png", {teal, gold}},
-        {"gui/notify/touch.png", {slate, navy}},
         {"gui/loading/title.png", {navy, gold}},
         {"gui/tutorial/tutorial_parts01.png", {teal, gold}},
     };
@@ -334,6 +331,7 @@ Files pictures()
     Files files;
     addFiles(files, entrancePictures());
     addFiles(files, hudPictures());
+    addFiles(files, noticePictures());
     addPanels(files);
     addNumberSheets(files);
     return files;

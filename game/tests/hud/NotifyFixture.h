@@ -120,7 +120,7 @@ protected:
     jqv::gui::Component* m_pNotifyHost = nullptr;
     jqv::gui::Component* m_pSystemHost = nullptr;
 
-private:
+    // The HUD and the notify layers over the package started.
     void buildHud()
     {
         jqv::HUDLayoutManager::initialize();
@@ -138,6 +138,7 @@ private:
         NotifyWindow::initialize(m_pNotifyHost, m_pSystemHost);
     }
 
+private:
     std::shared_ptr<jqv::gui::Component> m_pRoot;
     resourcetest::StorageContents m_package;
 };
