@@ -113,6 +113,7 @@ void DesktopActivity::prepareFrame(std::uint64_t frame)
     if (m_pInput) {
         m_pInput->beforeFrame(frame);
     }
+    m_webViewPages.update();
     if (!m_pPixels) {
         return;
     }

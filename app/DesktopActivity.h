@@ -5,6 +5,7 @@
 #include "InputPlayer.h"
 #include "PopUpEcho.h"
 #include "ProgramOptions.h"
+#include "WebViewPages.h"
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/time/ManualClock.h"
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<InputPlayer> m_pInput;
     PopUpEcho m_popUpEcho;
     HostEntryOutcome m_hostEntry;
+    WebViewPages m_webViewPages;
 };
 
 } // namespace vardel

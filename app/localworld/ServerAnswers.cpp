@@ -64,6 +64,20 @@ testkit::HttpAnswer worldNumberAnswer(const testkit::HttpRecordedRequest& reques
             .dump());
 }
 
+// The news page the account login shows while the patch comes down.
+constexpr const char* kNewsPage = R"html(<!DOCTYPE html>
+<html><head><title>News</title></head>
+<body>
+<h1>Vardel news</h1>
+<h2>The meadow is open</h2>
+<p>Hunters are welcome on the meadow: Keeper Ardo hands out the first quest, and Warden Hale keeps the road.</p>
+<h2>A sword for every hunter</h2>
+<p>The gacha of the week holds the hunter's sword. Draw once for 300 stones.</p>
+<h2>Maintenance</h2>
+<p>No maintenance is planned.</p>
+</body></html>
+)html";
+
 } // namespace
 
 void serveWebServices(testkit::LocalLoginWorld& world)
@@ -88,6 +102,10 @@ void serveWebServices(testkit::LocalLoginWorld& world)
         world.web().answerWith("/chat/group_member_list/" + std::to_string(character), groupMembersAnswer);
     }
     world.web().answerWith("/chat/" + std::to_string(jqv::chat::kWorldChannelID), chatAnswer);
+    testkit::HttpAnswer news;
+    news.headers.emplace_back("Content-Type", "text/html; charset=utf-8");
+    news.body = kNewsPage;
+    world.web().answer("/web/news", news);
 }
 
 } // namespace vardel::localworld

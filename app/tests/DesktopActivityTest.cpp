@@ -43,9 +43,12 @@
 #include "engine/net/HttpClient.h"
 #include "engine/pictures/Image.h"
 #include "engine/platform/TextInputDialog.h"
+#include "engine/platform/WebView.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/GoldenImage.h"
 #include "engine/testing/Harness.h"
+#include "engine/text/TextLabel.h"
 #include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/http/HttpServer.h"
@@ -906,6 +909,60 @@ TEST_F(DesktopActivityTest, ALostServerInTheFieldShowsTheDisconnectionPopUpAndTe
     EXPECT_EQ(shown, "The connection to the server was lost.");
     EXPECT_NE(printed.find("vardel: notice: The connection to the server was lost.\n"), std::string::npos)
         << printed;
+}
+
+// The native web view draws nothing on the desktop: the account login's news view shows the words of
+// the world's news page in its own rectangle, over the scene.
+TEST_F(DesktopActivityTest, TheAccountLoginShowsTheWorldsNewsPageWhereItsWebViewIs)
+{
+    testkit::TemporaryDirectory assets{"vardel-assets"};
+    testkit::LocalLoginWorld world;
+    vardel::localworld::writePackage(assets.path(), world.hostEntryUrl());
+    enterTheLocalWorld(world, assets.path());
+    m_options.inputFile = m_temporary.writeFile(
+        "entrance.txt", std::string(kTitleTap) +
+                            "wait-scene QueldaPlatform\ntap \"checkBoxOff\"\ntap \"queldaButton\"\n"
+                            "wait-scene AccountLogIn\ntap \"StartButton\"\nwait-scene GameField\n");
+    std::string words;
+    engine::Rect page;
+    engine::Rect view;
+    std::atomic<bool> stop{false};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    int watcher = 0;
+    engine::Director::getInstance().getScheduler().schedule(
+        [&](float) {
+            const auto pCurrent = jqv::SceneManager::getCurrentScene();
+            stop = std::chrono::steady_clock::now() > deadline ||
+                   dynamic_cast<jqv::ReleaseScene_GameField*>(pCurrent.get());
+            const engine::Scene* pScene = engine::Director::getInstance().getRunningScene();
+            const auto& views = engine::platform::WebView::liveViews();
+            if (!dynamic_cast<jqv::ReleaseScene_AccountLogIn*>(pCurrent.get()) || !pScene || views.empty() ||
+                !words.empty()) {
+                return;
+            }
+            for (engine::Node* pChild : pScene->getChildren()) {
+                const auto* pGround = dynamic_cast<const engine::ColorLayer*>(pChild);
+                const auto* pWords =
+                    pGround ? dynamic_cast<const engine::TextLabel*>(pGround->getChildByName("words"))
+                            : nullptr;
+                if (pWords && pGround->isVisible()) {
+                    words = pWords->getString();
+                    page = engine::Rect(pGround->getPosition(), pGround->getContentSize());
+                    view = views.front()->getRect();
+                }
+            }
+        },
+        &watcher, 0.0f, false, "watch the news");
+    vardel::DesktopActivity activity(m_options);
+    activity.run(stop);
+    engine::Director::getInstance().getScheduler().unschedule("watch the news", &watcher);
+
+    EXPECT_EQ(words.rfind("Vardel news\nThe meadow is open\n", 0), 0u) << words;
+    EXPECT_EQ(words.find('<'), std::string::npos) << words;
+    EXPECT_FLOAT_EQ(page.origin.x, view.origin.x);
+    EXPECT_FLOAT_EQ(page.origin.y, view.origin.y);
+    EXPECT_FLOAT_EQ(page.size.width, 580.0f);
+    EXPECT_FLOAT_EQ(page.size.height, 480.0f);
 }
 
 } // namespace
