@@ -436,6 +436,8 @@ struct SeenOnScreen {
     bool tickerLetter = false;
     // The emblem's frames, told apart by their shades.
     std::set<int> emblemShades;
+    // The running character shows in the last frame looked at.
+    bool figureInFrame = false;
     bool fieldScene = false;
     bool terrain = false;
     bool nameLabel = false;
@@ -488,6 +490,13 @@ bool isCharacterBody(int x, int y, const engine::Color4B& pixel)
     return whereTheCharacterStands && pixel.b >= 150 && pixel.r <= 60 && pixel.g <= 120;
 }
 
+// The loading screen's running character, in its tunic's deep blues, where the symbol stands.
+bool isLoadingFigure(int x, int y, const engine::Color4B& pixel)
+{
+    const bool whereTheSymbolStands = x >= 300 && x < 420 && y >= 300 && y < 500;
+    return whereTheSymbolStands && pixel.b >= 150 && pixel.r <= 60 && pixel.g <= 120;
+}
+
 // The emblem's frames are blocks of the digit texture: 250 - 25 d, 120, 25 d for the digit d.
 int emblemShade(const engine::Color4B& pixel)
 {
@@ -529,11 +538,13 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
     bool nameLabel = false;
     int lowestNamePixel = 1280;
     int highestBodyPixel = -1;
+    int figurePixels = 0;
     for (int y = 0; y < 1280; y += kStep) {
         for (int x = 0; x < 720; x += kStep) {
             const engine::Color4B pixel = screen.screenPixel(x, y);
             if (loading) {
                 seen.tickerLetter = seen.tickerLetter || (pixel.r == 0 && pixel.g == 255 && pixel.b == 255);
+                figurePixels += isLoadingFigure(x, y, pixel) ? 1 : 0;
                 if (const int shade = emblemShade(pixel); shade >= 0) {
                     seen.emblemShades.insert(shade);
                 }
@@ -548,6 +559,9 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
             }
         }
     }
+    // A good part of the tunic, a quarter of whose pixels are looked at.
+    constexpr int kFigurePixels = 50;
+    seen.figureInFrame = figurePixels >= kFigurePixels;
     // All in one frame of the field.
     if (field && terrain && nameLabel) {
         seen.terrain = seen.nameLabel = true;
@@ -636,6 +650,8 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     SeenOnScreen seen;
     std::vector<std::string> motions;
     std::string loadingMotion;
+    // The destination's files queue on the loader thread: the character must not wait for them.
+    bool figureWhileTheFirstFileDownloads = false;
     engine::Size hostListBar;
     std::atomic<bool> stop{false};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
@@ -645,6 +661,9 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
             lookAt(screen, seen);
             if (loadingMotion.empty()) {
                 loadingMotion = loadingSymbolMotion();
+            }
+            if (seen.figureInFrame && !figureWhileTheFirstFileDownloads) {
+                figureWhileTheFirstFileDownloads = lineOf("< end downloading: ") < 0;
             }
             if (hostListBar.height == 0.0f) {
                 hostListBar = hostListScrollBar();
@@ -674,6 +693,7 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     EXPECT_TRUE(seen.loadingScene);
     EXPECT_TRUE(seen.tickerLetter);
     EXPECT_GE(seen.emblemShades.size(), 2u);
+    EXPECT_TRUE(figureWhileTheFirstFileDownloads);
     EXPECT_TRUE(seen.fieldScene);
     EXPECT_TRUE(seen.terrain);
     EXPECT_TRUE(seen.nameLabel);

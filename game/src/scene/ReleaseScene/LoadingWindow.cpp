@@ -137,7 +137,9 @@ void LoadingWindow::setupSymbol(int symbolType, const std::string& symbolPath)
 
 void LoadingWindow::setupAvatar()
 {
-    Avatar* pAvatar = Avatar::create();
+    // Dressed at once: the loader thread is busy fetching the destination's files, and parts asked
+    // of it would arrive only when the loading is over.
+    Avatar* pAvatar = Avatar::create(false);
     if (!pAvatar) {
         return;
     }
