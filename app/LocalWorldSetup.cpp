@@ -25,6 +25,7 @@
 #include "localworld/GarageWorld.h"
 #include "localworld/GiftWorld.h"
 #include "localworld/Layouts.h"
+#include "localworld/LoadingTipsWorld.h"
 #include "localworld/PaymentPoints.h"
 #include "localworld/Pictures.h"
 #include "localworld/QuestBoardWindows.h"
@@ -79,15 +80,17 @@ Files patchFiles()
     for (const char* table : {"json_resource/patch_strings.json", "json_resource/charactermake_texts.json"}) {
         files[table] = tables.at(table);
     }
+    // The tips window fits its layout to the screen from the origin, so the layout is the screen's
+    // size at its corner, with the tip over the grass below the running character.
     files["gui/loading/tips/tips.lua"] =
         "local gui = jqv.gui\n"
         "function createRootWindow()\n"
-        "    return createGUIComponent({ guiType = gui.kGUI_Window, name = \"tips\", position = {360, 160},\n"
-        "        anchor = {0.5, 0.5}, isEnabledContentSize = true, contentSize = {720, 120}, children = {\n"
-        "        { guiType = gui.kGUI_Group, name = \"groupLabelBoundary\", position = {360, 60},\n"
+        "    return createGUIComponent({ guiType = gui.kGUI_Window, name = \"tips\", anchor = {0, 0},\n"
+        "        isEnabledContentSize = true, contentSize = {720, 1280}, children = {\n"
+        "        { guiType = gui.kGUI_Group, name = \"groupLabelBoundary\", position = {360, 200},\n"
         "          isEnabledContentSize = true, contentSize = {640, 100} },\n"
         "        { guiType = gui.kGUI_LabelTTF, name = \"labelMessage\", text = \"\", fontName = \"Arial\",\n"
-        "          fontSize = 28, position = {360, 60} } } })\n"
+        "          fontSize = 28, position = {360, 200} } } })\n"
         "end\n";
     files["sound/se/later.mp3"] = "deferred";
     return files;
@@ -272,6 +275,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     servePatch(world, settings);
     serveWebServices(world);
     FinishedTutorialsWorld::serve(world);
+    LoadingTipsWorld::serve(world);
     CommunityWorld::serve(world);
     FieldPlayers::serve(world);
     const std::shared_ptr<PaymentPoints> pPoints = PaymentPoints::serve(world);

@@ -1,6 +1,7 @@
 #include "DesktopActivity.h"
 #include "LocalWorldSetup.h"
 #include "localworld/AvatarPictures.h"
+#include "localworld/LoadingTipsWorld.h"
 
 #include "ProgramRun.h"
 #include "character/Character.h"
@@ -12,6 +13,7 @@
 #include "entrance/ReleaseScene_Title.h"
 
 #include "base/logging/Log.h"
+#include "base/utility/StringUtility.h"
 #include "entrance/ReleaseScene_Splash.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
@@ -438,6 +440,8 @@ struct SeenOnScreen {
     std::set<int> emblemShades;
     // The running character shows in the last frame looked at.
     bool figureInFrame = false;
+    // The tip's words over the grass below the character.
+    bool tipWords = false;
     bool fieldScene = false;
     bool terrain = false;
     bool nameLabel = false;
@@ -497,6 +501,13 @@ bool isLoadingFigure(int x, int y, const engine::Color4B& pixel)
     return whereTheSymbolStands && pixel.b >= 150 && pixel.r <= 60 && pixel.g <= 120;
 }
 
+// The tip's light words, on the grass below the character.
+bool isTipWord(int x, int y, const engine::Color4B& pixel)
+{
+    const bool overTheGrass = x >= 60 && x < 660 && y >= 160 && y < 240;
+    return overTheGrass && pixel.r >= 200 && pixel.g >= 200 && pixel.b >= 200;
+}
+
 // The emblem's frames are blocks of the digit texture: 250 - 25 d, 120, 25 d for the digit d.
 int emblemShade(const engine::Color4B& pixel)
 {
@@ -545,6 +556,7 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
             if (loading) {
                 seen.tickerLetter = seen.tickerLetter || (pixel.r == 0 && pixel.g == 255 && pixel.b == 255);
                 figurePixels += isLoadingFigure(x, y, pixel) ? 1 : 0;
+                seen.tipWords = seen.tipWords || isTipWord(x, y, pixel);
                 if (const int shade = emblemShade(pixel); shade >= 0) {
                     seen.emblemShades.insert(shade);
                 }
@@ -583,6 +595,14 @@ std::string ownCharacterMotion()
     }
     const auto* pModel = dynamic_cast<const jqv::character::AvatarModel*>(&pSelf->getActor()->getModel());
     return pModel ? pModel->avatar().getCurrentMotionName() : std::string();
+}
+
+// The tip the loading screen shows; empty while none shows.
+std::string loadingTip()
+{
+    const auto* pLoading =
+        dynamic_cast<jqv::ReleaseScene_Loading*>(jqv::SceneManager::getCurrentScene().get());
+    return pLoading ? pLoading->getTipText() : std::string();
 }
 
 // The motion the loading screen's symbol shows the own character running in; empty while it shows none.
@@ -628,11 +648,12 @@ engine::Size hostListScrollBar()
 // with a slim scroll bar along the whole list, which fits, and, the world's host chosen, goes on to the
 // splash and the title, whose tap leads through the host entry, the publisher login (consent and its button)
 // and the maintenance check to the account login, whose start button patches from the local world, logs in
-// and is warped to the field; on the loading screen the own character runs in the package's running motion
-// while the field's deferred map downloads in the background behind the patch indicator, whose ticker and
-// flipping emblem show, and the field then shows its terrain and the player's character, composed of its
-// parts and standing below its name, facing the screen. The player then taps the grass below it: the
-// character runs there in its running motion and stands again on arrival, each motion the one of the package.
+// and is warped to the field; on the loading screen, under one of the world's tips, the own character runs
+// in the package's running motion while the field's deferred map downloads in the background behind the
+// patch indicator, whose ticker and flipping emblem show, and the field then shows its terrain and the
+// player's character, composed of its parts and standing below its name, facing the screen. The player then
+// taps the grass below it: the character runs there in its running motion and stands again on arrival, each
+// motion the one of the package.
 // Every text table, layout, picture and data table asked for on the way is there. The host selector, the
 // account login, the loading screen and the field match their golden thumbnails in app/tests/golden/ within a
 // tolerance that lets small changes and the real clock's timing pass; run with VARDEL_UPDATE_GOLDEN=1 in the
@@ -650,6 +671,7 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     SeenOnScreen seen;
     std::vector<std::string> motions;
     std::string loadingMotion;
+    std::string tip;
     // The destination's files queue on the loader thread: the character must not wait for them.
     bool figureWhileTheFirstFileDownloads = false;
     engine::Size hostListBar;
@@ -661,6 +683,9 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
             lookAt(screen, seen);
             if (loadingMotion.empty()) {
                 loadingMotion = loadingSymbolMotion();
+            }
+            if (tip.empty()) {
+                tip = loadingTip();
             }
             if (seen.figureInFrame && !figureWhileTheFirstFileDownloads) {
                 figureWhileTheFirstFileDownloads = lineOf("< end downloading: ") < 0;
@@ -694,6 +719,7 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     EXPECT_TRUE(seen.tickerLetter);
     EXPECT_GE(seen.emblemShades.size(), 2u);
     EXPECT_TRUE(figureWhileTheFirstFileDownloads);
+    EXPECT_TRUE(seen.tipWords);
     EXPECT_TRUE(seen.fieldScene);
     EXPECT_TRUE(seen.terrain);
     EXPECT_TRUE(seen.nameLabel);
@@ -712,6 +738,11 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     EXPECT_GE(hostListBar.height, 1020.0f);
     // The first loading after the login already knows the own character's look.
     EXPECT_EQ(loadingMotion, fileOf("B_STANDBY_RUN"));
+    // The tip is one of the world's, its line breaks made.
+    const std::vector<const char*>& tips = vardel::localworld::LoadingTipsWorld::tips();
+    EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), [&tip](const char* text) {
+        return jqv::replaceNewLineString(text) == tip;
+    })) << tip;
     EXPECT_GE(lineOf("> start downloading: map/001_002_00003/001_002_00003.map"), 0);
     for (const GoldenScreen& golden : kGoldenScreens) {
         const auto taken = seen.thumbnails.find(golden.file);
