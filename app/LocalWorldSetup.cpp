@@ -24,6 +24,7 @@
 #include "localworld/GarageWindows.h"
 #include "localworld/GarageWorld.h"
 #include "localworld/GiftWorld.h"
+#include "localworld/IndicatorPictures.h"
 #include "localworld/Layouts.h"
 #include "localworld/LoadingTipsWorld.h"
 #include "localworld/PaymentPoints.h"
@@ -40,7 +41,6 @@
 #include "game/testing/battle/QuestBattleAnswers.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/quest/QuestBoardAnswers.h"
-#include "game/testing/resource/IndicatorPictureFiles.h"
 #include "resource/patch/sha2.h"
 #include "testing/login/world/ConnectionDrop.h"
 #include "testing/login/world/FieldNpc.h"
@@ -178,9 +178,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     for (const char* layer : {"bg_b", "bg_c", "bg_d", "bg_e"}) {
         files[std::string("gui/title/effect/") + layer + ".qxan"] = animation(30);
     }
-    for (const auto& [path, bytes] : indicatorpictures::files()) {
-        files[path] = bytes;
-    }
+    addFiles(files, indicatorPictures());
     addFiles(files, textTables());
     addFiles(files, dataTables());
     addFiles(files, layouts());

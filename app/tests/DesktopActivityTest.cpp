@@ -1,6 +1,7 @@
 #include "DesktopActivity.h"
 #include "LocalWorldSetup.h"
 #include "localworld/AvatarPictures.h"
+#include "localworld/IndicatorPictures.h"
 #include "localworld/LoadingTipsWorld.h"
 
 #include "ProgramRun.h"
@@ -434,9 +435,9 @@ struct SeenOnScreen {
     // The host selector went on to the splash with the host chosen from its list.
     bool splashScene = false;
     bool loadingScene = false;
-    // The first letter of the patch indicator's ticker, in its own shade.
+    // A letter of the patch indicator's ticker along the bottom of the screen.
     bool tickerLetter = false;
-    // The emblem's frames, told apart by their shades.
+    // The emblem's frames, told apart by their hubs' shades.
     std::set<int> emblemShades;
     // The running character shows in the last frame looked at.
     bool figureInFrame = false;
@@ -508,13 +509,22 @@ bool isTipWord(int x, int y, const engine::Color4B& pixel)
     return overTheGrass && pixel.r >= 200 && pixel.g >= 200 && pixel.b >= 200;
 }
 
-// The emblem's frames are blocks of the digit texture: 250 - 25 d, 120, 25 d for the digit d.
+// The ticker runs along the bottom of the screen.
+bool isTickerLetter(int y, const engine::Color4B& pixel)
+{
+    constexpr int kTickerBand = 40;
+    const vardel::localworld::Rgba& face = vardel::localworld::kTickerLetterColour;
+    return y < kTickerBand && pixel.r == face[0] && pixel.g == face[1] && pixel.b == face[2];
+}
+
+// The frame of the emblem whose hub the pixel is; -1 for any other pixel.
 int emblemShade(const engine::Color4B& pixel)
 {
-    if (pixel.g != 120 || pixel.r + pixel.b != 250 || pixel.b % 25 != 0) {
+    const int step = pixel.g - vardel::localworld::kEmblemHubGreen;
+    if (pixel.r != 255 || pixel.b != 40 || step < 0 || step % vardel::localworld::kEmblemHubStep != 0) {
         return -1;
     }
-    return pixel.b / 25;
+    return step / vardel::localworld::kEmblemHubStep;
 }
 
 // The screen shrinks by ten for its golden thumbnail: 72 x 128 pixels.
@@ -554,7 +564,7 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
         for (int x = 0; x < 720; x += kStep) {
             const engine::Color4B pixel = screen.screenPixel(x, y);
             if (loading) {
-                seen.tickerLetter = seen.tickerLetter || (pixel.r == 0 && pixel.g == 255 && pixel.b == 255);
+                seen.tickerLetter = seen.tickerLetter || isTickerLetter(y, pixel);
                 figurePixels += isLoadingFigure(x, y, pixel) ? 1 : 0;
                 seen.tipWords = seen.tipWords || isTipWord(x, y, pixel);
                 if (const int shade = emblemShade(pixel); shade >= 0) {
