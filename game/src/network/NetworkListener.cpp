@@ -53,7 +53,6 @@ void NetworkListener::handleOpened(tavol::Connection& connection)
 {
     m_manager.addReference(m_pContract, &connection);
     m_pContract->getReceiver().onOpened();
-    m_manager.resetReloginCount();
 }
 
 void NetworkListener::handleClosed()

@@ -27,8 +27,8 @@ public:
     void exceptionReceiving(tavol::Connection* pConnection) override;
     void exceptionSocket(tavol::Connection* pConnection) override;
 
-    // Main thread. Enters the connection in the table, opens the session and resets the relogin
-    // count; the subclasses then send the connection's first request.
+    // Main thread. Enters the connection in the table and opens the session; the subclasses then send
+    // the connection's first request.
     virtual void handleOpened(tavol::Connection& connection);
     void handleClosed();
     void handleTerminated();

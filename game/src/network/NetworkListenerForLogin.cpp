@@ -27,6 +27,7 @@ void NetworkListenerForLogin::handleOpened(tavol::Connection& connection)
     m_pContract->C_GMCL_TW_ACCOUNT_LOGIN_REQ(m_accountToken.c_str(), m_sessionToken.c_str(),
                                              GmClProto::e_VarnisaClientType::QLD_CT_ANDROID, versionCode,
                                              platform.getAccessToken().c_str());
+    m_manager.awaitAccountLoginAnswer();
 }
 
 } // namespace jqv

@@ -100,6 +100,8 @@ bool NetworkManager::initialize()
     engine::MainThread::check("NetworkManager::initialize");
     clearLoginRecord();
     m_idle = true;
+    // No relogin of an earlier run is left to count.
+    m_reloginCount = 0;
     // The core library, once started, stays for the process; a manager already terminated has nothing
     // left to stop, and the web requests sent since its termination keep their answers.
     if (m_running) {
@@ -174,6 +176,7 @@ void NetworkManager::terminate()
     engine::net::HttpClient::destroyInstance();
     engine::Director::getInstance().getScheduler().unscheduleUpdate(this);
     engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    cancelAnswerWaits();
     do {
         close();
         monitorSessions();
@@ -259,6 +262,7 @@ bool NetworkManager::close()
         return true;
     }
     pConnection->close();
+    cancelAnswerWaits();
     m_disconnected();
     clearLoginRecord();
     m_idle = true;
@@ -346,6 +350,7 @@ void NetworkManager::forgetSession(GmClContract* pContract)
 void NetworkManager::disconnectedFromServer()
 {
     log::push(log::Network, log::Information, "Network Alert Info : Disconnected from server -------------");
+    cancelAnswerWaits();
     m_disconnected();
     LoginPort& login = FeaturePorts::get<LoginPort>();
     if (login.isLoginExecuting()) {
@@ -361,6 +366,47 @@ void NetworkManager::disconnectedFromServer()
     clearLoginRecord();
     m_idle = true;
     releaseKeptMessages();
+}
+
+void NetworkManager::awaitAccountLoginAnswer()
+{
+    // A fresh login is the entrance scenes' to wait for; relogins are counted until one is answered.
+    if (m_reloginCount > 0) {
+        m_accountLoginAnswer.sent([this] { dropSessionsAsLost(); });
+    }
+}
+
+void NetworkManager::awaitZoneInAnswer()
+{
+    m_zoneInAnswer.sent([this] { dropSessionsAsLost(); });
+}
+
+void NetworkManager::accountLoginAnswered()
+{
+    m_accountLoginAnswer.answered();
+    m_reloginCount = 0;
+}
+
+void NetworkManager::zoneInAnswered()
+{
+    m_zoneInAnswer.answered();
+}
+
+// The login record and the idle flag stay, so the sessions' end counts as a lost connection.
+void NetworkManager::dropSessionsAsLost()
+{
+    for (const Session* pSession : {&m_primarySession, &m_secondarySession}) {
+        if (tavol::Connection* pConnection =
+                pSession->pContract ? pSession->pContract->getConnection() : nullptr) {
+            pConnection->close();
+        }
+    }
+}
+
+void NetworkManager::cancelAnswerWaits()
+{
+    m_accountLoginAnswer.cancel();
+    m_zoneInAnswer.cancel();
 }
 
 void NetworkManager::keepMessage(NetworkObject* pMessage)

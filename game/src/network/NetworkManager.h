@@ -6,6 +6,7 @@
 #include "network/GmClContract.h"
 #include "network/NetworkObject.h"
 #include "network/ReceiveEventType.h"
+#include "network/rpc/AwaitedAnswer.h"
 
 #include "corelib/object/SmartPtr.h"
 #include "engine/base/Ref.h"
@@ -36,8 +37,8 @@ class NetworkListener;
 // The owner of the game-server connections: starts the core library's engine and network service,
 // keeps a primary session (every request goes on it) and at most one secondary session being
 // connected, pumps the core library once per frame, and when the last session is lost starts the
-// login flow again, in its relogin behaviour at most twice in a row. Main thread only, except
-// `postConnectionEvent`.
+// login flow again, in its relogin behaviour at most twice before an account login is answered.
+// Main thread only, except `postConnectionEvent`.
 class NetworkManager : public engine::Ref {
 public:
     struct LastLoginInfo {
@@ -80,7 +81,6 @@ public:
     const LastLoginInfo& getLastLoginInfo() const { return m_lastLoginInfo; }
     void setLastLoginInfo(const std::string& accountToken, const std::string& sessionToken);
     unsigned getReloginCount() const { return m_reloginCount; }
-    void resetReloginCount() { m_reloginCount = 0; }
     bool isInitialized() const { return m_initialized; }
 
     void addReference(GmClContract* pContract, tavol::Connection* pConnection);
@@ -90,6 +90,15 @@ public:
     void forgetSession(GmClContract* pContract);
 
     void disconnectedFromServer();
+
+    // A server that takes the connection and never answers its first request would hold the player
+    // for ever: a relogin's account login and a zone-in are answered within a deadline, or every
+    // session is dropped and the next update reports the loss as any lost connection.
+    void awaitAccountLoginAnswer();
+    void awaitZoneInAnswer();
+    // An account login's answer also ends the count of relogins in a row.
+    void accountLoginAnswered();
+    void zoneInAnswered();
 
     // Retains the message until the manager goes; the field scene looks through them.
     void keepMessage(NetworkObject* pMessage);
@@ -123,6 +132,8 @@ private:
     void runConnectionEvents();
     void clearLoginRecord();
     void releaseKeptMessages();
+    void dropSessionsAsLost();
+    void cancelAnswerWaits();
 
     bool m_initialized = false;
     // Between an initialize and the terminate that ends it.
@@ -135,6 +146,9 @@ private:
     LastLoginInfo m_lastLoginInfo;
     bool m_idle = true;
     unsigned m_reloginCount = 0;
+    rpc::AwaitedAnswer m_accountLoginAnswer{log::Network,
+                                            "NetworkManager: the relogin's account login was not answered"};
+    rpc::AwaitedAnswer m_zoneInAnswer{log::Network, "NetworkManager: the zone-in was not answered"};
     std::vector<engine::RefPtr<NetworkObject>> m_keptMessages;
     DisconnectedDelegate m_disconnected;
     std::unique_ptr<tavol::Engine> m_pEngine;

@@ -228,6 +228,8 @@ void NetworkSession::S_GMCL_AREA_ENTER(::GmClProto::t_WarpUID wuid, int iChNumbe
     pMessage->strBGMName = toStdString(strBGMName);
     pMessage->tOffsetValue = tOffsetValue;
     pMessage->setTypeCode(kAreaEnterTypeCode);
+    // The area entered is the zone-in's answer.
+    NetworkManager::getInstance()->zoneInAnswered();
     dispatch(jqv::S_GMCL_AREA_ENTER, pMessage);
 }
 

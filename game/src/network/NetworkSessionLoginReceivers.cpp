@@ -206,6 +206,7 @@ void NetworkSession::C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response(
     pMessage->result = result;
     pMessage->secureSessionToken = bytesOf(secureSessionToken);
     pMessage->expiredAt = expiredAt;
+    NetworkManager::getInstance()->accountLoginAnswered();
     dispatch(ReceiveEventType::C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response, pMessage);
 }
 

@@ -26,6 +26,7 @@
 #include "testing/net/ClosedPort.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
+#include "testing/peer/ScriptedPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,13 @@ constexpr std::uint32_t kCharacterLogin = 0x24f8b2ea;
 constexpr std::uint32_t kPaymentPointUpdate = 0x86007d2b;
 constexpr std::uint32_t kSyncTimerResponse = 0xe3525e59;
 constexpr std::uint32_t kPingResponse = 0x0e837802;
+constexpr std::uint32_t kWarp = 0xbb281483;
+constexpr std::uint32_t kZoneIn = 0x264f15d2;
+constexpr int kWarpReasonNormal = 1;
+// What a server that takes the connection and then stays silent may cost the player, in frames of the
+// manual clock: the answer's deadline, once for every try, and the login flow's own steps.
+constexpr int kFramesPerSilentTry = 20 * 60;
+const std::chrono::milliseconds kSilentTryDeadline(30000);
 
 class LocalPlatform : public jqv::PlatformPort {
 public:
@@ -96,6 +104,17 @@ std::vector<std::string> proceduresWithId(const std::vector<std::string>& proced
     return found;
 }
 
+// A warp of the character to area 5 on the game server at that port of 127.0.0.1.
+std::string warpToServer(int port)
+{
+    GameProcedureWriter warp(kWarp);
+    warp.i32(0).i32(1).text("127.0.0.1").i32(port);
+    for (int areaID : {0, 5}) {
+        warp.i32(1).i32(0).i32(1).i32(areaID).i32(0).i32(areaID).i32(0).i32(0);
+    }
+    return warp.i32(kWarpReasonNormal).text("").bytes();
+}
+
 class LoginEndToEndTest : public ::testing::Test {
 protected:
     LoginEndToEndTest()
@@ -116,6 +135,11 @@ protected:
     }
 
     bool runUntil(const std::function<bool()>& done) { return harness.runUntil(done, 1000000, kDeadline); }
+    // Within `tries` answer deadlines of a silent server.
+    bool runSilentTries(int tries, const std::function<bool()>& done)
+    {
+        return harness.runUntil(done, tries * kFramesPerSilentTry, tries * kSilentTryDeadline);
+    }
     std::vector<std::string> received(std::uint32_t id) const
     {
         return proceduresWithId(world.game().receivedGameProcedures(), id);
@@ -241,6 +265,48 @@ TEST_F(LoginEndToEndTest, TheThirdLossInARowEndsTheSession)
     EXPECT_EQ(NetworkManager::getInstance()->getReloginCount(), 0u);
     EXPECT_EQ(received(kAccountLogin).size(), 1u);
     EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
+}
+
+// The relogins count until a login is answered: two relogins that a server takes and never answers
+// end the session with the exit pop-up.
+TEST_F(LoginEndToEndTest, TwoReloginsThatAreNeverAnsweredEndTheSession)
+{
+    ASSERT_TRUE(testkit::startFreshLogin());
+    ASSERT_TRUE(loggedIn(1));
+    screens.popUps.clear();
+    testkit::ScriptedPeer silent;
+    jqv::HostEntry::clear();
+    world.setGameServerPort(silent.port());
+    world.game().closeClient();
+    const std::string exitText = jqv::login::getMessageKey(2);
+    ASSERT_TRUE(runSilentTries(2, [&] {
+        return !screens.popUps.empty() && screens.popUps.back() == exitText && !jqv::login::isExecuting();
+    }));
+    EXPECT_EQ(silent.receivedGameProcedures(kAccountLogin).size(), 2u);
+    EXPECT_EQ(log.count("NetworkManager: the relogin's account login was not answered after 15 s"), 2);
+    EXPECT_EQ(log.count("Network Alert Info : Disconnected from server -------------"), 3);
+    EXPECT_EQ(screens.popUps, (std::vector<std::string>{jqv::login::getMessageKey(0),
+                                                        jqv::login::getMessageKey(0), exitText}));
+    EXPECT_EQ(NetworkManager::getInstance()->getReloginCount(), 0u);
+    EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
+}
+
+// The server is lost in the middle of a warp to a server that takes the zone-in and never enters
+// the area: that counts as the lost connection, and the relogin puts the character back.
+TEST_F(LoginEndToEndTest, AZoneInThatIsNeverAnsweredEndsInARelogin)
+{
+    ASSERT_TRUE(testkit::startFreshLogin());
+    ASSERT_TRUE(loggedIn(1));
+    testkit::ScriptedPeer zone;
+    world.game().sendGameProcedure(warpToServer(zone.port()));
+    ASSERT_TRUE(runUntil([&] { return !zone.receivedGameProcedures(kZoneIn).empty(); }));
+    world.game().closeClient();
+    ASSERT_TRUE(runSilentTries(1, [&] { return received(kAccountLogin).size() == 2; }));
+    ASSERT_TRUE(loggedIn(2));
+    EXPECT_EQ(log.count("NetworkManager: the zone-in was not answered after 15 s"), 1);
+    EXPECT_EQ(log.count("Network Alert Info : Disconnected from server -------------"), 1);
+    EXPECT_EQ(screens.popUps, std::vector<std::string>{jqv::login::getMessageKey(0)});
+    EXPECT_EQ(zone.receivedGameProcedures(kAccountLogin).size(), 0u);
 }
 
 // A server that refuses every session token is asked for one renewal, then the login ends.

@@ -44,6 +44,7 @@ using testkit::ScriptedPeer;
 
 const std::chrono::milliseconds kDeadline(10000);
 const uint32_t kAccountLoginId = 0x98edd89c;
+const uint32_t kAccountLoginResponseId = 0x83d6a3b7;
 const uint32_t kReauthId = 0xd3bf8ddf;
 const uint32_t kZoneinId = 0x264f15d2;
 
@@ -193,7 +194,8 @@ TEST_F(NetworkManagerTest, InGameTwoReloginsInARowThenTheExit)
     EXPECT_EQ(login.forceStops, 3);
 }
 
-TEST_F(NetworkManagerTest, AnOpenedConnectionResetsTheReloginCount)
+// A server that takes the connection and never answers the login must not make the relogins endless.
+TEST_F(NetworkManagerTest, OnlyAnAnsweredAccountLoginResetsTheReloginCount)
 {
     login.startedGame = true;
     ASSERT_TRUE(manager->accountLogin("127.0.0.1", testkit::closedLoopbackPort(), "A1", "S1"));
@@ -201,7 +203,18 @@ TEST_F(NetworkManagerTest, AnOpenedConnectionResetsTheReloginCount)
     EXPECT_EQ(manager->getReloginCount(), 1u);
     ScriptedPeer peer;
     ASSERT_TRUE(loginTo(peer));
-    EXPECT_EQ(manager->getReloginCount(), 0u);
+    ASSERT_TRUE(runUntil([&] { return !peer.receivedGameProcedures(kAccountLoginId).empty(); }));
+    runFrames(10);
+    EXPECT_EQ(manager->getReloginCount(), 1u);
+
+    peer.sendGameProcedure(
+        GameProcedureWriter(kAccountLoginResponseId).i32(1).text("").u32(0).i32(0).bytes());
+    ASSERT_TRUE(runUntil([&] { return manager->getReloginCount() == 0; }));
+    // The relogin's login was answered in time: its deadline drops nothing.
+    harness.runFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds + 1.0);
+    EXPECT_NE(NetworkManager::getGmCl(), nullptr);
+    EXPECT_EQ(login.relogins, 1);
+    EXPECT_FALSE(log.contains("was not answered"));
 }
 
 TEST_F(NetworkManagerTest, DeadPrimaryWithAPendingSecondaryIsReportedOnlyWhenBothAreGone)
