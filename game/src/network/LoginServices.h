@@ -36,6 +36,8 @@ public:
     virtual ~LoginServices() = default;
 
     virtual void popUpMessage(const std::string& text, int buttonType, PopUpClosed onClosed);
+    // Takes down, unanswered, the pop-ups `popUpMessage` still shows, as a stopped login run does.
+    virtual void closePopUps() { FeaturePorts::logNotWired(kName, __func__); }
     virtual void openWarningWindow(const WarningReceiveInfo& info, std::function<void()> onClosed);
     virtual void showKickOutNotice(const std::string& text);
 

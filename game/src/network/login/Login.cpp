@@ -1,5 +1,6 @@
 #include "network/login/Login.h"
 
+#include "network/LoginServices.h"
 #include "network/authentication/Authentication.h"
 #include "network/login/CallReloginMethodBehavior.h"
 #include "network/login/ExitServiceBehavior.h"
@@ -58,6 +59,10 @@ void stop()
 void forceStop()
 {
     if (s_pExecutor) {
+        // Answering the dropped run's pop-up would lead nowhere.
+        if (s_pExecutor->hasBehavior()) {
+            FeaturePorts::get<LoginServices>().closePopUps();
+        }
         s_pExecutor->forceStop();
     }
     s_pExecutor.reset();

@@ -16,9 +16,13 @@
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/resource/MapInfoResourceManager.h"
+#include "gui/Button.h"
+#include "gui/LabelTTF.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
 #include "hud/HudMetrics.h"
+#include "hud/NotifyWindow.h"
+#include "hud/PopUpWindow.h"
 #include "network/LoginServices.h"
 #include "network/login/Login.h"
 #include "network/login/NetworkLoginPort.h"
@@ -171,6 +175,21 @@ protected:
                 return done();
             },
             seconds);
+    }
+
+    // The texts of the system pop-ups on screen, bottom first.
+    static std::vector<std::string> systemPopUpTexts()
+    {
+        std::vector<std::string> texts;
+        for (engine::Node* pChild :
+             jqv::NotifyWindow::getAddTargetLayer(jqv::NotifyWindow::kNotifyWindowType_System)
+                 ->getChildren()) {
+            auto* pPopUp = dynamic_cast<jqv::NotifyWindow::PopUpWindow*>(pChild);
+            if (pPopUp && !pPopUp->isClosing()) {
+                texts.push_back(pPopUp->findChildComponentByName<jqv::gui::LabelTTF>("LabelMsg")->getText());
+            }
+        }
+        return texts;
     }
 
     // The scenes met since the first `count` of them.
@@ -464,12 +483,21 @@ TEST_P(LossDuringTheLoadingTest, ReturnsToTheTitleOnceAndKeepsNoFieldOfTheEndedG
 
     if (GetParam() == FirstEnd::Download) {
         // The game server goes and the relogin tells the player; while its pop-up waits, the web
-        // server goes too and the map's download fails.
+        // server goes too and the map's download fails. The stopped relogin takes its pop-up along,
+        // and the failure's own is answered with its button.
         m_world.game().closeClient();
         ASSERT_TRUE(
             runWhile([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }, 10.0));
         m_world.web().stop();
         ASSERT_TRUE(runWhile(isBackAtTheHostSelector, 20.0));
+        harness().runFor(1.0);
+        EXPECT_EQ(systemPopUpTexts(), std::vector<std::string>{"JIT FAILED"});
+        jqv::NotifyWindow::PopUpWindow* pFailure = popUp(jqv::NotifyWindow::kNotifyWindowType_System);
+        auto* pOk = pFailure ? pFailure->findChildComponentByName<jqv::gui::Button>("BtnClose") : nullptr;
+        ASSERT_NE(pOk, nullptr);
+        tapOn(pOk);
+        harness().runFor(1.0);
+        EXPECT_EQ(systemPopUpTexts(), std::vector<std::string>());
     } else {
         // The game server goes and the host entry fails: the relogin ends the game. The map's
         // download fails only after that, when the web server goes too.

@@ -1,6 +1,7 @@
 #include "startup/adapters/network/NetworkLoginServices.h"
 
 #include "base/logging/Log.h"
+#include "base/object/CCMakeShared.h"
 #include "character/OwnManager.h"
 #include "community_model/CommunityCharInfo.h"
 #include "hud/NotifyWindow.h"
@@ -9,6 +10,7 @@
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectFade.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace jqv {
@@ -28,6 +30,23 @@ void NetworkLoginServices::popUpMessage(const std::string& text, int buttonType,
         log::push(log::Hud, log::Error, "The login pop-up could not be shown: %s", text.c_str());
         if (onClosed) {
             onClosed(NotifyWindow::kButtonAction_Close);
+        }
+        return;
+    }
+    m_popUps.erase(std::remove_if(m_popUps.begin(), m_popUps.end(),
+                                  [](const engine::WeakRef<NotifyWindow::PopUpWindow>& pPopUp) {
+                                      return pPopUp.expired();
+                                  }),
+                   m_popUps.end());
+    m_popUps.emplace_back(dynamic_cast<NotifyWindow::PopUpWindow*>(pHandle.get()));
+}
+
+void NetworkLoginServices::closePopUps()
+{
+    const std::vector<engine::WeakRef<NotifyWindow::PopUpWindow>> popUps = std::exchange(m_popUps, {});
+    for (const engine::WeakRef<NotifyWindow::PopUpWindow>& pShown : popUps) {
+        if (const engine::RefPtr<NotifyWindow::PopUpWindow> pPopUp = pShown.lock()) {
+            NotifyWindow::ClosePopUpMessage(cc_make_shared<engine::Ref>(pPopUp.get()), false);
         }
     }
 }
