@@ -29,6 +29,8 @@ constexpr int kMoving = 1;
 constexpr int kStill = 2;
 constexpr int kEffects = 3;
 constexpr int kHomeFromBehind = 4;
+constexpr int kSpeedingUp = 5;
+constexpr int kSpeedingUpTurning = 6;
 
 // Approach to (100, 0) over 10 frames, one transform from frame 10 to the finish at 30 with velocity
 // (10, 0) slowed by half a frame down to 2, home over 10 frames; opacity down 5 % a frame for 10
@@ -69,6 +71,14 @@ data::Root productions()
     home.mutable_initializephase()->set_postype(data::POS_TYPE_0);
     testkit::setVec2(home.mutable_initializephase()->mutable_pos(), -40 * kFloatScale, 0);
     home.mutable_returnphase()->set_frame(10);
+
+    // Velocity (10, 0) multiplied by 20, or by -20, every production frame.
+    for (const auto& [id, factor] : {std::pair{kSpeedingUp, 20}, std::pair{kSpeedingUpTurning, -20}}) {
+        data::MotionTransform& speeding =
+            testkit::addMotionTransform(testkit::addProduction(root, id, 30), 0);
+        testkit::setVec2(speeding.mutable_veloc(), 10 * kFloatScale, 0);
+        testkit::setVec2(speeding.mutable_decel(), factor * kFloatScale, kFloatScale);
+    }
     return root;
 }
 
@@ -144,6 +154,37 @@ TEST_F(BattleProductionPlayerTest, MovesTheCasterByItsPhasesFrameByFrame)
     EXPECT_EQ(pHero->getMainBattleProductionPlayer(), nullptr) << "handed back after the longest chain";
     m_harness.step();
     EXPECT_FLOAT_EQ(pHero->getPositionX(), 300.0f);
+}
+
+struct HeldSpeedCase {
+    int production;
+    std::vector<OffsetCase> offsets;
+};
+
+// A factor above 1 in the downloaded data would speed the caster up every frame until its place is no
+// number. The speed holds instead: whole steps of 10 (or of 10 and -10 in turn), and the share left
+// over, 1/60, times the present speed.
+TEST_F(BattleProductionPlayerTest, ADecelerationAboveOneHoldsTheSpeed)
+{
+    BoutCharacter* pHero = standingHero();
+    const std::vector<HeldSpeedCase> cases{
+        {kSpeedingUp, {{11, 50.1667f}, {41, 200.1667f}}},
+        {kSpeedingUpTurning, {{11, 9.8333f}, {41, 0.1667f}}},
+    };
+    for (const HeldSpeedCase& c : cases) {
+        BattleProductionPlayer* pPlayer = BattleProductionPlayer::create(c.production, pHero, true);
+        ASSERT_NE(pPlayer, nullptr);
+        pPlayer->play(0.0f);
+        int done = 0;
+        for (const OffsetCase& offset : c.offsets) {
+            m_harness.step(offset.frame - done);
+            done = offset.frame;
+            EXPECT_NEAR(pPlayer->getPositionX(), offset.x, 1e-3f)
+                << "production " << c.production << ", frame " << offset.frame;
+        }
+        ASSERT_TRUE(
+            m_harness.runUntil([pHero] { return pHero->getMainBattleProductionPlayer() == nullptr; }, 600));
+    }
 }
 
 struct OpacityCase {

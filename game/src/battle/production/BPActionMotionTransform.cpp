@@ -13,6 +13,13 @@ namespace {
 // stretch cannot stall the frame.
 constexpr double kMaxSteps = 65536.0;
 
+// A factor above 1 in magnitude would speed the caster up on every frame until its place is no number;
+// a stretch only slows down or holds its speed, whatever the downloaded data says.
+engine::Vec2 boundedFactors(const battleProduction::Vector2& deceleration)
+{
+    return {std::clamp(deceleration.x, -1.0f, 1.0f), std::clamp(deceleration.y, -1.0f, 1.0f)};
+}
+
 float slowDown(float velocity, float deceleration, float minimum)
 {
     const float slowed = velocity * deceleration;
@@ -38,6 +45,7 @@ BPActionMotionTransform::create(const battleProduction::BPMotionTransformSrc& tr
 BPActionMotionTransform::BPActionMotionTransform(const battleProduction::BPMotionTransformSrc& transform,
                                                  float duration, float secondsPerFrame)
     : engine::IntervalAction(duration > 0.0f ? duration : 0.0f), m_transform(transform),
+      m_deceleration(boundedFactors(transform.deceleration)),
       m_frameStep(duration > 0.0f && secondsPerFrame > 0.0f ? secondsPerFrame / duration : 0.0f),
       m_maxSteps(m_frameStep > 0.0f ? static_cast<int>(std::min(std::ceil(1.0 / m_frameStep), kMaxSteps)) : 0)
 {
@@ -62,8 +70,8 @@ engine::Vec2 BPActionMotionTransform::travelAt(float u) const
     }
     for (int steps = 0; u > m_frameStep && steps < m_maxSteps; ++steps) {
         travel += velocity;
-        velocity.x = slowDown(velocity.x, m_transform.deceleration.x, m_transform.minimumVelocity.x);
-        velocity.y = slowDown(velocity.y, m_transform.deceleration.y, m_transform.minimumVelocity.y);
+        velocity.x = slowDown(velocity.x, m_deceleration.x, m_transform.minimumVelocity.x);
+        velocity.y = slowDown(velocity.y, m_deceleration.y, m_transform.minimumVelocity.y);
         u -= m_frameStep;
     }
     return travel + velocity * u;

@@ -30,6 +30,8 @@ protected:
 
 private:
     const battleProduction::BPMotionTransformSrc& m_transform;
+    // The record's deceleration, each factor held within -1 to 1.
+    engine::Vec2 m_deceleration;
     // The share of the stretch one production frame takes; 0 for a stretch without length.
     float m_frameStep;
     int m_maxSteps;
