@@ -4,6 +4,7 @@
 // picks the file, the rest is its text. Whatever the file holds, the tables keep only what it gives
 // in the shapes they read, and every input starts and ends with the tables empty.
 #include "base/schedule/Synchronizer.h"
+#include "base/utility/JsonUtility.h"
 #include "character/NameColorSetting.h"
 #include "character/PlayerStateIconSetting.h"
 #include "field/resource/MapIDTableResource.h"
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -85,11 +87,20 @@ const char* pathOf(SettingFile file)
     }
 }
 
+// As the JSON resource reads a file: a leading byte-order mark is not dropped and fails the parse.
 json11::Json parsed(const std::string& text)
 {
     std::string error;
     json11::Json json = json11::Json::parse(text, error);
     return error.empty() ? json : json11::Json();
+}
+
+// As the avatar files' loaders read one: after dropping a leading byte-order mark.
+json11::Json parsedWithoutMark(std::string text)
+{
+    json11::Json json;
+    jqv::json::json11Parse(json, std::move(text));
+    return json;
 }
 
 // Runs frames until a load asked after the game's own has been answered, so the game's is too.
@@ -158,7 +169,7 @@ void checkHiddenParts(const std::string& text)
     if (!pInfo) {
         return;
     }
-    const json11::Json json = parsed(text);
+    const json11::Json json = parsedWithoutMark(text);
     std::set<jqv::PBID> hidden;
     for (const auto& [site, names] : pInfo->hideSkins) {
         require(json["hideSkins"][site].is_array() || names.empty());
@@ -258,7 +269,7 @@ void readFile(engine::testing::Harness& harness, SettingFile file, const std::st
         break;
     case SettingFile::AvatarScales:
         jqv::AvatarPartsScaleInfoTable::initialize(path);
-        checkAvatarScales(parsed(text));
+        checkAvatarScales(parsedWithoutMark(text));
         jqv::AvatarPartsScaleInfoTable::terminate();
         break;
     case SettingFile::HiddenParts:

@@ -20,6 +20,10 @@ enum SettingFile : unsigned char {
     ShareMessages
 };
 
+constexpr const char* kHiddenParts =
+    R"({"hideSkins":{"Upper":["Upper","Hand"],"Lower":["Leg_up",3]},)"
+    R"("hideLayers":{"Upper":["Lower"],"Foot":"Foot"},"hideHairs":["Face","Hair_bk","Unknown"]})";
+
 std::vector<unsigned char> seed(SettingFile file, const std::string& text)
 {
     std::vector<unsigned char> bytes{file};
@@ -79,11 +83,8 @@ int main(int argc, char** argv)
          {"avatar_scales", seed(AvatarScales, R"({"enm_001_002_003":{"scale":1.5},"enm_x":{"scale":"big"},)"
                                               R"("enm_y":{},"end":{}})")},
          {"avatar_scales_not_object", seed(AvatarScales, "[1,2,3]")},
-         {"hidden_parts",
-          seed(
-              HiddenParts,
-              R"({"hideSkins":{"Upper":["Upper","Hand"],"Lower":["Leg_up",3]},)"
-              R"("hideLayers":{"Upper":["Lower"],"Foot":"Foot"},"hideHairs":["Face","Hair_bk","Unknown"]})")},
+         {"hidden_parts", seed(HiddenParts, kHiddenParts)},
+         {"hidden_parts_with_mark", seed(HiddenParts, std::string("\xEF\xBB\xBF") + kHiddenParts)},
          {"map_id_table", seed(MapIDTable, mapIDTable(3, 2, true))},
          {"map_id_table_cut", seed(MapIDTable, mapIDTable(3, 0, false))},
          {"share_messages",
