@@ -11,9 +11,11 @@
 #include "network/NetworkSession.h"
 #include "startup/BattleLinks.h"
 
+#include "corelib/foundation/TimeUtil.h"
 #include "engine/loop/Director.h"
 #include "fuzz/support/QuietLog.h"
 #include "fuzz/support/ReceivedProcedure.h"
+#include "fuzz/support/SleeplessMainThreadClock.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -87,7 +89,11 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size)
 {
     static jqv::NetworkSession session(nullptr);
+    // The network pump's pacing would sleep through most of every frame; kept to the process's end,
+    // after every thread that reads it.
+    static auto* const s_pClock = new SleeplessMainThreadClock(tavol::foundation::TimeUtil::getElapsedTime());
     static BattleStage* const s_pStage = [] {
+        tavol::foundation::TimeUtil::setTimeSource(s_pClock);
         auto* pStage = new BattleStage();
         // The stage, with its login, goes before the engine's registries it was built on.
         std::atexit([] { delete s_pStage; });

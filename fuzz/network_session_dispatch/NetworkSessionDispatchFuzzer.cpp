@@ -11,7 +11,6 @@
 #include "../../game/tests/startup/StartupFixture.h"
 #include "DispatchSteps.h"
 #include "LoopbackTable.h"
-#include "SleeplessMainThreadClock.h"
 
 #include "base/object/CCMakeShared.h"
 #include "base/utility/ReleaseObjectPool.h"
@@ -79,6 +78,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
 #include "fuzz/support/ReceivedProcedure.h"
+#include "fuzz/support/SleeplessMainThreadClock.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/peer/ScriptedPeer.h"
 
