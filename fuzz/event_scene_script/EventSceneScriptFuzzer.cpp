@@ -14,6 +14,7 @@
 #include "hud/port/StoryPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextResource.h"
+#include "resource/resources/TextureResource.h"
 #include "skit/SkitCommandConverter.h"
 #include "skit/SkitEventPlayer.h"
 #include "startup/adapters/hud/HudSkitStory.h"
@@ -40,6 +41,7 @@
 namespace {
 
 constexpr const char* kSceneName = "fuzz";
+constexpr const char* kPlatePath = "skitevent/image/plate.png";
 
 constexpr const char* kPackage = R"(function GREETING(name, text)
     return "POP_TEXT\t" .. name .. "\t" .. text .. "\n" .. "WAIT_CLICK\t\n"
@@ -66,6 +68,9 @@ struct World {
     engine::testing::Harness harness;
     testkit::TemporaryDirectory package{"fuzz-event-scene"};
     engine::RefPtr<jqv::EventScene> pScene;
+    // The player's picture, kept cached for the run: loaded anew by every input, it would leave
+    // its memory behind in the manager's list of textures to rebuild after a GL context loss.
+    std::shared_ptr<jqv::TextureResource> pPlate;
 
     World()
     {
@@ -74,11 +79,13 @@ struct World {
         resourcetest::StorageContents()
             .file(jqv::EventScene::scriptPath(kSceneName), "")
             .file(jqv::SkitCommandConverter::kScriptFile, kPackage)
-            .file("skitevent/image/plate.png", picture())
+            .file(kPlatePath, picture())
             .writeTo(package, "", "");
         engine::FileUtils::getInstance().setPackageRoot(package.path());
         jqv::ResourceManager::initialize();
         jqv::SoundManager::initialize();
+        pPlate = jqv::ResourceManager::loadBlockWait<jqv::TextureResource>(kPlatePath);
+        require(pPlate != nullptr);
         tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
         jqv::gui::WindowFactory::getInstance()->createWindowFromText(jqv::SkitEventPlayer::kLayoutFile,
                                                                      skittest::kSkitPlayerLayout);
@@ -129,10 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
 
     // A frame delivers the picture loads the script asked for, which hold their nodes until then.
     w.harness.step();
-    // Nothing cached outlives the input: the manager's cache would otherwise free its last pictures at
-    // exit, after the texture registry they report to is gone.
-    jqv::ResourceManager::unloadAllResources();
     engine::AutoreleasePool::getInstance().clear();
     fuzzsupport::collectScriptGarbage();
+    // Nothing cached but the kept picture outlives the input, once the nodes and scripts that held
+    // the others are gone: the manager's cache would otherwise free its last pictures at exit, after
+    // the texture registry they report to is gone.
+    jqv::ResourceManager::unloadUnusedResources();
     return 0;
 }

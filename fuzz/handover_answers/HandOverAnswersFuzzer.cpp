@@ -16,6 +16,7 @@
 #include "engine/testing/FakeTransport.h"
 #include "fuzz/support/AnsweredWeb.h"
 #include "fuzz/support/QuietLog.h"
+#include "fuzz/support/ScriptGarbage.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -144,5 +145,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     fuzzsupport::answerEveryRequest(404, std::string());
     shared.harness().step();
     engine::AutoreleasePool::getInstance().clear();
+    fuzzsupport::collectScriptGarbage();
     return 0;
 }

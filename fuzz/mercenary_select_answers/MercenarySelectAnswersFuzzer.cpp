@@ -9,7 +9,9 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "fuzz/support/AnsweredWeb.h"
+#include "fuzz/support/PlayedSounds.h"
 #include "fuzz/support/QuietLog.h"
+#include "fuzz/support/ScriptGarbage.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -73,5 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     fuzzsupport::answerEveryRequest(404, std::string());
     shared.harness().step();
     engine::AutoreleasePool::getInstance().clear();
+    fuzzsupport::collectScriptGarbage();
+    fuzzsupport::forgetPlayedSounds();
     return 0;
 }

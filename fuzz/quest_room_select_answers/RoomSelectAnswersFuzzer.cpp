@@ -15,6 +15,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "fuzz/support/AnsweredWeb.h"
 #include "fuzz/support/QuietLog.h"
+#include "fuzz/support/ScriptGarbage.h"
 #include "game/testing/port/ScopedPort.h"
 
 #include <cstdint>
@@ -121,5 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     fuzzsupport::answerEveryRequest(404, std::string());
     shared.harness().step();
     engine::AutoreleasePool::getInstance().clear();
+    fuzzsupport::collectScriptGarbage();
     return 0;
 }
