@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,6 +86,20 @@ private:
 };
 
 } // namespace
+
+// The entropic schedule weighs every feature an input reaches after every run, and one battle
+// reaches tens of thousands: the plain schedule runs three times the inputs, and a flag given on
+// the command line still has the last word.
+extern "C" int LLVMFuzzerInitialize(int* pArgc, char*** pArgv)
+{
+    static std::string s_plainSchedule = "-entropic=0";
+    static std::vector<char*> s_arguments(*pArgv, *pArgv + *pArgc);
+    s_arguments.insert(s_arguments.begin() + 1, s_plainSchedule.data());
+    s_arguments.push_back(nullptr);
+    *pArgc = static_cast<int>(s_arguments.size()) - 1;
+    *pArgv = s_arguments.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size)
 {
