@@ -12,7 +12,9 @@
 #include "localworld/EnemyPictures.h"
 #include "localworld/EquipmentWindows.h"
 #include "localworld/EquipmentWorld.h"
+#include "localworld/FieldHudWindows.h"
 #include "localworld/FieldMap.h"
+#include "localworld/FieldNpcLooks.h"
 #include "localworld/FieldPictures.h"
 #include "localworld/FieldPlayers.h"
 #include "localworld/Files.h"
@@ -27,6 +29,7 @@
 #include "localworld/IndicatorPictures.h"
 #include "localworld/Layouts.h"
 #include "localworld/LoadingTipsWorld.h"
+#include "localworld/NpcDialogueWindows.h"
 #include "localworld/PaymentPoints.h"
 #include "localworld/Pictures.h"
 #include "localworld/QuestBoardWindows.h"
@@ -163,6 +166,8 @@ Files packageFiles(const std::string& hostEntryUrl)
     Files files = pictures();
     addFiles(files, fusionWindows());
     addFiles(files, questBoardWindows());
+    addFiles(files, npcDialogueWindows());
+    addFiles(files, fieldHudWindows());
     addFiles(files, gachaProduction());
     addFiles(files, communityWindows());
     addFiles(files, areaListWindows());
@@ -287,6 +292,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     world.setWithoutCharacters(settings.newAccount);
     world.setWorldHostName(kWorldHostName);
     world.setFieldWarp(kFieldAreaID, fieldMapID().toString());
+    world.setFieldName(kFieldName);
     testkit::CharacterLook look;
     look.motionObject = kCharacterMotionObject;
     look.body = look.hair = look.eye = kCharacterPartNumber;
@@ -294,6 +300,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     // Talking to the warden finds the world gone, so that a session meets a relogin.
     world.addGameAnswers(std::make_unique<testkit::ConnectionDrop>(world));
     world.addGameAnswers(std::make_unique<testkit::FieldNpc>(world));
+    FieldNpcLooks::serve(world);
     // The keeper's greeting ends at the quest board.
     world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>(world));
     // The accepted quest's field holds its battle, fought with the gacha's sword.

@@ -7,8 +7,9 @@
 
 namespace vardel::localworld {
 
-// The field the character logs in to.
+// The field the character logs in to, and its name that the HUD shows.
 constexpr int kFieldAreaID = 7;
+constexpr const char* kFieldName = "The Old Road";
 // The world's host, which the host selector lists beside "Skip" and the host entry names.
 constexpr const char* kWorldHostName = "Meadow";
 // The deferred files, which the loading scene downloads on first use: the field's map.

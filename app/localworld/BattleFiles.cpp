@@ -144,12 +144,12 @@ Files battleFiles()
     }
     files["gui/Battle/start_count_number00/start_count_number.bss"] =
         numbersheets::sheetFile(numbersheets::digits());
-    files["gui/Battle/start_count_number00/digits.dds"] = numbersheets::textureFile();
+    files["gui/Battle/start_count_number00/digits.dds"] = digitsTexture();
     // The digits of the experience and the money gained, with their labels.
     for (const char* sheet : {"bat_drop01", "bat_drop02"}) {
         const std::string directory = std::string("gui/Battle/") + sheet + "/";
         files[directory + sheet + ".bss"] = numbersheets::sheetFile(numbersheets::digits());
-        files[directory + "digits.dds"] = numbersheets::textureFile();
+        files[directory + "digits.dds"] = digitsTexture();
     }
     files["gui/Battle/bat_drop01_exp.dds"] = ddsPlain(32, 16, 220);
     files["gui/Battle/bat_drop02_poro.dds"] = ddsPlain(32, 16, 180);

@@ -26,7 +26,7 @@ Files battleItemFiles()
     for (const char* word : {"heal", "dam"}) {
         const std::string directory = std::string("gui/Battle/") + word + "_num/";
         files[directory + word + "_num.bss"] = numbersheets::sheetFile(numbersheets::digits());
-        files[directory + "digits.dds"] = numbersheets::textureFile();
+        files[directory + "digits.dds"] = digitsTexture();
     }
     return files;
 }

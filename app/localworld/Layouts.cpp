@@ -45,9 +45,9 @@ function createRootWindow()
 end
 )lua";
 
-// The field footer: the menu button and its cover, the chat line with its frame and the button over
-// it while chat is off, the emote, stamp and guide buttons, the chat button and the place of the
-// notice effect; each button shows its icon and word.
+// The field footer: the menu button and its cover, the chat line with its frame and the clear button
+// over it that takes its taps while chat is off, the emote, stamp and guide buttons, the chat button
+// and the place of the notice effect; each button shows its icon and word.
 constexpr const char* kFieldHudFooter = R"lua(local gui = jqv.gui
 local function button(name, picture, x, y)
     return { guiType = gui.kGUI_Button, name = name, position = {x, y}, anchor = {0, 0},
@@ -66,7 +66,9 @@ function createRootWindow()
             button("guidebutton", "gui/HUD/footer_guide.png", 530, 20),
             button("guidebuttoncover", "gui/HUD/footer_guide.png", 530, 20),
             button("chatbutton", "gui/HUD/footer_chat.png", 440, 20),
-            button("chatdisabledbutton", "gui/HUD/footer_chat.png", 200, 20),
+            { guiType = gui.kGUI_Button, name = "chatdisabledbutton", position = {200, 20}, anchor = {0, 0},
+              normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {0, 0, 0, 0},
+                         isEnabledContentSize = true, contentSize = {300, 60}, anchor = {0, 0} } },
             { guiType = gui.kGUI_Image9Slice, name = "chatinput", resource = "gui/HUD/chat_frame.png",
               sliceSize = {300, 60}, position = {200, 20}, anchor = {0, 0} },
             { guiType = gui.kGUI_TextInput, name = "input", tapSize = {300, 60}, fontName = "Arial",

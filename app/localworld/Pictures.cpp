@@ -1,6 +1,7 @@
 #include "localworld/Pictures.h"
 
 #include "localworld/Canvas.h"
+#include "localworld/ChatPictures.h"
 #include "localworld/EntrancePictures.h"
 #include "localworld/FieldPictures.h"
 #include "localworld/GachaWorld.h"
@@ -140,7 +141,6 @@ void addPanels(Files& files)
         {"gui/common_base/chat_tab_on.png", {teal, gold}},
         {"gui/common_base/chat_tab_off.png", {slate, navy}},
         {"gui/common_base/chat_group_parts01.png", {slate, gold}},
-        {"gui/Chat/chat_baseparts01.png", {navy, slate}},
         {"gui/Chat/field_chatparts05_1.png", {slate, gold}},
         {"gui/Chat/field_chatparts05_2.png", {slate, gold}},
         {"gui/HUD/field_button.png", {teal, gold}},
@@ -155,14 +155,6 @@ void addPanels(Files& files)
         {"gui/Chat/chat_direct_base02.png", {navy, teal}},
         {"gui/Chat/chat_group_button01.png", {teal, gold}},
         {"gui/Chat/chat_group_button02.png", {slate, gold}},
-        {"gui/Chat/field_chatparts02.png", {slate, gold}},
-        {"gui/Chat/field_chatparts02_yajirushi.png", {gold, slate}},
-        {"gui/Chat/field_chatparts02_yajirushi01.png", {gold, slate}},
-        {"gui/Battle/bat_ep_base.png", {navy, gold}},
-        {"gui/Battle/bat_ep_waku.png", {slate, gold}},
-        {"gui/Battle/bat_ep_gauge.png", {teal, teal}},
-        {"gui/Battle/bat_ep_font01.png", {gold, navy}},
-        {"gui/Battle/bat_ep_font02.png", {gold, navy}},
         {"gui/HUD/field_time_bg.png", {navy, gold}},
         {"gui/HUD/field_time_min.png", {gold, gold}},
         {"gui/HUD/field_time_sec.png", {gold, gold}},
@@ -187,12 +179,6 @@ void addPanels(Files& files)
         files["gui/common_base/field_chatparts0" + std::to_string(part) + "_1.png"] =
             framePng(40, 40, slate, gold);
         files["gui/Chat/field_chatparts0" + std::to_string(part) + "_2.png"] = framePng(40, 40, slate, gold);
-    }
-    // The chat's channel tabs, lit and unlit.
-    for (int tab = 1; tab <= 7; ++tab) {
-        const std::string base = "gui/Chat/chat_tab0" + std::to_string(tab);
-        files[base + "_on.png"] = framePng(40, 40, teal, gold);
-        files[base + "_off.png"] = framePng(40, 40, slate, navy);
     }
     const std::string background = backgroundPng();
     files["gui/loading/bg.png"] = background;
@@ -257,10 +243,6 @@ void addPanels(Files& files)
           "gui/community/community01_rank3base.png"}) {
         files[path] = framePng(40, 40, teal, navy);
     }
-    // The NPC dialogue's talk frame, name plate and choice frame.
-    files["gui/npc/frame.png"] = framePng(600, 300, navy, gold);
-    files["gui/npc/name.png"] = framePng(200, 40, slate, gold);
-    files["gui/npc/select.png"] = framePng(120, 120, navy, gold);
 }
 
 void addNumberSheets(Files& files)
@@ -268,13 +250,14 @@ void addNumberSheets(Files& files)
     std::vector<numbersheets::Frame> frames = numbersheets::digits();
     frames.push_back(numbersheets::kPrefix);
     frames.push_back(numbersheets::kSuffix);
+    const std::string texture = digitsTexture();
     files["gui/number/digits.bss"] = numbersheets::sheetFile(frames);
-    files["gui/number/digits.dds"] = numbersheets::textureFile();
+    files["gui/number/digits.dds"] = texture;
     // The battle points' digits, in two sizes.
     for (const char* sheet : {"ep_01", "ep_02"}) {
         const std::string directory = std::string("gui/Battle/") + sheet + "/";
         files[directory + sheet + ".bss"] = numbersheets::sheetFile(numbersheets::digits());
-        files[directory + "digits.dds"] = numbersheets::textureFile();
+        files[directory + "digits.dds"] = texture;
     }
 }
 
@@ -285,6 +268,29 @@ std::string plainPng(int width, int height, const Rgba& colour)
     Canvas canvas(width, height);
     canvas.fillRect(0, 0, width, height, colour);
     return canvas.png();
+}
+
+std::string digitsTexture()
+{
+    constexpr int kWidth = 256;
+    constexpr int kHeight = 32;
+    constexpr int kScale = 3;
+    Canvas canvas(kWidth, kHeight);
+    for (int value = 0; value < 10; ++value) {
+        const numbersheets::Frame frame = numbersheets::digit(value);
+        paintCentredText(canvas, std::to_string(value), frame.x + frame.width / 2 - 1, frame.height / 2 - 1,
+                         kScale, {250, 240, 214, 255}, {20, 16, 30, 255});
+    }
+    DdsFileWriter file = DdsFileWriter::rgba8(kWidth, kHeight);
+    file.pixels.clear();
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgba pixel = canvas.at(x, y);
+            file.pixels.insert(file.pixels.end(), pixel.begin(), pixel.end());
+        }
+    }
+    const std::vector<std::uint8_t> bytes = file.bytes();
+    return std::string(bytes.begin(), bytes.end());
 }
 
 std::string tabPng(const std::string& word, bool selected)
@@ -332,6 +338,7 @@ Files pictures()
     addFiles(files, entrancePictures());
     addFiles(files, hudPictures());
     addFiles(files, noticePictures());
+    addFiles(files, chatPictures());
     addPanels(files);
     addNumberSheets(files);
     return files;

@@ -19,6 +19,10 @@ std::string framePng(int width, int height, const Rgba& fill, const Rgba& border
 // A picture of one colour.
 std::string plainPng(int width, int height, const Rgba& colour);
 
+// The number sheets' texture: each digit's frame holds the digit, light on a clear ground with a dark
+// shadow; the prefix's and the suffix's frames stay clear.
+std::string digitsTexture();
+
 // A tab's picture: its word on a dark band, lit when chosen.
 std::string tabPng(const std::string& word, bool selected);
 

@@ -24,6 +24,10 @@
 #include "gui/Image9Slice.h"
 #include "gui/ScrollArea.h"
 #include "gui/TextInput.h"
+#include "hud/DefaultBackHUD.h"
+#include "hud/DefaultFrontHUD.h"
+#include "hud/FieldChannelName.h"
+#include "hud/InformationBar.h"
 #include "hud/NotifyWindow.h"
 #include "hud/PopUpWindow.h"
 #include "hud/handover/HandOverPageParts.h"
@@ -56,6 +60,8 @@
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/http/HttpServer.h"
 #include "testing/login/LocalLoginWorld.h"
+#include "testing/login/world/ConnectionDrop.h"
+#include "testing/login/world/FieldNpc.h"
 #include "testing/output/ProcessOutputCapture.h"
 #include "testing/port/NotWiredLines.h"
 
@@ -615,6 +621,45 @@ std::string loadingTip()
     return pLoading ? pLoading->getTipText() : std::string();
 }
 
+// The motion each NPC on the field shows, by its character id; one without a figure shows none.
+std::map<std::uint64_t, std::string> npcMotions()
+{
+    std::map<std::uint64_t, std::string> motions;
+    if (!dynamic_cast<jqv::ReleaseScene_GameField*>(jqv::SceneManager::getCurrentScene().get())) {
+        return motions;
+    }
+    jqv::character::CharacterManager& characters = jqv::character::CharacterManager::getInstance();
+    for (const auto& [cuid, pNpc] : characters.getCharactersByType(jqv::character::Type::Npc)) {
+        const auto* pModel =
+            pNpc->getActor() ? dynamic_cast<const jqv::character::AvatarModel*>(&pNpc->getActor()->getModel())
+                             : nullptr;
+        motions[cuid] = pModel ? pModel->avatar().getCurrentMotionName() : std::string();
+    }
+    return motions;
+}
+
+// Where the field HUD's panels lie on the screen: the information bar's board and the field channel
+// name's button, which is the whole panel; empty while the field does not show them.
+std::vector<engine::Rect> fieldHudPanels()
+{
+    if (!dynamic_cast<jqv::ReleaseScene_GameField*>(jqv::SceneManager::getCurrentScene().get()) ||
+        !jqv::DefaultFrontHUD::isInitialize() || !jqv::DefaultBackHUD::isInitialize()) {
+        return {};
+    }
+    const engine::Node* pBoard =
+        jqv::DefaultFrontHUD::getInstance()->getInformationBar()->findChildComponentByName("menuboard");
+    const engine::Node* pChannel =
+        jqv::DefaultBackHUD::getInstance()->getFieldChannelName()->findChildComponentByName("buttonWindow");
+    std::vector<engine::Rect> panels;
+    for (const engine::Node* pPanel : {pBoard, pChannel}) {
+        const engine::Vec2 lower = pPanel->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
+        const engine::Size size = pPanel->getContentSize();
+        const engine::Vec2 upper = pPanel->convertToWorldSpace(engine::Vec2(size.width, size.height));
+        panels.emplace_back(lower.x, lower.y, upper.x - lower.x, upper.y - lower.y);
+    }
+    return panels;
+}
+
 // The motion the loading screen's symbol shows the own character running in; empty while it shows none.
 std::string loadingSymbolMotion()
 {
@@ -661,9 +706,10 @@ engine::Size hostListScrollBar()
 // and is warped to the field; on the loading screen, under one of the world's tips, the own character runs
 // in the package's running motion while the field's deferred map downloads in the background behind the
 // patch indicator, whose ticker and flipping emblem show, and the field then shows its terrain and the
-// player's character, composed of its parts and standing below its name, facing the screen. The player then
-// taps the grass below it: the character runs there in its running motion and stands again on arrival, each
-// motion the one of the package.
+// player's character, composed of its parts and standing below its name, facing the screen, as the keeper
+// and the warden stand, under the information bar along the top and the field's channel name below it. The
+// player then taps the grass below it: the character runs there in its running motion and stands again on
+// arrival, each motion the one of the package.
 // Every text table, layout, picture and data table asked for on the way is there. The host selector, the
 // account login, the loading screen and the field match their golden thumbnails in app/tests/golden/ within a
 // tolerance that lets small changes and the real clock's timing pass; run with VARDEL_UPDATE_GOLDEN=1 in the
@@ -685,6 +731,8 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     // The destination's files queue on the loader thread: the character must not wait for them.
     bool figureWhileTheFirstFileDownloads = false;
     engine::Size hostListBar;
+    std::map<std::uint64_t, std::string> npcs;
+    std::vector<engine::Rect> hudPanels;
     std::atomic<bool> stop{false};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
     int watcher = 0;
@@ -706,6 +754,14 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
             const jqv::Scene* pScene = jqv::SceneManager::getCurrentScene().get();
             screen.setDrawsScreen(seen.wantsNextFrame(isScene<jqv::ReleaseScene_Loading>(pScene) ||
                                                       isScene<jqv::ReleaseScene_GameField>(pScene)));
+            for (const auto& [cuid, npcMotion] : npcMotions()) {
+                if (!npcMotion.empty()) {
+                    npcs[cuid] = npcMotion;
+                }
+            }
+            if (std::vector<engine::Rect> panels = fieldHudPanels(); !panels.empty()) {
+                hudPanels = panels;
+            }
             const std::string motion = ownCharacterMotion();
             if (!motion.empty() && (motions.empty() || motions.back() != motion)) {
                 motions.push_back(motion);
@@ -742,6 +798,18 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     };
     EXPECT_EQ(motions, (std::vector<std::string>{fileOf("F_STAND_FRONT"), fileOf("F_RUN_FRONT"),
                                                  fileOf("F_STAND_FRONT")}));
+    // The keeper and the warden stand in the hunters' figure, facing the screen.
+    EXPECT_EQ(npcs, (std::map<std::uint64_t, std::string>{
+                        {testkit::FieldNpc::kKeeper.cuidLow, fileOf("F_STAND_FRONT")},
+                        {testkit::ConnectionDrop::kWarden.cuidLow, fileOf("F_STAND_FRONT")}}));
+    // The information bar runs along the top edge, the whole width of the screen, and the channel name
+    // lies on the screen below it.
+    ASSERT_EQ(hudPanels.size(), 2u);
+    EXPECT_EQ(hudPanels[0].origin, engine::Vec2(0.0f, 1160.0f));
+    EXPECT_EQ(hudPanels[0].size, engine::Size(720.0f, 120.0f));
+    EXPECT_GE(hudPanels[1].origin.x, 0.0f);
+    EXPECT_LE(hudPanels[1].origin.x + hudPanels[1].size.width, 720.0f);
+    EXPECT_LE(hudPanels[1].origin.y + hudPanels[1].size.height, 1160.0f);
     // The list of two hosts fits in its 1024 points: its bar runs its whole length, ten points thick.
     EXPECT_GT(hostListBar.width, 0.0f);
     EXPECT_LE(hostListBar.width, 10.0f);

@@ -345,6 +345,12 @@ void LocalLoginWorld::setFieldWarp(int areaID, const std::string& mapFileID)
     m_fieldMapFileID = mapFileID;
 }
 
+void LocalLoginWorld::setFieldName(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fieldName = name;
+}
+
 void LocalLoginWorld::startQuestOnArrival(int questUidLow, int questID)
 {
     m_questOnArrivalLow = questUidLow;
@@ -376,9 +382,11 @@ void LocalLoginWorld::sendQuestInItsInitState(ScriptedPeer& peer, int questUidLo
 void LocalLoginWorld::warpToField(ScriptedPeer& peer, int reason)
 {
     std::string map;
+    std::string fieldName;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         map = m_fieldMapFileID;
+        fieldName = m_fieldName;
     }
     const int area = m_fieldAreaID;
     if (map.empty()) {
@@ -400,7 +408,7 @@ void LocalLoginWorld::warpToField(ScriptedPeer& peer, int reason)
                                .i32(area)
                                .i32(0)
                                .i32(0)
-                               .text("field")
+                               .text(fieldName)
                                .text("area")
                                .text(map)
                                .text("")

@@ -60,6 +60,8 @@ public:
     // After every later character login the game server warps the character into the area, on the
     // map of that text form, as a server puts a character that logs in on the field.
     void setFieldWarp(int areaID, const std::string& mapFileID);
+    // The field's name that later warps into the area give; "field" unless set.
+    void setFieldName(const std::string& name);
     // Later account logins list no character, as for an account that has not made one yet.
     void setWithoutCharacters(bool without) { m_withoutCharacters = without; }
     // The look the character is given at its login and when it appears on the field; without one it
@@ -104,7 +106,7 @@ private:
     HttpServer m_web;
     ScriptedPeer m_game;
     // Guards m_deviceToken, m_versionInformation, m_apiServers, m_worldHostName, m_fieldMapFileID,
-    // m_characterLook and m_gameAnswers.
+    // m_fieldName, m_characterLook and m_gameAnswers.
     mutable std::mutex m_mutex;
     std::string m_deviceToken;
     std::string m_versionInformation = R"({"server":"100","update":false,"allow_connect_gmsv":true})";
@@ -121,6 +123,7 @@ private:
     std::atomic<int> m_accountLoginResult{1};
     std::atomic<int> m_fieldAreaID{0};
     std::string m_fieldMapFileID;
+    std::string m_fieldName = "field";
     std::optional<CharacterLook> m_characterLook;
     std::atomic<int> m_warps{0};
     std::atomic<bool> m_withoutCharacters{false};

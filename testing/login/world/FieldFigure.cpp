@@ -10,6 +10,8 @@ constexpr std::uint32_t kNpcAppear = 0x1b1ec5ec;
 constexpr int kAppearReasonSpawn = 2;
 // The talk range's width and height.
 constexpr int kTalkRange = 250;
+// An angle of 0 faces away from the viewer.
+constexpr int kFacingTheViewer = 180;
 
 } // namespace
 
@@ -30,7 +32,7 @@ std::string FieldFigure::appearance(int areaUidLow) const
         .i32(areaUidLow)
         .f32(mapX)
         .f32(mapY)
-        .i32(0)
+        .i32(kFacingTheViewer)
         .u32(0)
         .i32(kAppearReasonSpawn)
         .i32(kTalkRange)

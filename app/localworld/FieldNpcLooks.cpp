@@ -1,0 +1,39 @@
+#include "localworld/FieldNpcLooks.h"
+
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+
+#include "localworld/AvatarPictures.h"
+
+#include "testing/login/CharacterLook.h"
+#include "testing/login/world/ConnectionDrop.h"
+#include "testing/login/world/FieldNpc.h"
+#include "testing/peer/GameProcedureReader.h"
+
+namespace vardel::localworld {
+
+namespace {
+
+using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+
+std::string npcShape(const testkit::FieldFigure& figure)
+{
+    testkit::CharacterLook look;
+    look.motionObject = kCharacterMotionObject;
+    look.body = look.hair = look.eye = kCharacterPartNumber;
+    return testkit::characterShapeProcedure(0, figure.cuidLow, look);
+}
+
+} // namespace
+
+void FieldNpcLooks::serve(testkit::LocalLoginWorld& world)
+{
+    world.addGameAnswers(testkit::answersOf([](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
+        if (testkit::GameProcedureReader(unit.payload).procedureId() ==
+            Ids::FUNCTION_ID_S_GMCL_WARP_FINISH_Response) {
+            peer.sendGameProcedure(npcShape(testkit::FieldNpc::kKeeper));
+            peer.sendGameProcedure(npcShape(testkit::ConnectionDrop::kWarden));
+        }
+    }));
+}
+
+} // namespace vardel::localworld
