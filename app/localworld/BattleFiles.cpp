@@ -118,6 +118,27 @@ std::string productions()
     return root.SerializeAsString();
 }
 
+// The HP gauge under each character: a dark trough, the green bar that the gauge crops from the right
+// as HP falls, and the gold rim over both.
+void addHpGauge(Files& files)
+{
+    constexpr int kWidth = 200;
+    constexpr int kHeight = 20;
+    files["gui/Battle/bat_hp_base.png"] = plainPicture(kWidth, kHeight, {20, 16, 30, 255});
+    Canvas bar(kWidth - 2, kHeight - 2);
+    for (int y = 0; y < bar.height(); ++y) {
+        bar.fillRect(0, y, bar.width(), 1, shaded({70, 200, 90, 255}, 40 - 6 * y));
+    }
+    files["gui/Battle/bat_hp_gauge.png"] = bar.png();
+    Canvas rim(kWidth, kHeight);
+    const Rgba gold{210, 170, 60, 255};
+    rim.fillRect(0, 0, kWidth, 2, gold);
+    rim.fillRect(0, kHeight - 2, kWidth, 2, gold);
+    rim.fillRect(0, 0, 2, kHeight, gold);
+    rim.fillRect(kWidth - 2, 0, 2, kHeight, gold);
+    files["gui/Battle/bat_hp_waku.png"] = rim.png();
+}
+
 } // namespace
 
 Files battleFiles()
@@ -136,6 +157,7 @@ Files battleFiles()
         files[picture] = framePng(80, 80, navy, gold);
     }
     files["gui/Battle/bat_select_parts05.dds"] = ddsPlain(16, 16, 200);
+    addHpGauge(files);
     files["gui/Battle/lockon004.png"] = plainPicture(60, 60, {220, 60, 60, 255});
     const Rgba skillColours[] = {{200, 80, 60, 255}, {60, 140, 200, 255}, {80, 180, 90, 255}};
     for (int skill = 1; skill <= 3; ++skill) {
