@@ -19,15 +19,35 @@ constexpr const char* kRearSuffix = "0002";
 // The documents' own bitmap, which the avatar never draws: every clip is a part.
 constexpr const char* kBlankImage = "png/pc_hunter_blank.png";
 
-constexpr Rgba kSkin{236, 188, 150, 255};
-constexpr Rgba kHair{150, 85, 35, 255};
-constexpr Rgba kTunic{40, 100, 210, 255};
 constexpr Rgba kGold{235, 190, 60, 255};
-constexpr Rgba kTrousers{95, 70, 45, 255};
-constexpr Rgba kBoots{60, 40, 30, 255};
 constexpr Rgba kEyeWhite{245, 245, 230, 255};
 constexpr Rgba kPupil{35, 35, 60, 255};
 constexpr Rgba kMouth{180, 70, 70, 255};
+
+// The colours of one look's parts.
+struct Palette {
+    Rgba skin;
+    Rgba hair;
+    Rgba tunic;
+    Rgba trousers;
+    Rgba boots;
+};
+
+// By part number from the hunters' own: the hunters in blue, the keeper grey-haired in green, the
+// warden dark-haired in red.
+const std::vector<Palette>& palettes()
+{
+    static const std::vector<Palette> s_palettes = {
+        {{236, 188, 150, 255}, {150, 85, 35, 255}, {40, 100, 210, 255}, {95, 70, 45, 255}, {60, 40, 30, 255}},
+        {{230, 180, 140, 255},
+         {200, 200, 205, 255},
+         {50, 140, 70, 255},
+         {110, 85, 55, 255},
+         {70, 50, 35, 255}},
+        {{210, 160, 120, 255}, {45, 35, 40, 255}, {170, 45, 45, 255}, {60, 60, 75, 255}, {35, 30, 35, 255}},
+    };
+    return s_palettes;
+}
 
 // The right third of a part lies in shadow.
 void shadeRight(Canvas& canvas, int from)
@@ -41,103 +61,103 @@ void shadeRight(Canvas& canvas, int from)
     }
 }
 
-void paintTorso(Canvas& canvas, bool rear)
+void paintTorso(Canvas& canvas, bool rear, const Palette& palette)
 {
-    canvas.fillRect(2, 2, 22, 26, kTunic);
-    canvas.fillEllipse(5, 5, 4, 4, kTunic);
-    canvas.fillEllipse(20, 5, 4, 4, kTunic);
-    canvas.fillRect(5, 0, 16, 4, kTunic);
+    canvas.fillRect(2, 2, 22, 26, palette.tunic);
+    canvas.fillEllipse(5, 5, 4, 4, palette.tunic);
+    canvas.fillEllipse(20, 5, 4, 4, palette.tunic);
+    canvas.fillRect(5, 0, 16, 4, palette.tunic);
     shadeRight(canvas, 18);
     canvas.fillRect(2, 21, 22, 3, kGold);
     if (rear) {
-        canvas.fillRect(10, 0, 6, 2, kSkin);
+        canvas.fillRect(10, 0, 6, 2, palette.skin);
         return;
     }
     for (int row = 0; row < 6; ++row) {
-        canvas.fillRect(9 + row, row, 8 - 2 * row, 1, kSkin);
+        canvas.fillRect(9 + row, row, 8 - 2 * row, 1, palette.skin);
     }
     canvas.fillRect(11, 20, 4, 5, shaded(kGold, 20));
 }
 
-void paintHips(Canvas& canvas, bool)
+void paintHips(Canvas& canvas, bool, const Palette& palette)
 {
-    canvas.fillRect(0, 0, 24, 12, kTrousers);
-    canvas.fillRect(11, 3, 2, 9, shaded(kTrousers, -25));
+    canvas.fillRect(0, 0, 24, 12, palette.trousers);
+    canvas.fillRect(11, 3, 2, 9, shaded(palette.trousers, -25));
 }
 
-void paintUpperArm(Canvas& canvas, bool)
+void paintUpperArm(Canvas& canvas, bool, const Palette& palette)
 {
-    canvas.fillEllipse(5, 5, 4, 5, kTunic);
-    canvas.fillRect(1, 5, 8, 11, kTunic);
+    canvas.fillEllipse(5, 5, 4, 5, palette.tunic);
+    canvas.fillRect(1, 5, 8, 11, palette.tunic);
     canvas.fillRect(1, 14, 8, 2, kGold);
 }
 
-void paintForearm(Canvas& canvas, bool)
+void paintForearm(Canvas& canvas, bool, const Palette& palette)
 {
-    canvas.fillRect(1, 0, 6, 14, kSkin);
+    canvas.fillRect(1, 0, 6, 14, palette.skin);
 }
 
-void paintHand(Canvas& canvas, bool)
+void paintHand(Canvas& canvas, bool, const Palette& palette)
 {
-    canvas.fillEllipse(4, 17, 3, 4, kSkin);
+    canvas.fillEllipse(4, 17, 3, 4, palette.skin);
 }
 
-void paintThigh(Canvas& canvas, bool)
+void paintThigh(Canvas& canvas, bool, const Palette& palette)
 {
-    canvas.fillRect(0, 0, 10, 16, kTrousers);
+    canvas.fillRect(0, 0, 10, 16, palette.trousers);
 }
 
-void paintShin(Canvas& canvas, bool)
+void paintShin(Canvas& canvas, bool, const Palette& palette)
 {
-    canvas.fillRect(1, 0, 7, 16, shaded(kTrousers, -12));
+    canvas.fillRect(1, 0, 7, 16, shaded(palette.trousers, -12));
 }
 
-void paintBoot(Canvas& canvas, bool)
+void paintBoot(Canvas& canvas, bool, const Palette& palette)
 {
-    canvas.fillRect(1, 0, 10, 5, kBoots);
-    canvas.fillEllipse(6, 5, 5, 2, kBoots);
+    canvas.fillRect(1, 0, 10, 5, palette.boots);
+    canvas.fillEllipse(6, 5, 5, 2, palette.boots);
 }
 
 // The head's layers share one picture size, so that they lie over each other.
 constexpr int kHeadSize = 40;
 
-void paintBackHair(Canvas& canvas, bool rear)
+void paintBackHair(Canvas& canvas, bool rear, const Palette& palette)
 {
-    canvas.fillEllipse(20, 18, 17, 16, kHair);
-    canvas.fillRect(4, 18, 6, rear ? 16 : 12, kHair);
-    canvas.fillRect(30, 18, 6, rear ? 16 : 12, kHair);
+    canvas.fillEllipse(20, 18, 17, 16, palette.hair);
+    canvas.fillRect(4, 18, 6, rear ? 16 : 12, palette.hair);
+    canvas.fillRect(30, 18, 6, rear ? 16 : 12, palette.hair);
 }
 
-void paintFace(Canvas& canvas, bool)
+void paintFace(Canvas& canvas, bool, const Palette& palette)
 {
-    canvas.fillEllipse(8, 23, 3, 4, kSkin);
-    canvas.fillEllipse(32, 23, 3, 4, kSkin);
-    canvas.fillEllipse(20, 22, 12, 13, kSkin);
-    canvas.fillRect(17, 33, 6, 5, shaded(kSkin, -25));
+    canvas.fillEllipse(8, 23, 3, 4, palette.skin);
+    canvas.fillEllipse(32, 23, 3, 4, palette.skin);
+    canvas.fillEllipse(20, 22, 12, 13, palette.skin);
+    canvas.fillRect(17, 33, 6, 5, shaded(palette.skin, -25));
 }
 
-void paintFringe(Canvas& canvas, bool rear)
+void paintFringe(Canvas& canvas, bool rear, const Palette& palette)
 {
     if (rear) {
-        canvas.fillEllipse(20, 19, 14, 15, kHair);
+        canvas.fillEllipse(20, 19, 14, 15, palette.hair);
         return;
     }
-    canvas.fillEllipse(20, 13, 14, 8, kHair);
+    canvas.fillEllipse(20, 13, 14, 8, palette.hair);
     for (int tooth = 0; tooth < 5; ++tooth) {
         const int left = 8 + tooth * 5;
         for (int row = 0; row < 4; ++row) {
-            canvas.fillRect(left + row / 2, 20 + row, 4 - row, 1, kHair);
+            canvas.fillRect(left + row / 2, 20 + row, 4 - row, 1, palette.hair);
         }
     }
 }
 
-void paintBrows(Canvas& canvas, bool)
+void paintBrows(Canvas& canvas, bool, const Palette& palette)
 {
-    canvas.fillRect(12, 18, 6, 2, shaded(kHair, -40));
-    canvas.fillRect(23, 18, 6, 2, shaded(kHair, -40));
+    canvas.fillRect(12, 18, 6, 2, shaded(palette.hair, -40));
+    canvas.fillRect(23, 18, 6, 2, shaded(palette.hair, -40));
 }
 
-void paintEyes(Canvas& canvas, bool)
+void paintEyes(Canvas& canvas, bool, const Palette&)
 {
     for (const int left : {12, 24}) {
         canvas.fillRect(left, 21, 5, 5, kEyeWhite);
@@ -145,7 +165,7 @@ void paintEyes(Canvas& canvas, bool)
     }
 }
 
-void paintMouth(Canvas& canvas, bool)
+void paintMouth(Canvas& canvas, bool, const Palette&)
 {
     canvas.fillRect(17, 30, 6, 2, kMouth);
 }
@@ -155,7 +175,7 @@ struct PartPicture {
     const char* base;
     int width;
     int height;
-    void (*paint)(Canvas&, bool rear);
+    void (*paint)(Canvas&, bool rear, const Palette&);
     bool outlined;
     bool seenFromBehind;
 };
@@ -181,22 +201,22 @@ const std::vector<PartPicture>& partPictures()
     return s_parts;
 }
 
-std::string partDirectory()
+std::string partDirectory(int look)
 {
-    std::string number = std::to_string(kCharacterPartNumber);
+    std::string number = std::to_string(look);
     number.insert(0, 3 - std::min<std::size_t>(number.size(), 3), '0');
     return "bod_" + number + "_m";
 }
 
-void addPartFiles(Files& files, const PartPicture& part, const char* suffix, bool rear)
+void addPartFiles(Files& files, const PartPicture& part, int look, const char* suffix, bool rear)
 {
     Canvas canvas(part.width, part.height);
-    part.paint(canvas, rear);
+    part.paint(canvas, rear, palettes()[static_cast<std::size_t>(look - kCharacterPartNumber)]);
     if (part.outlined) {
         canvas.outline(-70);
     }
-    const std::string file = partDirectory() + "_" + part.base + "_" + suffix;
-    const std::string path = "avatar/" + partDirectory() + "/" + file;
+    const std::string file = partDirectory(look) + "_" + part.base + "_" + suffix;
+    const std::string path = "avatar/" + partDirectory(look) + "/" + file;
     files[path + ".png"] = canvas.png();
     files[path + ".json"] = partPlacementRecord(file + ".png", part.width, part.height);
 }
@@ -252,10 +272,12 @@ const std::vector<CharacterMotion>& characterMotions()
 Files avatarFiles()
 {
     Files files;
-    for (const PartPicture& part : partPictures()) {
-        addPartFiles(files, part, kFrontSuffix, false);
-        if (part.seenFromBehind) {
-            addPartFiles(files, part, kRearSuffix, true);
+    for (int look = kCharacterPartNumber; look <= kWardenPartNumber; ++look) {
+        for (const PartPicture& part : partPictures()) {
+            addPartFiles(files, part, look, kFrontSuffix, false);
+            if (part.seenFromBehind) {
+                addPartFiles(files, part, look, kRearSuffix, true);
+            }
         }
     }
     for (const CharacterMotion& motion : characterMotions()) {

@@ -9,9 +9,11 @@
 namespace vardel::localworld {
 
 // The own character's motion object in the motion table, and the body, hair and eye numbers whose
-// part pictures the package carries.
+// part pictures the package carries: the hunters', then the keeper's and the warden's looks.
 constexpr const char* kCharacterMotionObject = "pc_hunter";
 constexpr int kCharacterPartNumber = 1;
+constexpr int kKeeperPartNumber = 2;
+constexpr int kWardenPartNumber = 3;
 
 // Standing and running on the field, each facing the viewer and facing away, in that order, then the
 // run the loading screen and the battle's entries show, and what the battle plays: standing on guard,

@@ -15,11 +15,12 @@ namespace {
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-std::string npcShape(const testkit::FieldFigure& figure)
+// The figure dressed in the hunters' motions and the parts of the look's number.
+std::string npcShape(const testkit::FieldFigure& figure, int partNumber)
 {
     testkit::CharacterLook look;
     look.motionObject = kCharacterMotionObject;
-    look.body = look.hair = look.eye = kCharacterPartNumber;
+    look.body = look.hair = look.eye = partNumber;
     return testkit::characterShapeProcedure(0, figure.cuidLow, look);
 }
 
@@ -30,8 +31,8 @@ void FieldNpcLooks::serve(testkit::LocalLoginWorld& world)
     world.addGameAnswers(testkit::answersOf([](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
         if (testkit::GameProcedureReader(unit.payload).procedureId() ==
             Ids::FUNCTION_ID_S_GMCL_WARP_FINISH_Response) {
-            peer.sendGameProcedure(npcShape(testkit::FieldNpc::kKeeper));
-            peer.sendGameProcedure(npcShape(testkit::ConnectionDrop::kWarden));
+            peer.sendGameProcedure(npcShape(testkit::FieldNpc::kKeeper, kKeeperPartNumber));
+            peer.sendGameProcedure(npcShape(testkit::ConnectionDrop::kWarden, kWardenPartNumber));
         }
     }));
 }

@@ -36,12 +36,13 @@ protected:
         start(package);
     }
 
-    // The look the local world gives the character, as the client reads it from the world's record.
-    static jqv::ShapeInfo worldLook()
+    // A look the local world gives a figure, with the part number's body, hair and eyes, as the client
+    // reads it from the world's record.
+    static jqv::ShapeInfo worldLook(int partNumber)
     {
         GmClProto::t_CharShape record;
         record.strMotionObjectName = vardel::localworld::kCharacterMotionObject;
-        record.iBody = record.iHair = record.iEye = vardel::localworld::kCharacterPartNumber;
+        record.iBody = record.iHair = record.iEye = partNumber;
         // Every site a shown look reads holds no item.
         for (unsigned site = 0; site < 12; ++site) {
             record.arrData.add(0);
@@ -68,33 +69,38 @@ std::map<std::string, std::size_t> picturesByItem(const jqv::FlashPlayer& player
     return pictures;
 }
 
-// Each of the character's motions is the one the motion table names for the world's look, and
-// dressed in that look every clip of it, front and rear, finds and loads its pictures: the face with
+// Each of the character's motions is the one the motion table names for the world's looks, and
+// dressed in each look every clip of it, front and rear, finds and loads its pictures: the face with
 // its hair, eyes, brows and mouth from the front and the back of the head from behind.
 TEST_F(LocalWorldAvatarPicturesTest, EveryMotionDressesEveryClipWithLoadedParts)
 {
-    const jqv::ShapeInfo look = worldLook();
     const jqv::MotionTbl& table = *jqv::MotionTbl::getInstance();
-    ASSERT_EQ(table.indexToObjectString(look.getMotionObject().getID()),
-              vardel::localworld::kCharacterMotionObject);
     const std::map<std::string, std::size_t> bodyParts = {
         {"hum.Upper", 1},  {"hum.Lower", 1},  {"hum.Arm_up", 1}, {"hum.Arm_hnc", 2},
         {"hum.Leg_up", 1}, {"hum.Leg_dw", 1}, {"hum.Foot", 1}};
-    for (const CharacterMotion& motion : vardel::localworld::characterMotions()) {
-        SCOPED_TRACE(motion.type);
-        EXPECT_EQ(
-            table.getFileName(look.getMotionObject().getID(), table.typeStringToIndex(motion.type), false),
-            motion.file);
-        jqv::Avatar& shown = avatar();
-        shown.getShapeInfo() = look;
-        ASSERT_TRUE(shown.playMotion(motion.file));
-        ASSERT_TRUE(settle(shown));
+    // The hunters', the keeper's and the warden's looks.
+    for (const int partNumber :
+         {vardel::localworld::kCharacterPartNumber, vardel::localworld::kKeeperPartNumber,
+          vardel::localworld::kWardenPartNumber}) {
+        const jqv::ShapeInfo look = worldLook(partNumber);
+        ASSERT_EQ(table.indexToObjectString(look.getMotionObject().getID()),
+                  vardel::localworld::kCharacterMotionObject);
+        for (const CharacterMotion& motion : vardel::localworld::characterMotions()) {
+            SCOPED_TRACE(std::to_string(partNumber) + " " + motion.type);
+            EXPECT_EQ(table.getFileName(look.getMotionObject().getID(), table.typeStringToIndex(motion.type),
+                                        false),
+                      motion.file);
+            jqv::Avatar& shown = avatar();
+            shown.getShapeInfo() = look;
+            ASSERT_TRUE(shown.playMotion(motion.file));
+            ASSERT_TRUE(settle(shown));
 
-        EXPECT_FALSE(shown.hasFailedParts());
-        std::map<std::string, std::size_t> expected = bodyParts;
-        const bool rear = std::string(motion.type).find("REAR") != std::string::npos;
-        expected["hum.Face_ceo"] = rear ? 3 : 6;
-        EXPECT_EQ(picturesByItem(*shown.getCurrentPlayer()), expected);
+            EXPECT_FALSE(shown.hasFailedParts());
+            std::map<std::string, std::size_t> expected = bodyParts;
+            const bool rear = std::string(motion.type).find("REAR") != std::string::npos;
+            expected["hum.Face_ceo"] = rear ? 3 : 6;
+            EXPECT_EQ(picturesByItem(*shown.getCurrentPlayer()), expected);
+        }
     }
 }
 
