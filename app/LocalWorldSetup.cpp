@@ -258,6 +258,20 @@ void writeFile(const std::filesystem::path& file, const std::string& content)
     }
 }
 
+// The character as its battle's captions show it: a hunter of level 1 and rank 1, whose power of 100
+// rises to 110 with the gacha's sword.
+onebattle::Who hunterInBattle()
+{
+    onebattle::Who hunter;
+    hunter.name = "Hunter";
+    hunter.info.jobId = 1;
+    hunter.info.uLevel = 1;
+    hunter.info.iRank = 1;
+    hunter.info.iOverallPower = 100;
+    hunter.info.iBattleOverallPower = 110;
+    return hunter;
+}
+
 } // namespace
 
 void writePackage(const std::string& directory, const std::string& hostEntryUrl)
@@ -306,7 +320,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     // The accepted quest's field holds its battle, fought with the gacha's sword.
     const testkit::QuestBattleAnswers::Figures figures{
         look, static_cast<unsigned>(motionObjectNumber(kCharacterMotionObject)),
-        static_cast<unsigned>(motionObjectNumber(kEnemyMotionObject))};
+        static_cast<unsigned>(motionObjectNumber(kEnemyMotionObject)), hunterInBattle()};
     world.addGameAnswers(std::make_unique<testkit::QuestBattleAnswers>(
         world, testkit::LocalLoginWorld::kFirstCharacter, testkit::QuestBoardAnswers::kQuestUidLow,
         testkit::QuestBattleAnswers::Sword{GachaWorld::kPickupIcon, GachaWorld::kPickupCategory, 1},

@@ -56,15 +56,15 @@ GmClProto::t_CharShape plainLook()
 }
 
 std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape, bool enemy, int x, int hp,
-                   int maxHp, const GmClProto::t_CharShape& look, std::uint64_t bout)
+                   int maxHp, const GmClProto::t_CharShape& look, std::uint64_t bout, const Who& who)
 {
+    const std::string name = !who.name.empty() ? who.name : enemy ? "foe" : "hero";
     GmClProto::t_BattleAppearStatus appearStatus;
     appearStatus.eBattleAppearKind.value = GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_NEW_ENTRY;
     return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUTCHAR_APPEAR, uid<GmClProto::t_BoutSystemUID>(bout),
-                     uid<GmClProto::t_BoutCharUID>(character), look, shape,
-                     tavol::string(enemy ? "foe" : "hero"), GmClProto::name_prefix_t(),
-                     GmClProto::e_BattleCharElemental(0), status(hp, maxHp),
-                     GmClProto::t_BoutCharAdditionalInfo(), GmClProto::t_BattlePosition(x, 250),
+                     uid<GmClProto::t_BoutCharUID>(character), look, shape, tavol::string(name),
+                     GmClProto::name_prefix_t(), GmClProto::e_BattleCharElemental(0), status(hp, maxHp),
+                     who.info, GmClProto::t_BattlePosition(x, 250),
                      GmClProto::e_BattleDirection(enemy ? 2 : 1), uid<GmClProto::t_BattleGroupUID>(group),
                      GmClProto::t_BoutCharSkillParameter(), appearStatus);
 }

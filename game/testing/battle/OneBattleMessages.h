@@ -61,10 +61,17 @@ std::string battleInitialize();
 std::string boutInitialize(std::uint64_t bout, unsigned startProduction, int deadCount, int deadCountLimit);
 // A look of scale 1 that names no parts.
 GmClProto::t_CharShape plainLook();
-// A character of the avatar shape given, dressed in `look`: the enemy named "foe" facing left, the
-// player "hero" facing right, both on the line y = 250.
+// Who a character is: its name, or "foe" for the enemy and "hero" for the player when empty, and what
+// a player's side shows of its job, rank and power.
+struct Who {
+    std::string name;
+    GmClProto::t_BoutCharAdditionalInfo info;
+};
+// A character of the avatar shape given, dressed in `look`: the enemy facing left, the player facing
+// right, both on the line y = 250.
 std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape, bool enemy, int x, int hp,
-                   int maxHp, const GmClProto::t_CharShape& look = plainLook(), std::uint64_t bout = kBout);
+                   int maxHp, const GmClProto::t_CharShape& look = plainLook(), std::uint64_t bout = kBout,
+                   const Who& who = Who());
 // The player's sword, first of two, with the icon 7.
 GmClProto::t_BattleItemInfo sword();
 // The player's sword with its exclusive skill, castable at 2 s, and its command skill at 5 s.

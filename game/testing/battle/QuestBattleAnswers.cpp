@@ -29,6 +29,7 @@ constexpr int kGranted = 0;
 constexpr int kRefused = 1;
 // The foe's hit points, all taken by the sword's strike.
 constexpr int kFoeHp = 1000;
+constexpr const char* kFoeName = "Goblin";
 // How long after its grant the sword's strike starts, how long after the strike's execution (its
 // charge's time on) the foe falls once the strike has played, and after that the bout's result
 // comes, in milliseconds.
@@ -136,9 +137,10 @@ void QuestBattleAnswers::startBattle(ScriptedPeer& peer)
     peer.sendGameProcedure(battleInitialize());
     peer.sendGameProcedure(boutInitialize(kBout, 0, 0, 0));
     peer.sendGameProcedure(appear(m_player, kPlayerGroup, m_figures.playerMotionObject, false, 250,
-                                  m_playerHp, kMaxHp, shapeOf(m_figures.playerLook)));
-    peer.sendGameProcedure(
-        appear(kEnemy, kEnemyGroup, m_figures.enemyMotionObject, true, 700, kFoeHp, kFoeHp));
+                                  m_playerHp, kMaxHp, shapeOf(m_figures.playerLook), kBout,
+                                  m_figures.player));
+    peer.sendGameProcedure(appear(kEnemy, kEnemyGroup, m_figures.enemyMotionObject, true, 700, kFoeHp, kFoeHp,
+                                  plainLook(), kBout, Who{kFoeName, {}}));
     sendItems(peer);
     m_boutStart = nowMilliseconds();
     peer.sendGameProcedure(sequencerInitialize(m_boutStart));
@@ -152,9 +154,10 @@ void QuestBattleAnswers::startSecondBout(ScriptedPeer& peer)
     m_playerHp = kWoundedHp;
     peer.sendGameProcedure(boutInitialize(kSecondBout, 0, 0, 0));
     peer.sendGameProcedure(appear(m_player, kPlayerGroup, m_figures.playerMotionObject, false, 250,
-                                  m_playerHp, kMaxHp, shapeOf(m_figures.playerLook), kSecondBout));
+                                  m_playerHp, kMaxHp, shapeOf(m_figures.playerLook), kSecondBout,
+                                  m_figures.player));
     peer.sendGameProcedure(appear(kSecondFoe, kEnemyGroup, m_figures.enemyMotionObject, true, 700, kFoeHp,
-                                  kFoeHp, plainLook(), kSecondBout));
+                                  kFoeHp, plainLook(), kSecondBout, Who{kFoeName, {}}));
     sendItems(peer);
     m_boutStart = nowMilliseconds();
     peer.sendGameProcedure(sequencerInitialize(m_boutStart, kSecondBout));

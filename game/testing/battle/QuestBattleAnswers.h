@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/testing/battle/OneBattleMessages.h"
 #include "testing/login/CharacterLook.h"
 #include "testing/login/world/GameAnswers.h"
 
@@ -30,12 +31,13 @@ public:
         int rarity;
     };
 
-    // The battle's figures: the player's look, and the player's and the enemy's motion objects as the
-    // package's motion table numbers them.
+    // The battle's figures: the player's look, the player's and the enemy's motion objects as the
+    // package's motion table numbers them, and who the player is (the foes are goblins).
     struct Figures {
         CharacterLook playerLook;
         unsigned playerMotionObject;
         unsigned enemyMotionObject;
+        onebattle::Who player;
     };
 
     // The herb flask the player carries, and the picture the package holds for it.
