@@ -22,9 +22,11 @@
 #include "localworld/FusionWindows.h"
 #include "localworld/FusionWorld.h"
 #include "localworld/GachaProduction.h"
+#include "localworld/GachaWindows.h"
 #include "localworld/GachaWorld.h"
 #include "localworld/GarageWindows.h"
 #include "localworld/GarageWorld.h"
+#include "localworld/GiftWindows.h"
 #include "localworld/GiftWorld.h"
 #include "localworld/IndicatorPictures.h"
 #include "localworld/Layouts.h"
@@ -34,6 +36,7 @@
 #include "localworld/Pictures.h"
 #include "localworld/QuestBoardWindows.h"
 #include "localworld/ServerAnswers.h"
+#include "localworld/ShopWindows.h"
 #include "localworld/ShopWorld.h"
 #include "localworld/SixthSenseWindows.h"
 #include "localworld/SixthSenseWorld.h"
@@ -168,6 +171,9 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, questBoardWindows());
     addFiles(files, npcDialogueWindows());
     addFiles(files, fieldHudWindows());
+    addFiles(files, giftWindows());
+    addFiles(files, shopWindows());
+    addFiles(files, gachaWindows());
     addFiles(files, gachaProduction());
     addFiles(files, communityWindows());
     addFiles(files, areaListWindows());

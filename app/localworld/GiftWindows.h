@@ -1,0 +1,11 @@
+#pragma once
+
+#include "localworld/Files.h"
+
+namespace vardel::localworld {
+
+// The gift box's page as the package brings it: its title bar, its list, its pager with the sort
+// button and its action buttons, each button with its word.
+Files giftWindows();
+
+} // namespace vardel::localworld
