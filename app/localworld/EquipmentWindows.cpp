@@ -155,7 +155,7 @@ local function group(name, x, y, w, h, children, more)
 end
 local function row(name, x, y)
     return group(name, x, y, 500, 90, {
-        group("IconFrame", 45, 45, 500, 90, {}, { gap = 10, groupAlign = gui.Group.kAlignHorizontal }) })
+        group("IconFrame", 45, 0, 500, 90, {}, { gap = 10, groupAlign = gui.Group.kAlignHorizontal }) })
 end
 local function root(name, w, h, children)
     return createGUIComponent({ guiType = gui.kGUI_Group, name = name, isEnabledContentSize = true,
@@ -201,16 +201,16 @@ function createRootWindow()
 end
 )lua";
 
-// The armour page: the weapons, protectors and accessories rows, the equipped sixth sense and the
-// page's buttons.
+// The armour page: the weapons, protectors and accessories rows, each under its title, the equipped
+// sixth sense and the page's buttons. A row's icons stand on its foot, clear of the title above.
 constexpr const char* kArmourPage = R"lua(
 function createRootWindow()
     return root("equipment_select_armor", 720, 600, {
-        label("weaponsTitle", 120, 570, 24, "WEAPONS"),
+        label("weaponsTitle", 120, 575, 24, "WEAPONS"),
         row("Weapons", 40, 460),
-        label("protectorsTitle", 120, 430, 24, "PROTECTORS"),
+        label("protectorsTitle", 120, 435, 24, "PROTECTORS"),
         row("Protectors", 40, 320),
-        label("accessoriesTitle", 120, 290, 24, "ACCESSORIES"),
+        label("accessoriesTitle", 120, 295, 24, "ACCESSORIES"),
         row("Accessorys", 40, 180),
         group("item_box_count", 560, 540, 140, 40, { label("text", 70, 20, 22) }),
         group("group_equip_cost", 560, 480, 140, 40),
@@ -416,7 +416,7 @@ std::string avatarStatus(const std::string& rootName)
     return std::string(kLayoutParts) + "local ROOT_NAME = \"" + rootName + "\"\n" + kAvatarStatus;
 }
 
-// The swords' pictures, each its blade with its name under it.
+// The swords' pictures, each its name over its blade, clear of the level band along the icon's foot.
 void addSwordPictures(Files& files)
 {
     const std::pair<std::uint32_t, const char*> swords[] = {{EquipmentWorld::kHeldSword, "BRONZE"},
@@ -424,9 +424,9 @@ void addSwordPictures(Files& files)
     for (const auto& [icon, word] : swords) {
         Canvas canvas(90, 90);
         canvas.fillRect(0, 0, 90, 90, {50, 60, 80, 255});
-        canvas.fillRect(42, 8, 6, 52, {220, 220, 230, 255});
-        canvas.fillRect(30, 56, 30, 6, {200, 160, 60, 255});
-        paintCentredText(canvas, word, 45, 76, 2, {250, 240, 200, 255});
+        paintCentredText(canvas, word, 45, 12, 2, {250, 240, 200, 255});
+        canvas.fillRect(42, 24, 6, 40, {220, 220, 230, 255});
+        canvas.fillRect(30, 58, 30, 6, {200, 160, 60, 255});
         files[weaponIconPath(icon)] = canvas.png();
     }
 }

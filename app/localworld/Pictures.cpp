@@ -219,12 +219,18 @@ void addPanels(Files& files)
     files["gui/common_base/icon/icon_soubi/result03_parts06.png"] = framePng(24, 24, gold, navy);
     files["gui/common_base/icon/icon_soubi/result03_parts07.png"] = framePng(24, 24, teal, gold);
     files[kGiftMark] = framePng(24, 24, {200, 60, 60}, gold);
-    // The items' rarity frames, backgrounds and parts.
+    // The items' rarity frames of their icons, and the backgrounds and belts of their boards: a board's
+    // background is as large as the board, its belt a thin band of the rarity's colour along its top.
+    const Rgba rarityColours[] = {{170, 170, 180, 255},
+                                  {80, 180, 100, 255},
+                                  {70, 130, 220, 255},
+                                  {160, 90, 200, 255},
+                                  {210, 170, 60, 255}};
     for (int rarity = 1; rarity <= 5; ++rarity) {
-        for (const char* part : {"frame", "back", "parts"}) {
-            files["gui/common_base/icon/icon_soubi/" + std::string(part) + "_0" + std::to_string(rarity) +
-                  ".png"] = framePng(80, 80, slate, gold);
-        }
+        const std::string suffix = "_0" + std::to_string(rarity) + ".png";
+        files["gui/common_base/icon/icon_soubi/frame" + suffix] = framePng(80, 80, slate, gold);
+        files["gui/common_base/icon/icon_soubi/back" + suffix] = framePng(592, 118, {30, 45, 80}, slate);
+        files["gui/common_base/icon/icon_soubi/parts" + suffix] = plainPng(560, 6, rarityColours[rarity - 1]);
     }
     // The gift box's buttons and frames.
     files["gui/gift/button.png"] = framePng(140, 70, teal, gold);
