@@ -104,8 +104,16 @@ function createRootWindow()
 end
 )lua";
 
+// The panel of paper that the windows' dark texts are written on.
+constexpr const char* kPaper = R"lua(
+local function paper(name, x, y, w, h)
+    return { guiType = gui.kGUI_Image9Slice, name = name, resource = "gui/quest/board/paper.png",
+             sliceSize = {w, h}, position = {x, y}, anchor = {0, 0} }
+end
+)lua";
+
 // The accept window: the quest's row, its difficulty and clears, its purpose, its rewards, its
-// conditions, and the buttons that accept it, show its detail or go back to the board.
+// conditions on paper, and the buttons that accept it, show its detail or go back to the board.
 constexpr const char* kAcceptWindow = R"lua(
 function createRootWindow()
     return root("questAccept", 720, 1104, {
@@ -125,7 +133,7 @@ function createRootWindow()
                 grid("gridViewRewardItem", 8, 50, 585, 92),
                 image("imageStampRewardComplete", 540, 150),
             } }),
-            panel("imageConditionse", 40, 160, 600, 180),
+            paper("imageConditionse", 40, 160, 600, 180),
             scrollArea("scrollAreaList", 60, 170, 560, 160),
             group("groupEnchantBonus", 40, 160),
             group("groupNextStampRewardNoticeBase", 340, 360),
@@ -137,11 +145,12 @@ function createRootWindow()
 end
 )lua";
 
-// The quest's detail: its row, its difficulty and clears, what clears it and what fails it, its tips,
-// and the button that closes it.
+// The quest's detail: its row, its difficulty and clears, what clears it and what fails it on paper,
+// its tips, and the button that closes it.
 constexpr const char* kDetailWindow = R"lua(
 local function caption(text, x, y)
-    return { guiType = gui.kGUI_LabelTTF, text = text, fontName = "Arial", fontSize = 26, position = {x, y} }
+    return { guiType = gui.kGUI_LabelTTF, text = text, fontName = "Arial", fontSize = 26, position = {x, y},
+             textFillColor = {60, 40, 20} }
 end
 function createRootWindow()
     return root("questDetail", 720, 1104, {
@@ -154,6 +163,7 @@ function createRootWindow()
             group("groupQuestBanner", 340, 790),
             group("groupDifficulty", 80, 700),
             label("labelClearNum", 340, 700, 24),
+            paper("image9Contents", 40, 180, 600, 500),
             group("groupContents", 40, 200, { children = {
                 caption("To clear it", 300, 440),
                 group("groupClearText", 300, 400, { groupAlign = gui.Group.kAlignVertical }),
@@ -242,8 +252,8 @@ Files questBoardWindows()
     files["gui/quest/board/guiQuestChapterRecordNormal.lua"] = parts + kChapterRow;
     files["gui/quest/board/guiQuestBoard.lua"] = parts + kBoardWindow;
     files["gui/quest/board/guiQuestBoardListItem.lua"] = parts + kBoardRow;
-    files["gui/quest/board/guiQuestAccept.lua"] = parts + kAcceptWindow;
-    files["gui/quest/board/guiQuestDetail.lua"] = parts + kDetailWindow;
+    files["gui/quest/board/guiQuestAccept.lua"] = parts + kPaper + kAcceptWindow;
+    files["gui/quest/board/guiQuestDetail.lua"] = parts + kPaper + kDetailWindow;
     files["gui/quest/board/guiQuestEnchant.lua"] = parts + kEnchantPanel;
     files["gui/quest/board/guiQuestAcceptNextStampRewardNotice.lua"] = parts + kNextStampRewardNotice;
     for (const char* picture :
@@ -256,6 +266,7 @@ Files questBoardWindows()
     files["gui/quest/board/questinfo_button03.png"] = plainPng(80, 40, {50, 70, 110, 255});
     files["gui/quest/board/questboard_scenario.png"] = plainPng(400, 60, {210, 170, 60, 255});
     files["gui/quest/board/questboard_hunter.png"] = plainPng(400, 60, {40, 130, 140, 255});
+    files["gui/quest/board/paper.png"] = framePng(40, 40, {235, 222, 190, 255}, {150, 110, 60, 255});
     for (const auto& [name, word] : kChapterTabs) {
         files[std::string("gui/quest/board/") + name + "_off.png"] = tabPng(word, false);
         files[std::string("gui/quest/board/") + name + "_on.png"] = tabPng(word, true);
