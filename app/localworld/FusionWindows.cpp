@@ -346,7 +346,8 @@ void addPictures(Files& files)
     files["gui/fusion/grow/line.png"] = plainPng(560, 4, {200, 170, 80, 255});
     files["gui/fusion/grow/end_area.png"] = endAreaPng();
     files["gui/fusion/grow/level_up.png"] = band(140, 30, "LEVEL UP", {0, 0, 0, 0}, 2);
-    files["gui/fusion/grow/level_up_back.png"] = plainPng(140, 30, {200, 90, 40, 255});
+    // The level-up's words stay on its band; the words over it are their flash, which fades away.
+    files["gui/fusion/grow/level_up_back.png"] = band(140, 30, "LEVEL UP", {200, 90, 40, 255}, 2);
     files["gui/fusion/gousei03_popup_sozaidodai.png"] =
         framePng(90, 90, {20, 30, 50, 255}, {70, 80, 110, 255});
     // The base panel's background takes the rarity's colour.

@@ -191,7 +191,10 @@ bool Sprite::isOpacityModifyRGB() const
     if (m_opacityModifyRGBSet) {
         return m_opacityModifyRGB;
     }
-    return m_pTexture && m_pTexture->hasPremultipliedAlpha();
+    // A blend that adds the source colour whole expects it premultiplied, so that a fade dims it.
+    const gfx::BlendFunc blend = getBlendFunc();
+    const bool takesSourceWhole = blend.src == gfx::BlendFactor::One && blend.dst != gfx::BlendFactor::Zero;
+    return takesSourceWhole || (m_pTexture && m_pTexture->hasPremultipliedAlpha());
 }
 
 std::array<gfx::Vertex, 4> Sprite::getQuad(const Mat4& transform) const

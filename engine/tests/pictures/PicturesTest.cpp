@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -215,6 +216,29 @@ TEST_F(SpriteTest, PremultipliedTexturesScaleTheColourByOpacity)
     EXPECT_EQ(quad[0].a, 128);
     sprite->setBlendFunc(engine::gfx::BlendFunc::kAdditive);
     EXPECT_EQ(sprite->getBlendFunc(), engine::gfx::BlendFunc::kAdditive);
+}
+
+// A blend that adds the source colour whole (source factor one) fades a straight texture with its
+// opacity; blends weighted by the source alpha, or that replace the destination, keep the colour.
+TEST_F(SpriteTest, BlendsTakingTheSourceWholeScaleAStraightTexturesColourByOpacity)
+{
+    using engine::gfx::BlendFactor;
+    using engine::gfx::BlendFunc;
+    const std::pair<BlendFunc, std::uint8_t> cases[] = {
+        {BlendFunc{BlendFactor::One, BlendFactor::One}, 64},
+        {BlendFunc::kPremultipliedAlpha, 64},
+        {BlendFunc::kStraightAlpha, 255},
+        {BlendFunc::kAdditive, 255},
+        {BlendFunc::kDisabled, 255},
+    };
+    for (const auto& [blend, red] : cases) {
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+        sprite->setBlendFunc(blend);
+        sprite->setOpacity(64);
+        const auto quad = sprite->getQuad();
+        EXPECT_EQ(quad[0].r, red) << static_cast<int>(blend.src) << "/" << static_cast<int>(blend.dst);
+        EXPECT_EQ(quad[0].a, 64);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "gui/Label.h"
 #include "item/FusionItemOne.h"
 #include "item_fusion/grow/FusionGrowResultExpGauge.h"
+#include "sprite/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,11 @@ TEST_F(FusionGrowResultExpGaugeTest, ThreeLevelsFillFlashAndStepOnTheManualClock
     EXPECT_EQ(text(*pGauge, "labelAfterExp"), "Lv.13");
     runTo(5.0F);
     EXPECT_EQ(m_pCounter->ends, 1);
+    // The frame's last flash has faded out: drawn with additive blending, it adds no light.
+    const auto* pFrame = pGauge->getLayout()->findChildComponentByName<jqv::gui::Image>("imageFrame");
+    ASSERT_NE(pFrame->getSprite(), nullptr);
+    const auto quad = pFrame->getSprite()->getQuad();
+    EXPECT_EQ(quad[0].r + quad[0].g + quad[0].b, 0);
 }
 
 TEST_F(FusionGrowResultExpGaugeTest, SameLevelNoGainAndTheCap)
