@@ -1,5 +1,14 @@
 #include "localworld/GiftWindows.h"
 
+#include "localworld/Canvas.h"
+#include "localworld/GiftWorld.h"
+#include "localworld/PixelFont.h"
+
+#include "base/utility/MultiID.h"
+
+#include <cstdint>
+#include <string>
+
 namespace vardel::localworld {
 
 namespace {
@@ -72,11 +81,68 @@ function createRootWindow()
 end
 )lua";
 
+// One gift of the page: its light words on a slate band, its icon at the left, the dates at the right,
+// the touch over it all, the selection marks and the mask.
+constexpr const char* kGiftRow = R"lua(local gui = jqv.gui
+local function label(name, x, y)
+    return { guiType = gui.kGUI_LabelTTF, name = name, text = "", fontName = "Arial", fontSize = 22,
+             position = {x, y}, anchor = {0, 0} }
+end
+local function mark(name, colour)
+    return { guiType = gui.kGUI_SolidColorRectangle, name = name, colorRGBA = colour, isEnabledContentSize = true,
+             contentSize = {40, 40}, position = {630, 70}, anchor = {0, 0}, visible = false }
+end
+function createRootWindow()
+    return createGUIComponent({
+        guiType = gui.kGUI_Group, name = "giftObject", isEnabledContentSize = true, contentSize = {680, 120},
+        children = {
+            { guiType = gui.kGUI_SolidColorRectangle, name = "objectBG", colorRGBA = {50, 70, 110, 255},
+              isEnabledContentSize = true, contentSize = {680, 116}, anchor = {0, 0} },
+            { guiType = gui.kGUI_Group, name = "SpriteIconFrame", isEnabledContentSize = true, contentSize = {92, 92},
+              position = {10, 12}, anchor = {0, 0} },
+            { guiType = gui.kGUI_Group, name = "ItemIconFrame", isEnabledContentSize = true, contentSize = {92, 92},
+              position = {10, 12}, anchor = {0, 0} },
+            { guiType = gui.kGUI_BMFontLabelNumber, name = "bmlabelporoValue", number = 0, visible = false,
+              resource = "gui/number/digits.bss", dimensions = {90, 30}, position = {56, 20} },
+            { guiType = gui.kGUI_Group, name = "giftTextFrame", isEnabledContentSize = true, contentSize = {400, 100},
+              position = {120, 10}, anchor = {0, 0},
+              children = {
+                  label("giftTitle", 0, 60),
+                  { guiType = gui.kGUI_Group, name = "categoryIconFrame", isEnabledContentSize = true,
+                    contentSize = {30, 30}, position = {0, 20}, anchor = {0, 0} },
+                  label("giftMsg", 0, 20),
+              } },
+            label("giftDate", 540, 70), label("giftTime", 540, 30),
+            { guiType = gui.kGUI_Button, name = "TouchButton", isEnabledContentSize = true, contentSize = {680, 116},
+              position = {340, 58} },
+            mark("giftSelectImage", {40, 160, 60, 255}), mark("giftSelectGetOnlyImage", {60, 90, 200, 255}),
+            mark("giftSelectSellOnlyImage", {200, 140, 40, 255}),
+            { guiType = gui.kGUI_SolidColorRectangle, name = "BlackMask", colorRGBA = {0, 0, 0, 160},
+              isEnabledContentSize = true, contentSize = {680, 116}, anchor = {0, 0}, visible = false },
+        } })
+end
+)lua";
+
+// The money gift's icon, a gold coin: the picture the gift box names after the gift's icon id.
+std::string coinPng()
+{
+    constexpr int kSize = 92;
+    Canvas canvas(kSize, kSize);
+    canvas.fillCircle(kSize / 2, kSize / 2, 38, {160, 120, 30, 255});
+    canvas.fillCircle(kSize / 2, kSize / 2, 32, {230, 190, 60, 255});
+    paintCentredText(canvas, "G", kSize / 2, kSize / 2, 5, {160, 120, 30, 255});
+    return canvas.png();
+}
+
 } // namespace
 
 Files giftWindows()
 {
-    return {{"gui/gift/gift_page.lua", kGiftPage}};
+    return {
+        {"gui/gift/gift_page.lua", kGiftPage},
+        {"gui/gift/gift_objC.lua", kGiftRow},
+        {"gui/gift/" + jqv::MultiID(static_cast<std::uint32_t>(GiftWorld::kMoneyIcon)).toString() + ".png",
+         coinPng()}};
 }
 
 } // namespace vardel::localworld

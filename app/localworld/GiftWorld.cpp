@@ -17,8 +17,6 @@ using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 // Received on 2026-01-01 and kept until 2036-01-01 (UTC), so that the page's picture never changes.
 constexpr int kReceived = 1767225600;
 constexpr int kExpires = 2082758400;
-// The money gift's icon, as the gift box names the picture of money.
-constexpr int kMoneyIcon = 0x01020003;
 
 GmClProto::t_GiftInfo staffGift()
 {
@@ -27,7 +25,7 @@ GmClProto::t_GiftInfo staffGift()
     gift.strTitle = "Welcome, hunter";
     gift.strMessage = "Something for your first hunt.";
     gift.iMoney = GiftWorld::kGiftMoney;
-    gift.giftIconID = kMoneyIcon;
+    gift.giftIconID = GiftWorld::kMoneyIcon;
     gift.giftType = GmClProto::e_GmClGiftType::E_GMCL_GIFT_TYPE_SYSTEM;
     return gift;
 }

@@ -16,6 +16,8 @@ namespace vardel::localworld {
 class GiftWorld {
 public:
     static constexpr int kGiftMoney = 500;
+    // The money gift's icon, as the gift box names the picture of money.
+    static constexpr int kMoneyIcon = 0x01020003;
 
     static std::shared_ptr<GiftWorld> serve(testkit::LocalLoginWorld& world);
 

@@ -273,12 +273,12 @@ Files questBoardWindows()
     }
     files["gui/quest/board/bg/quest_bg_01"] = plainPng(64, 64, {24, 36, 80, 255});
     files["gui/quest/board/board_number/board_number.bss"] = numbersheets::sheetFile(numbersheets::digits());
-    files["gui/quest/board/board_number/digits.dds"] = numbersheets::textureFile();
+    files["gui/quest/board/board_number/digits.dds"] = digitsTexture();
     // The quest rows' count digits and the quest's picture.
     for (const char* sheet : {"statusnumber01_0", "statusnumber02_0"}) {
         const std::string directory = std::string("gui/quest/board/statusnumber/") + sheet + "/";
         files[directory + sheet + ".bss"] = numbersheets::sheetFile(numbersheets::digits());
-        files[directory + "digits.dds"] = numbersheets::textureFile();
+        files[directory + "digits.dds"] = digitsTexture();
     }
     files["icon/quest/enm_000_000_000.png"] = plainPng(60, 60, {120, 20, 30, 255});
     files["json_resource/quest_texts.json"] = questTexts().dump();

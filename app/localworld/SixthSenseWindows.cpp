@@ -271,7 +271,7 @@ Files sixthSenseWindows()
     files["gui/sixth_sense/panel.png"] = plainPng(400, 110, navy);
     files["gui/sixth_sense/panel_lit.png"] = plainPng(400, 110, {50, 70, 140, 255});
     files[kLevelDigits] = numbersheets::sheetFile(numbersheets::digits());
-    files["gui/sixth_sense/level/digits.dds"] = numbersheets::textureFile();
+    files["gui/sixth_sense/level/digits.dds"] = digitsTexture();
     return files;
 }
 
