@@ -34,8 +34,8 @@ constexpr std::uint32_t kAreaCategory = 8;
 constexpr std::int64_t kFirstLineTime = 1767225600;
 // Where the character stands before it has walked: the first tile's centre.
 constexpr float kFirstTileCentre = 31.1127f;
-// Rin stands a tile to the character's left on the screen.
-constexpr float kBesideOffset = 80.0f;
+// Rin stands three tiles to the character's left on the screen, so that both balloons read.
+constexpr float kBesideOffset = 240.0f;
 constexpr int kFacingTheViewer = 180;
 constexpr float kRunSpeed = 300.0f;
 

@@ -129,6 +129,28 @@ const char* const kPlainPanels[] = {
     "gui/common_base/title_base03.png",
 };
 
+// A balloon's tail, 40 x 40: its top rows lie over the foot of the balloon's frame in the frame's fill,
+// opening the frame's border, and below them a point narrows down to the speaker, edged in the
+// border's colour.
+std::string balloonTailPng(const Rgba& fill, const Rgba& border)
+{
+    constexpr int kSize = 40;
+    constexpr int kOverFrame = 18;
+    constexpr int kHalfWidth = 14;
+    const Rgba foot = shaded(Rgba{fill[0], fill[1], fill[2], 255}, -12);
+    const Rgba edge{border[0], border[1], border[2], 255};
+    Canvas canvas(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        const int half = y < kOverFrame ? kHalfWidth : kHalfWidth * (kSize - y) / (kSize - kOverFrame);
+        for (int x = kSize / 2 - half; x < kSize / 2 + half; ++x) {
+            const bool atEdge =
+                y >= kOverFrame - 4 && (x < kSize / 2 - half + 2 || x >= kSize / 2 + half - 2);
+            canvas.set(x, y, atEdge ? edge : foot);
+        }
+    }
+    return canvas.png();
+}
+
 // The HUD's, the chat's, the notices' and the loading screen's panels and buttons, in blues and golds.
 void addPanels(Files& files)
 {
@@ -142,7 +164,6 @@ void addPanels(Files& files)
         {"gui/common_base/chat_tab_off.png", {slate, navy}},
         {"gui/common_base/chat_group_parts01.png", {slate, gold}},
         {"gui/Chat/field_chatparts05_1.png", {slate, gold}},
-        {"gui/Chat/field_chatparts05_2.png", {slate, gold}},
         {"gui/HUD/field_button.png", {teal, gold}},
         {"gui/HUD/field_cover.png", {navy, navy}},
         {"gui/HUD/field_menu_cover.png", {navy, slate}},
@@ -180,6 +201,8 @@ void addPanels(Files& files)
             framePng(40, 40, slate, gold);
         files["gui/Chat/field_chatparts0" + std::to_string(part) + "_2.png"] = framePng(40, 40, slate, gold);
     }
+    // The chat balloon's tail, pointing down from its frame to the speaker.
+    files["gui/Chat/field_chatparts05_2.png"] = balloonTailPng(slate, gold);
     const std::string background = backgroundPng();
     files["gui/loading/bg.png"] = background;
     files["map/background/bg_test_001.png"] = fieldBackgroundPng();
@@ -193,7 +216,7 @@ void addPanels(Files& files)
               ".png"] = framePng(40, 40, slate, gold);
     }
     files["gui/Equipment/icon/efc/auxiliary/png/icon_efc_01.png"] = framePng(40, 40, teal, gold);
-    files["gui/menu/top/comment_parts01_02.png"] = framePng(40, 40, slate, gold);
+    files["gui/menu/top/comment_parts01_02.png"] = balloonTailPng(slate, gold);
     for (const char* path :
          {"gui/common_base/rank1base.png", "gui/common_base/rank2base.png", "gui/common_base/rank3base.png",
           "gui/common_base/rank_01_base.png", "gui/common_base/rank_02_base.png",
