@@ -21,6 +21,34 @@ bool isTopLeft(float ax, float ay, float bx, float by)
     return by < ay || (by == ay && bx < ax);
 }
 
+// A side of a counter-clockwise triangle, from `from` to `to`. Two triangles that share a side see it
+// from opposite ends; its line is measured from the same end for both, so a pixel centre lies inside
+// exactly one of them, and a centre on the line goes to the one whose side is top or left.
+class SharedEdge {
+public:
+    SharedEdge(float fromX, float fromY, float toX, float toY)
+        : m_forward(fromY < toY || (fromY == toY && fromX < toX)), m_startX(m_forward ? fromX : toX),
+          m_startY(m_forward ? fromY : toY), m_dx((m_forward ? toX : fromX) - m_startX),
+          m_dy((m_forward ? toY : fromY) - m_startY), m_holdsLine(isTopLeft(fromX, fromY, toX, toY))
+    {
+    }
+
+    bool holds(float x, float y) const
+    {
+        const double fromStart = m_dx * (y - m_startY) - m_dy * (x - m_startX);
+        const double value = m_forward ? fromStart : -fromStart;
+        return value > 0.0 || (value == 0.0 && m_holdsLine);
+    }
+
+private:
+    bool m_forward;
+    double m_startX;
+    double m_startY;
+    double m_dx;
+    double m_dy;
+    bool m_holdsLine;
+};
+
 float clampUnit(float value)
 {
     return std::min(1.0f, std::max(0.0f, value));
@@ -225,30 +253,23 @@ void Rasteriser::triangle(const Corner& first, const Corner& second, const Corne
         stepY[k] = (d2 * ex1 - d1 * ex2) / area;
         base[k] = p0->attributes[k] - stepX[k] * p0->x - stepY[k] * p0->y;
     }
-    const bool topLeft0 = isTopLeft(p1->x, p1->y, p2->x, p2->y);
-    const bool topLeft1 = isTopLeft(p2->x, p2->y, p0->x, p0->y);
-    const bool topLeft2 = isTopLeft(p0->x, p0->y, p1->x, p1->y);
-    const auto inside = [](float value, bool topLeft) { return value > 0.0f || (value == 0.0f && topLeft); };
+    const SharedEdge edges[3] = {SharedEdge(p1->x, p1->y, p2->x, p2->y),
+                                 SharedEdge(p2->x, p2->y, p0->x, p0->y),
+                                 SharedEdge(p0->x, p0->y, p1->x, p1->y)};
 
-    // Edge values and attributes stepped along each row from its first pixel centre.
-    const float edgeStepX[3] = {-(p2->y - p1->y), -(p0->y - p2->y), -(p1->y - p0->y)};
+    // Attributes stepped along each row from its first pixel centre.
     std::array<float, 7> attributes{};
     for (int y = y0; y < y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         const float px0 = static_cast<float>(x0) + 0.5f;
-        float e0 = edge(p1->x, p1->y, p2->x, p2->y, px0, py);
-        float e1 = edge(p2->x, p2->y, p0->x, p0->y, px0, py);
-        float e2 = edge(p0->x, p0->y, p1->x, p1->y, px0, py);
         for (std::size_t k = 0; k < attributes.size(); ++k) {
             attributes[k] = base[k] + stepX[k] * px0 + stepY[k] * py;
         }
         for (int x = x0; x < x1; ++x) {
-            if (inside(e0, topLeft0) && inside(e1, topLeft1) && inside(e2, topLeft2)) {
+            const float px = static_cast<float>(x) + 0.5f;
+            if (edges[0].holds(px, py) && edges[1].holds(px, py) && edges[2].holds(px, py)) {
                 shade(x, y, attributes);
             }
-            e0 += edgeStepX[0];
-            e1 += edgeStepX[1];
-            e2 += edgeStepX[2];
             for (std::size_t k = 0; k < attributes.size(); ++k) {
                 attributes[k] += stepX[k];
             }

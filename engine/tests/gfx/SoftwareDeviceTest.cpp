@@ -28,14 +28,15 @@ Vertex at(float x, float y, Color4B color, float z = 0.0f, float u = 0.0f, float
 }
 
 // Two triangles over the rectangle, the second sharing the diagonal.
-void fillRect(SoftwareDevice& device, const Rect& rect, Color4B color, float z = 0.0f)
+void fillRect(SoftwareDevice& device, const Rect& rect, Color4B color, float z = 0.0f,
+              const Mat4& transform = Mat4())
 {
     const Vertex quad[4] = {at(rect.getMinX(), rect.getMinY(), color, z, 0, 1),
                             at(rect.getMaxX(), rect.getMinY(), color, z, 1, 1),
                             at(rect.getMinX(), rect.getMaxY(), color, z, 0, 0),
                             at(rect.getMaxX(), rect.getMaxY(), color, z, 1, 0)};
     const std::uint16_t indices[6] = {0, 1, 2, 2, 1, 3};
-    device.drawIndexed(Primitive::Triangles, quad, 4, indices, 6, Mat4());
+    device.drawIndexed(Primitive::Triangles, quad, 4, indices, 6, transform);
 }
 
 int countPixels(const SoftwareDevice& device, Color4B color)
@@ -73,6 +74,37 @@ TEST_F(SoftwareDeviceTest, FramesStartBlackAndAQuadCoversThePixelsWhoseCentresIt
     EXPECT_EQ(device.screenPixel(2, 7), Color4B(0, 0, 0, 255));
     device.beginFrame();
     EXPECT_EQ(countPixels(device, Color4B(0, 0, 0, 255)), 256);
+}
+
+TEST(SoftwareDeviceSeamTest, ScaledQuadsLeaveNoPixelOfTheirDiagonalUncoveredOrCoveredTwice)
+{
+    // A menu page of the design size, scaled into screens of several sizes: the two triangles share
+    // the diagonal, which passes through pixel centres at whatever scale.
+    const float scales[] = {692.0f / 720.0f, 0.9f, 0.75f, 1.0f / 3.0f};
+    for (const float scale : scales) {
+        SoftwareDevice device(720, 1280);
+        device.beginFrame();
+        device.setProgram(Program::Color);
+        device.setBlendFunc(BlendFunc::kStraightAlpha);
+        const Mat4 transform = Mat4::translation(14.0f, 100.0f) * Mat4::scaling(scale, scale);
+        fillRect(device, Rect(0, 0, 720, 1104), Color4B(255, 255, 255, 128), 0.0f, transform);
+        const float right = 14.0f + 720.0f * scale;
+        const float top = 100.0f + 1104.0f * scale;
+        int uncovered = 0;
+        int twice = 0;
+        for (int y = 0; y < device.getScreenHeight(); ++y) {
+            for (int x = 0; x < device.getScreenWidth(); ++x) {
+                const float cx = static_cast<float>(x) + 0.5f;
+                const float cy = static_cast<float>(y) + 0.5f;
+                const bool inside = cx > 14.0f && cx < right && cy > 100.0f && cy < top;
+                const Color4B pixel = device.screenPixel(x, y);
+                uncovered += inside && pixel == Color4B(0, 0, 0, 255) ? 1 : 0;
+                twice += pixel.r > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(uncovered, 0) << "scale " << scale;
+        EXPECT_EQ(twice, 0) << "scale " << scale;
+    }
 }
 
 TEST_F(SoftwareDeviceTest, BlendFunctionsAndEquationsCombineSourceAndDestination)
