@@ -200,7 +200,6 @@ Files packageFiles(const std::string& hostEntryUrl)
         files[base + "0_m.qxan"] = animation(60, "[loopFrame]", 15);
         files[base + "1_m.qxan"] = animation(1200);
     }
-    files["motion/anm/anm_099/anm_099_m_wat_011.qxan"] = animation(60);
     for (const char* marker : {"map/common/marker000.qxan", "map/common/marker001.qxan"}) {
         files[marker] = tapMarkerAnimation();
     }

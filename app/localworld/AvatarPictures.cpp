@@ -286,6 +286,9 @@ Files avatarFiles()
                            motion.rear ? kRearSuffix : kFrontSuffix, kBlankImage);
     }
     files[std::string("motion/") + kBlankImage] = Canvas(1, 1).png();
+    // The face icons' pose: the figure standing, its head filling the icon that the face is drawn into.
+    files["motion/anm/anm_099/anm_099_m_wat_011.qxan"] =
+        motionDocument(hunterFigure(), Gesture::kStanding, 60, kFrontSuffix, kBlankImage);
     return files;
 }
 

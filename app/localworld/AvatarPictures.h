@@ -21,7 +21,8 @@ constexpr int kWardenPartNumber = 3;
 const std::vector<CharacterMotion>& characterMotions();
 
 // The character's motion documents, whose clips carry the avatar's linkage names, and its part
-// pictures with their placement records: head, face, hair, body, arms, legs and boots, front and rear.
+// pictures with their placement records: head, face, hair, body, arms, legs and boots, front and rear;
+// and the pose the face icons draw the character in.
 Files avatarFiles();
 
 } // namespace vardel::localworld

@@ -40,7 +40,7 @@ function createRootWindow()
         tab("tabPlatformFriend", 100, "Platform"), tab("tabFriend", 230, "Friends"), tab("tabParty", 360, "Party"),
         tab("tabClan", 490, "Clan"), tab("tabArea", 620, "Area"),
         group("groupList", 0, 0),
-        { guiType = gui.kGUI_Image9Slice, name = "image9InfoMessage", resource = "gui/common_base/base.png",
+        { guiType = gui.kGUI_Image9Slice, name = "image9InfoMessage", resource = "gui/common_base/panel.png",
           sliceSize = {400, 100}, position = {360, 550},
           children = { label("labelMessage", 200, 50, 26) } },
     })

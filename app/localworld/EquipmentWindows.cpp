@@ -133,7 +133,7 @@ std::string equipmentTexts()
 // The parts the screens' layouts build from: panels, labels, buttons with their caption, groups.
 constexpr const char* kLayoutParts = R"lua(local gui = jqv.gui
 local function panel(name, x, y, w, h)
-    return { guiType = gui.kGUI_Image9Slice, name = name, resource = "gui/common_base/base.png",
+    return { guiType = gui.kGUI_Image9Slice, name = name, resource = "gui/common_base/panel.png",
              sliceSize = {w, h}, position = {x, y}, anchor = {0, 0} }
 end
 local function label(name, x, y, size, text)

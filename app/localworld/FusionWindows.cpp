@@ -184,7 +184,7 @@ end
 // gauge; each stage adds its own height, the last the end area's.
 constexpr const char* kResult = R"lua(
 function createRootWindow()
-    local background = { guiType = gui.kGUI_Image9Slice, name = "image9BG", resource = "gui/common_base/base.png",
+    local background = { guiType = gui.kGUI_Image9Slice, name = "image9BG", resource = "gui/common_base/panel.png",
                          sliceSize = {600, 200}, position = {300, 200}, anchor = {0.5, 1} }
     return root("root", 720, 1104, {
         fromTop(group("groupRoot", 360, 0, { isEnabledContentSize = true, contentSize = {600, 200},

@@ -16,7 +16,7 @@ namespace {
 // at the middle of its touch area, whose space starts at its lower-left corner.
 constexpr const char* kGachaParts = R"lua(local gui = jqv.gui
 local function panel(name, x, y, w, h)
-    return { guiType = gui.kGUI_Image9Slice, name = name, resource = "gui/common_base/base.png",
+    return { guiType = gui.kGUI_Image9Slice, name = name, resource = "gui/common_base/panel.png",
              sliceSize = {w, h}, position = {x, y}, anchor = {0, 0} }
 end
 local function button(name, x, y, caption, w, h)
@@ -152,7 +152,7 @@ function createRootWindow()
               children = {
                   { guiType = gui.kGUI_Button, name = "buttonWindow", isEnabledContentSize = true,
                     contentSize = {600, 400}, position = {0, 0}, anchor = {0, 0} },
-                  { guiType = gui.kGUI_Image9Slice, name = "imageBackground", resource = "gui/common_base/base.png",
+                  { guiType = gui.kGUI_Image9Slice, name = "imageBackground", resource = "gui/common_base/panel.png",
                     sliceSize = {600, 400}, position = {0, 0}, anchor = {0, 0} },
                   { guiType = gui.kGUI_LabelTTF, text = "YOU GOT", fontName = "Arial", fontSize = 30,
                     position = {300, 350} },

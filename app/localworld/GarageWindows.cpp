@@ -35,7 +35,7 @@ constexpr const char* kMasterKeeperSealed = "gui/garage/master_keeper_sealed.png
 // caption, groups, the tab bars of the four item kinds and a scroller.
 constexpr const char* kParts = R"lua(local gui = jqv.gui
 local function panel(name, x, y, w, h, resource)
-    return { guiType = gui.kGUI_Image9Slice, name = name, resource = resource or "gui/common_base/base.png",
+    return { guiType = gui.kGUI_Image9Slice, name = name, resource = resource or "gui/common_base/panel.png",
              sliceSize = {w, h}, position = {x, y}, anchor = {0, 0} }
 end
 local function picture(name, x, y, resource)

@@ -6,7 +6,7 @@ namespace vardel::localworld {
 // caption centred on it, scrollers, scroll areas, grids and the root; a layout's script follows them.
 inline constexpr const char* kLayoutParts = R"lua(local gui = jqv.gui
 local function panel(name, x, y, w, h)
-    return { guiType = gui.kGUI_Image9Slice, name = name, resource = "gui/common_base/base.png",
+    return { guiType = gui.kGUI_Image9Slice, name = name, resource = "gui/common_base/panel.png",
              sliceSize = {w, h}, position = {x, y}, anchor = {0, 0} }
 end
 local function image(name, x, y)

@@ -37,7 +37,7 @@ function createRootWindow()
     return createGUIComponent({
         guiType = gui.kGUI_Group, name = "loading_layer", isEnabledContentSize = true, contentSize = {720, 1280},
         children = {
-            { guiType = gui.kGUI_Image9Slice, name = "image9Band", resource = "gui/common_base/base.png",
+            { guiType = gui.kGUI_Image9Slice, name = "image9Band", resource = "gui/common_base/panel.png",
               sliceSize = {720, 120}, position = {0, 580}, anchor = {0, 0} },
             { guiType = gui.kGUI_LabelTTF, name = "message", text = "", fontName = "Arial", fontSize = 28,
               position = {360, 640} },
@@ -84,12 +84,12 @@ function createRootWindow()
     return createGUIComponent({
         guiType = gui.kGUI_Group, name = "QuestProgressTelop", isEnabledContentSize = true, contentSize = {600, 80},
         children = {
-            { guiType = gui.kGUI_Image9Slice, name = "image9TelopBG", resource = "gui/common_base/base.png",
+            { guiType = gui.kGUI_Image9Slice, name = "image9TelopBG", resource = "gui/common_base/panel.png",
               sliceSize = {600, 80}, position = {0, 0}, anchor = {0, 0} },
             { guiType = gui.kGUI_LabelTTF, name = "labelMessage", text = "", fontName = "Arial", fontSize = 24,
               position = {300, 40} },
             { guiType = gui.kGUI_Button, name = "telopBtn", isEnabledContentSize = true, contentSize = {600, 80},
-              anchor = {0, 0}, normal = { guiType = gui.kGUI_Image, resource = "gui/common_base/base.png",
+              anchor = {0, 0}, normal = { guiType = gui.kGUI_Image, resource = "gui/common_base/panel.png",
               anchor = {0, 0} } },
         } })
 end

@@ -80,6 +80,24 @@ std::string backgroundPng()
     return canvas.png();
 }
 
+// The common menu background behind the full-screen menus, as large as the screen: a deep blue,
+// darker towards the foot, under a faint lattice of diamonds.
+std::string menuBackgroundPng()
+{
+    constexpr int kWidth = 720;
+    constexpr int kHeight = 1280;
+    constexpr int kLattice = 64;
+    Canvas canvas(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        const Rgba row = shaded({26, 36, 68, 255}, -y * 14 / kHeight);
+        for (int x = 0; x < kWidth; ++x) {
+            const bool onLattice = (x + y) % kLattice == 0 || (x - y + kHeight) % kLattice == 0;
+            canvas.set(x, y, onLattice ? shaded(row, 10) : row);
+        }
+    }
+    return canvas.png();
+}
+
 // The chat's, the community's and the HUD's further plates, frames and buttons.
 const char* const kPlainPanels[] = {
     "gui/Chat/chat_direct_button04.png",
@@ -110,7 +128,6 @@ const char* const kPlainPanels[] = {
     "gui/common_base/chat_parts06.png",
     "gui/common_base/comment_parts01_01.png",
     "gui/common_base/faceicon_bg.png",
-    "gui/common_base/faceicon_frame.png",
     "gui/common_base/field_chatparts08.png",
     "gui/common_base/line01.png",
     "gui/common_base/line02.png",
@@ -128,6 +145,25 @@ const char* const kPlainPanels[] = {
     "gui/common_base/title_base01.png",
     "gui/common_base/title_base03.png",
 };
+
+// A frame, 40 x 40, with nothing inside its border: the face icon's frame, laid over the face.
+std::string hollowFramePng(const Rgba& border)
+{
+    constexpr int kSize = 40;
+    constexpr int kBorder = 4;
+    Canvas canvas(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const int inset = std::min(std::min(x, y), std::min(kSize - 1 - x, kSize - 1 - y));
+            if (inset < kBorder) {
+                Rgba colour = shaded(border, inset == 0 ? -80 : 10);
+                colour[3] = 255;
+                canvas.set(x, y, colour);
+            }
+        }
+    }
+    return canvas.png();
+}
 
 // A balloon's tail, 40 x 40: its top rows lie over the foot of the balloon's frame in the frame's fill,
 // opening the frame's border, and below them a point narrows down to the speaker, edged in the
@@ -159,7 +195,7 @@ void addPanels(Files& files)
     const Rgba slate{50, 70, 110};
     const Rgba teal{30, 110, 120};
     const std::pair<const char*, std::pair<Rgba, Rgba>> panels[] = {
-        {"gui/common_base/base.png", {navy, gold}},
+        {"gui/common_base/panel.png", {navy, gold}},
         {"gui/common_base/chat_tab_on.png", {teal, gold}},
         {"gui/common_base/chat_tab_off.png", {slate, navy}},
         {"gui/common_base/chat_group_parts01.png", {slate, gold}},
@@ -195,6 +231,7 @@ void addPanels(Files& files)
     for (const char* path : kPlainPanels) {
         files[path] = framePng(40, 40, slate, gold);
     }
+    files["gui/common_base/faceicon_frame.png"] = hollowFramePng(gold);
     // The chat balloons' parts.
     for (int part = 1; part <= 9; ++part) {
         files["gui/common_base/field_chatparts0" + std::to_string(part) + "_1.png"] =
@@ -203,6 +240,7 @@ void addPanels(Files& files)
     }
     // The chat balloon's tail, pointing down from its frame to the speaker.
     files["gui/Chat/field_chatparts05_2.png"] = balloonTailPng(slate, gold);
+    files["gui/common_base/base.png"] = menuBackgroundPng();
     const std::string background = backgroundPng();
     files["gui/loading/bg.png"] = background;
     files["map/background/bg_test_001.png"] = fieldBackgroundPng();

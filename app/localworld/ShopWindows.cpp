@@ -66,7 +66,7 @@ function createRootWindow()
         children = {
             { guiType = gui.kGUI_SolidColorRectangle, name = "BlackBG", colorRGBA = {0, 0, 0, 160},
               isEnabledContentSize = true, contentSize = {720, 1104}, anchor = {0, 0} },
-            { guiType = gui.kGUI_Image9Slice, name = "image9Page", resource = "gui/common_base/base.png",
+            { guiType = gui.kGUI_Image9Slice, name = "image9Page", resource = "gui/common_base/panel.png",
               sliceSize = {680, 1064}, position = {20, 20}, anchor = {0, 0} },
             word("STONE SHOP", 360, 1050, 32),
             { guiType = gui.kGUI_Group, name = "GroupContentCenter", isEnabledContentSize = true,

@@ -138,7 +138,7 @@ local function group(name, x, y, w, h, children)
 end
 local function page(name, children)
     table.insert(children, 1, { guiType = gui.kGUI_Image9Slice, name = "board",
-        resource = "gui/common_base/base.png", sliceSize = {680, 1064}, position = {20, 20}, anchor = {0, 0} })
+        resource = "gui/common_base/panel.png", sliceSize = {680, 1064}, position = {20, 20}, anchor = {0, 0} })
     return createGUIComponent({ guiType = gui.kGUI_Group, name = name, isEnabledContentSize = true,
                                 contentSize = {720, 1104}, anchor = {0, 0}, children = children })
 end
@@ -189,7 +189,7 @@ function createRootWindow()
     return createGUIComponent({ guiType = gui.kGUI_Group, name = "root", isEnabledContentSize = true,
         contentSize = {640, 960}, anchor = {0, 0}, children = {
         group("group_all_layout", 0, 0, 640, 960, {
-            { guiType = gui.kGUI_Image9Slice, name = "frame", resource = "gui/common_base/base.png",
+            { guiType = gui.kGUI_Image9Slice, name = "frame", resource = "gui/common_base/panel.png",
               sliceSize = {600, 900}, position = {20, 30}, anchor = {0, 0} },
             group("window_content_size_0", 20, 30, 600, 900),
             group("window_content_size_1", 20, 230, 600, 500),

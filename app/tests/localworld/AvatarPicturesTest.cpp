@@ -1,9 +1,11 @@
 #include "localworld/AvatarPictures.h"
 
 #include "localworld/DataTables.h"
+#include "localworld/Pictures.h"
 
 #include "game/tests/field_avatar/AvatarFixture.h"
 
+#include "character/FaceIconManager.h"
 #include "field_avatar/ShapeInfo.h"
 #include "flash/linkage/LinkageTbl.h"
 #include "flash/node/FlashImageInstance.h"
@@ -12,11 +14,16 @@
 #include "flash/player/FlashSprite.h"
 #include "flash/table/MotionTbl.h"
 #include "resource/resources/TextureResource.h"
+#include "sprite/Sprite.h"
+
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/pictures/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -102,6 +109,39 @@ TEST_F(LocalWorldAvatarPicturesTest, EveryMotionDressesEveryClipWithLoadedParts)
             EXPECT_EQ(picturesByItem(*shown.getCurrentPlayer()), expected);
         }
     }
+}
+
+// The face icons' pose draws the character's head into the face's picture, and the icon's frame
+// leaves the face inside it seen.
+TEST_F(LocalWorldAvatarPicturesTest, TheFaceIconShowsTheHeadInsideItsFrame)
+{
+    engine::gfx::SoftwareDevice& pixels = m_harness.usePixels();
+    jqv::FaceIconManager::initialize();
+    engine::gfx::TextureId face = 0;
+    jqv::FaceIconManager::requestFaceIcon(
+        worldLook(vardel::localworld::kCharacterPartNumber),
+        [&face](const std::shared_ptr<jqv::ShapeInfo>&, jqv::Sprite* pFace) {
+            face = pFace != nullptr ? pFace->getTexture()->getName() : 0;
+        });
+    ASSERT_TRUE(
+        m_harness.runUntil([] { return jqv::FaceIconManager::getInstance()->getRequestCount() == 0; }, 2000));
+    jqv::FaceIconManager::terminate();
+    ASSERT_NE(face, 0u);
+    // The eyes and the cheeks, in the picture's rows from its bottom.
+    for (const auto& [x, y] : {std::pair{18, 24}, std::pair{30, 24}, std::pair{24, 16}}) {
+        EXPECT_EQ(pixels.texturePixel(face, x, y).a, 255) << x << "," << y;
+    }
+
+    const std::string frame = vardel::localworld::pictures().at("gui/common_base/faceicon_frame.png");
+    const engine::RefPtr<engine::Image> pFrame(engine::Image::createWithImageData(
+        reinterpret_cast<const std::uint8_t*>(frame.data()), frame.size()));
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_TRUE(pFrame->hasAlpha());
+    const std::size_t middle =
+        (static_cast<std::size_t>(pFrame->getHeight() / 2) * static_cast<std::size_t>(pFrame->getWidth()) +
+         static_cast<std::size_t>(pFrame->getWidth() / 2)) *
+        4;
+    EXPECT_EQ(pFrame->getData()[middle + 3], 0);
 }
 
 } // namespace
