@@ -215,12 +215,10 @@ void FaceIcon::onLoadCompleteFaceIcon(const std::shared_ptr<ShapeInfo>& pShape, 
         if (height > 0.0f) {
             m_pFaceImage->setScale(getContentSize().height / height);
         }
+        // Components cascade their opacity and colour, so the face takes the icon's as they change;
+        // copying a displayed value in would apply it twice and keep a passing fade's for good.
         addChildComponent(m_pFaceImage.get(), kFaceZ);
-        m_pFaceImage->setOpacity(getDisplayedOpacity());
-        m_pFaceImage->setColor(getDisplayedColor());
     }
-    pFace->setOpacity(m_pFaceImage->getDisplayedOpacity());
-    pFace->setColor(m_pFaceImage->getDisplayedColor());
     stopLoading();
 }
 

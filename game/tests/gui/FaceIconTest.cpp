@@ -130,6 +130,25 @@ TEST_F(FaceIconTest, AFaceWithinTheDelayIsShownWithoutTheLoadingAnimation)
     EXPECT_NE(jqv::FlashPlayer::kStatePlaying, pIcon->getLoading()->getState());
 }
 
+TEST_F(FaceIconTest, AFaceArrivingWhileItsRowFadesInEndsAsOpaqueAndAsColouredAsTheRow)
+{
+    engine::RefPtr<jqv::gui::Component> pRow(jqv::gui::Component::create());
+    scene().addChild(pRow.get());
+    pRow->setOpacity(40);
+    pRow->setColor(engine::Color3B(128, 128, 128));
+    engine::RefPtr<FaceIcon> pIcon = FaceIcon::create(shape(1), 64, 0);
+    pRow->addChildComponent(pIcon.get());
+    answer(0);
+    ASSERT_NE(nullptr, pIcon->getFaceImage());
+    const jqv::Sprite* pFace = pIcon->getFaceImage()->getSprite();
+    EXPECT_EQ(40, pFace->getDisplayedOpacity()) << "the row's opacity, once";
+
+    pRow->setOpacity(255);
+    pRow->setColor(engine::Color3B(255, 255, 255));
+    EXPECT_EQ(255, pFace->getDisplayedOpacity());
+    EXPECT_EQ(engine::Color3B(255, 255, 255), pFace->getDisplayedColor());
+}
+
 TEST_F(FaceIconTest, WithoutAFaceTheLoadingAnimationFadesIn)
 {
     engine::RefPtr<FaceIcon> pIcon = onStage(shape(1), 48, 0);
