@@ -41,6 +41,8 @@ bool BoutTextLabel::init(const std::string& text, const engine::Color3B& outer, 
         m_labels[i]->setPosition(kOffsets[i]);
         addChildComponent(m_labels[i].get(), i == 0 ? 1 : 0, i == 0 ? kInnerTag : kOuterTag);
     }
+    // The label's origin is where its texts are anchored, so that they align on the point it is placed at.
+    gui::Window::setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
     setOuterColor(outer);
@@ -75,7 +77,6 @@ void BoutTextLabel::setFontSize(float size)
 
 void BoutTextLabel::setAnchorPoint(const engine::Vec2& anchor)
 {
-    gui::Window::setAnchorPoint(anchor);
     for (const engine::RefPtr<gui::LabelTTF>& pLabel : m_labels) {
         if (pLabel) {
             pLabel->setAnchorPoint(anchor);

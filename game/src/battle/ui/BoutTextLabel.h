@@ -30,6 +30,7 @@ public:
     void setText(const std::string& text);
     void setFont(const std::string& font);
     void setFontSize(float size);
+    // Anchors the five texts on the label's origin, which stays at the label's position.
     void setAnchorPoint(const engine::Vec2& anchor) override;
     void setOuterColor(const engine::Color3B& color);
     void setInnerColor(const engine::Color3B& color);

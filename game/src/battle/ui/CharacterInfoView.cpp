@@ -75,7 +75,7 @@ bool CharacterInfoView::HpGauge::init()
         pSprite->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
         pSprite->setScale(kSpriteScale);
         pSprite->setVisible(false);
-        addChild(pSprite, i);
+        addChild(pSprite);
     }
     m_sprites[1]->setPosition(1.0f, 1.0f);
     m_pNumber = BoutTextLabel::create("", kDark, kWhite);

@@ -5,6 +5,7 @@
 #include "battle/ui/BoutTextLabel.h"
 #include "battle/ui/CharacterInfoView.h"
 #include "battle/ui/CharacterSelfInfo.h"
+#include "gui/LabelTTF.h"
 #include "sprite/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,18 @@ TEST_F(CharacterInfoViewTest, HpSetBeforeThePicturesArriveShowsOnceTheyDoStillIn
     EXPECT_EQ(plate.getHpGauge()->getNumberLabel()->getText(), "  40 /   80");
     EXPECT_EQ(plate.getHpGauge()->getGaugeSprite()->getOpacity(), 0) << "until the gauge fades in";
     EXPECT_FLOAT_EQ(plate.getHpGauge()->getPositionX(), -35.0f) << "centred on the plate";
+}
+
+TEST_F(CharacterInfoViewTest, TheNumbersStartAtTheBarsLeftEndAndRunAlongIt)
+{
+    CharacterInfoView& plate = plateOf(appear(1, 10, false, 300, 200, 1));
+    const CharacterInfoView::HpGauge& gauge = *plate.getHpGauge();
+    const jqv::gui::LabelTTF& text = *gauge.getNumberLabel()->getInnerLabel();
+    const engine::Vec2 barStart = gauge.convertToWorldSpace(engine::Vec2());
+    const engine::Vec2 textStart = text.convertToWorldSpace(engine::Vec2());
+    EXPECT_FLOAT_EQ(textStart.x, barStart.x);
+    EXPECT_FLOAT_EQ(textStart.y, barStart.y);
+    EXPECT_GT(text.convertToWorldSpace(engine::Vec2(text.getContentSize().width, 0.0f)).x, barStart.x);
 }
 
 TEST_F(CharacterInfoViewTest, AnEnemyShowsItsNameForTwoSecondsAndThenItsGaugeOnce)
