@@ -21,6 +21,8 @@ constexpr int kLookSites = 12;
 constexpr unsigned kHealing = 14;
 constexpr unsigned kSkillIdBase = 500;
 constexpr int kHerbUses = 3;
+// The bar lays its icons out for the character's five weapon slots, the two items filling the first two.
+constexpr unsigned kWeaponSlots = 5;
 // The player's hit points: whole in the first bout, wounded by it in the second.
 constexpr int kMaxHp = 100;
 constexpr int kWoundedHp = 40;
@@ -171,6 +173,7 @@ void QuestBattleAnswers::sendItems(ScriptedPeer& peer)
     item.iconID = m_sword.icon;
     item.iCategory = m_sword.category;
     item.iRarity = m_sword.rarity;
+    item.tBattleItemOrder.uMaxCount = kWeaponSlots;
     if (m_bout == 1) {
         peer.sendGameProcedure(itemSkillList(m_player, item));
     } else {
