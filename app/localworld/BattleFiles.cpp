@@ -2,6 +2,7 @@
 
 #include "localworld/Canvas.h"
 #include "localworld/Pictures.h"
+#include "localworld/PixelFont.h"
 
 #include "base/json11/Json.h"
 #include "game/testing/battle/OneBattleMessages.h"
@@ -139,6 +140,40 @@ void addHpGauge(Files& files)
     files["gui/Battle/bat_hp_waku.png"] = rim.png();
 }
 
+// The sign that blinks until the player picks the foe to strike: its words on a gold-rimmed plate,
+// with an arrow pointing up at the foes.
+std::string tapSignPng()
+{
+    constexpr int kWidth = 200;
+    constexpr int kHeight = 64;
+    constexpr int kScale = 3;
+    const Rgba gold{210, 170, 60, 255};
+    Canvas sign(kWidth, kHeight);
+    sign.fillRect(0, 12, kWidth, kHeight - 12, gold);
+    sign.fillRect(3, 15, kWidth - 6, kHeight - 18, {30, 40, 90, 235});
+    for (int row = 0; row < 12; ++row) {
+        sign.fillRect(kWidth / 2 - row, row, 2 * row + 1, 1, gold);
+    }
+    paintCentredText(sign, "TAP A FOE", kWidth / 2, 12 + (kHeight - 12) / 2, kScale, {255, 255, 255, 255},
+                     {20, 16, 30, 255});
+    return sign.png();
+}
+
+// The cursor that marks the equipped item: a sword hanging from the item's corner, its tip pointing
+// at the item.
+std::string swordCursorPng()
+{
+    constexpr int kSize = 64;
+    Canvas sword(kSize, kSize);
+    sword.fillLine(20, 20, 58, 58, 3, {205, 215, 225, 255});
+    sword.fillLine(24, 24, 54, 54, 1, {245, 248, 252, 255});
+    sword.fillLine(8, 8, 18, 18, 3, {110, 70, 40, 255});
+    sword.fillLine(10, 26, 26, 10, 3, {210, 170, 60, 255});
+    sword.fillCircle(6, 6, 5, {210, 170, 60, 255});
+    sword.outline(-90);
+    return sword.png();
+}
+
 } // namespace
 
 Files battleFiles()
@@ -151,11 +186,12 @@ Files battleFiles()
     for (const char* picture :
          {"gui/Battle/bat_actcom_parts01.png", "gui/Battle/bat_actcom_parts02.png",
           "gui/Battle/bat_assistcom_parts01.png", "gui/Battle/bat_recoverycom_parts01.png",
-          "gui/Battle/bat_select_parts01.png", "gui/Battle/bat_select_parts02.png",
-          "gui/Battle/bat_select_parts03.png", "gui/Battle/bat_select_parts04.png",
+          "gui/Battle/bat_select_parts02.png", "gui/Battle/bat_select_parts03.png",
           "gui/Battle/bat_escape.png", "gui/Battle/bat_escape_parts01.png"}) {
         files[picture] = framePng(80, 80, navy, gold);
     }
+    files["gui/Battle/bat_select_parts01.png"] = swordCursorPng();
+    files["gui/Battle/bat_select_parts04.png"] = tapSignPng();
     files["gui/Battle/bat_select_parts05.dds"] = ddsPlain(16, 16, 200);
     addHpGauge(files);
     files["gui/Battle/lockon004.png"] = plainPicture(60, 60, {220, 60, 60, 255});
