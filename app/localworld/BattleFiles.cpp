@@ -174,6 +174,29 @@ std::string swordCursorPng()
     return sword.png();
 }
 
+// The escape button: its word over the place where the button shows the escape's EP cost.
+std::string escapeButtonPng(const Rgba& fill, const Rgba& border)
+{
+    constexpr int kSize = 80;
+    Canvas button(kSize, kSize);
+    button.fillRect(0, 0, kSize, kSize, border);
+    button.fillRect(4, 4, kSize - 8, kSize - 8, fill);
+    paintCentredText(button, "ESCAPE", kSize / 2, 16, 2, {255, 255, 255, 255}, {20, 16, 30, 255});
+    return button.png();
+}
+
+// The mark over the escape button of a character that cannot escape: a red cross.
+std::string noEscapePng()
+{
+    constexpr int kSize = 80;
+    const Rgba red{210, 50, 50, 255};
+    Canvas cross(kSize, kSize);
+    cross.fillLine(14, 14, kSize - 15, kSize - 15, 5, red);
+    cross.fillLine(14, kSize - 15, kSize - 15, 14, 5, red);
+    cross.outline(-80);
+    return cross.png();
+}
+
 } // namespace
 
 Files battleFiles()
@@ -186,10 +209,11 @@ Files battleFiles()
     for (const char* picture :
          {"gui/Battle/bat_actcom_parts01.png", "gui/Battle/bat_actcom_parts02.png",
           "gui/Battle/bat_assistcom_parts01.png", "gui/Battle/bat_recoverycom_parts01.png",
-          "gui/Battle/bat_select_parts02.png", "gui/Battle/bat_select_parts03.png",
-          "gui/Battle/bat_escape.png", "gui/Battle/bat_escape_parts01.png"}) {
+          "gui/Battle/bat_select_parts02.png", "gui/Battle/bat_select_parts03.png"}) {
         files[picture] = framePng(80, 80, navy, gold);
     }
+    files["gui/Battle/bat_escape.png"] = escapeButtonPng(navy, gold);
+    files["gui/Battle/bat_escape_parts01.png"] = noEscapePng();
     files["gui/Battle/bat_select_parts01.png"] = swordCursorPng();
     files["gui/Battle/bat_select_parts04.png"] = tapSignPng();
     files["gui/Battle/bat_select_parts05.dds"] = ddsPlain(16, 16, 200);

@@ -49,8 +49,10 @@ end
 // over it that takes its taps while chat is off, the emote, stamp and guide buttons, the chat button
 // and the place of the notice effect; each button shows its icon and word.
 constexpr const char* kFieldHudFooter = R"lua(local gui = jqv.gui
+-- Each button is anchored at its centre, (x, y) being its lower left corner, so that the escape button
+-- a battle puts at the menu's place covers the menu.
 local function button(name, picture, x, y)
-    return { guiType = gui.kGUI_Button, name = name, position = {x, y}, anchor = {0, 0},
+    return { guiType = gui.kGUI_Button, name = name, position = {x + 40, y + 40}, anchor = {0.5, 0.5},
              isEnabledContentSize = true, contentSize = {80, 80},
              normal = { guiType = gui.kGUI_Image, resource = picture, anchor = {0, 0} } }
 end
