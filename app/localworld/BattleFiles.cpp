@@ -174,14 +174,14 @@ std::string swordCursorPng()
     return sword.png();
 }
 
-// The escape button: its word over the place where the button shows the escape's EP cost.
+// The escape button: its word under the place where the button shows the escape's EP cost.
 std::string escapeButtonPng(const Rgba& fill, const Rgba& border)
 {
     constexpr int kSize = 80;
     Canvas button(kSize, kSize);
     button.fillRect(0, 0, kSize, kSize, border);
     button.fillRect(4, 4, kSize - 8, kSize - 8, fill);
-    paintCentredText(button, "ESCAPE", kSize / 2, 16, 2, {255, 255, 255, 255}, {20, 16, 30, 255});
+    paintCentredText(button, "ESCAPE", kSize / 2, 64, 2, {255, 255, 255, 255}, {20, 16, 30, 255});
     return button.png();
 }
 
