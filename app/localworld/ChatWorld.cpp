@@ -5,7 +5,6 @@
 #include "protocol/login_social_field.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 
-#include "localworld/AvatarPictures.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/Procedure.h"
 #include "network/webapi/WebApi.h"
@@ -151,13 +150,16 @@ testkit::HttpAnswer roomAnswer(const AreaRoom& room, const testkit::HttpRecorded
     return testkit::HttpAnswer::json(Json(items).dump());
 }
 
-// The character look-up: the character and Rin, by name, whichever the path asks for.
+// The character look-up: the character and Rin, by name and look, whichever the path asks for; the
+// chat's face icons draw the look.
 testkit::HttpAnswer speakersAnswer(const std::vector<int>& speakers)
 {
     Json::array records;
     for (const int speaker : speakers) {
-        records.emplace_back(
-            Json::object{{"cuid", std::to_string(speaker)}, {"name", nameOf(speaker)}, {"sex", 1}});
+        Json::object record = CommunityWorld::hunterLookRecord().object_items();
+        record["cuid"] = std::to_string(speaker);
+        record["name"] = nameOf(speaker);
+        records.emplace_back(record);
     }
     return testkit::HttpAnswer::json(Json(records).dump());
 }
@@ -183,10 +185,7 @@ void rinWalksUp(testkit::ScriptedPeer& peer, const AreaRoom& room, int areaUidLo
                                      kRunSpeed, GmClProto::t_ModelVolume(1, 1),
                                      GmClProto::t_AreaUID(0, areaUidLow), room.beside(), kFacingTheViewer,
                                      GmClProto::e_AppearReason(GmClProto::e_AppearReason::MOVE_IN)));
-    testkit::CharacterLook look;
-    look.motionObject = kCharacterMotionObject;
-    look.body = look.hair = look.eye = kCharacterPartNumber;
-    peer.sendGameProcedure(testkit::characterShapeProcedure(0, rin, look));
+    peer.sendGameProcedure(testkit::characterShapeProcedure(0, rin, CommunityWorld::hunterLook()));
 }
 
 void rinWalksOff(testkit::ScriptedPeer& peer, int areaUidLow)

@@ -1,5 +1,6 @@
 #include "localworld/CommunityWorld.h"
 
+#include "localworld/AvatarPictures.h"
 #include "localworld/EquipmentWorld.h"
 
 #include "base/json11/Json.h"
@@ -32,7 +33,8 @@ Json friendList(int owner)
                                            {"logintime", now - 60},
                                            {"logouttime", now - 120},
                                            {"quest", Json::array{}},
-                                           {"favorite_friend", 0}};
+                                           {"favorite_friend", 0},
+                                           {"appearinfo", CommunityWorld::hunterLookRecord()}};
     return Json::object{
         {"header", Json::object{{"result", 1}, {"cuid", std::to_string(owner)}}},
         {"ownerinfo", Json::object{{"cuid", std::to_string(owner)}, {"name", "Hunter"}}},
@@ -62,14 +64,14 @@ Json rankingSummary(int owner)
 }
 
 // Rin's community record as the character sees it: a friend, not a favourite, in no party, clan or
-// quest, with the same job, level and power as in the friend list.
+// quest, with the same job, level, power and look as in the friend list.
 std::string friendDetail(int owner)
 {
     const Json status = Json::object{{"overall", 900},  {"hp", 320},      {"atk", 85},      {"def", 60},
                                      {"hit", 40},       {"avoid", 30},    {"critical", 12}, {"magic_atk", 25},
                                      {"magic_def", 35}, {"fire_atk", 10}, {"water_atk", 0}, {"wind_atk", 5},
                                      {"earth_atk", 0},  {"light_atk", 0}, {"dark_atk", 0}};
-    const Json detail =
+    Json::object detail =
         Json::object{{"cuid", std::to_string(CommunityWorld::kFriend)},
                      {"level", 12},
                      {"job", EquipmentWorld::kFighterJob},
@@ -81,6 +83,8 @@ std::string friendDetail(int owner)
                      {"playercode", 303303303},
                      {"party", Json::object{{"skill", ""}, {"leader_cuid", "0"}, {"uid", "0"}, {"size", 0}}},
                      {"status", status}};
+    const Json::object look = CommunityWorld::hunterLookRecord().object_items();
+    detail.insert(look.begin(), look.end());
     return Json(Json::object{
                     {"header", Json::object{{"target", std::to_string(CommunityWorld::kFriend)},
                                             {"owner", std::to_string(owner)}}},
@@ -92,6 +96,22 @@ std::string friendDetail(int owner)
 }
 
 } // namespace
+
+testkit::CharacterLook CommunityWorld::hunterLook()
+{
+    testkit::CharacterLook look;
+    look.motionObject = kCharacterMotionObject;
+    look.body = look.hair = look.eye = kCharacterPartNumber;
+    return look;
+}
+
+Json CommunityWorld::hunterLookRecord()
+{
+    const testkit::CharacterLook look = hunterLook();
+    return Json::object{{"sex", look.sex},   {"motionObjectName", look.motionObject},
+                        {"body", look.body}, {"hair", look.hair},
+                        {"eye", look.eye},   {"scale", static_cast<double>(look.scale)}};
+}
 
 testkit::HttpAnswer CommunityWorld::characterDetail(const testkit::HttpRecordedRequest& request)
 {

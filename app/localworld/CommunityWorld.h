@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/json11/Json.h"
+#include "testing/login/CharacterLook.h"
 #include "testing/login/LocalLoginWorld.h"
 
 namespace vardel::localworld {
@@ -14,6 +16,10 @@ public:
     static constexpr const char* kFriendName = "Rin";
 
     static void serve(testkit::LocalLoginWorld& world);
+    // The look the character and the friend show on the field, and its record in the web answers,
+    // which the face icons draw.
+    static testkit::CharacterLook hunterLook();
+    static json11::Json hunterLookRecord();
     // The community's record of the character the request targets: the friend's, else the world's own.
     static testkit::HttpAnswer characterDetail(const testkit::HttpRecordedRequest& request);
 };

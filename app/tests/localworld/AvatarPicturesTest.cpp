@@ -1,11 +1,15 @@
 #include "localworld/AvatarPictures.h"
 
+#include "localworld/ChatWorld.h"
+#include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
 #include "localworld/Pictures.h"
 
 #include "game/tests/field_avatar/AvatarFixture.h"
 
 #include "character/FaceIconManager.h"
+#include "chat/ChatCharInfo.h"
+#include "chat/ChatWebApiRequester.h"
 #include "field_avatar/ShapeInfo.h"
 #include "flash/linkage/LinkageTbl.h"
 #include "flash/node/FlashImageInstance.h"
@@ -13,15 +17,22 @@
 #include "flash/player/FlashPlayer.h"
 #include "flash/player/FlashSprite.h"
 #include "flash/table/MotionTbl.h"
+#include "network/webapi/BaseUrlSource.h"
 #include "resource/resources/TextureResource.h"
 #include "sprite/Sprite.h"
 
 #include "engine/gfx/SoftwareDevice.h"
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
 #include "engine/pictures/Image.h"
+#include "game/testing/port/ScopedPort.h"
+#include "testing/login/LocalLoginWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -56,6 +67,40 @@ protected:
         }
         return jqv::ShapeInfo(record);
     }
+
+    // The face the face icons draw of the look, as a texture of the software device; 0 for none.
+    engine::gfx::TextureId faceOf(const jqv::ShapeInfo& look)
+    {
+        jqv::FaceIconManager::initialize();
+        engine::gfx::TextureId face = 0;
+        jqv::FaceIconManager::requestFaceIcon(
+            look, [&face](const std::shared_ptr<jqv::ShapeInfo>&, jqv::Sprite* pFace) {
+                face = pFace != nullptr ? pFace->getTexture()->getName() : 0;
+            });
+        const bool answered = m_harness.runUntil(
+            [] { return jqv::FaceIconManager::getInstance()->getRequestCount() == 0; }, 2000);
+        jqv::FaceIconManager::terminate();
+        return answered ? face : 0;
+    }
+
+    // The face shows the eyes and the cheeks, in the picture's rows from its bottom.
+    static void expectHead(const engine::gfx::SoftwareDevice& pixels, engine::gfx::TextureId face)
+    {
+        ASSERT_NE(face, 0u);
+        for (const auto& [x, y] : {std::pair{18, 24}, std::pair{30, 24}, std::pair{24, 16}}) {
+            EXPECT_EQ(pixels.texturePixel(face, x, y).a, 255) << x << "," << y;
+        }
+    }
+};
+
+// The chat's web API of the local world, for the character look-up.
+class ChatApiUrls : public jqv::webapi::BaseUrlSource {
+public:
+    explicit ChatApiUrls(const testkit::HttpServer& web) : m_url(web.url("/character/")) {}
+    std::string baseUrl(jqv::webapi::ApiType) const override { return m_url; }
+
+private:
+    std::string m_url;
 };
 
 // Per linkage item, how many pictures its clips show, all loaded.
@@ -116,21 +161,7 @@ TEST_F(LocalWorldAvatarPicturesTest, EveryMotionDressesEveryClipWithLoadedParts)
 TEST_F(LocalWorldAvatarPicturesTest, TheFaceIconShowsTheHeadInsideItsFrame)
 {
     engine::gfx::SoftwareDevice& pixels = m_harness.usePixels();
-    jqv::FaceIconManager::initialize();
-    engine::gfx::TextureId face = 0;
-    jqv::FaceIconManager::requestFaceIcon(
-        worldLook(vardel::localworld::kCharacterPartNumber),
-        [&face](const std::shared_ptr<jqv::ShapeInfo>&, jqv::Sprite* pFace) {
-            face = pFace != nullptr ? pFace->getTexture()->getName() : 0;
-        });
-    ASSERT_TRUE(
-        m_harness.runUntil([] { return jqv::FaceIconManager::getInstance()->getRequestCount() == 0; }, 2000));
-    jqv::FaceIconManager::terminate();
-    ASSERT_NE(face, 0u);
-    // The eyes and the cheeks, in the picture's rows from its bottom.
-    for (const auto& [x, y] : {std::pair{18, 24}, std::pair{30, 24}, std::pair{24, 16}}) {
-        EXPECT_EQ(pixels.texturePixel(face, x, y).a, 255) << x << "," << y;
-    }
+    expectHead(pixels, faceOf(worldLook(vardel::localworld::kCharacterPartNumber)));
 
     const std::string frame = vardel::localworld::pictures().at("gui/common_base/faceicon_frame.png");
     const engine::RefPtr<engine::Image> pFrame(engine::Image::createWithImageData(
@@ -142,6 +173,30 @@ TEST_F(LocalWorldAvatarPicturesTest, TheFaceIconShowsTheHeadInsideItsFrame)
          static_cast<std::size_t>(pFrame->getWidth() / 2)) *
         4;
     EXPECT_EQ(pFrame->getData()[middle + 3], 0);
+}
+
+// A chat line's face is the speaker's look as the chat's character look-up answers it: the local
+// world's answer gives the speaker the look the field shows, so that the face shows the head.
+TEST_F(LocalWorldAvatarPicturesTest, TheChatLookUpGivesTheSpeakerAFaceWithTheHead)
+{
+    engine::gfx::SoftwareDevice& pixels = m_harness.usePixels();
+    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    testkit::LocalLoginWorld world;
+    vardel::localworld::ChatWorld::serve(world);
+    const testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{std::make_unique<ChatApiUrls>(world.web())};
+    const std::shared_ptr<jqv::chat::ChatWebApiRequester> pRequester =
+        jqv::chat::ChatWebApiRequester::create(testkit::LocalLoginWorld::kFirstCharacter, 20);
+    std::optional<jqv::ShapeInfo> look;
+    pRequester->requestCharInfo(vardel::localworld::CommunityWorld::kFriend,
+                                [&look](jqv::chat::ChatCharInfo& info, bool found) {
+                                    if (found) {
+                                        look = info.shape;
+                                    }
+                                });
+    ASSERT_TRUE(m_harness.runUntil([&look] { return look.has_value(); }, 2000));
+    pRequester->terminate();
+
+    expectHead(pixels, faceOf(*look));
 }
 
 } // namespace
