@@ -1,5 +1,7 @@
 #include "localworld/Canvas.h"
 
+#include "game/testing/resource/DdsFileWriter.h"
+
 #include "engine/testing/PictureFiles.h"
 
 #include <algorithm>
@@ -116,6 +118,15 @@ void Canvas::outline(int amount)
 std::string Canvas::png() const
 {
     const std::vector<std::uint8_t> bytes = engine::testing::encodePng(m_width, m_height, m_pixels);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string Canvas::dds() const
+{
+    DdsFileWriter file =
+        DdsFileWriter::rgba8(static_cast<std::uint32_t>(m_width), static_cast<std::uint32_t>(m_height));
+    file.pixels = m_pixels;
+    const std::vector<std::uint8_t> bytes = file.bytes();
     return std::string(bytes.begin(), bytes.end());
 }
 

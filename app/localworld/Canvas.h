@@ -32,6 +32,8 @@ public:
     void outline(int amount);
 
     std::string png() const;
+    // The picture as an uncompressed DDS texture, as the number sheets and the boards' parts read them.
+    std::string dds() const;
 
 private:
     bool isOpaque(int x, int y) const;

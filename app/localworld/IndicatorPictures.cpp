@@ -3,7 +3,6 @@
 #include "localworld/PixelFont.h"
 
 #include "base/indicator/BackgroundPatchDisplay.h"
-#include "game/testing/resource/DdsFileWriter.h"
 #include "game/testing/resource/NumberSheetFiles.h"
 
 #include <cmath>
@@ -70,15 +69,7 @@ std::string emblemTexture()
     for (int frame = 0; frame < jqv::indicator::BackgroundPatchDisplay::kEmblemFrameCount; ++frame) {
         paintEmblemFrame(canvas, frame, frame * kEmblemSize);
     }
-    DdsFileWriter file = DdsFileWriter::rgba8(kTextureWidth, kTextureHeight);
-    for (int y = 0; y < kTextureHeight; ++y) {
-        for (int x = 0; x < kTextureWidth; ++x) {
-            const Rgba pixel = canvas.at(x, y);
-            file.pixels.insert(file.pixels.end(), pixel.begin(), pixel.end());
-        }
-    }
-    const std::vector<std::uint8_t> bytes = file.bytes();
-    return std::string(bytes.begin(), bytes.end());
+    return canvas.dds();
 }
 
 std::string emblemSheet()

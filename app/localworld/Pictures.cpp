@@ -142,8 +142,6 @@ const char* const kPlainPanels[] = {
     "gui/common_base/rank_02_base.png",
     "gui/common_base/re_button01.png",
     "gui/common_base/re_button02.png",
-    "gui/common_base/title_base01.png",
-    "gui/common_base/title_base03.png",
 };
 
 // A frame, 40 x 40, with nothing inside its border: the face icon's frame, laid over the face.
@@ -350,16 +348,7 @@ std::string digitsTexture()
         paintCentredText(canvas, std::to_string(value), frame.x + frame.width / 2 - 1, frame.height / 2 - 1,
                          kScale, {250, 240, 214, 255}, {20, 16, 30, 255});
     }
-    DdsFileWriter file = DdsFileWriter::rgba8(kWidth, kHeight);
-    file.pixels.clear();
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const Rgba pixel = canvas.at(x, y);
-            file.pixels.insert(file.pixels.end(), pixel.begin(), pixel.end());
-        }
-    }
-    const std::vector<std::uint8_t> bytes = file.bytes();
-    return std::string(bytes.begin(), bytes.end());
+    return canvas.dds();
 }
 
 std::string tabPng(const std::string& word, bool selected)

@@ -7,7 +7,7 @@
 namespace vardel::localworld {
 
 // Words painted into the pictures in a blocky font of 5 x 7 cells, each cell `scale` pixels wide:
-// capitals, digits, the space and ".!-:/". Other characters are left as gaps.
+// capitals, digits, the space and ".!-:/%". Other characters are left as gaps.
 int textWidth(const std::string& text, int scale);
 constexpr int textHeight(int scale)
 {

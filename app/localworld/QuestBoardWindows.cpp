@@ -1,17 +1,16 @@
 #include "localworld/QuestBoardWindows.h"
 
+#include "localworld/Canvas.h"
 #include "localworld/LayoutParts.h"
 #include "localworld/Pictures.h"
+#include "localworld/PixelFont.h"
 
-#include "game/testing/resource/DdsFileWriter.h"
 #include "game/testing/resource/NumberSheetFiles.h"
 
 #include "base/json11/Json.h"
 
-#include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace vardel::localworld {
 
@@ -81,13 +80,13 @@ function createRootWindow()
 end
 )lua";
 
-// A quest's row: its name over a band the player taps.
+// A quest's row: its target's picture at its left and its name over a band the player taps.
 constexpr const char* kBoardRow = R"lua(
 function createRootWindow()
     return root("questBoardListItem", 602, 108, {
         button("btnBG", 0, 0, 602, 108, ""),
         group("groupName", 40, 70, { gap = 5, groupAlign = gui.Group.kAlignHorizontal }),
-        image("imageTarget", 20, 90),
+        image("imageTarget", 56, 54),
         image("imageClear", 560, 90),
         image("imageNew", 20, 20),
         label("labelQuestName", 300, 60),
@@ -113,11 +112,14 @@ end
 )lua";
 
 // The accept window: the quest's row, its difficulty and clears, its purpose, its rewards, its
-// conditions on paper, and the buttons that accept it, show its detail or go back to the board.
+// conditions on paper, and the buttons that accept it, show its detail or go back to the board. It
+// stands on the board's foot, over the board's return, and a veil dims the board's top that it leaves.
 constexpr const char* kAcceptWindow = R"lua(
 function createRootWindow()
     return root("questAccept", 720, 1104, {
-        group("groupAccept", 20, 40, { isEnabledContentSize = true, contentSize = {680, 1020}, anchor = {0, 0},
+        { guiType = gui.kGUI_SolidColorRectangle, name = "imageVeil", colorRGBA = {0, 0, 0, 110},
+          isEnabledContentSize = true, contentSize = {720, 1104}, anchor = {0, 0} },
+        group("groupAccept", 20, 20, { isEnabledContentSize = true, contentSize = {680, 1020}, anchor = {0, 0},
                                        children = {
             panel("image9BG", 0, 0, 680, 1020),
             group("groupQuest", 340, 930),
@@ -206,13 +208,76 @@ function createRootWindow()
 end
 )lua";
 
-// A small picture of the given colour, as the board's DDS parts are.
-std::string ddsPicture(std::uint32_t width, std::uint32_t height, std::uint8_t grey)
+constexpr Rgba kNavy{24, 36, 80, 255};
+constexpr Rgba kGold{210, 170, 60, 255};
+constexpr Rgba kCream{250, 240, 214, 255};
+constexpr Rgba kInk{20, 16, 30, 255};
+
+// A title's words in gold on a clear ground, laid over the title's plate.
+std::string titleWordsPng(const std::string& words)
 {
-    DdsFileWriter file = DdsFileWriter::rgba8(width, height);
-    file.pixels.assign(static_cast<std::size_t>(4) * width * height, grey);
-    const std::vector<std::uint8_t> bytes = file.bytes();
-    return std::string(bytes.begin(), bytes.end());
+    constexpr int kWidth = 400;
+    constexpr int kHeight = 60;
+    Canvas canvas(kWidth, kHeight);
+    paintCentredText(canvas, words, kWidth / 2, kHeight / 2, 4, kGold, kInk);
+    return canvas.png();
+}
+
+// A chapter row's band, as large as the row: lit at its top and darker at its foot, inside a rim.
+std::string chapterBandDds(const Rgba& fill, const Rgba& rim)
+{
+    constexpr int kWidth = 600;
+    constexpr int kHeight = 120;
+    constexpr int kRim = 3;
+    Canvas canvas(kWidth, kHeight);
+    canvas.fillRect(0, 0, kWidth, kHeight, rim);
+    for (int y = kRim; y < kHeight - kRim; ++y) {
+        canvas.fillRect(kRim, y, kWidth - 2 * kRim, 1, shaded(fill, (kHeight / 2 - y) * 30 / kHeight));
+    }
+    return canvas.dds();
+}
+
+// The clear ratio's unit after its number.
+std::string percentDds(const Rgba& ink)
+{
+    constexpr int kSize = 24;
+    Canvas canvas(kSize, kSize);
+    paintCentredText(canvas, "%", kSize / 2, kSize / 2, 3, ink, kInk);
+    return canvas.dds();
+}
+
+// The quest's target, a grey wolf's head on a framed plate, painted in cells of three pixels.
+std::string questTargetPng()
+{
+    constexpr int kCells = 21;
+    constexpr int kCell = 3;
+    constexpr Rgba kFur{150, 150, 165, 255};
+    Canvas head(kCells, kCells);
+    // Each part is painted with its mirror image about the middle column.
+    const auto both = [&head](int left, int top, int width, int height, const Rgba& colour) {
+        head.fillRect(left, top, width, height, colour);
+        head.fillRect(kCells - left - width, top, width, height, colour);
+    };
+    for (int row = 0; row < 4; ++row) {
+        both(5 - row / 2, 3 + row, 2 + row / 2, 1, kFur);
+    }
+    head.fillEllipse(10, 11, 6, 5, kFur);
+    head.fillEllipse(10, 14, 3, 3, {205, 205, 215, 255});
+    both(7, 10, 1, 1, {240, 200, 60, 255});
+    head.fillRect(9, 13, 3, 1, kInk);
+    head.outline(-70);
+    Canvas canvas(kCells * kCell, kCells * kCell);
+    canvas.fillRect(0, 0, canvas.width(), canvas.height(), kGold);
+    canvas.fillRect(kCell, kCell, canvas.width() - 2 * kCell, canvas.height() - 2 * kCell, kNavy);
+    for (int y = 0; y < kCells; ++y) {
+        for (int x = 0; x < kCells; ++x) {
+            const Rgba colour = head.at(x, y);
+            if (colour[3] != 0) {
+                canvas.fillRect(x * kCell, y * kCell, kCell, kCell, colour);
+            }
+        }
+    }
+    return canvas.png();
 }
 
 // The board's texts: the rows' sizes the chapter list lays out by, and the quest rows' counts, which
@@ -256,16 +321,21 @@ Files questBoardWindows()
     files["gui/quest/board/guiQuestDetail.lua"] = parts + kPaper + kDetailWindow;
     files["gui/quest/board/guiQuestEnchant.lua"] = parts + kEnchantPanel;
     files["gui/quest/board/guiQuestAcceptNextStampRewardNotice.lua"] = parts + kNextStampRewardNotice;
-    for (const char* picture :
-         {"gui/quest/board/questboard_02_parts08.dds", "gui/quest/board/questboard_02_parts09.dds",
-          "gui/quest/board/questboard_03_shitaji.dds", "gui/quest/board/questboard_04_shitaji.dds"}) {
-        files[picture] = ddsPicture(16, 16, 200);
-    }
-    // The chapter list's message switch, the scenario board's title and background, and its digits.
+    // A chapter row's band, golden once all its quests are cleared, and its clear ratio's unit, golden
+    // at a hundred.
+    files["gui/quest/board/questboard_03_shitaji.dds"] = chapterBandDds({30, 110, 120, 255}, kNavy);
+    files["gui/quest/board/questboard_04_shitaji.dds"] = chapterBandDds({150, 120, 40, 255}, kGold);
+    files["gui/quest/board/questboard_02_parts08.dds"] = percentDds(kCream);
+    files["gui/quest/board/questboard_02_parts09.dds"] = percentDds(kGold);
+    // The titles' plates, the special chapters' in purple, and the chapter list's words on them.
+    files["gui/common_base/title_base01.png"] = framePng(560, 72, kNavy, kGold);
+    files["gui/common_base/title_base03.png"] = framePng(560, 72, {70, 35, 90, 255}, kGold);
+    files["gui/quest/board/questboard_scenario.png"] = titleWordsPng("STORY QUESTS");
+    files["gui/quest/board/questboard_hunter.png"] = titleWordsPng("HUNTER QUESTS");
+    files["gui/quest/board/questboard_special02.png"] = titleWordsPng("SPECIAL QUESTS");
+    // The chapter list's message switch, the scenario board's background, and its digits.
     files["gui/quest/board/questinfo_button02.png"] = plainPng(80, 40, {30, 110, 120, 255});
     files["gui/quest/board/questinfo_button03.png"] = plainPng(80, 40, {50, 70, 110, 255});
-    files["gui/quest/board/questboard_scenario.png"] = plainPng(400, 60, {210, 170, 60, 255});
-    files["gui/quest/board/questboard_hunter.png"] = plainPng(400, 60, {40, 130, 140, 255});
     files["gui/quest/board/paper.png"] = framePng(40, 40, {235, 222, 190, 255}, {150, 110, 60, 255});
     for (const auto& [name, word] : kChapterTabs) {
         files[std::string("gui/quest/board/") + name + "_off.png"] = tabPng(word, false);
@@ -280,7 +350,7 @@ Files questBoardWindows()
         files[directory + sheet + ".bss"] = numbersheets::sheetFile(numbersheets::digits());
         files[directory + "digits.dds"] = digitsTexture();
     }
-    files["icon/quest/enm_000_000_000.png"] = plainPng(60, 60, {120, 20, 30, 255});
+    files["icon/quest/enm_000_000_000.png"] = questTargetPng();
     files["json_resource/quest_texts.json"] = questTexts().dump();
     return files;
 }
