@@ -1,7 +1,6 @@
 #include "localworld/AreaListWindows.h"
 
 #include "localworld/LayoutParts.h"
-#include "localworld/Pictures.h"
 
 #include "community/AreaList.h"
 #include "community/AreaRecord.h"
@@ -52,9 +51,6 @@ Files areaListWindows()
     Files files;
     files[jqv::AreaList::kLayoutPath] = parts + kAreaList;
     files[jqv::AreaRecord::kLayoutPath] = parts + kAreaRow;
-    // The board's title over the area's list.
-    files["gui/common_base/titlefont/community04.png"] =
-        framePng(40, 40, {30, 110, 120, 255}, {24, 36, 80, 255});
     return files;
 }
 

@@ -17,28 +17,28 @@ namespace vardel::localworld {
 
 namespace {
 
-// The board: its title and close button on top, the five list tabs under them, the shown list below.
+// The board: its title and close button on top, the five list tabs in a bar under them, the shown list
+// below. The friends' tab comes first, so that the bar chooses it as the board opens on the friends;
+// each tab's word is in its pictures.
 constexpr const char* kBoard = R"lua(
-local function tabCaption(text)
-    return { guiType = gui.kGUI_LabelTTF, text = text, fontName = "Arial", fontSize = 22 }
-end
-local function tab(name, x, caption)
-    return { guiType = gui.kGUI_Tab, name = name, position = {x, 990},
-             normal = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_off.png" },
-             highlighted = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_on.png" },
-             selected = { guiType = gui.kGUI_Image, resource = "gui/common_base/chat_tab_on.png" },
-             normalLabel = tabCaption(caption), highlightedLabel = tabCaption(caption),
-             selectedLabel = tabCaption(caption) }
+local function tab(name, picture)
+    local look = function(state)
+        return { guiType = gui.kGUI_Image, resource = "gui/community/tab_" .. picture .. "_" .. state .. ".png" }
+    end
+    return { guiType = gui.kGUI_Tab, name = name, position = {0, 0},
+             normal = look("off"), highlighted = look("on"), selected = look("on") }
 end
 function createRootWindow()
     local window = root("communityBoard", 720, 1104, {
         panel("image9Board", 20, 20, 680, 1064),
-        image("imageTitle", 360, 1060),
-        image("imageTitleName", 360, 1060),
-        label("labelTitle", 360, 1060, 32),
+        { guiType = gui.kGUI_Image, name = "imageTitle", resource = "gui/community/title_plate.png",
+          position = {350, 1050} },
+        { guiType = gui.kGUI_Image, name = "imageTitleName", resource = "gui/common_base/titlefont/community01.png",
+          position = {350, 1050} },
         button("btnEnd", 560, 1030, 120, 56, "Close"),
-        tab("tabPlatformFriend", 100, "Platform"), tab("tabFriend", 230, "Friends"), tab("tabParty", 360, "Party"),
-        tab("tabClan", 490, "Clan"), tab("tabArea", 620, "Area"),
+        { guiType = gui.kGUI_TabBar, name = "tabBarList", position = {40, 960}, contentSize = {640, 56},
+          children = { tab("tabFriend", "friends"), tab("tabParty", "party"), tab("tabClan", "clan"),
+                       tab("tabArea", "area"), tab("tabPlatformFriend", "platform") } },
         group("groupList", 0, 0),
         { guiType = gui.kGUI_Image9Slice, name = "image9InfoMessage", resource = "gui/common_base/panel.png",
           sliceSize = {400, 100}, position = {360, 550},
@@ -48,15 +48,15 @@ function createRootWindow()
 end
 )lua";
 
-// The friend list: the list of rows under the tabs, with the view switch beside it.
+// The friend list: the list of rows under the tabs, with the view switch at the right and the words of
+// the view it shows beside it.
 constexpr const char* kFriendList = R"lua(
 function createRootWindow()
     return root("friendList", 720, 960, {
-        group("groupViewState", 600, 920),
+        group("groupViewState", 400, 924, { children = { image("imageViewState", 0, 0) } }),
         button("btnChange", 540, 900, 140, 48, "View"),
         { guiType = gui.kGUI_ScrollArea, name = "scrollAreaList", position = {360, 470},
           anchor = {0.5, 0.5}, isEnabledContentSize = true, contentSize = {640, 800} },
-        image("imageViewState", 600, 920),
         scroller("scrollerList", 360, 470, 600, 800),
     })
 end
@@ -209,6 +209,28 @@ std::string platePng(int width, int height, const std::string& caption, const Rg
 
 constexpr Rgba kPlateFill{30, 110, 120, 255};
 constexpr Rgba kPlateRim{210, 170, 60, 255};
+constexpr Rgba kNavy{24, 36, 80, 255};
+
+// Words on a clear ground, laid over a plate.
+std::string wordsPng(int width, int height, const std::string& words, int scale)
+{
+    Canvas canvas(width, height);
+    paintCentredText(canvas, words, width / 2, height / 2, scale, kPlateRim, Rgba{20, 16, 30, 255});
+    return canvas.png();
+}
+
+// The board's tabs in the order of their bar, each by its pictures' name and its word.
+const std::pair<const char*, const char*> kTabs[] = {
+    {"friends", "FRIENDS"}, {"party", "PARTY"}, {"clan", "CLAN"}, {"area", "AREA"}, {"platform", "PLATFORM"}};
+
+// The board's title over each list, by its picture's name.
+const std::pair<const char*, const char*> kTitles[] = {{"community_tw", "PLATFORM FRIENDS"},
+                                                       {"community01", "FRIENDS"},
+                                                       {"community02", "PARTY"},
+                                                       {"community03", "CLAN"},
+                                                       {"community04", "AREA"}};
+// The friend list's words for each of its views, in the order of the views.
+const char* const kViewStates[] = {"ALL FRIENDS", "IN A QUEST", "FAVOURITES"};
 
 // A popup button's plate with its caption; a disabled button's cover is greyed.
 std::string popupButtonPng(const std::string& caption, bool cover)
@@ -236,6 +258,20 @@ Files communityWindows()
     files[jqv::CommunityBoard::kLayoutPath] = parts + kBoard;
     files[jqv::FriendList::kLayoutPath] = parts + kFriendList;
     files[jqv::FriendListItem::kLayoutPath] = parts + kFriendRow;
+    constexpr int kTabWidth = 128;
+    for (const auto& [name, word] : kTabs) {
+        const std::string path = std::string("gui/community/tab_") + name;
+        files[path + "_off.png"] = tabPng(word, false, kTabWidth, 2);
+        files[path + "_on.png"] = tabPng(word, true, kTabWidth, 2);
+    }
+    files["gui/community/title_plate.png"] = framePng(360, 60, kNavy, kPlateRim);
+    for (const auto& [name, words] : kTitles) {
+        files[std::string("gui/common_base/titlefont/") + name + ".png"] = wordsPng(340, 48, words, 3);
+    }
+    for (int state = 0; state < 3; ++state) {
+        files["gui/community/friend/community01_change0" + std::to_string(state + 1) + ".png"] =
+            platePng(260, 48, kViewStates[state], {25, 40, 70, 255}, kPlateRim);
+    }
     for (const auto& [name, caption] : kPopupButtons) {
         const std::string path = std::string("gui/community/detail/") + name;
         files[path + ".png"] = popupButtonPng(caption, false);

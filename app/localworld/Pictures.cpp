@@ -299,13 +299,11 @@ void addPanels(Files& files)
     files["gui/shop/band.png"] = framePng(40, 40, navy, gold);
     files["gui/shop/button.png"] = framePng(40, 40, teal, gold);
     files["gui/shop/button_off.png"] = framePng(40, 40, slate, navy);
-    // The community board's frames, rank icons and title.
+    // The community board's frames, rank icons and rows' backgrounds.
     files["gui/community/test/frame.png"] = framePng(40, 40, slate, gold);
     for (const char* path :
          {"gui/community/community01_rank1icon.png", "gui/community/community01_rank2icon.png",
-          "gui/community/community01_rank3icon.png", "gui/common_base/titlefont/community02.png",
-          "gui/community/friend/community01_change01.png", "gui/community/friend/community01_change02.png",
-          "gui/community/friend/community01_change03.png", "gui/community/community01_normal.png",
+          "gui/community/community01_rank3icon.png", "gui/community/community01_normal.png",
           "gui/community/community01_rank1base.png", "gui/community/community01_rank2base.png",
           "gui/community/community01_rank3base.png"}) {
         files[path] = framePng(40, 40, teal, navy);
@@ -351,14 +349,13 @@ std::string digitsTexture()
     return canvas.dds();
 }
 
-std::string tabPng(const std::string& word, bool selected)
+std::string tabPng(const std::string& word, bool selected, int width, int wordScale)
 {
-    constexpr int kWidth = 150;
     constexpr int kHeight = 56;
-    Canvas canvas(kWidth, kHeight);
+    Canvas canvas(width, kHeight);
     const Rgba fill = selected ? Rgba{40, 130, 140, 255} : Rgba{25, 40, 70, 255};
-    canvas.fillRect(0, 0, kWidth, kHeight, fill);
-    paintCentredText(canvas, word, kWidth / 2, kHeight / 2, 3, {240, 240, 240, 255});
+    canvas.fillRect(0, 0, width, kHeight, fill);
+    paintCentredText(canvas, word, width / 2, kHeight / 2, wordScale, {240, 240, 240, 255});
     return canvas.png();
 }
 

@@ -23,7 +23,7 @@ std::string plainPng(int width, int height, const Rgba& colour);
 // shadow; the prefix's and the suffix's frames stay clear.
 std::string digitsTexture();
 
-// A tab's picture: its word on a dark band, lit when chosen.
-std::string tabPng(const std::string& word, bool selected);
+// A tab's picture, 56 pixels high: its word on a dark band, lit when chosen.
+std::string tabPng(const std::string& word, bool selected, int width = 150, int wordScale = 3);
 
 } // namespace vardel::localworld

@@ -4,13 +4,16 @@
 #include "game/tests/community/CommunityBoardFixture.h"
 
 #include "community/CommunityBoard.h"
+#include "community/FriendList.h"
 #include "gui/Button.h"
+#include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/Tab.h"
+#include "gui/TabBar.h"
+
+#include "engine/math/Rect.h"
 
 #include <gtest/gtest.h>
-
-#include <utility>
 
 namespace {
 
@@ -35,45 +38,54 @@ protected:
         return pBoard;
     }
 
-    static void expectCentredOn(const jqv::gui::Label* pLabel, const jqv::gui::Component& plate)
+    // The component's rectangle in the space of the screen.
+    static engine::Rect screenRect(const jqv::gui::Component& component)
     {
-        ASSERT_NE(pLabel, nullptr);
-        const engine::Size& size = plate.getContentSize();
-        EXPECT_GT(size.width, 0.0f);
-        EXPECT_FLOAT_EQ(pLabel->getPosition().x, size.width / 2.0f);
-        EXPECT_FLOAT_EQ(pLabel->getPosition().y, size.height / 2.0f);
+        const engine::Size& size = component.getContentSize();
+        const engine::Vec2 lowerLeft = component.convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
+        const engine::Vec2 upperRight = component.convertToWorldSpace(engine::Vec2(size.width, size.height));
+        return {lowerLeft.x, lowerLeft.y, upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
     }
 };
 
-TEST_F(LocalWorldCommunityWindowsTest, TheBoardsCloseCaptionAndItsTabsWordsSitCentredOnTheirPlates)
+TEST_F(LocalWorldCommunityWindowsTest, TheFiveTabsShareOneBarWhichShowsTheFriendsTheBoardOpensOnAsChosen)
 {
     const engine::RefPtr<CommunityBoard> pBoard = openWorldBoard();
     ASSERT_NE(pBoard, nullptr);
 
-    auto* pClose = pBoard->getRoot()->findChildComponentByName<jqv::gui::Button>("btnEnd");
-    ASSERT_NE(pClose, nullptr);
-    ASSERT_NE(pClose->getNormalLabel(), nullptr);
-    ASSERT_NE(pClose->getNormalComponent(), nullptr);
-    EXPECT_EQ(pClose->getNormalLabel()->getText(), "Close");
-    expectCentredOn(pClose->getNormalLabel(), *pClose->getNormalComponent());
-
-    const std::pair<CommunityBoard::BoardType, const char*> tabs[] = {
-        {CommunityBoard::kBoardType_PlatformFriend, "Platform"},
-        {CommunityBoard::kBoardType_Friend, "Friends"},
-        {CommunityBoard::kBoardType_Party, "Party"},
-        {CommunityBoard::kBoardType_Clan, "Clan"},
-        {CommunityBoard::kBoardType_Area, "Area"},
-    };
-    for (const auto& [type, caption] : tabs) {
-        SCOPED_TRACE(caption);
+    jqv::gui::TabBar* pBar = pBoard->getTab(CommunityBoard::kBoardType_Friend)->getTabBar();
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->getTabCount(), 5);
+    EXPECT_EQ(pBar->getActivateTab(), pBoard->getTab(CommunityBoard::kBoardType_Friend));
+    for (const CommunityBoard::BoardType type :
+         {CommunityBoard::kBoardType_PlatformFriend, CommunityBoard::kBoardType_Friend,
+          CommunityBoard::kBoardType_Party, CommunityBoard::kBoardType_Clan,
+          CommunityBoard::kBoardType_Area}) {
+        SCOPED_TRACE(type);
         jqv::gui::Tab* pTab = pBoard->getTab(type);
-        ASSERT_NE(pTab->getOffLabel(), nullptr);
-        ASSERT_NE(pTab->getOnLabel(), nullptr);
-        EXPECT_EQ(pTab->getOffLabel()->getText(), caption);
-        EXPECT_EQ(pTab->getOnLabel()->getText(), caption);
-        expectCentredOn(pTab->getOffLabel(), *pTab);
-        expectCentredOn(pTab->getOnLabel(), *pTab);
+        EXPECT_EQ(pTab->getTabBar(), pBar);
+        EXPECT_GT(pTab->getContentSize().width, 40.0f);
+        EXPECT_NE(pTab->getOnComponent(), nullptr);
     }
+    pBoard->removeFromParent();
+}
+
+TEST_F(LocalWorldCommunityWindowsTest, TheFriendListsViewWordsStandBesideItsViewButtonAndLeaveItsWordFree)
+{
+    const engine::RefPtr<CommunityBoard> pBoard = openWorldBoard();
+    ASSERT_NE(pBoard, nullptr);
+    const jqv::gui::Component* pList = pBoard->getFriendList()->getGUIRoot();
+    ASSERT_NE(pList, nullptr);
+
+    const auto* pView = pList->findChildComponentByName<jqv::gui::Image>("imageViewState");
+    const auto* pButton = pList->findChildComponentByName<jqv::gui::Button>("btnChange");
+    ASSERT_NE(pView, nullptr);
+    ASSERT_NE(pButton, nullptr);
+    ASSERT_NE(pButton->getNormalLabel(), nullptr);
+    EXPECT_EQ(pButton->getNormalLabel()->getText(), "View");
+    const engine::Rect words = screenRect(*pView);
+    EXPECT_GT(words.size.width, 40.0f);
+    EXPECT_FALSE(words.intersectsRect(screenRect(*pButton)));
     pBoard->removeFromParent();
 }
 
