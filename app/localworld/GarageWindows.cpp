@@ -17,6 +17,7 @@
 
 #include "base/json11/Json.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,9 @@ constexpr const char* kKeeper = "gui/garage/keeper.png";
 constexpr const char* kKeeperSealed = "gui/garage/keeper_sealed.png";
 constexpr const char* kMasterKeeper = "gui/garage/master_keeper.png";
 constexpr const char* kMasterKeeperSealed = "gui/garage/master_keeper_sealed.png";
+// The keeper's picture, 200 x 220 pixels, in cells of four.
+constexpr int kKeeperCellsWide = 50;
+constexpr int kKeeperCellsHigh = 55;
 
 // The parts the windows build from: panels, pictures, labels, buttons of one colour with their
 // caption, groups, the tab bars of the four item kinds and a scroller.
@@ -321,20 +325,79 @@ std::string band(int width, int height, const std::string& word, const Rgba& fil
     return canvas.png();
 }
 
-// The keeper standing behind the counter, greyed while the garage is sealed.
+// The keeper's figure from the waist up, in cells of four pixels: grey hair and moustache, a coat of
+// the garage's colour under an apron, the hands resting on the counter, one holding the garage's key.
+Canvas keeperCells(const Rgba& coat)
+{
+    constexpr Rgba kSkin{236, 188, 150, 255};
+    constexpr Rgba kHair{190, 190, 200, 255};
+    constexpr Rgba kPupil{35, 35, 60, 255};
+    constexpr Rgba kApron{230, 220, 190, 255};
+    constexpr Rgba kKey{235, 190, 60, 255};
+    Canvas cells(kKeeperCellsWide, kKeeperCellsHigh);
+    cells.fillEllipse(25, 31, 14, 6, coat);
+    cells.fillRect(11, 31, 28, 16, coat);
+    cells.fillRect(22, 26, 6, 4, kSkin);
+    cells.fillRect(23, 28, 4, 3, {245, 245, 240, 255});
+    cells.fillRect(17, 33, 16, 14, kApron);
+    cells.fillRect(18, 28, 2, 5, kApron);
+    cells.fillRect(30, 28, 2, 5, kApron);
+    cells.fillEllipse(25, 15, 9, 10, kSkin);
+    cells.fillRect(15, 13, 2, 4, kSkin);
+    cells.fillRect(33, 13, 2, 4, kSkin);
+    cells.fillEllipse(25, 7, 9, 4, kHair);
+    cells.fillRect(16, 7, 3, 8, kHair);
+    cells.fillRect(31, 7, 3, 8, kHair);
+    for (const int x : {20, 28}) {
+        cells.fillRect(x - 1, 12, 4, 1, kHair);
+        cells.fillRect(x, 14, 2, 2, kPupil);
+    }
+    cells.fillRect(24, 16, 2, 3, {215, 160, 125, 255});
+    cells.fillRect(20, 20, 10, 2, kHair);
+    cells.fillRect(9, 41, 12, 5, coat);
+    cells.fillRect(29, 41, 12, 5, coat);
+    cells.fillRect(18, 41, 5, 5, kSkin);
+    cells.fillRect(27, 41, 5, 5, kSkin);
+    cells.fillRect(32, 36, 2, 6, kKey);
+    cells.fillRect(31, 34, 4, 3, kKey);
+    cells.outline(-70);
+    return cells;
+}
+
+// The keeper standing behind the counter, with the word on the counter's plate; greyed and marked
+// closed while the garage is sealed.
 std::string keeper(const Rgba& coat, bool sealed)
 {
-    const auto tone = [sealed](const Rgba& colour) {
-        const int grey = (colour[0] + colour[1] + colour[2]) / 3;
-        return sealed ? Rgba{static_cast<std::uint8_t>(grey), static_cast<std::uint8_t>(grey),
-                             static_cast<std::uint8_t>(grey), 255}
-                      : colour;
-    };
-    Canvas canvas(200, 220);
-    canvas.fillCircle(100, 50, 34, tone({235, 200, 160, 255}));
-    canvas.fillRect(60, 86, 80, 90, tone(coat));
-    canvas.fillRect(20, 170, 160, 40, tone({120, 80, 40, 255}));
-    paintCentredText(canvas, sealed ? "CLOSED" : "KEEPER", 100, 190, 2, {250, 240, 200, 255});
+    constexpr int kCell = 4;
+    constexpr int kCounterTop = 184;
+    constexpr Rgba kWood{120, 80, 40, 255};
+    const Canvas cells = keeperCells(coat);
+    Canvas canvas(kKeeperCellsWide * kCell, kKeeperCellsHigh * kCell);
+    for (int y = 0; y < kKeeperCellsHigh; ++y) {
+        for (int x = 0; x < kKeeperCellsWide; ++x) {
+            const Rgba colour = cells.at(x, y);
+            if (colour[3] != 0) {
+                canvas.fillRect(x * kCell, y * kCell, kCell, kCell, colour);
+            }
+        }
+    }
+    canvas.fillRect(0, kCounterTop, canvas.width(), canvas.height() - kCounterTop, kWood);
+    canvas.fillRect(0, kCounterTop, canvas.width(), 6, shaded(kWood, 40));
+    for (int y = kCounterTop + 14; y < canvas.height(); y += 12) {
+        canvas.fillRect(0, y, canvas.width(), 2, shaded(kWood, -30));
+    }
+    canvas.fillRect(44, kCounterTop + 8, 112, 26, {210, 170, 60, 255});
+    canvas.fillRect(47, kCounterTop + 11, 106, 20, {24, 36, 80, 255});
+    paintCentredText(canvas, sealed ? "CLOSED" : "KEEPER", 100, kCounterTop + 21, 2, {250, 240, 200, 255});
+    if (sealed) {
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                const Rgba colour = canvas.at(x, y);
+                const auto grey = static_cast<std::uint8_t>((colour[0] + colour[1] + colour[2]) / 4);
+                canvas.set(x, y, {grey, grey, grey, colour[3]});
+            }
+        }
+    }
     return canvas.png();
 }
 
