@@ -7,6 +7,7 @@
 #include "chat_window/ChannelTab.h"
 #include "chat_window/ChatWindow.h"
 
+#include <cstdint>
 #include <string>
 
 namespace vardel::localworld {
@@ -50,6 +51,28 @@ std::string arrowPng(bool both)
     return canvas.png();
 }
 
+// The tab strip's backing, the screen's width: from the gold edge above the window down to the chosen
+// tab's foot, then fading out, so that the log's rows pass under the strip out of sight.
+std::string tabStripPng()
+{
+    using jqv::chat::ChatWindow;
+    constexpr int kWidth = 720;
+    constexpr int kEdge = 4;
+    constexpr int kFade = 12;
+    constexpr float kTabsTop = ChatWindow::kTabBarHeight / 2.0f - ChatWindow::kTabBarTop;
+    constexpr int kSolid =
+        static_cast<int>(-ChatWindow::kBaseImageTop + ChannelTab::kActiveHeight - kTabsTop);
+    constexpr Rgba kBacking{16, 24, 54, 240};
+    Canvas canvas(kWidth, kSolid + kFade);
+    canvas.fillRect(0, 0, kWidth, kEdge, kGold);
+    canvas.fillRect(0, kEdge, kWidth, kSolid - kEdge, kBacking);
+    for (int row = 0; row < kFade; ++row) {
+        const auto alpha = static_cast<std::uint8_t>(kBacking[3] * (kFade - row) / (kFade + 1));
+        canvas.fillRect(0, kSolid + row, kWidth, 1, {kBacking[0], kBacking[1], kBacking[2], alpha});
+    }
+    return canvas.png();
+}
+
 struct TabWord {
     ChannelTab::Type type;
     const char* word;
@@ -71,7 +94,7 @@ Files chatPictures()
         files[ChannelTab::getTextFilePath(tab.type, ChannelTab::kState_Normal)] =
             wordPng(tab.word, kUnlitInk);
     }
-    files[jqv::chat::ChatWindow::kBaseImagePath] = plainPng(720, 4, kGold);
+    files[jqv::chat::ChatWindow::kBaseImagePath] = tabStripPng();
     files[jqv::chat::ChatWindow::kResizeButtonPath] = framePng(44, 44, kNavy, kGold);
     files[jqv::chat::ChatWindow::kArrowPath] = arrowPng(false);
     files[jqv::chat::ChatWindow::kArrowRememberedPath] = arrowPng(true);
