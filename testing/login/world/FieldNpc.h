@@ -12,8 +12,9 @@ class LocalLoginWorld;
 // and the dialogue's answer closes the window. It may be talked to any number of times.
 class FieldNpc : public GameAnswers {
 public:
-    // A little to the right of the first tile's centre, where the character stands, within talking range.
-    static constexpr FieldFigure kKeeper{900, "Keeper Ardo", 111.1127f, -31.1127f};
+    // To the right of the first tile's centre, where the character stands: within talking range, and
+    // far enough that neither name over the two heads crosses the other's figure.
+    static constexpr FieldFigure kKeeper{900, "Keeper Ardo", 211.1127f, -31.1127f};
     static constexpr const char* kGreeting = "Welcome to Vardel, hunter.";
 
     explicit FieldNpc(const LocalLoginWorld& world) : m_world(world) {}
