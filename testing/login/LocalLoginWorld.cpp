@@ -15,6 +15,7 @@ namespace {
 constexpr std::uint32_t kAccountLoginRequest = 0x98edd89c;
 constexpr std::uint32_t kAccountLoginResponse = 0x83d6a3b7;
 constexpr std::uint32_t kCharacterList = 0xc2b72018;
+constexpr std::uint32_t kLockedServerInfo = 0xe9848146;
 constexpr std::uint32_t kCharacterLoginRequest = 0x24f8b2ea;
 constexpr std::uint32_t kCharacterLoginResponse = 0x19aac5fc;
 constexpr std::uint32_t kCharacterCreateRequest = 0x1e6bde29;
@@ -192,11 +193,15 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
 {
     GameProcedureReader reader(unit.payload);
     if (reader.procedureId() == kAccountLoginRequest) {
-        answerAccountLogin(peer);
+        if (!isMuted(LoginAnswer::AccountLogin)) {
+            answerAccountLogin(peer);
+        }
     } else if (reader.procedureId() == kCharacterLoginRequest) {
         const int high = reader.i32();
         const int low = reader.i32();
-        answerCharacterLogin(peer, high, low);
+        if (!isMuted(LoginAnswer::CharacterLogin)) {
+            answerCharacterLogin(peer, high, low);
+        }
     } else if (reader.procedureId() == kCharacterCreateRequest) {
         const int slot = reader.i32();
         // Later account logins list the character made.
@@ -248,6 +253,10 @@ void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)
     const int result = m_accountLoginResult;
     const std::string key = deviceToken();
     const std::string token = key.empty() || result != 1 ? std::string() : encipher(kSessionToken, key);
+    if (const int lockedPort = m_lockedServerPort; lockedPort != 0) {
+        sendLockedServerInfo(peer, token, lockedPort);
+        return;
+    }
     peer.sendGameProcedure(GameProcedureWriter(kAccountLoginResponse)
                                .i32(result)
                                .text("")
@@ -255,7 +264,7 @@ void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)
                                .raw(token)
                                .i32(nowSeconds() + 3600)
                                .bytes());
-    if (result != 1) {
+    if (result != 1 || isMuted(LoginAnswer::CharacterList)) {
         return;
     }
     // Later logins list the characters the other way round, so a relogin must pick its own.
@@ -272,6 +281,19 @@ void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)
         list.i32(cuid == kFirstCharacter ? 0 : 1).i32(0).i32(cuid).i32(0).i32(0).i32(0);
     }
     peer.sendGameProcedure(list.bytes());
+}
+
+void LocalLoginWorld::sendLockedServerInfo(ScriptedPeer& peer, const std::string& token, int port)
+{
+    peer.sendGameProcedure(GameProcedureWriter(kLockedServerInfo)
+                               .text("127.0.0.1")
+                               .i32(port)
+                               .i32(kReauthCodeHigh)
+                               .i32(kReauthCodeLow)
+                               .u32(static_cast<std::uint32_t>(token.size()))
+                               .raw(token)
+                               .i32(nowSeconds() + 3600)
+                               .bytes());
 }
 
 void LocalLoginWorld::answerCharacterLogin(ScriptedPeer& peer, int high, int low)

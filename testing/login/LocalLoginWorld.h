@@ -32,6 +32,12 @@ public:
     static constexpr const char* kRevCode = "CODE123";
     static constexpr int kFirstCharacter = 101;
     static constexpr int kSecondCharacter = 202;
+    // The reauthentication code of the locked server's redirect.
+    static constexpr int kReauthCodeHigh = 3;
+    static constexpr int kReauthCodeLow = -4;
+
+    // The game server's answers to a login, in their order.
+    enum class LoginAnswer { AccountLogin, CharacterList, CharacterLogin };
 
     LocalLoginWorld();
 
@@ -62,6 +68,12 @@ public:
     void setFieldWarp(int areaID, const std::string& mapFileID);
     // The field's name that later warps into the area give; "field" unless set.
     void setFieldName(const std::string& name);
+    // From that answer of every later login on, the game server answers nothing more of it, as a server
+    // that takes the connection and then stays mute; it still answers the pings.
+    void muteFrom(LoginAnswer answer) { m_firstMutedAnswer = static_cast<int>(answer); }
+    // Every later account login is answered with the redirect to a locked server at that port of
+    // 127.0.0.1, with a new secure session token.
+    void redirectToLockedServer(int port) { m_lockedServerPort = port; }
     // Later account logins list no character, as for an account that has not made one yet.
     void setWithoutCharacters(bool without) { m_withoutCharacters = without; }
     // The look the character is given at its login and when it appears on the field; without one it
@@ -97,6 +109,8 @@ public:
 private:
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
     void answerAccountLogin(ScriptedPeer& peer);
+    void sendLockedServerInfo(ScriptedPeer& peer, const std::string& token, int port);
+    bool isMuted(LoginAnswer answer) const { return m_firstMutedAnswer <= static_cast<int>(answer); }
     void answerCharacterLogin(ScriptedPeer& peer, int high, int low);
     // Puts the character that logged in on the field's first tile, as the server does once the client
     // has finished its warp.
@@ -121,6 +135,10 @@ private:
     std::atomic<int> m_characterHigh{0};
     std::atomic<int> m_characterLow{0};
     std::atomic<int> m_accountLoginResult{1};
+    // Past the last answer: every answer is given.
+    std::atomic<int> m_firstMutedAnswer{static_cast<int>(LoginAnswer::CharacterLogin) + 1};
+    // 0 for no redirect.
+    std::atomic<int> m_lockedServerPort{0};
     std::atomic<int> m_fieldAreaID{0};
     std::string m_fieldMapFileID;
     std::string m_fieldName = "field";

@@ -19,7 +19,7 @@ NetworkListenerForReauth::NetworkListenerForReauth(NetworkManager& manager, std:
 void NetworkListenerForReauth::handleOpened(tavol::Connection& connection)
 {
     NetworkListener::handleOpened(connection);
-    m_manager.close();
+    m_manager.replacePrimarySession();
     m_manager.setLastLoginInfo(m_accountToken, m_sessionToken);
     m_pContract->C_GMCL_ACCOUNT_REAUTH_REQ(m_accountToken.c_str(),
                                            GmClProto::t_ReauthCode(m_reauthCodeHigh, m_reauthCodeLow));

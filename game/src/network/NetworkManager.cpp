@@ -242,9 +242,13 @@ bool NetworkManager::accountLogin(const std::string& host, int port, const std::
 bool NetworkManager::accountReauth(const std::string& host, int port, const std::string& accountToken,
                                    const std::string& sessionToken, const GmClProto::t_ReauthCode& reauthCode)
 {
-    return connect(host, port,
-                   std::make_unique<NetworkListenerForReauth>(*this, accountToken, sessionToken,
-                                                              reauthCode.high, reauthCode.low));
+    if (!connect(host, port,
+                 std::make_unique<NetworkListenerForReauth>(*this, accountToken, sessionToken,
+                                                            reauthCode.high, reauthCode.low))) {
+        return false;
+    }
+    awaitReauthAnswer();
+    return true;
 }
 
 bool NetworkManager::switchConnection(const std::string& host, int port, int warpIdHigh, int warpIdLow)
@@ -254,20 +258,34 @@ bool NetworkManager::switchConnection(const std::string& host, int port, int war
 
 bool NetworkManager::close()
 {
-    if (!m_primarySession.pContract) {
-        return true;
+    if (tavol::Connection* pConnection = closablePrimaryConnection()) {
+        cancelAnswerWaits();
+        closePrimary(*pConnection);
     }
-    tavol::Connection* pConnection = m_primarySession.pContract->getConnection();
-    if (!pConnection || pConnection->isClosing()) {
-        return true;
+    return true;
+}
+
+void NetworkManager::replacePrimarySession()
+{
+    if (tavol::Connection* pConnection = closablePrimaryConnection()) {
+        closePrimary(*pConnection);
     }
-    pConnection->close();
-    cancelAnswerWaits();
+}
+
+tavol::Connection* NetworkManager::closablePrimaryConnection() const
+{
+    tavol::Connection* pConnection =
+        m_primarySession.pContract ? m_primarySession.pContract->getConnection() : nullptr;
+    return pConnection && !pConnection->isClosing() ? pConnection : nullptr;
+}
+
+void NetworkManager::closePrimary(tavol::Connection& connection)
+{
+    connection.close();
     m_disconnected();
     clearLoginRecord();
     m_idle = true;
     releaseKeptMessages();
-    return true;
 }
 
 bool NetworkManager::monitorSessions()
@@ -370,10 +388,27 @@ void NetworkManager::disconnectedFromServer()
 
 void NetworkManager::awaitAccountLoginAnswer()
 {
-    // A fresh login is the entrance scenes' to wait for; relogins are counted until one is answered.
-    if (m_reloginCount > 0) {
-        m_accountLoginAnswer.sent([this] { dropSessionsAsLost(); });
+    if (!isLoginWaiting()) {
+        return;
     }
+    rpc::AwaitedAnswer& answer = m_reloginCount > 0 ? m_reloginAnswer : m_accountLoginAnswer;
+    answer.sent([this] { dropSessionsAsLost(); });
+}
+
+// The locked server's redirect answers the account login; from now on the reauthentication is awaited,
+// through the connecting and on the new connection.
+void NetworkManager::awaitReauthAnswer()
+{
+    m_accountLoginAnswer.cancel();
+    m_reloginAnswer.cancel();
+    if (isLoginWaiting()) {
+        m_reauthAnswer.sent([this] { dropSessionsAsLost(); });
+    }
+}
+
+bool NetworkManager::isLoginWaiting() const
+{
+    return m_reloginCount > 0 || FeaturePorts::get<LoginPort>().isLoginExecuting();
 }
 
 void NetworkManager::awaitZoneInAnswer()
@@ -384,7 +419,8 @@ void NetworkManager::awaitZoneInAnswer()
 void NetworkManager::accountLoginAnswered()
 {
     m_accountLoginAnswer.answered();
-    m_reloginCount = 0;
+    m_reloginAnswer.answered();
+    m_reauthAnswer.answered();
 }
 
 void NetworkManager::zoneInAnswered()
@@ -392,7 +428,11 @@ void NetworkManager::zoneInAnswered()
     m_zoneInAnswer.answered();
 }
 
-// The login record and the idle flag stay, so the sessions' end counts as a lost connection.
+void NetworkManager::resetReloginCount()
+{
+    m_reloginCount = 0;
+}
+
 void NetworkManager::dropSessionsAsLost()
 {
     for (const Session* pSession : {&m_primarySession, &m_secondarySession}) {
@@ -406,6 +446,8 @@ void NetworkManager::dropSessionsAsLost()
 void NetworkManager::cancelAnswerWaits()
 {
     m_accountLoginAnswer.cancel();
+    m_reloginAnswer.cancel();
+    m_reauthAnswer.cancel();
     m_zoneInAnswer.cancel();
 }
 

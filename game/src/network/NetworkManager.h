@@ -37,7 +37,7 @@ class NetworkListener;
 // The owner of the game-server connections: starts the core library's engine and network service,
 // keeps a primary session (every request goes on it) and at most one secondary session being
 // connected, pumps the core library once per frame, and when the last session is lost starts the
-// login flow again, in its relogin behaviour at most twice before an account login is answered.
+// login flow again, in its relogin behaviour at most twice before a character login is answered.
 // Main thread only, except `postConnectionEvent`.
 class NetworkManager : public engine::Ref {
 public:
@@ -92,13 +92,23 @@ public:
     void disconnectedFromServer();
 
     // A server that takes the connection and never answers its first request would hold the player
-    // for ever: a relogin's account login and a zone-in are answered within a deadline, or every
-    // session is dropped and the next update reports the loss as any lost connection.
+    // for ever: an account login that a login run waits for, its reauthentication at a locked server
+    // and a zone-in are answered within a deadline, or every session is dropped as lost.
     void awaitAccountLoginAnswer();
     void awaitZoneInAnswer();
-    // An account login's answer also ends the count of relogins in a row.
+    // The answer of the account login or of its reauthentication.
     void accountLoginAnswered();
     void zoneInAnswered();
+    // At a character login's answer and where the game ends. Only a login that reaches the character
+    // ends the relogins in a row: a server that answers the account login and then stays mute must
+    // not make them endless. After the game's end the next login is a fresh one.
+    void resetReloginCount();
+    // Closes every session with the login record and the idle flag kept, so that the next update
+    // reports the loss as any lost connection: the end of an answer's wait.
+    void dropSessionsAsLost();
+    // As `close`, for the reauthentication's connection that takes the primary one's place: its
+    // answer stays awaited.
+    void replacePrimarySession();
 
     // Retains the message until the manager goes; the field scene looks through them.
     void keepMessage(NetworkObject* pMessage);
@@ -132,7 +142,12 @@ private:
     void runConnectionEvents();
     void clearLoginRecord();
     void releaseKeptMessages();
-    void dropSessionsAsLost();
+    // The primary connection when it is open and not closing yet, else null.
+    tavol::Connection* closablePrimaryConnection() const;
+    void closePrimary(tavol::Connection& connection);
+    // A connection that no login run waits on has nobody to tell of a missed answer.
+    bool isLoginWaiting() const;
+    void awaitReauthAnswer();
     void cancelAnswerWaits();
 
     bool m_initialized = false;
@@ -147,7 +162,10 @@ private:
     bool m_idle = true;
     unsigned m_reloginCount = 0;
     rpc::AwaitedAnswer m_accountLoginAnswer{log::Network,
-                                            "NetworkManager: the relogin's account login was not answered"};
+                                            "NetworkManager: the account login was not answered"};
+    rpc::AwaitedAnswer m_reloginAnswer{log::Network,
+                                       "NetworkManager: the relogin's account login was not answered"};
+    rpc::AwaitedAnswer m_reauthAnswer{log::Network, "NetworkManager: the reauthentication was not answered"};
     rpc::AwaitedAnswer m_zoneInAnswer{log::Network, "NetworkManager: the zone-in was not answered"};
     std::vector<engine::RefPtr<NetworkObject>> m_keptMessages;
     DisconnectedDelegate m_disconnected;

@@ -217,6 +217,7 @@ void NetworkSession::C_GMCL_CHAR_LOGIN_REQ_Response(::GmClProto::e_GmClCharLogin
     RpcCharLoginReq_Response* pMessage = RpcCharLoginReq_Response::create();
     pMessage->result = result;
     pMessage->cuid = cuid;
+    NetworkManager::getInstance()->resetReloginCount();
     dispatch(ReceiveEventType::C_GMCL_CHAR_LOGIN_REQ_Response, pMessage);
 }
 

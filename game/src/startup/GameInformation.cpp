@@ -195,6 +195,7 @@ void GameInformation::endGame()
     // sets the handler up again.
     patcher::Patcher::setup(nullptr);
     NetworkManager::getInstance()->close();
+    NetworkManager::getInstance()->resetReloginCount();
     if (s_startedGame) {
         terminateGameComponents();
     }

@@ -9,6 +9,8 @@
 #include "gui/port/HudMetricsPort.h"
 #include "hud/HudMetrics.h"
 #include "network/LoginServices.h"
+#include "network/login/NetworkLoginPort.h"
+#include "network/port/LoginPort.h"
 #include "network/port/OwnPort.h"
 #include "startup/adapters/entrance/EntranceAccountLoginScene.h"
 #include "startup/adapters/network/NetworkLoginServices.h"
@@ -101,6 +103,9 @@ protected:
     testkit::ScopedPort<jqv::LoginServices> m_loginServices{std::make_unique<jqv::NetworkLoginServices>()};
     testkit::ScopedPort<jqv::AccountLoginScenePort> m_accountLogin{
         std::make_unique<jqv::EntranceAccountLoginScene>()};
+    // As the platform's activity installs it: the account login's connection asks whether a login run
+    // waits for its answer.
+    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<jqv::login::NetworkLoginPort>()};
 };
 
 TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndTheCharacterCreationToTheLogin)

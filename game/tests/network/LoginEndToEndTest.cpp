@@ -14,6 +14,7 @@
 #include "network/port/PlatformPort.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/loop/Director.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/UserDefaults.h"
@@ -31,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,10 +52,14 @@ constexpr std::uint32_t kSyncTimerResponse = 0xe3525e59;
 constexpr std::uint32_t kPingResponse = 0x0e837802;
 constexpr std::uint32_t kWarp = 0xbb281483;
 constexpr std::uint32_t kZoneIn = 0x264f15d2;
+constexpr std::uint32_t kReauth = 0xd3bf8ddf;
 constexpr int kWarpReasonNormal = 1;
-// What a server that takes the connection and then stays silent may cost the player, in frames of the
-// manual clock: the answer's deadline, once for every try, and the login flow's own steps.
-constexpr int kFramesPerSilentTry = 20 * 60;
+// A silent server's wait runs in coarse frames of the manual clock: each frame's pump sleeps in real
+// time, and the answers' deadlines only count the clock.
+constexpr double kCoarseFrame = 0.25;
+// What a server that takes the connection and then stays silent may cost the player, in coarse frames:
+// the answer's deadline, once for every try, and the login flow's own steps.
+constexpr int kFramesPerSilentTry = static_cast<int>(30 / kCoarseFrame);
 const std::chrono::milliseconds kSilentTryDeadline(30000);
 
 class LocalPlatform : public jqv::PlatformPort {
@@ -138,7 +145,11 @@ protected:
     // Within `tries` answer deadlines of a silent server.
     bool runSilentTries(int tries, const std::function<bool()>& done)
     {
-        return harness.runUntil(done, tries * kFramesPerSilentTry, tries * kSilentTryDeadline);
+        engine::Director& director = engine::Director::getInstance();
+        director.setAnimationInterval(kCoarseFrame);
+        const bool met = harness.runUntil(done, tries * kFramesPerSilentTry, tries * kSilentTryDeadline);
+        director.setAnimationInterval(engine::Director::kDefaultAnimationInterval);
+        return met;
     }
     std::vector<std::string> received(std::uint32_t id) const
     {
@@ -308,6 +319,93 @@ TEST_F(LoginEndToEndTest, AZoneInThatIsNeverAnsweredEndsInARelogin)
     EXPECT_EQ(screens.popUps, std::vector<std::string>{jqv::login::getMessageKey(0)});
     EXPECT_EQ(zone.receivedGameProcedures(kAccountLogin).size(), 0u);
 }
+
+// A server that takes the login and then stays mute, from one answer on or at the locked server it
+// redirects to, in a fresh login or in the relogins after a loss in the game. (The relogin's own
+// account login: TwoReloginsThatAreNeverAnsweredEndTheSession.)
+struct MuteCase {
+    const char* name;
+    // None: the account login is redirected to a locked server that never answers the reauthentication.
+    std::optional<LocalLoginWorld::LoginAnswer> mutedFrom;
+    bool relogin;
+    const char* missedLine;
+};
+
+void PrintTo(const MuteCase& mute, std::ostream* pOut)
+{
+    *pOut << mute.name;
+}
+
+class MuteServerTest : public LoginEndToEndTest, public ::testing::WithParamInterface<MuteCase> {};
+
+// At every deadline the lost connection's path tells the player: a fresh login ends at once with the
+// exit pop-up, relogins twice in a row end with it. Nothing stored is lost on the way.
+TEST_P(MuteServerTest, EveryDeadlineEndsInTheLostConnectionsPath)
+{
+    const MuteCase& mute = GetParam();
+    testkit::ScriptedPeer locked;
+    if (mute.relogin) {
+        ASSERT_TRUE(testkit::startFreshLogin());
+        ASSERT_TRUE(loggedIn(1));
+        screens.popUps.clear();
+    }
+    const int worldId = jqv::authentication::GetSavedWorldID();
+    if (mute.mutedFrom) {
+        world.muteFrom(*mute.mutedFrom);
+    } else {
+        world.redirectToLockedServer(locked.port());
+    }
+    if (mute.relogin) {
+        world.game().closeClient();
+    } else {
+        ASSERT_TRUE(testkit::startFreshLogin());
+    }
+    const std::string exitText = jqv::login::getMessageKey(2);
+    const int tries = mute.relogin ? 2 : 1;
+    ASSERT_TRUE(runSilentTries(tries, [&] {
+        return !screens.popUps.empty() && screens.popUps.back() == exitText && !jqv::login::isExecuting();
+    }));
+
+    EXPECT_EQ(log.count(std::string(mute.missedLine) + " after 15 s"), tries);
+    // In a relogin, the loss in the game and the two deadlines; each of the first two starts a relogin.
+    const int losses = mute.relogin ? 3 : 1;
+    EXPECT_EQ(log.count("Network Alert Info : Disconnected from server -------------"), losses);
+    std::vector<std::string> told(losses - 1, jqv::login::getMessageKey(0));
+    told.push_back(exitText);
+    EXPECT_EQ(screens.popUps, told);
+    EXPECT_EQ(NetworkManager::getInstance()->getReloginCount(), 0u);
+    EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
+    const std::string reauth = GameProcedureWriter(kReauth)
+                                   .text(LocalLoginWorld::kAccountToken)
+                                   .i32(LocalLoginWorld::kReauthCodeHigh)
+                                   .i32(LocalLoginWorld::kReauthCodeLow)
+                                   .bytes();
+    EXPECT_EQ(locked.receivedGameProcedures(kReauth),
+              std::vector<std::string>(mute.mutedFrom ? 0 : tries, reauth));
+    EXPECT_EQ(jqv::authentication::GetSavedAccountToken(), LocalLoginWorld::kAccountToken);
+    EXPECT_EQ(jqv::authentication::GetSavedDeviceToken(), world.deviceToken());
+    EXPECT_EQ(jqv::authentication::GetSavedWorldID(), worldId);
+}
+
+using Answer = LocalLoginWorld::LoginAnswer;
+
+INSTANTIATE_TEST_SUITE_P(
+    FreshOrInARelogin, MuteServerTest,
+    ::testing::Values(MuteCase{"FreshAccountLogin", Answer::AccountLogin, false,
+                               "NetworkManager: the account login was not answered"},
+                      MuteCase{"FreshCharacterList", Answer::CharacterList, false,
+                               "AuthenticationBehavior: the character list was not sent"},
+                      MuteCase{"FreshCharacterLogin", Answer::CharacterLogin, false,
+                               "AuthenticationBehavior: the character login was not answered"},
+                      MuteCase{"FreshReauthentication", std::nullopt, false,
+                               "NetworkManager: the reauthentication was not answered"},
+                      MuteCase{"ReloginCharacterList", Answer::CharacterList, true,
+                               "AuthenticationBehavior: the character list was not sent"},
+                      MuteCase{"ReloginCharacterLogin", Answer::CharacterLogin, true,
+                               "AuthenticationBehavior: the character login was not answered"},
+                      MuteCase{"ReloginReauthentication", std::nullopt, true,
+                               "NetworkManager: the reauthentication was not answered"}),
+    [](const ::testing::TestParamInfo<MuteCase>& info) { return std::string(info.param.name); });
 
 // A server that refuses every session token is asked for one renewal, then the login ends.
 TEST_F(LoginEndToEndTest, ASessionTokenRefusedAgainEndsTheLoginAfterOneRenewal)

@@ -45,6 +45,9 @@ using testkit::ScriptedPeer;
 const std::chrono::milliseconds kDeadline(10000);
 const uint32_t kAccountLoginId = 0x98edd89c;
 const uint32_t kAccountLoginResponseId = 0x83d6a3b7;
+const uint32_t kCharacterLoginResponseId = 0x19aac5fc;
+const uint32_t kPingId = 0x0a78d721;
+const uint32_t kPingResponseId = 0x0e837802;
 const uint32_t kReauthId = 0xd3bf8ddf;
 const uint32_t kZoneinId = 0x264f15d2;
 
@@ -194,8 +197,9 @@ TEST_F(NetworkManagerTest, InGameTwoReloginsInARowThenTheExit)
     EXPECT_EQ(login.forceStops, 3);
 }
 
-// A server that takes the connection and never answers the login must not make the relogins endless.
-TEST_F(NetworkManagerTest, OnlyAnAnsweredAccountLoginResetsTheReloginCount)
+// A server that takes the connection and never answers the login, or answers the account login and
+// never the character's, must not make the relogins endless.
+TEST_F(NetworkManagerTest, OnlyAnAnsweredCharacterLoginResetsTheReloginCount)
 {
     login.startedGame = true;
     ASSERT_TRUE(manager->accountLogin("127.0.0.1", testkit::closedLoopbackPort(), "A1", "S1"));
@@ -207,8 +211,15 @@ TEST_F(NetworkManagerTest, OnlyAnAnsweredAccountLoginResetsTheReloginCount)
     runFrames(10);
     EXPECT_EQ(manager->getReloginCount(), 1u);
 
+    // A ping behind the account login's answer: once it is answered, so is the login.
+    jqv::GameTimer::initialize();
     peer.sendGameProcedure(
         GameProcedureWriter(kAccountLoginResponseId).i32(1).text("").u32(0).i32(0).bytes());
+    peer.sendGameProcedure(GameProcedureWriter(kPingId).i32(7).i32(9).bytes());
+    ASSERT_TRUE(runUntil([&] { return !peer.receivedGameProcedures(kPingResponseId).empty(); }));
+    jqv::GameTimer::terminate();
+    EXPECT_EQ(manager->getReloginCount(), 1u);
+    peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponseId).i32(1).i32(0).i32(101).bytes());
     ASSERT_TRUE(runUntil([&] { return manager->getReloginCount() == 0; }));
     // The relogin's login was answered in time: its deadline drops nothing.
     harness.runFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds + 1.0);

@@ -143,6 +143,13 @@ void AuthenticationBehavior::onDropped()
 {
     Behavior::onDropped();
     unregisterListeners();
+    cancelAnswerWaits();
+}
+
+void AuthenticationBehavior::cancelAnswerWaits()
+{
+    m_characterList.cancel();
+    m_characterLoginAnswer.cancel();
 }
 
 void AuthenticationBehavior::failWithText(int textKind)
@@ -165,7 +172,9 @@ void AuthenticationBehavior::onAuthComplete(engine::Ref*)
     log::push(log::Network, log::Information, "AuthenticationBehavior::onAuthComplete");
     if (!NetworkManager::getGmCl()) {
         failSilently();
+        return;
     }
+    m_characterList.sent([] { NetworkManager::getInstance()->dropSessionsAsLost(); });
 }
 
 void AuthenticationBehavior::onAuthError(engine::Ref* pCapsule)
@@ -197,6 +206,7 @@ void AuthenticationBehavior::onReceiveCharacterList(NetworkObject* pObject)
         return;
     }
     log::push(log::Network, log::Information, "AuthenticationBehavior::onReceiveCharacterList");
+    m_characterList.answered();
     auto* pList = dynamic_cast<RpcCharList*>(pObject);
     if (!pList || !NetworkManager::getGmCl()) {
         log::push(log::Network, log::Error,
@@ -253,6 +263,7 @@ void AuthenticationBehavior::requestCharacterLogin()
     }
     log::push(log::Network, log::Information, "AuthenticationBehavior::requestCharacterLogin");
     pSession->C_GMCL_CHAR_LOGIN_REQ(pChosen->cuid);
+    m_characterLoginAnswer.sent([] { NetworkManager::getInstance()->dropSessionsAsLost(); });
 }
 
 void AuthenticationBehavior::onReceiveCharacterLoginResponse(RpcCharLoginReq_Response* pAnswer)
@@ -261,6 +272,7 @@ void AuthenticationBehavior::onReceiveCharacterLoginResponse(RpcCharLoginReq_Res
         return;
     }
     log::push(log::Network, log::Information, "AuthenticationBehavior::onReceiveCharacterLoginResponse");
+    m_characterLoginAnswer.answered();
     if (!pAnswer) {
         failWithText(kLoginGeneral);
         return;
@@ -329,6 +341,7 @@ void AuthenticationBehavior::requestCharacterDetail(const GmClProto::t_CUID& cui
 void AuthenticationBehavior::onExit(const std::shared_ptr<Context>& pContext)
 {
     ++pContext->authenticationAttempts;
+    cancelAnswerWaits();
     std::shared_ptr<Executor> pRunning = executor();
     if (!pRunning) {
         return;

@@ -4,6 +4,7 @@
 #include "network/authentication/Authentication.h"
 #include "network/login/Behavior.h"
 #include "network/login/CharacterInfo.h"
+#include "network/rpc/AwaitedAnswer.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +23,8 @@ class RpcCharLoginReq_Response;
 namespace jqv::login {
 
 // The last step of a login: has authentication log the account in, waits for the character list,
-// logs in the chosen character (or the one created first) and starts the game session's upkeep.
+// logs in the chosen character (or the one created first) and starts the game session's upkeep. The
+// list and the character login's answer come within a deadline, or the sessions are dropped as lost.
 class AuthenticationBehavior : public Behavior {
 public:
     void onEnter(const std::shared_ptr<Context>& pContext) override;
@@ -50,6 +52,7 @@ private:
     void failSilently();
     void startGameSession(const GmClProto::t_CUID& cuid);
     void requestCharacterDetail(const GmClProto::t_CUID& cuid);
+    void cancelAnswerWaits();
 
     std::shared_ptr<Context> m_pContext;
     std::vector<authentication::EventListener> m_authRegistrations;
@@ -57,6 +60,10 @@ private:
     std::shared_ptr<CharacterInfoList> m_pCharacters;
     // Distinct targets for the three receive kinds.
     char m_targets[3] = {};
+    rpc::AwaitedAnswer m_characterList{log::Network,
+                                       "AuthenticationBehavior: the character list was not sent"};
+    rpc::AwaitedAnswer m_characterLoginAnswer{log::Network,
+                                              "AuthenticationBehavior: the character login was not answered"};
 };
 
 // The 64-bit value high × 2^32 + low in decimal.

@@ -3,7 +3,8 @@
 // scene streams the fixture map's area and the field scene runs with the own character on it; a quest
 // the server starts as the character arrives warps on to the field that reports the quest ready. Then
 // the server goes away: in the field the login flow logs in again, during the loading with the world
-// gone it returns to the title.
+// gone it returns to the title. A server that takes the login and then stays mute is told at a
+// deadline, and the way leads back to the title too.
 #include "../../quest/QuestTestMessages.h"
 #include "../EntranceEndToEndFixture.h"
 
@@ -24,7 +25,10 @@
 #include "hud/NotifyWindow.h"
 #include "hud/PopUpWindow.h"
 #include "network/LoginServices.h"
+#include "network/NetworkManager.h"
+#include "network/authentication/Authentication.h"
 #include "network/login/Login.h"
+#include "network/login/MessageText.h"
 #include "network/login/NetworkLoginPort.h"
 #include "network/port/GameSessionPort.h"
 #include "network/port/LoginPort.h"
@@ -54,6 +58,7 @@
 #include "startup/adapters/scene/SceneShopArrival.h"
 #include "system/input/KeypadEventDispatcher.h"
 
+#include "engine/loop/Director.h"
 #include "game/testing/field/FieldMapFixture.h"
 #include "game/testing/scene/SharedViewScaleReset.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -67,6 +72,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -516,11 +522,85 @@ TEST_P(LossDuringTheLoadingTest, ReturnsToTheTitleOnceAndKeepsNoFieldOfTheEndedG
     EXPECT_TRUE(isBackAtTheHostSelector());
     EXPECT_FALSE(jqv::GameInformation::isStartedGame());
     EXPECT_FALSE(jqv::login::isExecuting());
+    // The relogin ended with the game: the next login from the title is a fresh one.
+    EXPECT_EQ(jqv::NetworkManager::getInstance()->getReloginCount(), 0u);
     // The ended game's field went with it: the next game loads its map into a new one.
     EXPECT_EQ(jqv::field::SingletonHolder<jqv::field::Field>::get(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherOrder, LossDuringTheLoadingTest,
                          ::testing::Values(FirstEnd::Download, FirstEnd::Relogin));
+
+// The answer from which the game server that takes the fresh login stays mute, and the scene the
+// player waits on meanwhile.
+struct MuteEntrance {
+    const char* name;
+    testkit::LocalLoginWorld::LoginAnswer mutedFrom;
+    const char* missedLine;
+    bool onTheCharacterLogin;
+};
+
+void PrintTo(const MuteEntrance& mute, std::ostream* pOut)
+{
+    *pOut << mute.name;
+}
+
+class MuteDuringTheEntranceTest : public EntranceToFieldTest,
+                                  public ::testing::WithParamInterface<MuteEntrance> {
+protected:
+    // The deadline's wait runs in coarse frames of the manual clock: each frame's pump sleeps in real
+    // time, and the deadline only counts the clock.
+    static constexpr double kCoarseFrame = 0.25;
+    static constexpr int kCoarseFramesToTheDeadline = static_cast<int>(30 / kCoarseFrame);
+};
+
+// At the deadline the scene the player waits on shows the exit pop-up; touched, it ends the game at
+// the host selector, the way back to the title. Nothing stored is lost.
+TEST_P(MuteDuringTheEntranceTest, TheSceneWaitedOnShowsTheExitPopUpThatLeadsBackToTheHostSelector)
+{
+    const MuteEntrance& mute = GetParam();
+    ASSERT_TRUE(walkThroughThePatch());
+    // The account has its character, so a list leads on to the character login.
+    m_world.setWithoutCharacters(false);
+    m_world.muteFrom(mute.mutedFrom);
+    tapTheStartButton();
+    engine::Director& director = harness().director();
+    director.setAnimationInterval(kCoarseFrame);
+    const bool told =
+        harness().runUntil([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; },
+                           kCoarseFramesToTheDeadline, kDeadline);
+    director.setAnimationInterval(engine::Director::kDefaultAnimationInterval);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(systemPopUpTexts(), std::vector<std::string>{jqv::login::getMessageText(2)});
+    EXPECT_EQ(current<jqv::ReleaseScene_CharacterLogin>() != nullptr, mute.onTheCharacterLogin);
+    EXPECT_EQ(current<jqv::ReleaseScene_AccountLogIn>() != nullptr, !mute.onTheCharacterLogin);
+    EXPECT_TRUE(log().contains(std::string(mute.missedLine) + " after 15 s"));
+    const std::size_t scenesBefore = scenesMet().size();
+
+    tapOn(popUp(jqv::NotifyWindow::kNotifyWindowType_System)
+              ->findChildComponentByName<jqv::gui::Component>("BtnTouch"));
+    ASSERT_TRUE(runWhile([this] { return current<jqv::ReleaseScene_HostSelector>() != nullptr; }, 10.0));
+    const std::vector<std::string> after = scenesMetSince(scenesBefore);
+    EXPECT_EQ(after.size(), 1u) << ::testing::PrintToString(after);
+    EXPECT_FALSE(jqv::GameInformation::isStartedGame());
+    EXPECT_FALSE(jqv::login::isExecuting());
+    EXPECT_EQ(jqv::NetworkManager::getGmCl(), nullptr);
+    EXPECT_EQ(jqv::NetworkManager::getInstance()->getReloginCount(), 0u);
+    EXPECT_EQ(jqv::authentication::GetSavedAccountToken(), testkit::LocalLoginWorld::kAccountToken);
+    EXPECT_EQ(jqv::authentication::GetSavedDeviceToken(), m_world.deviceToken());
+    EXPECT_EQ(jqv::authentication::GetSavedWorldID(), 1);
+}
+
+using LoginAnswer = testkit::LocalLoginWorld::LoginAnswer;
+
+INSTANTIATE_TEST_SUITE_P(
+    FreshLogin, MuteDuringTheEntranceTest,
+    ::testing::Values(MuteEntrance{"AccountLogin", LoginAnswer::AccountLogin,
+                                   "NetworkManager: the account login was not answered", false},
+                      MuteEntrance{"CharacterList", LoginAnswer::CharacterList,
+                                   "AuthenticationBehavior: the character list was not sent", false},
+                      MuteEntrance{"CharacterLogin", LoginAnswer::CharacterLogin,
+                                   "AuthenticationBehavior: the character login was not answered", true}),
+    [](const ::testing::TestParamInfo<MuteEntrance>& info) { return std::string(info.param.name); });
 
 } // namespace
