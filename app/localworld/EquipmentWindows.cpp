@@ -532,7 +532,7 @@ Files equipmentWindows()
     files["gui/Equipment/equipment_cost.lua"] = detailtest::costLayout();
     files["gui/Equipment/equipment_board.lua"] = withParts(kBoard);
     files["gui/Equipment/board_bg.png"] = framePng(592, 118, {30, 45, 80, 255}, {120, 130, 160, 255});
-    files["gui/Equipment/board_selected.png"] = framePng(592, 118, {0, 0, 0, 0}, {240, 200, 60, 255});
+    files["gui/Equipment/board_selected.png"] = borderPng(592, 118, {240, 200, 60, 255});
     files["gui/Equipment/mark_equipped.png"] = framePng(30, 20, {200, 60, 60, 255}, {240, 200, 60, 255});
     files[jqv::garage::GarageStockCountView::kLayoutFile] = garagetest::stockCountLayout(true);
     files["gui/garage/stock_loading/loading02.qxan"] = loadingMark();

@@ -339,7 +339,7 @@ void addPictures(Files& files)
     files["gui/fusion/grow/exp_bonus.png"] = band(110, 28, "EXP UP", {200, 90, 40, 255}, 2);
     files["gui/fusion/grow/gauge_frame.png"] = framePng(384, 20, {10, 15, 30, 255}, {120, 130, 160, 255});
     files["gui/fusion/grow/gauge_now.png"] = plainPng(380, 16, {60, 140, 230, 255});
-    files["gui/fusion/grow/gauge_flash.png"] = framePng(384, 22, {0, 0, 0, 0}, {250, 240, 160, 255});
+    files["gui/fusion/grow/gauge_flash.png"] = borderPng(384, 22, {250, 240, 160, 255});
     files["gui/fusion/grow/gauge_plus.png"] = plainPng(380, 16, {240, 200, 60, 255});
     files["gui/fusion/grow/level_band.png"] = plainPng(100, 26, {60, 30, 90, 255});
     files["gui/fusion/grow/arrow.png"] = arrowPng();

@@ -144,6 +144,38 @@ const char* const kPlainPanels[] = {
     "gui/common_base/re_button02.png",
 };
 
+// The frames' bevelled border, four pixels wide, opaque, lit from the top left, with studs at the
+// corners.
+void paintFrameBorder(Canvas& canvas, const Rgba& border)
+{
+    constexpr int kBorder = 4;
+    const int width = canvas.width();
+    const int height = canvas.height();
+    Rgba outline = shaded(border, -80);
+    outline[3] = 255;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int inset = std::min(std::min(x, y), std::min(width - 1 - x, height - 1 - y));
+            if (inset > kBorder) {
+                continue;
+            }
+            Rgba colour = outline;
+            if (inset != 0 && inset != kBorder) {
+                colour = shaded(border, x + y < width - 1 - x + height - 1 - y ? 30 : -20);
+                colour[3] = 255;
+            }
+            canvas.set(x, y, colour);
+        }
+    }
+    for (const int x : {2, width - 3}) {
+        for (const int y : {2, height - 3}) {
+            Rgba stud = shaded(border, 80);
+            stud[3] = 255;
+            canvas.set(x, y, stud);
+        }
+    }
+}
+
 // A frame, 40 x 40, with nothing inside its border: the face icon's frame, laid over the face.
 std::string hollowFramePng(const Rgba& border)
 {
@@ -361,29 +393,20 @@ std::string tabPng(const std::string& word, bool selected, int width, int wordSc
 
 std::string framePng(int width, int height, const Rgba& fill, const Rgba& border)
 {
-    constexpr int kBorder = 4;
-    const Rgba outline = shaded(border, -80);
     Canvas canvas(width, height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int inset = std::min(std::min(x, y), std::min(width - 1 - x, height - 1 - y));
-            Rgba colour = shaded(fill, (height / 2 - y) * 24 / std::max(1, height));
-            if (inset == 0 || inset == kBorder) {
-                colour = outline;
-            } else if (inset < kBorder) {
-                // The border is lit from the top left.
-                colour = shaded(border, x + y < width - 1 - x + height - 1 - y ? 30 : -20);
-            }
-            colour[3] = 255;
-            canvas.set(x, y, colour);
-        }
+        Rgba colour = shaded(fill, (height / 2 - y) * 24 / std::max(1, height));
+        colour[3] = 255;
+        canvas.fillRect(0, y, width, 1, colour);
     }
-    // Studs at the corners.
-    for (const int x : {2, width - 3}) {
-        for (const int y : {2, height - 3}) {
-            canvas.set(x, y, shaded(border, 80));
-        }
-    }
+    paintFrameBorder(canvas, border);
+    return canvas.png();
+}
+
+std::string borderPng(int width, int height, const Rgba& border)
+{
+    Canvas canvas(width, height);
+    paintFrameBorder(canvas, border);
     return canvas.png();
 }
 

@@ -16,6 +16,9 @@ Files pictures();
 // studs at its corners, so that the frame keeps its edge at any size. Both colours are made opaque.
 std::string framePng(int width, int height, const Rgba& fill, const Rgba& border);
 
+// The same frame's border alone, its middle clear: a mark laid over what it frames.
+std::string borderPng(int width, int height, const Rgba& border);
+
 // A picture of one colour.
 std::string plainPng(int width, int height, const Rgba& colour);
 
