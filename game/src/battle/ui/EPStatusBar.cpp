@@ -76,6 +76,8 @@ bool EPStatusBar::init()
     pBase->addChildComponent(pFrame, 10);
     setContentSize(pFrame->getContentSize());
     addChildComponent(m_pCounter.get());
+    // Placed now as well: without an EP record (0 / 0) no value ever changes to place it.
+    placeCounterLabel();
     return true;
 }
 
