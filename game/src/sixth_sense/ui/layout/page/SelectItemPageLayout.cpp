@@ -134,6 +134,8 @@ void SelectItemPageLayout::findComponents(gui::Component& root, const std::share
     }
     if (auto* pSetting = root.findChildComponentByName<gui::Group>("list_setting")) {
         if (gui::DropDownList* pList = gui::DropDownList::create(kDropDownLayoutFile)) {
+            // Hidden until a button opens it: an idle list would show its empty scroller over the page.
+            pList->setVisible(false);
             addChildComponent(pList);
             m_pDropDownListLayout = DropDownListLayout::create(pWorkbench, pList, pSetting);
         }

@@ -4,10 +4,12 @@
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/List.h"
 #include "sixth_sense/ui/layout/DropDownListLayout.h"
+#include "sixth_sense/ui/layout/DropDownListLayoutImpl.h"
 #include "sixth_sense/ui/layout/GroupListViewItemLayout.h"
 #include "sixth_sense/ui/layout/ListViewItemLayout.h"
 
 #include "base/object/CCMakeShared.h"
+#include "gui/DropDownList.h"
 #include "gui/Image.h"
 #include "gui/WindowManager.h"
 
@@ -106,6 +108,8 @@ TEST_F(SelectItemPageLayoutTest, TheFilterAndSortButtonsFollowTheWorkbenchOfEach
 {
     const auto pPage = open(m_pWorkbench);
     ASSERT_NE(pPage->getDropDownListLayout(), nullptr);
+    const jqv::gui::DropDownList& list = *pPage->getDropDownListLayout()->getImpl()->getList();
+    EXPECT_FALSE(list.isVisible()) << "hidden until a button opens it";
     EXPECT_EQ(pPage->getDropDownListLayout()->getWorkbench(), m_pWorkbench);
     pPage->close({0});
     EXPECT_EQ(pPage->getDropDownListLayout()->getWorkbench(), nullptr);
@@ -114,6 +118,7 @@ TEST_F(SelectItemPageLayoutTest, TheFilterAndSortButtonsFollowTheWorkbenchOfEach
     EXPECT_EQ(open(pOther), pPage);
     EXPECT_EQ(pPage->getDropDownListLayout()->getWorkbench(), pOther);
     pPage->getDropDownListLayout()->onTapFilterButton(nullptr, nullptr);
+    EXPECT_TRUE(list.isVisible());
     // The drop-down's entries run the chosen filter on the bound workbench only.
     pOther->setFilter(jqv::sixth_sense::getFilterFunctions().at("equipable")());
     EXPECT_EQ(pOther->getList()->getFilter()->getName(), "equipable");
