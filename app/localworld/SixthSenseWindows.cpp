@@ -194,7 +194,7 @@ function createRootWindow()
             group("window_content_size_0", 20, 30, 600, 900),
             group("window_content_size_1", 20, 230, 600, 500),
             group("group_content_layout", 20, 200, 600, 700, {
-                label("label_item_name", 300, 660, 30),
+                label("label_item_name", 300, 690, 30),
                 group("group_ability", 0, 300, 600, 300, {
                     group("group_item_icon", 250, 250, 100, 100),
                     group("group_ability_icon", 0, 0, 600, 260, icons),
@@ -231,6 +231,55 @@ std::string banner(const std::string& name, const Rgba& colour)
     return canvas.png();
 }
 
+// A sixth sense's charm: its orb over its word, both clear of the level digit that the icon shows at
+// its foot on the right.
+std::string charmPng(const std::string& word)
+{
+    constexpr int kSize = 90;
+    Canvas charm(kSize, kSize);
+    charm.fillRect(0, 0, kSize, kSize, {60, 40, 30, 255});
+    charm.fillCircle(kSize / 2, 27, 19, {230, 120, 50, 255});
+    charm.fillCircle(kSize / 2 - 6, 21, 6, {250, 180, 110, 255});
+    paintCentredText(charm, word, kSize / 2, 58, 2, {250, 240, 200, 255});
+    return charm.png();
+}
+
+// The sixth sense's coin, marked on its icon's corner.
+std::string coinPng()
+{
+    constexpr int kSize = 20;
+    const Rgba gold{240, 190, 50, 255};
+    Canvas coin(kSize, kSize);
+    coin.fillCircle(kSize / 2, kSize / 2, kSize / 2 - 1, shaded(gold, -60));
+    coin.fillCircle(kSize / 2, kSize / 2, kSize / 2 - 3, gold);
+    coin.fillCircle(kSize / 2 - 2, kSize / 2 - 2, 2, shaded(gold, 60));
+    return coin.png();
+}
+
+// The mark of a picked sixth sense: a white tick on a green disc.
+std::string tickPng()
+{
+    constexpr int kSize = 24;
+    Canvas tick(kSize, kSize);
+    tick.fillCircle(kSize / 2, kSize / 2, kSize / 2 - 1, {60, 170, 80, 255});
+    tick.fillLine(6, 12, 10, 16, 1, {250, 250, 250, 255});
+    tick.fillLine(10, 16, 17, 7, 1, {250, 250, 250, 255});
+    tick.outline(-70);
+    return tick.png();
+}
+
+// The strike ability's picture: a blade on a blue disc.
+std::string strikeAbilityPng()
+{
+    constexpr int kSize = 32;
+    Canvas ability(kSize, kSize);
+    ability.fillCircle(kSize / 2, kSize / 2, kSize / 2 - 1, {40, 90, 170, 255});
+    ability.fillLine(9, 23, 22, 9, 2, {225, 230, 240, 255});
+    ability.fillLine(8, 18, 14, 24, 1, {210, 170, 60, 255});
+    ability.outline(-70);
+    return ability.png();
+}
+
 } // namespace
 
 Files sixthSenseWindows()
@@ -248,15 +297,11 @@ Files sixthSenseWindows()
     files[jqv::sixth_sense::SelectItemPageLayout::kLayoutFile] = std::string(kPageParts) + kItemPage;
     files[jqv::sixth_sense::SelectItemPageLayout::kDropDownLayoutFile] = kDropDownList;
     files[jqv::sixth_sense::ItemDetailWindowLayout::kLayoutFile] = std::string(kPageParts) + kDetailWindow;
-    files["gui/sixth_sense/coin/000_000_007.png"] = plainPng(20, 20, {240, 200, 40, 255});
+    files["gui/sixth_sense/coin/000_000_007.png"] = coinPng();
     const std::pair<std::uint32_t, const char*> charms[] = {{SixthSenseWorld::kEmberSense, "EMBER"},
                                                             {SixthSenseWorld::kTideSense, "TIDE"}};
     for (const auto& [sense, word] : charms) {
-        Canvas charm(90, 90);
-        charm.fillRect(0, 0, 90, 90, {60, 40, 30, 255});
-        charm.fillCircle(45, 38, 22, {230, 120, 50, 255});
-        paintCentredText(charm, word, 45, 76, 2, {250, 240, 200, 255});
-        files[weaponIconPath(SixthSenseWorld::itemOf(sense))] = charm.png();
+        files[weaponIconPath(SixthSenseWorld::itemOf(sense))] = charmPng(word);
     }
     Canvas none(300, 40);
     paintCentredText(none, "NO SIXTH SENSE", 150, 20, 3, {200, 200, 200, 255});
@@ -264,9 +309,9 @@ Files sixthSenseWindows()
     files["gui/sixth_sense/icon_bg.png"] = plainPng(100, 100, {60, 60, 60, 255});
     files["gui/sixth_sense/icon_base.png"] = plainPng(90, 90, {140, 120, 80, 255});
     files["gui/sixth_sense/material/000_000_00009.png"] = plainPng(90, 90, {0, 90, 90, 255});
-    files["gui/sixth_sense/selected.png"] = plainPng(24, 24, {255, 220, 0, 255});
+    files["gui/sixth_sense/selected.png"] = tickPng();
     files["gui/sixth_sense/element_0.png"] = plainPng(16, 16, {200, 200, 200, 255});
-    files["gui/sixth_sense/ability/000_000_00007.png"] = plainPng(32, 32, {0, 200, 255, 255});
+    files["gui/sixth_sense/ability/000_000_00007.png"] = strikeAbilityPng();
     files["gui/sixth_sense/sealed.png"] = plainPng(400, 110, {40, 40, 40, 255});
     files["gui/sixth_sense/panel.png"] = plainPng(400, 110, navy);
     files["gui/sixth_sense/panel_lit.png"] = plainPng(400, 110, {50, 70, 140, 255});
