@@ -1,8 +1,8 @@
 #include "localworld/Canvas.h"
 
-#include "game/testing/resource/DdsFileWriter.h"
 
 #include "engine/testing/PictureFiles.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include <algorithm>
 #include <cstdlib>

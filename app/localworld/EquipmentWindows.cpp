@@ -449,11 +449,6 @@ void addSelectScreen(Files& files)
     hunter.fillRect(0, 0, 80, 80, {120, 60, 40, 255});
     paintCentredText(hunter, "HUNTER", 40, 40, 2, {250, 240, 200, 255});
     files["gui/common_base/icon/icon_job/jobicon001.png"] = hunter.png();
-    // The field's status panel marks the hunter's job with its colour and its name.
-    files["gui/HUD/jobcolor/field_parameter_parts_001.png"] = plainPng(12, 12, {120, 60, 40, 255});
-    Canvas jobName(textWidth("HUNTER", 2), textHeight(2));
-    paintText(jobName, "HUNTER", 0, 0, 2, {240, 230, 200, 255});
-    files["gui/HUD/jobname/field_parameter_job_001.png"] = jobName.png();
     Canvas swords(40, 40);
     swords.fillRect(0, 0, 40, 40, {50, 60, 80, 255});
     swords.fillRect(18, 4, 4, 26, {220, 220, 230, 255});

@@ -9,9 +9,9 @@ namespace vardel::localworld {
 
 namespace {
 
-// The bar's parts sit on its band; the money and the payment points read from the right of their
-// marks, the clear button over the payment points opens their pop-up, and the trophy count sits on
-// the trophy button, which a quest in progress shows.
+// The bar's parts sit on its band; the job's name lies on the band of its colour, the money and the
+// payment points read from the right of their marks, the clear button over the payment points opens
+// their pop-up, and the trophy count sits on the trophy button, which a quest in progress shows.
 constexpr const char* kInformationBar = R"lua(local gui = jqv.gui
 local function button(name, picture, x, children)
     return { guiType = gui.kGUI_Button, name = name, position = {x, 60}, isEnabledContentSize = true,
@@ -38,7 +38,7 @@ function createRootWindow()
               anchor = {0, 0},
               children = {
                   image("imageBand", "gui/HUD/info_band.png", 360, 60),
-                  { guiType = gui.kGUI_Image, name = "imageJobColor", position = {22, 92}, visible = false },
+                  { guiType = gui.kGUI_Image, name = "imageJobColor", position = {70, 92}, visible = false },
                   { guiType = gui.kGUI_Image, name = "imageJobName", position = {70, 92}, visible = false },
                   { guiType = gui.kGUI_LabelTTF, name = "labelLevel", text = "LV", fontName = "Arial",
                     fontSize = 20, position = {124, 92} },

@@ -4,6 +4,7 @@
 #include "localworld/PixelFont.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace vardel::localworld {
@@ -153,6 +154,30 @@ std::string wordPng(const std::string& word)
     return canvas.png();
 }
 
+// The information bar marks the hunter's job with its name over a band of its colour, a little
+// larger than the name so that the band shows round it.
+std::string jobNamePng()
+{
+    Canvas canvas(textWidth("HUNTER", 2), textHeight(2));
+    paintText(canvas, "HUNTER", 0, 0, 2, kInk);
+    return canvas.png();
+}
+
+std::string jobColourPng()
+{
+    constexpr int kWidth = 80;
+    constexpr int kHeight = 24;
+    const Rgba rust{150, 70, 45, 255};
+    Canvas canvas(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        // The band's ends are cut at a slant.
+        const int inset = std::abs(kHeight / 2 - y) / 2;
+        canvas.fillRect(inset, y, kWidth - 2 * inset, 1, shaded(rust, y < 3 ? 40 : (kHeight - y) / 2));
+    }
+    canvas.outline(-70);
+    return canvas.png();
+}
+
 // The plate: a rounded frame in the HUD's blue and gold, the icon over the word.
 std::string buttonPng(IconPainter paintIcon, const std::string& word)
 {
@@ -191,6 +216,8 @@ Files hudPictures()
         {"gui/HUD/info_shop.png", buttonPng(&paintBag, "SHOP")},
         {"gui/HUD/info_band.png", bandPng()},
         {"gui/HUD/info_money.png", markPng({240, 190, 60, 255})},
+        {"gui/HUD/jobname/field_parameter_job_001.png", jobNamePng()},
+        {"gui/HUD/jobcolor/field_parameter_parts_001.png", jobColourPng()},
         {"gui/HUD/info_payment.png", markPng({90, 210, 230, 255})},
         {"gui/Battle/bat_ep_base.png", troughPng()},
         {"gui/Battle/bat_ep_gauge.png", gaugePng()},

@@ -342,6 +342,33 @@ void addPanels(Files& files)
     }
 }
 
+// Each digit's frame of the sheet holds its digit, `scale` pixels a cell, on a clear ground.
+std::string paintedDigits(const std::vector<numbersheets::Frame>& frames, int scale)
+{
+    Canvas canvas(256, 32);
+    for (std::size_t value = 0; value < frames.size(); ++value) {
+        const numbersheets::Frame& frame = frames[value];
+        paintCentredText(canvas, std::to_string(value), frame.x + frame.width / 2 - 1, frame.height / 2 - 1,
+                         scale, {250, 240, 214, 255}, {20, 16, 30, 255});
+    }
+    return canvas.dds();
+}
+
+// Digits small enough for a counter that sits inside a slim bar: the sheet's digits in their order,
+// each frame narrower and lower.
+std::vector<numbersheets::Frame> smallDigits()
+{
+    constexpr std::int16_t kWidth = 13;
+    constexpr std::int16_t kHeight = 16;
+    std::vector<numbersheets::Frame> frames = numbersheets::digits();
+    for (std::size_t value = 0; value < frames.size(); ++value) {
+        frames[value].x = static_cast<std::int16_t>(kWidth * static_cast<int>(value));
+        frames[value].width = kWidth;
+        frames[value].height = kHeight;
+    }
+    return frames;
+}
+
 void addNumberSheets(Files& files)
 {
     std::vector<numbersheets::Frame> frames = numbersheets::digits();
@@ -350,11 +377,11 @@ void addNumberSheets(Files& files)
     const std::string texture = digitsTexture();
     files["gui/number/digits.bss"] = numbersheets::sheetFile(frames);
     files["gui/number/digits.dds"] = texture;
-    // The battle points' digits, in two sizes.
+    // The EP counter's digits, small enough to sit inside the EP bar's trough.
     for (const char* sheet : {"ep_01", "ep_02"}) {
         const std::string directory = std::string("gui/Battle/") + sheet + "/";
-        files[directory + sheet + ".bss"] = numbersheets::sheetFile(numbersheets::digits());
-        files[directory + "digits.dds"] = texture;
+        files[directory + sheet + ".bss"] = numbersheets::sheetFile(smallDigits());
+        files[directory + "digits.dds"] = paintedDigits(smallDigits(), 2);
     }
 }
 
@@ -369,16 +396,7 @@ std::string plainPng(int width, int height, const Rgba& colour)
 
 std::string digitsTexture()
 {
-    constexpr int kWidth = 256;
-    constexpr int kHeight = 32;
-    constexpr int kScale = 3;
-    Canvas canvas(kWidth, kHeight);
-    for (int value = 0; value < 10; ++value) {
-        const numbersheets::Frame frame = numbersheets::digit(value);
-        paintCentredText(canvas, std::to_string(value), frame.x + frame.width / 2 - 1, frame.height / 2 - 1,
-                         kScale, {250, 240, 214, 255}, {20, 16, 30, 255});
-    }
-    return canvas.dds();
+    return paintedDigits(numbersheets::digits(), 3);
 }
 
 std::string tabPng(const std::string& word, bool selected, int width, int wordScale)
