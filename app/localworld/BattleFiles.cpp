@@ -12,6 +12,7 @@
 #include "game/testing/resource/DdsFileWriter.h"
 #include "game/testing/resource/NumberSheetFiles.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +44,104 @@ std::string stillEffect()
                       qxan::data::FRAME_TYPE_STATIC, 0, kTimeScale, kTimeScale);
     const std::vector<unsigned char> bytes = testkit::serialize(document);
     return std::string(bytes.begin(), bytes.end());
+}
+
+// The bout's stage, as large as the bout: a sky with clouds over far mountains and a wooded ridge, and
+// a meadow with a trodden clearing across it, where the fighters stand.
+std::string stagePng()
+{
+    constexpr int kWidth = 960;
+    constexpr int kHeight = 640;
+    constexpr int kHorizon = 300;
+    constexpr int kMeadowTop = 315;
+    Canvas stage(kWidth, kHeight);
+    for (int y = 0; y < kHorizon; ++y) {
+        const int rise = y * 100 / kHorizon;
+        stage.fillRect(0, y, kWidth, 1,
+                       {static_cast<std::uint8_t>(80 + rise), static_cast<std::uint8_t>(125 + rise * 4 / 5),
+                        static_cast<std::uint8_t>(195 + rise / 3), 255});
+    }
+    const int clouds[][3] = {{200, 70, 26},  {232, 62, 34},  {266, 74, 24}, {610, 120, 20},
+                             {636, 112, 28}, {664, 122, 18}, {820, 56, 22}, {846, 50, 26}};
+    for (const auto& cloud : clouds) {
+        stage.fillCircle(cloud[0], cloud[1], cloud[2], {246, 248, 252, 255});
+        stage.fillCircle(cloud[0] + 4, cloud[1] + cloud[2] / 2, cloud[2] * 3 / 4, {222, 230, 242, 255});
+    }
+    paintRange(stage, 250, 40, 60.0f, 3, {125, 145, 180, 255});
+    paintRange(stage, 295, 16, 24.0f, 9, {50, 100, 70, 255});
+    for (int y = kMeadowTop; y < kHeight; ++y) {
+        const int near = (y - kMeadowTop) * 30 / (kHeight - kMeadowTop);
+        for (int x = 0; x < kWidth; ++x) {
+            const int blade = grain(x, y, 23) % 20;
+            stage.set(x, y, shaded({95, 160, 80, 255}, blade - 10 - near));
+        }
+    }
+    // The clearing: an ellipse of earth, its rim worn into the grass.
+    constexpr int kClearingX = 480;
+    constexpr int kClearingY = 475;
+    for (int y = 380; y < 580; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const float dx = static_cast<float>(x - kClearingX) / 440.0f;
+            const float dy = static_cast<float>(y - kClearingY) / 70.0f;
+            const float reach = dx * dx + dy * dy + static_cast<float>(grain(x / 4, y / 4, 31) % 16) / 100.0f;
+            if (reach < 1.0f) {
+                stage.set(x, y, shaded({175, 145, 95, 255}, grain(x, y, 37) % 16 - 8));
+            }
+        }
+    }
+    return stage.png();
+}
+
+// A leaf from its stalk's end to its tip, widest in the middle.
+void paintLeaf(Canvas& canvas, int fromX, int fromY, int toX, int toY, int width, const Rgba& colour)
+{
+    constexpr int kSteps = 16;
+    constexpr float kPi = 3.14159265f;
+    for (int step = 1; step < kSteps; ++step) {
+        const float t = static_cast<float>(step) / kSteps;
+        const int radius = static_cast<int>(std::lround(std::sin(t * kPi) * static_cast<float>(width)));
+        canvas.fillCircle(fromX + static_cast<int>(static_cast<float>(toX - fromX) * t),
+                          fromY + static_cast<int>(static_cast<float>(toY - fromY) * t), radius, colour);
+    }
+}
+
+// A bunch of herbs as it lies on the ground: three pointed leaves on their stalks, tied with a band.
+std::string herbPng()
+{
+    constexpr int kSize = 40;
+    const Rgba stalk{70, 120, 50, 255};
+    Canvas herb(kSize, kSize);
+    herb.fillLine(20, 36, 20, 22, 1, stalk);
+    paintLeaf(herb, 19, 24, 4, 6, 5, {80, 165, 70, 255});
+    paintLeaf(herb, 21, 24, 36, 6, 5, {80, 165, 70, 255});
+    paintLeaf(herb, 20, 24, 20, 1, 6, {115, 200, 90, 255});
+    herb.fillRect(16, 27, 9, 4, {200, 160, 70, 255});
+    herb.outline(-90);
+    return herb.png();
+}
+
+// The herbs' drop: their picture, still, for two seconds; the drop plays it again from the first.
+std::string herbDrop(const std::string& picture)
+{
+    constexpr int kTimeScale = 30;
+    constexpr int kTicks = 2 * kTimeScale;
+    qxan::data::Document document = testkit::flashDocument(40, 40, kTimeScale);
+    testkit::addImage(document, "herb", "png/" + picture);
+    qxan::data::Frame& frame =
+        testkit::addFrame(testkit::addLayer(*document.mutable_movieclip(), "herb", kTicks),
+                          qxan::data::FRAME_TYPE_STATIC, 0, kTicks, kTimeScale);
+    testkit::addInstance(frame, qxan::data::INSTANCE_TYPE_IMAGE, "herb");
+    const std::vector<unsigned char> bytes = testkit::serialize(document);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The word that names a gain beside its digits.
+std::string gainWordDds(const std::string& word, const Rgba& colour)
+{
+    constexpr int kScale = 2;
+    Canvas canvas(textWidth(word, kScale) + kScale, textHeight(kScale) + kScale);
+    paintText(canvas, word, 0, 0, kScale, colour, {20, 16, 30, 255});
+    return canvas.dds();
 }
 
 namespace production = battleProduction::data;
@@ -204,7 +303,7 @@ Files battleFiles()
     const Rgba navy{30, 40, 90, 255};
     const Rgba gold{210, 170, 60, 255};
     Files files;
-    files["battle/field/bfd_000_000.png"] = plainPicture(960, 640, {90, 110, 140, 255});
+    files["battle/field/bfd_000_000.png"] = stagePng();
     files["battle/shadow.png"] = plainPicture(20, 10, {0, 0, 0, 160});
     for (const char* picture :
          {"gui/Battle/bat_actcom_parts01.png", "gui/Battle/bat_actcom_parts02.png",
@@ -233,12 +332,13 @@ Files battleFiles()
         files[directory + sheet + ".bss"] = numbersheets::sheetFile(numbersheets::digits());
         files[directory + "digits.dds"] = digitsTexture();
     }
-    files["gui/Battle/bat_drop01_exp.dds"] = ddsPlain(32, 16, 220);
-    files["gui/Battle/bat_drop02_poro.dds"] = ddsPlain(32, 16, 180);
+    files["gui/Battle/bat_drop01_exp.dds"] = gainWordDds("EXP", {150, 220, 250, 255});
+    files["gui/Battle/bat_drop02_poro.dds"] = gainWordDds("PORO", {250, 200, 70, 255});
     files["motion/battle/lock_on/efc_100_lockon_000.qxan"] = stillEffect();
     files["weather/effect/000_000_00000.qxan"] = stillEffect();
-    // The herbs' drop.
-    files["lotitem/000_000/lotitem_000_000_004_drop.qxan"] = stillEffect();
+    // The herbs' drop; a drop's pictures lie in the "png" folder beside it.
+    files["lotitem/000_000/lotitem_000_000_004_drop.qxan"] = herbDrop("herb.png");
+    files["lotitem/000_000/png/herb.png"] = herbPng();
     files["json_resource/characterInfoTitles.json"] =
         json11::Json(
             json11::Json::object{{"battle_character_info_titles",

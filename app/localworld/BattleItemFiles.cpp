@@ -1,5 +1,6 @@
 #include "localworld/BattleItemFiles.h"
 
+#include "localworld/Canvas.h"
 #include "localworld/Pictures.h"
 
 #include "game/testing/battle/QuestBattleAnswers.h"
@@ -11,6 +12,27 @@
 
 namespace vardel::localworld {
 
+namespace {
+
+// The herb flask's icon: a round flask of green draught with its cork, on the icons' dark plate.
+std::string herbFlaskPng()
+{
+    constexpr int kSize = 80;
+    const Rgba glass{200, 225, 235, 255};
+    Canvas flask(kSize, kSize);
+    flask.fillRect(0, 0, kSize, kSize, {40, 50, 80, 255});
+    flask.fillRect(33, 14, 14, 22, glass);
+    flask.fillCircle(40, 50, 20, glass);
+    flask.fillCircle(40, 52, 16, {70, 180, 80, 255});
+    flask.fillRect(30, 48, 20, 4, {110, 210, 110, 255});
+    flask.fillCircle(34, 46, 4, {240, 250, 250, 255});
+    flask.fillRect(34, 8, 12, 9, {160, 110, 60, 255});
+    flask.outline(-80);
+    return flask.png();
+}
+
+} // namespace
+
 Files battleItemFiles()
 {
     const Rgba navy{30, 40, 90, 255};
@@ -19,7 +41,7 @@ Files battleItemFiles()
     // "icon/item/wpn_<id>/wpn_<id>_icon.png", as the bar finds the icon of an item of the sword's kind.
     const std::string flask =
         "wpn_" + jqv::AvatarTrippleID::getStringFromS32(testkit::QuestBattleAnswers::kHerbFlaskIcon);
-    files["icon/item/" + flask + "/" + flask + "_icon.png"] = framePng(80, 80, {70, 170, 90, 255}, gold);
+    files["icon/item/" + flask + "/" + flask + "_icon.png"] = herbFlaskPng();
     files["gui/Battle/base.png"] = framePng(320, 60, navy, gold);
     files["gui/Battle/trigger001.png"] = framePng(60, 60, {250, 250, 230, 255}, {250, 250, 230, 255});
     // The figures popped up over a healed and over a struck character.

@@ -26,25 +26,6 @@ namespace {
 // The lists' scroll bars are ten points wide.
 constexpr int kScrollBarWidth = 10;
 
-// The height of a range of hills at x: two waves and a grain of rock, in pixels above `base`.
-int ridgeHeight(int x, int base, int amplitude, float period, int seed)
-{
-    const float t = static_cast<float>(x) / period;
-    const float wave = std::sin(t) * 0.6f + std::sin(t * 2.7f + static_cast<float>(seed)) * 0.4f;
-    return base - static_cast<int>(wave * static_cast<float>(amplitude)) - grain(x, 0, seed) % 3;
-}
-
-// Fills everything below the ridge with the colour, lighter at its crest.
-void paintRange(Canvas& canvas, int base, int amplitude, float period, int seed, const Rgba& colour)
-{
-    for (int x = 0; x < canvas.width(); ++x) {
-        const int top = ridgeHeight(x, base, amplitude, period, seed);
-        for (int y = std::max(top, 0); y < canvas.height(); ++y) {
-            canvas.set(x, y, y < top + 3 ? shaded(colour, 25) : colour);
-        }
-    }
-}
-
 // The loading screen's picture, as large as the screen: a dusk sky with its sun and stars over
 // three ranges of hills, the farthest palest, and a meadow in front.
 std::string backgroundPng()
@@ -386,6 +367,18 @@ void addNumberSheets(Files& files)
 }
 
 } // namespace
+
+void paintRange(Canvas& canvas, int base, int amplitude, float period, int seed, const Rgba& colour)
+{
+    for (int x = 0; x < canvas.width(); ++x) {
+        const float t = static_cast<float>(x) / period;
+        const float wave = std::sin(t) * 0.6f + std::sin(t * 2.7f + static_cast<float>(seed)) * 0.4f;
+        const int top = base - static_cast<int>(wave * static_cast<float>(amplitude)) - grain(x, 0, seed) % 3;
+        for (int y = std::max(top, 0); y < canvas.height(); ++y) {
+            canvas.set(x, y, y < top + 3 ? shaded(colour, 25) : colour);
+        }
+    }
+}
 
 std::string plainPng(int width, int height, const Rgba& colour)
 {

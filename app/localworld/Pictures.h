@@ -19,6 +19,10 @@ std::string framePng(int width, int height, const Rgba& fill, const Rgba& border
 // The same frame's border alone, its middle clear: a mark laid over what it frames.
 std::string borderPng(int width, int height, const Rgba& border);
 
+// A range of hills across the picture: everything below its ridge, which waves about `base` by up to
+// `amplitude` pixels, takes the colour, lighter at the crest.
+void paintRange(Canvas& canvas, int base, int amplitude, float period, int seed, const Rgba& colour);
+
 // A picture of one colour.
 std::string plainPng(int width, int height, const Rgba& colour);
 

@@ -10,9 +10,19 @@
 
 #include "battle/BoutCharacter.h"
 #include "battle/BoutSequencer.h"
+#include "battle/DropEffect.h"
 #include "field_avatar/AvatarPartsScaleInfoTable.h"
+#include "flash/node/FlashImageInstance.h"
+#include "flash/player/FlashPlayer.h"
+#include "flash/player/FlashSprite.h"
 #include "flash/table/MotionTbl.h"
 #include "network/port/BattleProtocolPort.h"
+#include "resource/resources/TextureResource.h"
+#include "startup/adapters/battle/BattleItemDisplay.h"
+
+#include "engine/base/RefPtr.h"
+#include "engine/pictures/Texture.h"
+#include "game/testing/port/ScopedPort.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/runtime/PairValue.h"
@@ -21,6 +31,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -217,6 +228,27 @@ TEST_F(LocalWorldBattleFilesTest, TheBattleProductionsPlayTheFiguresMotions)
     EXPECT_EQ(motionsOfNextProduction(kFoe), (std::vector<std::string>{"B_DAMAGE", "B_DEAD"}));
     EXPECT_TRUE(figure(kFoe).isDead());
     EXPECT_EQ(figure(kFoe).getAvatar()->getOpacity(), 0);
+}
+
+// The herbs the world's battle drops show their picture as they jump out and lie on the ground.
+TEST_F(LocalWorldBattleFilesTest, TheDroppedHerbsShowTheirPicture)
+{
+    const testkit::ScopedPort<jqv::ItemDisplayPort> items{std::make_unique<jqv::BattleItemDisplay>()};
+    enterFigures();
+    const engine::RefPtr<jqv::DropEffect> pDrop(
+        jqv::DropEffect::create({4, 2, "Herb"}, 700.0f, 250.0f, 0.0f));
+    ASSERT_NE(pDrop, nullptr);
+    ASSERT_TRUE(m_harness.runUntil([&pDrop] { return pDrop->getPlayer() != nullptr; }, 600));
+    m_harness.step(30);
+    const std::vector<jqv::FlashImageInstance*>& pictures = pDrop->getPlayer()->getImageInstances();
+    ASSERT_EQ(pictures.size(), 1u);
+    ASSERT_EQ(pictures.front()->getSprites().size(), 1u);
+    const std::shared_ptr<jqv::TextureResource> pPicture =
+        pictures.front()->getSprites().front()->getTexture();
+    ASSERT_TRUE(pPicture && pPicture->getTexture());
+    EXPECT_EQ(pPicture->getTexture()->getPixelsWide(), 40);
+    EXPECT_EQ(pDrop->getPlayer()->getOpacity(), 255) << "faded in";
+    pDrop->removeFromParent(true);
 }
 
 } // namespace
