@@ -131,7 +131,7 @@ std::string entryEffect(std::uint64_t sequence, std::uint64_t event, std::uint64
 }
 
 std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t result, std::uint64_t player,
-                                        std::uint64_t enemy)
+                                        std::uint64_t enemy, std::uint32_t herbs)
 {
     GmClProto::t_BattleDropResultInfo drop;
     drop.iExp = 50;
@@ -139,7 +139,7 @@ std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t resul
     drop.iBattlePoint = -1;
     GmClProto::t_BattleDropItemInfo herb;
     herb.uIconID = 4;
-    herb.uStackCount = 2;
+    herb.uStackCount = herbs;
     herb.uRarity = 2;
     herb.strName = "Herb";
     drop.arrBattleDropItemInfo.get().push_back(herb);

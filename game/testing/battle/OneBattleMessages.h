@@ -86,10 +86,11 @@ std::string sequenceBegin(std::uint64_t sequence, std::uint64_t bout = kBout);
 std::string sequenceEnd(std::uint64_t sequence);
 // The character's entry with the entry production, at 0.
 std::string entryEffect(std::uint64_t sequence, std::uint64_t event, std::uint64_t who);
-// In the death sequence: the enemy's death (event 20) at `death`, the player's drop of two herbs with
-// it, and the won bout's result at `result`.
+// In the death sequence: the enemy's death (event 20) at `death`, the player's drop of `herbs` herbs
+// with it, and the won bout's result at `result`.
 std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t result,
-                                        std::uint64_t player = kPlayer, std::uint64_t enemy = kEnemy);
+                                        std::uint64_t player = kPlayer, std::uint64_t enemy = kEnemy,
+                                        std::uint32_t herbs = 2);
 // What a healing skill does to its user: the hit points healed and those it ends with, and the uses of
 // the skill left after it.
 struct Healing {

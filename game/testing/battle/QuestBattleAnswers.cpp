@@ -32,6 +32,8 @@ constexpr int kRefused = 1;
 // The foe's hit points, all taken by the sword's strike.
 constexpr int kFoeHp = 1000;
 constexpr const char* kFoeName = "Goblin";
+// Each foe drops one herb, so that its name shows alone over the place where it lies.
+constexpr std::uint32_t kHerbsDropped = 1;
 // How long after its grant the sword's strike starts, how long after the strike's execution (its
 // charge's time on) the foe falls once the strike has played, and after that the bout's result
 // comes, in milliseconds.
@@ -264,7 +266,8 @@ void QuestBattleAnswers::winBout(ScriptedPeer& peer)
          skillUse(kDeathSequence, kStrikeEvent, strike, m_player, status(m_playerHp, kMaxHp), used, felled)) {
         peer.sendGameProcedure(event);
     }
-    for (const std::string& event : deathAndResult(death, death + kResultDelay, m_player, foe())) {
+    for (const std::string& event :
+         deathAndResult(death, death + kResultDelay, m_player, foe(), kHerbsDropped)) {
         peer.sendGameProcedure(event);
     }
     peer.sendGameProcedure(sequenceEnd(kDeathSequence));
