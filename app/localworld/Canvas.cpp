@@ -1,6 +1,5 @@
 #include "localworld/Canvas.h"
 
-
 #include "engine/testing/PictureFiles.h"
 #include "game/testing/resource/DdsFileWriter.h"
 
