@@ -31,6 +31,8 @@ constexpr int kEffects = 3;
 constexpr int kHomeFromBehind = 4;
 constexpr int kSpeedingUp = 5;
 constexpr int kSpeedingUpTurning = 6;
+constexpr int kApproachTheTarget = 7;
+constexpr int kStartAtTheTarget = 8;
 
 // Approach to (100, 0) over 10 frames, one transform from frame 10 to the finish at 30 with velocity
 // (10, 0) slowed by half a frame down to 2, home over 10 frames; opacity down 5 % a frame for 10
@@ -79,6 +81,21 @@ data::Root productions()
         testkit::setVec2(speeding.mutable_veloc(), 10 * kFloatScale, 0);
         testkit::setVec2(speeding.mutable_decel(), factor * kFloatScale, kFloatScale);
     }
+
+    // To 90 in front of the first target over 10 frames, or there at once and standing still until
+    // the finish; home over 20 frames.
+    data::BattleProductionSrc& approach = testkit::addProduction(root, kApproachTheTarget, 30);
+    data::MoveSection& toTarget = *approach.mutable_movesection();
+    toTarget.mutable_approachphase()->set_frame(10);
+    toTarget.mutable_approachphase()->set_postype(data::POS_TYPE_1);
+    testkit::setVec2(toTarget.mutable_approachphase()->mutable_pos(), 90 * kFloatScale, 0);
+    toTarget.mutable_returnphase()->set_frame(20);
+    data::BattleProductionSrc& start = testkit::addProduction(root, kStartAtTheTarget, 30);
+    data::MoveSection& atTarget = *start.mutable_movesection();
+    atTarget.mutable_initializephase()->set_postype(data::POS_TYPE_1);
+    testkit::setVec2(atTarget.mutable_initializephase()->mutable_pos(), 90 * kFloatScale, 0);
+    testkit::addMotionTransform(start, 0);
+    atTarget.mutable_returnphase()->set_frame(20);
     return root;
 }
 
@@ -182,6 +199,60 @@ TEST_F(BattleProductionPlayerTest, ADecelerationAboveOneHoldsTheSpeed)
             EXPECT_NEAR(pPlayer->getPositionX(), offset.x, 1e-3f)
                 << "production " << c.production << ", frame " << offset.frame;
         }
+        ASSERT_TRUE(
+            m_harness.runUntil([pHero] { return pHero->getMainBattleProductionPlayer() == nullptr; }, 600));
+    }
+}
+
+struct FacingCase {
+    int direction;
+    int targetX;
+    // 90 ahead of the target along its facing.
+    float frontX;
+};
+
+const std::vector<FacingCase> kTargetFacings{
+    {GmClProto::e_BattleDirection::E_BATTLE_DIRECTION_LEFT, 700, 610.0f},
+    {GmClProto::e_BattleDirection::E_BATTLE_DIRECTION_RIGHT, 500, 590.0f},
+};
+
+TEST_F(BattleProductionPlayerTest, TheApproachEndsInFrontOfTheTargetWhicheverWayItFaces)
+{
+    BoutCharacter* pHero = standingHero();
+    std::uint64_t uid = 2;
+    for (const FacingCase& c : kTargetFacings) {
+        SCOPED_TRACE(c.direction);
+        BoutCharacter* pTarget = appear(uid++, 20, true, c.targetX, 200, c.direction);
+        m_harness.step();
+        BattleProductionPlayer* pPlayer =
+            BattleProductionPlayer::create(kApproachTheTarget, pHero, pTarget, false, true);
+        ASSERT_NE(pPlayer, nullptr);
+        pPlayer->play(0.0f);
+        m_harness.step(10);
+        EXPECT_NEAR(pHero->getPositionX(), (300.0f + c.frontX) / 2.0f, 1e-3f) << "halfway there";
+        m_harness.step(10);
+        EXPECT_NEAR(pHero->getPositionX(), c.frontX, 1e-3f);
+        EXPECT_NEAR(pHero->getPositionY(), pTarget->getPositionY(), 1e-3f);
+        ASSERT_TRUE(
+            m_harness.runUntil([pHero] { return pHero->getMainBattleProductionPlayer() == nullptr; }, 600));
+    }
+}
+
+TEST_F(BattleProductionPlayerTest, TheInitialPlaceIsInFrontOfTheTargetWhicheverWayItFaces)
+{
+    BoutCharacter* pHero = standingHero();
+    std::uint64_t uid = 2;
+    for (const FacingCase& c : kTargetFacings) {
+        SCOPED_TRACE(c.direction);
+        BoutCharacter* pTarget = appear(uid++, 20, true, c.targetX, 200, c.direction);
+        m_harness.step();
+        const engine::RefPtr<BattleProductionPlayer> pPlayer =
+            BattleProductionPlayer::create(kStartAtTheTarget, pHero, pTarget, false, true);
+        ASSERT_NE(pPlayer, nullptr);
+        pPlayer->play(0.0f);
+        m_harness.step();
+        EXPECT_NEAR(pPlayer->getPositionX(), c.frontX, 1e-3f);
+        EXPECT_NEAR(pPlayer->getPositionY(), pTarget->getPositionY(), 1e-3f);
         ASSERT_TRUE(
             m_harness.runUntil([pHero] { return pHero->getMainBattleProductionPlayer() == nullptr; }, 600));
     }

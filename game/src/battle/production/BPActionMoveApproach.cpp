@@ -29,9 +29,11 @@ engine::Vec2 BPActionMoveApproach::endPoint() const
     case battleProduction::kPosTypeTargetSelf:
     case battleProduction::kPosTypeTargetOther:
         if (m_pTarget) {
+            // The caster stops position.x in front of the target, whichever way the target faces,
+            // and its own facing mirrors the offset that takes it there.
             const engine::Vec2 target = m_pTarget->getPosition();
-            const float facing = m_pTarget->getHomeDir();
-            return {-facing * (target.x - facing * position.x - home.x), position.y + target.y - home.y};
+            const float layerX = target.x + m_pTarget->getHomeDir() * position.x;
+            return {m_pCaster->getHomeDir() * (layerX - home.x), position.y + target.y - home.y};
         }
         return position;
     case battleProduction::kPosTypeLayer:

@@ -31,7 +31,8 @@ void BPActionMoveInitialize::update(float)
         pPlayer->setPosition(position - target);
         return;
     }
-    pPlayer->setPosition(target.x - position.x * m_pTarget->getHomeDir(), position.y + target.y);
+    // position.x in front of the target, whichever way the target faces.
+    pPlayer->setPosition(target.x + position.x * m_pTarget->getHomeDir(), position.y + target.y);
 }
 
 } // namespace jqv
