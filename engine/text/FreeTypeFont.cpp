@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -66,9 +67,14 @@ struct FreeTypeFont::Impl {
             return found->second;
         }
         useSize(size);
+        const FT_Size_Metrics& faceMetrics = face->size->metrics;
         Metrics measured;
-        measured.lineHeight = std::ceil(static_cast<float>(face->size->metrics.height) / 64.0f);
-        measured.ascent = std::round(static_cast<float>(face->size->metrics.ascender) / 64.0f);
+        measured.ascent = std::ceil(static_cast<float>(faceMetrics.ascender) / 64.0f);
+        // The face's line height may be a pixel short of its ascender and descender once FreeType has
+        // rounded them outwards; the line takes both, so that no glyph's lowest row falls outside it.
+        const float descent = -std::floor(static_cast<float>(faceMetrics.descender) / 64.0f);
+        measured.lineHeight =
+            std::max(std::ceil(static_cast<float>(faceMetrics.height) / 64.0f), measured.ascent + descent);
         return metrics.emplace(size, measured).first->second;
     }
 

@@ -232,4 +232,57 @@ TEST(FreeTypeFontTest, TheSetupsFontRendersLatinAndCjkInsideTheLabelsBox)
     EXPECT_EQ(label->getTexture()->getContentSize(), label->getContentSize());
 }
 
+// The rows where some pixel is covered, counted from the top.
+std::vector<int> coveredRows(const engine::GlyphCoverage& coverage)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < coverage.height; ++y) {
+        for (int x = 0; x < coverage.width; ++x) {
+            if (coverage.at(x, y) > 0.0f) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+std::vector<int> inkedRows(const RenderedText& text)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < text.height; ++y) {
+        for (int x = 0; x < text.width; ++x) {
+            if (pixelOf(text, x, y).a > 0) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// At 20, 24, 26, 28 and 30 the face's line height is a pixel less than its ascender and descender:
+// every row of g, p and y must still land in the label's picture.
+TEST(FreeTypeFontTest, TheDescendersOfGPAndYLieInsideTheLabelAtEverySize)
+{
+    auto font = engine::FreeTypeFont::open(engine::FreeTypeFont::kDefaultFontFile);
+    ASSERT_TRUE(font) << "scripts/setup installs " << engine::FreeTypeFont::kDefaultFontFile;
+    for (const int size : {16, 18, 20, 22, 24, 26, 28, 30, 32}) {
+        for (const char32_t letter : {U'g', U'p', U'y'}) {
+            SCOPED_TRACE(testing::Message() << "size " << size << ", " << static_cast<char>(letter));
+            engine::GlyphCoverage alone(4 * size, 4 * size);
+            font->drawGlyph(letter, static_cast<float>(size), 0.0f, 2.0f * static_cast<float>(size), alone);
+            const std::vector<int> glyphRows = coveredRows(alone);
+            ASSERT_FALSE(glyphRows.empty());
+
+            const RenderedText text = TextRenderer::render(std::string(1, static_cast<char>(letter)),
+                                                           sized(static_cast<float>(size)), *font);
+            const std::vector<int> rows = inkedRows(text);
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(rows.size(), glyphRows.size()) << "rows lost";
+            EXPECT_EQ(rows.back() - rows.front(), glyphRows.back() - glyphRows.front());
+        }
+    }
+}
+
 } // namespace
