@@ -201,8 +201,12 @@ void BackgroundPatchDisplay::switchOn()
         return;
     }
     m_pTickerContainer->stopAllActions();
+    // The emblem shows at once, and a start told after this frame's actions ran is drawn before the
+    // run's first jump: the ticker is at its start already.
+    const engine::Vec2 start(kDefaultDesignWidth + kTickerStartOffset, 0.0f);
+    m_pTickerContainer->setPosition(start);
     m_pTickerContainer->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::Place::create(engine::Vec2(kDefaultDesignWidth + kTickerStartOffset, 0.0f)),
+        engine::Place::create(start),
         engine::MoveTo::create(kTickerSeconds, engine::Vec2(kTickerEndX, 0.0f)),
     })));
 }

@@ -2,19 +2,29 @@
 
 #include "../../system/FrameServicesFixture.h"
 
+#include "base/indicator/IndicatorLayer.h"
+#include "base/indicator/IndicatorPictures.h"
 #include "base/schedule/Synchronizer.h"
 #include "resource/FileList.h"
 #include "resource/FileSystem.h"
 #include "resource/patch/PatchCache.h"
 #include "resource/patch/Patcher.h"
 
+#include "engine/base/RefPtr.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "game/testing/resource/OnDemandFailuresReset.h"
 #include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -304,6 +314,97 @@ TEST_F(PatcherOnDemandTest, AForgottenOnDemandFailureLeavesTheFileForLaterInTheN
     const auto nextCache = Patcher::getCache();
     ASSERT_TRUE(nextCache);
     EXPECT_FALSE(nextCache->hasFile(path));
+}
+
+// The patch indicator's emblem as a plain square placed by its anchor point, as the emblem's picture
+// is; no letters.
+class SquareEmblemPictures : public jqv::indicator::IndicatorPictures {
+public:
+    class Emblem : public FlipAnimation {
+    public:
+        Emblem() : m_pSquare(engine::ColorLayer::create(engine::Color4B(255, 200, 40, 255), 30.0f, 30.0f))
+        {
+            m_pSquare->setIgnoreAnchorPointForPosition(false);
+        }
+
+        engine::Node* getNode() const override { return m_pSquare.get(); }
+        void setPlayListFrameName(const std::vector<std::string>&) override {}
+        void play() override {}
+        void stop() override {}
+        void setLoopPlayEnable(bool) override {}
+        void setTouchEnabled(bool) override {}
+
+    private:
+        engine::RefPtr<engine::ColorLayer> m_pSquare;
+    };
+
+    engine::Node* createImage(const std::string&) override { return nullptr; }
+    std::shared_ptr<FlipAnimation> createFlipAnimation(const std::string&, float) override
+    {
+        return std::make_shared<Emblem>();
+    }
+};
+
+// The patch indicator over the harness's scene, as the scene manager links it.
+class PatcherIndicatorTest : public PatcherOnDemandTest {
+protected:
+    PatcherIndicatorTest()
+    {
+        engine::Layer* pOverlay = engine::Layer::create();
+        m_frames.harness().scene().addChild(pOverlay);
+        jqv::indicator::IndicatorLayer::setPictures(std::make_shared<SquareEmblemPictures>());
+        jqv::indicator::IndicatorLayer::initialize();
+        jqv::indicator::IndicatorLayer::linkToRender(pOverlay);
+    }
+
+    ~PatcherIndicatorTest() override
+    {
+        jqv::indicator::IndicatorLayer::terminate();
+        jqv::indicator::IndicatorLayer::setPictures(nullptr);
+    }
+
+    // The leftmost point of the last frame's draws; none without a draw.
+    std::optional<float> leftmostDrawn()
+    {
+        std::optional<float> leftmost;
+        for (const auto& draw : m_frames.harness().device().draws()) {
+            for (const auto& vertex : draw.vertices) {
+                const float x = draw.transform.transformPoint(engine::Vec2(vertex.x, vertex.y)).x;
+                leftmost = std::min(leftmost.value_or(x), x);
+            }
+        }
+        return leftmost;
+    }
+};
+
+// The start of a download on demand comes from the patch thread and reaches the indicator after the
+// frame's actions have run; the emblem, shown at once, is drawn from its first frame where the ticker
+// starts, at the right edge, and never alone at the bottom centre.
+TEST_F(PatcherIndicatorTest, TheEmblemFirstShowsWhereTheTickerStarts)
+{
+    const std::string path = "ondemand/slow.ogg";
+    m_patch.put("system/delay_download.txt", "ondemand/.*");
+    m_patch.put("system/pre_download.txt", "");
+    m_patch.put(path, "sound");
+    m_patch.publishList();
+    testkit::HttpAnswer slow = httpAnswer(200, "sound");
+    slow.delay = std::chrono::milliseconds(500);
+    m_patch.server().answer("/patch/" + path, slow);
+    ASSERT_EQ(runPartial(), jqv::patcher::kRunningStateCompleted);
+    m_frames.harness().step();
+    ASSERT_FALSE(leftmostDrawn());
+    const auto cache = Patcher::getCache();
+    ASSERT_TRUE(cache);
+
+    std::thread loader([&cache, &path] { cache->downloadWhenIsNotCached(path); });
+    std::optional<float> firstDrawn;
+    m_frames.harness().runUntil([&] { return (firstDrawn = leftmostDrawn()).has_value(); }, 2000);
+    loader.join();
+
+    ASSERT_TRUE(firstDrawn);
+    EXPECT_GE(*firstDrawn, 700.0f);
+    m_frames.harness().step();
+    EXPECT_TRUE(m_frames.log().contains("[Patch][Information] < end downloading: " + path));
 }
 
 } // namespace
