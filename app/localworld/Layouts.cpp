@@ -73,8 +73,10 @@ function createRootWindow()
                          isEnabledContentSize = true, contentSize = {300, 60}, anchor = {0, 0} } },
             { guiType = gui.kGUI_Image9Slice, name = "chatinput", resource = "gui/HUD/chat_frame.png",
               sliceSize = {300, 60}, position = {200, 20}, anchor = {0, 0} },
+            -- The input's words stand at its centre by their own anchor point, which is the input's:
+            -- the input is anchored at its centre, over the middle of the frame.
             { guiType = gui.kGUI_TextInput, name = "input", tapSize = {300, 60}, fontName = "Arial",
-              fontSize = 24, position = {200, 20}, anchor = {0, 0} },
+              fontSize = 24, position = {350, 50}, anchor = {0.5, 0.5} },
             { guiType = gui.kGUI_Group, name = "noticeeffect", position = {360, 400} },
         } })
 end

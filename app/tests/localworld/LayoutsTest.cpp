@@ -1,10 +1,19 @@
 #include "localworld/Layouts.h"
+#include "localworld/Pictures.h"
 
+#include "game/tests/gui/PictureFixture.h"
 #include "game/tests/resource/ResourceManagerFixture.h"
 
+#include "gui/Component.h"
+#include "gui/LabelTTF.h"
+#include "gui/TextInput.h"
+#include "gui/WindowFactory.h"
+#include "gui/lua/GuiLuaSupport.h"
 #include "platform/android/intent/IntentMaker.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/lua/LuaEngine.h"
+#include "engine/math/Rect.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +78,67 @@ TEST_F(LocalWorldLayoutsTest, TheLaunchScriptsModuleDigestsAsMd5)
     for (const auto& [text, digest] : digests) {
         EXPECT_EQ(md5(text), digest) << text.size();
     }
+}
+
+// The world's layouts built by the window factory over the world's pictures, as the windows build them.
+class LocalWorldLayoutPicturesTest : public PictureFixture {
+protected:
+    ~LocalWorldLayoutPicturesTest() override
+    {
+        jqv::gui::WindowFactory::terminate();
+        engine::lua::LuaEngine::destroyInstance();
+    }
+
+    void SetUp() override
+    {
+        resourcetest::StorageContents package;
+        for (const vardel::localworld::Files& files :
+             {vardel::localworld::pictures(), vardel::localworld::layouts()}) {
+            for (const auto& [path, bytes] : files) {
+                package.file(path, bytes);
+            }
+        }
+        startWith(package);
+        engine::lua::LuaEngine::destroyInstance();
+        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+        jqv::gui::WindowFactory::initialize();
+    }
+
+    // The node's own box in the root's space.
+    static engine::Rect boxIn(const engine::Node& root, const engine::Node& node)
+    {
+        const engine::Size size = node.getContentSize();
+        const engine::Vec2 lowerLeft = root.convertToNodeSpace(node.convertToWorldSpace(engine::Vec2()));
+        const engine::Vec2 upperRight =
+            root.convertToNodeSpace(node.convertToWorldSpace(engine::Vec2(size.width, size.height)));
+        return {lowerLeft.x, lowerLeft.y, upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
+    }
+};
+
+// The field's chat line: the words the field writes into the empty input lie inside the input's frame.
+TEST_F(LocalWorldLayoutPicturesTest, TheChatPlaceholderLiesInsideTheChatLinesFrame)
+{
+    const engine::RefPtr<jqv::gui::Component> pFooter(
+        jqv::gui::WindowFactory::getInstance()->createWindowFromFile("gui/HUD/field_hud_footer.lua"));
+    ASSERT_TRUE(pFooter);
+    auto* pInput = pFooter->findChildComponentByName<jqv::gui::TextInput>("input");
+    auto* pFrame = pFooter->findChildComponentByName<jqv::gui::Component>("chatinput");
+    ASSERT_NE(pInput, nullptr);
+    ASSERT_NE(pFrame, nullptr);
+    pInput->setPlaceholder("Tap here to chat");
+    scene().addChild(pFooter.get());
+    harness().step();
+
+    const engine::Rect frame = boxIn(*pFooter, *pFrame);
+    const engine::Rect words = boxIn(*pFooter, *pInput->getPlaceholderLabel());
+    EXPECT_GT(words.size.width, 0.0f);
+    EXPECT_GE(words.getMinX(), frame.getMinX());
+    EXPECT_LE(words.getMaxX(), frame.getMaxX());
+    EXPECT_GE(words.getMinY(), frame.getMinY());
+    EXPECT_LE(words.getMaxY(), frame.getMaxY());
+    EXPECT_NEAR(words.getMidX(), frame.getMidX(), 1.0f) << "centred";
+    EXPECT_EQ(boxIn(*pFooter, *pInput), frame) << "taps anywhere on the frame";
+    scene().removeChild(pFooter.get());
 }
 
 } // namespace
