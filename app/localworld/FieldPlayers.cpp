@@ -5,13 +5,11 @@
 #include "protocol/login_social_field.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 
-#include "localworld/AvatarPictures.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/EquipmentWorld.h"
 #include "localworld/Procedure.h"
 
 #include "base/json11/Json.h"
-#include "testing/login/CharacterLook.h"
 #include "testing/peer/GameProcedureReader.h"
 
 #include <string>
@@ -49,10 +47,7 @@ std::string soraAppearance(int areaUidLow)
 
 std::string soraShape()
 {
-    testkit::CharacterLook look;
-    look.motionObject = kCharacterMotionObject;
-    look.body = look.hair = look.eye = kCharacterPartNumber;
-    return testkit::characterShapeProcedure(0, FieldPlayers::kSora, look);
+    return testkit::characterShapeProcedure(0, FieldPlayers::kSora, CommunityWorld::hunterLook());
 }
 
 // Whether the procedure, as the client sent it, is the request `id` about Sora.
@@ -86,7 +81,8 @@ struct AreaMember {
                                                   {"logouttime", kLoggedIn - 60},
                                                   {"profile", profile},
                                                   {"quest", Json::array{}},
-                                                  {"favorite_friend", 0}}}};
+                                                  {"favorite_friend", 0},
+                                                  {"appearinfo", CommunityWorld::hunterLookRecord()}}}};
     }
 };
 
@@ -99,14 +95,15 @@ std::string areaCharacters()
     return Json(Json::object{{"body", Json::array{own.row(), sora.row()}}}).dump();
 }
 
-// Sora's community record as the character sees it: no friend, in no party, clan or quest.
+// Sora's community record as the character sees it: no friend, in no party, clan or quest, with the
+// look the field shows.
 std::string soraDetail()
 {
     const Json status = Json::object{
         {"overall", kSoraPower}, {"hp", 240},     {"atk", 64},       {"def", 48},       {"hit", 30},
         {"avoid", 26},           {"critical", 8}, {"magic_atk", 40}, {"magic_def", 44}, {"fire_atk", 0},
         {"water_atk", 12},       {"wind_atk", 0}, {"earth_atk", 6},  {"light_atk", 0},  {"dark_atk", 0}};
-    const Json detail =
+    Json::object detail =
         Json::object{{"cuid", std::to_string(FieldPlayers::kSora)},
                      {"level", kSoraLevel},
                      {"job", kSoraJob},
@@ -118,6 +115,8 @@ std::string soraDetail()
                      {"playercode", 404404404},
                      {"party", Json::object{{"skill", ""}, {"leader_cuid", "0"}, {"uid", "0"}, {"size", 0}}},
                      {"status", status}};
+    const Json::object look = CommunityWorld::hunterLookRecord().object_items();
+    detail.insert(look.begin(), look.end());
     return Json(Json::object{{"header", Json::object{{"target", std::to_string(FieldPlayers::kSora)},
                                                      {"owner", std::to_string(kOwn)}}},
                              {"body", Json::object{{"detail", detail},

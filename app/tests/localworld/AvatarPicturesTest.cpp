@@ -3,6 +3,7 @@
 #include "localworld/ChatWorld.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
+#include "localworld/FieldPlayers.h"
 #include "localworld/Pictures.h"
 
 #include "game/tests/field_avatar/AvatarFixture.h"
@@ -10,6 +11,9 @@
 #include "character/FaceIconManager.h"
 #include "chat/ChatCharInfo.h"
 #include "chat/ChatWebApiRequester.h"
+#include "community_model/CommunityCharInfo.h"
+#include "community_model/CommunityListInfoOne.h"
+#include "community_model/areaweb/AreaInfo.h"
 #include "field_avatar/ShapeInfo.h"
 #include "flash/linkage/LinkageTbl.h"
 #include "flash/node/FlashImageInstance.h"
@@ -18,9 +22,11 @@
 #include "flash/player/FlashSprite.h"
 #include "flash/table/MotionTbl.h"
 #include "network/webapi/BaseUrlSource.h"
+#include "network/webapi/WebApi.h"
 #include "resource/resources/TextureResource.h"
 #include "sprite/Sprite.h"
 
+#include "base/json11/Json.h"
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
@@ -93,10 +99,10 @@ protected:
     }
 };
 
-// The chat's web API of the local world, for the character look-up.
-class ChatApiUrls : public jqv::webapi::BaseUrlSource {
+// One web API of the local world, at the path given.
+class WorldApiUrls : public jqv::webapi::BaseUrlSource {
 public:
-    explicit ChatApiUrls(const testkit::HttpServer& web) : m_url(web.url("/character/")) {}
+    WorldApiUrls(const testkit::HttpServer& web, const std::string& path) : m_url(web.url(path)) {}
     std::string baseUrl(jqv::webapi::ApiType) const override { return m_url; }
 
 private:
@@ -183,7 +189,8 @@ TEST_F(LocalWorldAvatarPicturesTest, TheChatLookUpGivesTheSpeakerAFaceWithTheHea
     engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
     testkit::LocalLoginWorld world;
     vardel::localworld::ChatWorld::serve(world);
-    const testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{std::make_unique<ChatApiUrls>(world.web())};
+    const testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{
+        std::make_unique<WorldApiUrls>(world.web(), "/character/")};
     const std::shared_ptr<jqv::chat::ChatWebApiRequester> pRequester =
         jqv::chat::ChatWebApiRequester::create(testkit::LocalLoginWorld::kFirstCharacter, 20);
     std::optional<jqv::ShapeInfo> look;
@@ -197,6 +204,42 @@ TEST_F(LocalWorldAvatarPicturesTest, TheChatLookUpGivesTheSpeakerAFaceWithTheHea
     pRequester->terminate();
 
     expectHead(pixels, faceOf(*look));
+}
+
+// Sora's row in the area list and its detail, as the community reads them from the local world's
+// answers, give Sora the look the field shows, so that both faces show the head.
+TEST_F(LocalWorldAvatarPicturesTest, SorasAreaRowAndDetailGiveAFaceWithTheHead)
+{
+    engine::gfx::SoftwareDevice& pixels = m_harness.usePixels();
+    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    testkit::LocalLoginWorld world;
+    vardel::localworld::FieldPlayers::serve(world);
+    const testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{
+        std::make_unique<WorldApiUrls>(world.web(), "/community/")};
+    const auto answer = [this](const std::string& path,
+                               const std::vector<jqv::webapi::Parameter>& parameters) {
+        std::optional<json11::Json> body;
+        jqv::webapi::Call(jqv::webapi::ApiType::Community, jqv::webapi::RequestType::GET, path, parameters,
+                          [&body](int, const std::string& text) {
+                              std::string error;
+                              body = json11::Json::parse(text, error);
+                          });
+        EXPECT_TRUE(m_harness.runUntil([&body] { return body.has_value(); }, 2000)) << path;
+        return body.value_or(json11::Json());
+    };
+    const std::string sora = std::to_string(vardel::localworld::FieldPlayers::kSora);
+    const std::string own = std::to_string(testkit::LocalLoginWorld::kFirstCharacter);
+
+    jqv::Areaweb::AreaInfo area;
+    area.updateInfo(answer("area/char_list", {{"areauid", "1"}, {"requester_cuid", own}}));
+    const std::shared_ptr<jqv::CommunityListInfoOne> pRow =
+        area.getBodyInfoOne(vardel::localworld::FieldPlayers::kSora);
+    ASSERT_NE(pRow, nullptr);
+    expectHead(pixels, faceOf(pRow->getShapeInfo()));
+
+    jqv::CommunityCharInfo detail;
+    detail.updateInfo(answer("char_detail", {{"owner", own}, {"target", sora}}));
+    expectHead(pixels, faceOf(detail.m_bodyInfo.m_shapeInfo));
 }
 
 } // namespace
