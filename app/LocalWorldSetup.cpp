@@ -35,6 +35,7 @@
 #include "localworld/PaymentPoints.h"
 #include "localworld/Pictures.h"
 #include "localworld/QuestBoardWindows.h"
+#include "localworld/QuestRewardWindows.h"
 #include "localworld/ServerAnswers.h"
 #include "localworld/ShopWindows.h"
 #include "localworld/ShopWorld.h"
@@ -169,6 +170,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     Files files = pictures();
     addFiles(files, fusionWindows());
     addFiles(files, questBoardWindows());
+    addFiles(files, questRewardWindows());
     addFiles(files, npcDialogueWindows());
     addFiles(files, fieldHudWindows());
     addFiles(files, giftWindows());
@@ -279,6 +281,14 @@ onebattle::Who hunterInBattle()
 
 } // namespace
 
+testkit::QuestBoardAnswers::Reward questReward()
+{
+    constexpr int kPoro = 300;
+    constexpr int kCommon = 1;
+    const auto growStone = static_cast<int>(EquipmentWorld::kGrowStone);
+    return {kPoro, growStone, growStone, EquipmentWorld::kGrowStoneCategory, kCommon};
+}
+
 void writePackage(const std::string& directory, const std::string& hostEntryUrl)
 {
     std::string list;
@@ -321,7 +331,7 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     world.addGameAnswers(std::make_unique<testkit::FieldNpc>(world));
     FieldNpcLooks::serve(world);
     // The keeper's greeting ends at the quest board.
-    world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>(world));
+    world.addGameAnswers(std::make_unique<testkit::QuestBoardAnswers>(world, questReward()));
     // The accepted quest's field holds its battle, fought with the gacha's sword.
     const testkit::QuestBattleAnswers::Figures figures{
         look, static_cast<unsigned>(motionObjectNumber(kCharacterMotionObject)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/testing/quest/QuestBoardAnswers.h"
 #include "testing/login/LocalLoginWorld.h"
 
 #include <chrono>
@@ -23,6 +24,9 @@ struct Settings {
     // Lists no character.
     bool newAccount = false;
 };
+
+// What the world's quest promises for every clear: poro and a common grow stone.
+testkit::QuestBoardAnswers::Reward questReward();
 
 // Writes to the directory what the program packages: the service host file naming the host entry at
 // `hostEntryUrl`, the pictures, layouts, text tables, data tables and animations the client reads on

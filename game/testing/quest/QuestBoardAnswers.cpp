@@ -79,6 +79,28 @@ GmClProto::t_AcceptableQuest issueOf(int issueLow, int quest)
     return acceptable;
 }
 
+// The reward table of one entry that pays for every clear: the poro, then the item.
+GmClProto::t_QuestRewardSrcData rewardsOf(const QuestBoardAnswers::Reward& reward)
+{
+    GmClProto::t_QuestRewardSrcBase poro;
+    poro.kind = QuestBoardAnswers::kPoroReward;
+    poro.param = reward.poro;
+    GmClProto::t_QuestRewardSrcBase item;
+    item.kind = QuestBoardAnswers::kItemReward;
+    item.param = 1;
+    item.item_info.iItemID = reward.itemID;
+    item.item_info.iCount = 1;
+    item.item_info.iRarity = reward.rarity;
+    item.item_info.iconID = reward.iconID;
+    item.item_info.iCategory = reward.category;
+    GmClProto::t_QuestRewardSrc everyClear;
+    everyClear.rewards.add(poro);
+    everyClear.rewards.add(item);
+    GmClProto::t_QuestRewardSrcData table;
+    table.rewards.add(everyClear);
+    return table;
+}
+
 } // namespace
 
 void QuestBoardAnswers::answer(ScriptedPeer& peer, const PeerUnit& unit)
@@ -103,20 +125,26 @@ void QuestBoardAnswers::accept(ScriptedPeer& peer)
     m_world.startQuest(peer, kQuestUidLow, kQuest);
 }
 
-void QuestBoardAnswers::sendMasterData(ScriptedPeer& peer)
+GmClProto::t_QuestSrcData QuestBoardAnswers::scenarioQuest(const Reward& reward)
+{
+    GmClProto::t_QuestSrcData quest = questOf(kQuest, kQuestName, kChapter);
+    quest.purpose = text("Drive the wolves from the gate.");
+    quest.achieve_condition.add(GmClProto::t_QuestString(text("Defeat the wolf pack.")));
+    quest.failure_condition.add(GmClProto::t_QuestString(text("Every hunter falls.")));
+    quest.detail_str = text("Wolves fear a raised shield.");
+    quest.rewards = rewardsOf(reward);
+    return quest;
+}
+
+void QuestBoardAnswers::sendMasterData(ScriptedPeer& peer) const
 {
     GmClProto::t_QuestCategorySrcDataArray chapters;
     chapters.add(chapterOf(kChapter, kChapterName, kScenarioKind, kQuest));
     chapters.add(chapterOf(kHunterChapter, kHunterChapterName, kHunterKind, kHunterQuest));
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_CATEGORY_SRC_DATA, kWholeList, chapters));
 
-    GmClProto::t_QuestSrcData quest = questOf(kQuest, kQuestName, kChapter);
-    quest.purpose = text("Drive the wolves from the gate.");
-    quest.achieve_condition.add(GmClProto::t_QuestString(text("Defeat the wolf pack.")));
-    quest.failure_condition.add(GmClProto::t_QuestString(text("Every hunter falls.")));
-    quest.detail_str = text("Wolves fear a raised shield.");
     GmClProto::t_QuestSrcDataArray quests;
-    quests.add(quest);
+    quests.add(scenarioQuest(m_reward));
     quests.add(questOf(kHunterQuest, kHunterQuestName, kHunterChapter));
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_SRC_DATA, kWholeList, quests));
     peer.sendGameProcedure(
