@@ -66,7 +66,8 @@ Json nameColours()
                                                                         colour(1, 255, 220, 90)}}}}};
 }
 
-// The motion objects in the table's order: every other figure (the NPCs), the character, the foe.
+// The motion objects in the table's order: every other figure (the NPCs, a character without a
+// weapon), the character, the foe.
 const std::vector<std::string>& motionObjects()
 {
     static const std::vector<std::string> s_objects = {"figure", kCharacterMotionObject, kEnemyMotionObject};
@@ -106,8 +107,20 @@ void addMotions(motionTbl::data::Root& motions, qxan::table::Table& animations,
     }
 }
 
+// The figure without a weapon stands as the character does: it shares the character's standing
+// motions, each way it faces.
+void addStandingMotions(const motionTbl::data::Root& motions, motionTbl::data::MotionObject& figure,
+                        const motionTbl::data::MotionObject& character)
+{
+    for (const motionTbl::data::ObjectElement& element : character.elems()) {
+        if (motions.types(element.id()).name().rfind("F_STAND_", 0) == 0) {
+            *figure.add_elems() = element;
+        }
+    }
+}
+
 // The character's own motions, standing and running each way it faces, and what it and the foe play
-// in battle, with the animations they play.
+// in battle, with the animations they play; the other figures stand as the character does.
 Files motionTables()
 {
     motionTbl::data::Root motions;
@@ -120,6 +133,7 @@ Files motionTables()
         160);
     motionTbl::data::MotionObject& hunter = testkit::addMotionObject(motions, motionObjects()[1], 0, 0, 1);
     addMotions(motions, animations, hunter, characterMotions());
+    addStandingMotions(motions, *motions.mutable_objects(0), hunter);
     // The character's whole figure is drawn and answers a touch.
     testkit::setMotionRect(hunter.mutable_drawingrange(), 0, -120, 80, 120);
     testkit::setMotionRect(hunter.mutable_fieldtouchrange(), 0, -120, 80, 120);

@@ -224,7 +224,8 @@ function createRootWindow()
 end
 )lua";
 
-// The status window's two faces: the character's values, and the avatar beside its summary.
+// The status window's two faces: the character's values, and the avatar beside its summary. The
+// avatar is centred on the origin of its content, which is the middle of its box.
 constexpr const char* kStatusWindow = R"lua(
 function createRootWindow()
     return root("root", 520, 250, {
@@ -232,7 +233,7 @@ function createRootWindow()
         { guiType = gui.kGUI_Image, name = "AvatarBG", resource = "gui/Equipment/avatar_bg.png",
           position = {100, 125}, children = {
             button("AvatarFrame", 0, 0, 200, 250, ""),
-            group("AvatarContent", 0, 0, 200, 250) } },
+            group("AvatarContent", 100, 125, 0, 0) } },
     })
 end
 )lua";

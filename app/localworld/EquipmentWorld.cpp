@@ -2,6 +2,7 @@
 
 #include "character/ObjectParam.h"
 #include "item/ItemBoxType.h"
+#include "item/status/BasicStatus.h"
 #include "item/status/BasicStatusRatio.h"
 #include "item/status/PassiveSkillStatusEnhancement.h"
 
@@ -10,6 +11,8 @@
 #include "protocol/login_social_field.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 
+#include "localworld/AvatarPictures.h"
+#include "localworld/DataTables.h"
 #include "localworld/Procedure.h"
 #include "localworld/ProcedureArguments.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -74,6 +77,12 @@ GmClProto::t_ItemInfoOne firstRecord(const Item& kept)
     item.iRarelity = kept.rarity;
     item.ulJob = kAllJobs;
     item.ulEquipRegion = kept.region;
+    // A weapon moves the character in the hunters' motions.
+    if (kept.region == kWeaponRegion) {
+        const auto motionObject = static_cast<std::uint32_t>(motionObjectNumber(kCharacterMotionObject));
+        item.uMaleMotionObjectID = motionObject;
+        item.uFemaleMotionObjectID = motionObject;
+    }
     item.iPrefix = 1;
     item.level_cap = 20;
     item.required_exp_to_level = EquipmentWorld::kExpToLevelTwo;
@@ -115,16 +124,53 @@ std::uint32_t lowWord(const GmClProto::t_ItemUID& uid)
     return static_cast<std::uint32_t>(uid.low);
 }
 
-// The job table, the hunter's job, and the job abilities' enhancements: none, for the job and for the
-// character.
+// The hunter's own strength at its first job level, before its equipment: its battle starts with
+// these 100 hit points.
+GmClProto::t_GmBasicStatus hunterStatus()
+{
+    GmClProto::t_GmBasicStatus status;
+    status.hitPoint = 100;
+    status.attack = 10;
+    status.defense = 20;
+    status.hitRate = 100;
+    status.avoidRate = 50;
+    status.criticalRate = 20;
+    status.magicDefense = 10;
+    return status;
+}
+
+// The character's own record: a hunter at the start of its first job level and of hunter rank 1,
+// with the hunter's strength and half its EP left, as its battle starts with.
+void sendOwnRecord(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
+{
+    using jqv::ObjectParam;
+    GmClProto::t_ObjectParamOne param;
+    param.ulMask = ObjectParam::kMask_Job | ObjectParam::kMask_Level | ObjectParam::kMask_Exp |
+                   ObjectParam::kMask_NextExp | ObjectParam::kMask_HunterRank | ObjectParam::kMask_MaxEP |
+                   ObjectParam::kMask_EP | ObjectParam::kMask_Status;
+    param.eJob = EquipmentWorld::kHunterJob;
+    param.ulLevel = static_cast<std::uint32_t>(EquipmentWorld::kHunterLevel);
+    param.ulExp = 0;
+    param.ulNextExp = static_cast<std::uint32_t>(EquipmentWorld::kHunterNextExp);
+    param.HunterRank = 1;
+    param.maxEnergyPoint = EquipmentWorld::kMaxEP;
+    param.nowEnergyPoint = EquipmentWorld::kMaxEP / 2;
+    param.personalStatus = hunterStatus();
+    param.OverallPower = common::gmcl::BasicStatus(param.personalStatus).calcOverallPower();
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_OBJECT_PARAM, owner, param));
+}
+
+// The job table, the character's own record, and the job abilities' enhancements: none, for the job
+// and for the character.
 void sendJobs(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
 {
     GmClProto::t_JobChangeInfo hunter;
     hunter.eJobID = EquipmentWorld::kHunterJob;
     hunter.strName = "Hunter";
-    hunter.iLevel = 1;
+    hunter.iLevel = EquipmentWorld::kHunterLevel;
     hunter.iLevelCap = 50;
-    hunter.iNextExp = 100;
+    hunter.iNextExp = EquipmentWorld::kHunterNextExp;
+    hunter.status = hunterStatus();
     GmClProto::t_JobEffectiveEquipmentInfo swords;
     swords.eItemCategory = EquipmentWorld::kSwordCategory;
     hunter.arrEffectiveEquipmentInfo.add(swords);
@@ -136,11 +182,7 @@ void sendJobs(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
     jobs.add(hunter);
     jobs.add(fighter);
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_JOB_CHANGE_INFO, owner, jobs));
-    // The character is a hunter.
-    GmClProto::t_ObjectParamOne param;
-    param.ulMask = jqv::ObjectParam::kMask_Job;
-    param.eJob = EquipmentWorld::kHunterJob;
-    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_OBJECT_PARAM, owner, param));
+    sendOwnRecord(peer, owner);
     using Mark = GmClProto::e_JobAbilityStatusInfoDevideSendParam;
     Mark start;
     start.value = Mark::E_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_START;

@@ -15,9 +15,9 @@ namespace vardel::localworld {
 
 // The character's items and job as the game server keeps them: a sword held in the first weapon slot,
 // a second sword and a grow stone in the bag, every other equipment box empty, the job table of the hunter
-// and the fighter. They are sent at every character login; the equipment screen's commit (the set stored and
-// equipped, the weapon order) moves them as the server does and sends the boxes' changes, as do fusion, the
-// garage's deposits and take-outs.
+// and the fighter, and the character's own record, a hunter of the first job level. They are sent at every
+// character login; the equipment screen's commit (the set stored and equipped, the weapon order) moves them
+// as the server does and sends the boxes' changes, as do fusion, the garage's deposits and take-outs.
 class EquipmentWorld : public testkit::GameAnswers {
 public:
     static constexpr std::uint32_t kHeldSword = 1001;
@@ -31,6 +31,10 @@ public:
     static constexpr int kFighterJob = 3;
     // Every item starts at level 1, this much experience short of level 2.
     static constexpr std::uint32_t kExpToLevelTwo = 100;
+    // The character's job level and the experience that level asks, and its most EP.
+    static constexpr int kHunterLevel = 1;
+    static constexpr int kHunterNextExp = 100;
+    static constexpr int kMaxEP = 10;
 
     EquipmentWorld();
 

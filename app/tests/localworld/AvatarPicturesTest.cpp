@@ -3,6 +3,7 @@
 #include "localworld/ChatWorld.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
+#include "localworld/EquipmentWorld.h"
 #include "localworld/FieldPlayers.h"
 #include "localworld/Pictures.h"
 
@@ -21,6 +22,8 @@
 #include "flash/player/FlashPlayer.h"
 #include "flash/player/FlashSprite.h"
 #include "flash/table/MotionTbl.h"
+#include "gui/Component.h"
+#include "item_select/avatar/EquipmentAvatarView.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "network/webapi/WebApi.h"
 #include "resource/resources/TextureResource.h"
@@ -240,6 +243,27 @@ TEST_F(LocalWorldAvatarPicturesTest, SorasAreaRowAndDetailGiveAFaceWithTheHead)
     jqv::CommunityCharInfo detail;
     detail.updateInfo(answer("char_detail", {{"owner", own}, {"target", sora}}));
     expectHead(pixels, faceOf(detail.m_bodyInfo.m_shapeInfo));
+}
+
+// The equipment screen's avatar stands as the hunter does, with the world's sword in its hand as its
+// record names its motion object, and without a weapon, whose motion object is 0.
+TEST_F(LocalWorldAvatarPicturesTest, TheEquipmentAvatarStandsWithTheWorldsSwordAndWithoutAWeapon)
+{
+    const vardel::localworld::EquipmentWorld items;
+    const GmClProto::t_ItemInfoOne* pSword = items.record(vardel::localworld::EquipmentWorld::kHeldSword);
+    ASSERT_NE(pSword, nullptr);
+    EXPECT_EQ(pSword->uMaleMotionObjectID, pSword->uFemaleMotionObjectID);
+    const std::shared_ptr<jqv::EquipmentAvatarView> pView = jqv::EquipmentAvatarView::create();
+    const auto pRoot = jqv::cc_make_shared(jqv::gui::Component::create());
+    jqv::gui::Component* pContent = jqv::gui::Component::create();
+    pContent->setName("AvatarContent");
+    pRoot->addChildComponent(pContent);
+    pView->setRootComponent(pRoot);
+    for (const int motionObject : {static_cast<int>(pSword->uMaleMotionObjectID), 0}) {
+        SCOPED_TRACE(motionObject);
+        pView->applyShapeMotionObject(motionObject);
+        EXPECT_EQ(pView->getMotionName(), "pc_hunter_stand_front");
+    }
 }
 
 } // namespace
