@@ -312,10 +312,10 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     FieldPlayers::serve(world);
     const std::shared_ptr<PaymentPoints> pPoints = PaymentPoints::serve(world);
     ShopWorld::serve(world, pPoints);
-    GachaWorld::serve(world, pPoints, GiftWorld::serve(world));
-    ChatWorld::serve(world);
     const std::shared_ptr<EquipmentWorld> pEquipment = EquipmentWorld::serve(world);
-    FusionWorld::serve(world, *pEquipment);
+    const std::shared_ptr<FusionWorld> pFusion = FusionWorld::serve(world, *pEquipment);
+    GachaWorld::serve(world, pPoints, GiftWorld::serve(world, pEquipment, pFusion));
+    ChatWorld::serve(world);
     GarageWorld::serve(world, pEquipment);
     SixthSenseWorld::serve(world);
     world.setWithoutCharacters(settings.newAccount);

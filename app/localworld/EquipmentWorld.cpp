@@ -10,6 +10,7 @@
 #include "protocol/item_fusion_garage.h"
 #include "protocol/login_social_field.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "protocol/shop_gift_avatar.h"
 
 #include "localworld/AvatarPictures.h"
 #include "localworld/DataTables.h"
@@ -47,6 +48,18 @@ constexpr std::uint32_t kAllJobs = 0xFFFFFFFFU;
 constexpr std::uint32_t kWeaponRegion = 9;
 constexpr std::size_t kWeaponSlots = 5;
 
+// The world's swords grow stronger and feed a fusion more with their rarity: the bronze sword of
+// rarity 2 has 100 attack and gives 20 experience, the iron sword of rarity 3 120 and 30.
+constexpr std::int32_t swordAttack(int rarity)
+{
+    return 60 + 20 * rarity;
+}
+
+constexpr std::uint32_t swordFusedExp(int rarity)
+{
+    return static_cast<std::uint32_t>(10 * rarity);
+}
+
 struct Item {
     std::uint32_t uid;
     const char* name;
@@ -59,8 +72,10 @@ struct Item {
 };
 
 const std::array<Item, 3> kItems = {
-    {{EquipmentWorld::kHeldSword, "Bronze Sword", EquipmentWorld::kSwordCategory, 2, kWeaponRegion, 100, 20},
-     {EquipmentWorld::kSpareSword, "Iron Sword", EquipmentWorld::kSwordCategory, 3, kWeaponRegion, 120, 30},
+    {{EquipmentWorld::kHeldSword, "Bronze Sword", EquipmentWorld::kSwordCategory, 2, kWeaponRegion,
+      swordAttack(2), swordFusedExp(2)},
+     {EquipmentWorld::kSpareSword, "Iron Sword", EquipmentWorld::kSwordCategory, 3, kWeaponRegion,
+      swordAttack(3), swordFusedExp(3)},
      {EquipmentWorld::kGrowStone, "Grow Stone", EquipmentWorld::kGrowStoneCategory, 1, 0, 0, 150}}};
 
 // The item as the server first gives it: at level 1 with no experience.
@@ -117,6 +132,26 @@ GmClProto::e_ItemInfoDevideSendParam transferMark(int value)
     GmClProto::e_ItemInfoDevideSendParam mark;
     mark.value = value;
     return mark;
+}
+
+// A gift's item as the bag holds it once received: a sword is as strong as the world's swords of its
+// rarity.
+GmClProto::t_ItemInfoOne receivedRecord(std::uint32_t uid, const GmClProto::t_GiftItem& gift)
+{
+    const bool sword = gift.iCategory == EquipmentWorld::kSwordCategory;
+    const Item kept{uid,
+                    "",
+                    gift.iCategory,
+                    gift.iRarity,
+                    sword ? kWeaponRegion : 0,
+                    sword ? swordAttack(gift.iRarity) : 0,
+                    sword ? swordFusedExp(gift.iRarity) : 0};
+    GmClProto::t_ItemInfoOne item = firstRecord(kept);
+    item.id = gift.itemID;
+    item.iIconID = gift.iIconID;
+    item.strName = gift.strName;
+    item.element = gift.element;
+    return item;
 }
 
 std::uint32_t lowWord(const GmClProto::t_ItemUID& uid)
@@ -261,6 +296,14 @@ void EquipmentWorld::takeFromBag(testkit::ScriptedPeer& peer, std::uint32_t uid)
         sendBoxChange(peer, jqv::ITEM_BOX_TYPE_INVENTORY, stacked(m_records.at(uid), 0));
         m_boxes.erase(uid);
     }
+}
+
+void EquipmentWorld::receive(testkit::ScriptedPeer& peer, const GmClProto::t_GiftItem& gift)
+{
+    const std::uint32_t uid = ++m_lastUid;
+    m_records[uid] = receivedRecord(uid, gift);
+    m_boxes[uid] = jqv::ITEM_BOX_TYPE_INVENTORY;
+    sendBoxChange(peer, jqv::ITEM_BOX_TYPE_INVENTORY, m_records.at(uid));
 }
 
 bool EquipmentWorld::putInBag(testkit::ScriptedPeer& peer, std::uint32_t uid)

@@ -4,6 +4,7 @@
 #include "testing/login/world/GameAnswers.h"
 
 #include "protocol/common.h"
+#include "protocol/shop_gift_avatar.h"
 
 #include <cstdint>
 #include <map>
@@ -17,7 +18,8 @@ namespace vardel::localworld {
 // a second sword and a grow stone in the bag, every other equipment box empty, the job table of the hunter
 // and the fighter, and the character's own record, a hunter of the first job level. They are sent at every
 // character login; the equipment screen's commit (the set stored and equipped, the weapon order) moves them
-// as the server does and sends the boxes' changes, as do fusion, the garage's deposits and take-outs.
+// as the server does and sends the boxes' changes, as do fusion, the garage's deposits and take-outs and
+// the gifts received.
 class EquipmentWorld : public testkit::GameAnswers {
 public:
     static constexpr std::uint32_t kHeldSword = 1001;
@@ -53,6 +55,9 @@ public:
     std::optional<GmClProto::t_ItemInfoOne> bagItem(std::uint32_t uid) const;
     // Takes an item the bag holds out of it and tells the client; the world keeps its record.
     void takeFromBag(testkit::ScriptedPeer& peer, std::uint32_t uid);
+    // Puts a gift's item into the bag under a uid of its own and tells the client; the world keeps its
+    // record as it keeps the others'.
+    void receive(testkit::ScriptedPeer& peer, const GmClProto::t_GiftItem& gift);
     // Puts an item taken out before back into the bag and tells the client; false for an item the
     // world does not know or still holds.
     bool putInBag(testkit::ScriptedPeer& peer, std::uint32_t uid);
@@ -74,6 +79,8 @@ private:
     std::vector<std::uint32_t> m_weaponOrder;
     // The weapons of the set stored last, for its equipping.
     std::vector<std::uint32_t> m_storedWeapons;
+    // The uid given last; received items take the uids after the world's own.
+    std::uint32_t m_lastUid = kGrowStone;
     int m_cuidHigh = 0;
     int m_cuidLow = 0;
 };

@@ -87,9 +87,20 @@ FusionWorld::FusionWorld(EquipmentWorld& items) : m_items(items)
 {
 }
 
-void FusionWorld::serve(testkit::LocalLoginWorld& world, EquipmentWorld& items)
+std::shared_ptr<FusionWorld> FusionWorld::serve(testkit::LocalLoginWorld& world, EquipmentWorld& items)
 {
-    world.addGameAnswers(std::make_unique<FusionWorld>(items));
+    auto pFusion = std::make_shared<FusionWorld>(items);
+    world.addGameAnswers(
+        testkit::answersOf([pFusion](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
+            pFusion->answer(peer, unit);
+        }));
+    return pFusion;
+}
+
+void FusionWorld::earn(testkit::ScriptedPeer& peer, std::uint32_t poro)
+{
+    m_poro += poro;
+    sendPoro(peer);
 }
 
 std::vector<std::uint32_t> FusionWorld::levelTable()

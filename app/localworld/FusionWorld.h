@@ -9,15 +9,17 @@
 #include "protocol/item_fusion_garage.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace vardel::localworld {
 
-// The game server's grow fusion. At every character login it sends the items' experience table, the
-// fusion's coefficients and the character's poro; an estimate is priced by the coefficients and
-// answered with the item it grows into, the fusion takes the poro and gives that item, and the
-// write-back puts it in its box and uses the materials up. Other fusion kinds are refused.
+// The game server's grow fusion, and the character's poro, which it alone keeps. At every character
+// login it sends the items' experience table, the fusion's coefficients and the poro; an estimate is
+// priced by the coefficients and answered with the item it grows into, the fusion takes the poro and
+// gives that item, and the write-back puts it in its box and uses the materials up. Other fusion kinds
+// are refused. Poro earned elsewhere (a gift of money) is added here.
 class FusionWorld : public testkit::GameAnswers {
 public:
     static constexpr std::uint32_t kStartingPoro = 5000;
@@ -26,9 +28,12 @@ public:
 
     explicit FusionWorld(EquipmentWorld& items);
 
-    static void serve(testkit::LocalLoginWorld& world, EquipmentWorld& items);
+    static std::shared_ptr<FusionWorld> serve(testkit::LocalLoginWorld& world, EquipmentWorld& items);
 
     void answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) override;
+
+    // Adds the poro to the character's and tells the client.
+    void earn(testkit::ScriptedPeer& peer, std::uint32_t poro);
 
     // The total experience at which an item reaches each level, from level 0 to the highest.
     static std::vector<std::uint32_t> levelTable();

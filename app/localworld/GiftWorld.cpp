@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace vardel::localworld {
 
@@ -30,30 +31,45 @@ GmClProto::t_GiftInfo staffGift()
     return gift;
 }
 
+GmClProto::t_GiftAcceptInfo acceptance(const GmClProto::t_GiftInfo& gift)
+{
+    GmClProto::t_GiftAcceptInfo accepted;
+    accepted.giftUID = gift.giftUID;
+    accepted.giftReceiveKind = gift.giftReceiveKind;
+    return accepted;
+}
+
 } // namespace
 
-std::shared_ptr<GiftWorld> GiftWorld::serve(testkit::LocalLoginWorld& world)
+GiftWorld::GiftWorld(std::shared_ptr<EquipmentWorld> pItems, std::shared_ptr<FusionWorld> pPoro)
+    : m_pItems(std::move(pItems)), m_pPoro(std::move(pPoro))
 {
-    auto pGifts = std::make_shared<GiftWorld>();
-    world.addGameAnswers(testkit::answersOf([pGifts](testkit::ScriptedPeer& peer,
-                                                     const testkit::PeerUnit& unit) {
-        const std::uint32_t id = testkit::GameProcedureReader(unit.payload).procedureId();
-        if (id == Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ) {
-            peer.sendGameProcedure(
-                procedure(Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ_Response, pGifts->firstPage()));
-        } else if (id == Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ) {
-            // Whatever the page asks to accept, the gifts there are are what it receives.
-            peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response,
-                                             pGifts->acceptAll(),
-                                             GmClProto::e_GmClGiftResultCode::E_GMCL_GIFT_RESULT_SUCCESS));
-        }
-    }));
+    send(staffGift());
+}
+
+std::shared_ptr<GiftWorld> GiftWorld::serve(testkit::LocalLoginWorld& world,
+                                            std::shared_ptr<EquipmentWorld> pItems,
+                                            std::shared_ptr<FusionWorld> pPoro)
+{
+    auto pGifts = std::make_shared<GiftWorld>(std::move(pItems), std::move(pPoro));
+    world.addGameAnswers(
+        testkit::answersOf([pGifts](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
+            pGifts->answer(peer, unit);
+        }));
     return pGifts;
 }
 
-GiftWorld::GiftWorld()
+void GiftWorld::answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit)
 {
-    send(staffGift());
+    const std::uint32_t id = testkit::GameProcedureReader(unit.payload).procedureId();
+    if (id == Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ) {
+        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_GIFT_PAGE_REQ_Response, firstPage()));
+    } else if (id == Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ) {
+        // Whatever the page asks to accept, the gifts there are are what it receives.
+        peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response,
+                                         acceptAll(peer),
+                                         GmClProto::e_GmClGiftResultCode::E_GMCL_GIFT_RESULT_SUCCESS));
+    }
 }
 
 void GiftWorld::send(GmClProto::t_GiftInfo gift)
@@ -80,18 +96,24 @@ GmClProto::t_GiftPageInfo GiftWorld::firstPage() const
     return page;
 }
 
-GmClProto::t_arrGiftAcceptInfoList GiftWorld::acceptAll()
+GmClProto::t_arrGiftAcceptInfoList GiftWorld::acceptAll(testkit::ScriptedPeer& peer)
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    GmClProto::t_arrGiftAcceptInfoList list;
-    for (const GmClProto::t_GiftInfo& gift : m_gifts) {
-        GmClProto::t_GiftAcceptInfo accepted;
-        accepted.giftUID = gift.giftUID;
-        accepted.giftReceiveKind = gift.giftReceiveKind;
-        list.add(accepted);
+    std::vector<GmClProto::t_GiftInfo> gifts;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        gifts = std::exchange(m_gifts, {});
     }
-    m_gifts.clear();
-    return list;
+    GmClProto::t_arrGiftAcceptInfoList accepted;
+    for (const GmClProto::t_GiftInfo& gift : gifts) {
+        if (gift.item.itemID != 0) {
+            m_pItems->receive(peer, gift.item);
+        }
+        if (gift.iMoney > 0) {
+            m_pPoro->earn(peer, static_cast<std::uint32_t>(gift.iMoney));
+        }
+        accepted.add(acceptance(gift));
+    }
+    return accepted;
 }
 
 } // namespace vardel::localworld

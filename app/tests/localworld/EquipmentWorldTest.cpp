@@ -1,0 +1,27 @@
+#include "localworld/EquipmentWorld.h"
+
+#include "WorldItemsFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vardel::localworld::EquipmentWorld;
+
+class LocalWorldEquipmentTest : public localworldtest::WorldItemsFixture {};
+
+// The login's own record: a hunter at the start of the job level its job table gives, of hunter rank
+// 1, with half its EP, which the information bar and the home menu show.
+TEST_F(LocalWorldEquipmentTest, TheLoginGivesTheOwnRecordOfAHunterAtItsFirstJobLevel)
+{
+    EXPECT_EQ(own().getJobID(), EquipmentWorld::kHunterJob);
+    EXPECT_EQ(own().getLevel(), static_cast<std::uint32_t>(EquipmentWorld::kHunterLevel));
+    EXPECT_EQ(own().getExp(), 0U);
+    EXPECT_EQ(own().getNextExp(), static_cast<std::uint32_t>(EquipmentWorld::kHunterNextExp));
+    EXPECT_EQ(own().getHunterRank(), 1);
+    EXPECT_EQ(own().getMaxEP(), EquipmentWorld::kMaxEP);
+    EXPECT_EQ(own().getEP(), EquipmentWorld::kMaxEP / 2);
+    EXPECT_GT(own().getOverallPower(), 0);
+}
+
+} // namespace
