@@ -19,6 +19,7 @@
 #include "localworld/FieldPlayers.h"
 #include "localworld/Files.h"
 #include "localworld/FinishedTutorialsWorld.h"
+#include "localworld/FrontHudWindows.h"
 #include "localworld/FusionWindows.h"
 #include "localworld/FusionWorld.h"
 #include "localworld/GachaProduction.h"
@@ -31,6 +32,7 @@
 #include "localworld/IndicatorPictures.h"
 #include "localworld/Layouts.h"
 #include "localworld/LoadingTipsWorld.h"
+#include "localworld/LoadingWindows.h"
 #include "localworld/NpcDialogueWindows.h"
 #include "localworld/PaymentPoints.h"
 #include "localworld/Pictures.h"
@@ -173,6 +175,8 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, questRewardWindows());
     addFiles(files, npcDialogueWindows());
     addFiles(files, fieldHudWindows());
+    addFiles(files, frontHudWindows());
+    addFiles(files, loadingWindows());
     addFiles(files, giftWindows());
     addFiles(files, shopWindows());
     addFiles(files, gachaWindows());

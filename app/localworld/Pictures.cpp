@@ -91,8 +91,6 @@ const char* const kPlainPanels[] = {
     "gui/Chat/group_search_parts10.png",
     "gui/Chat/group_search_sort_01.png",
     "gui/Chat/group_search_sort_02.png",
-    "gui/HUD/field_time.png",
-    "gui/HUD/field_time02.png",
     "gui/common_base/buff_parts01.png",
     "gui/common_base/button_slice.png",
     "gui/common_base/button_sort01.png",
@@ -223,14 +221,10 @@ void addPanels(Files& files)
         {"gui/Chat/chat_direct_base02.png", {navy, teal}},
         {"gui/Chat/chat_group_button01.png", {teal, gold}},
         {"gui/Chat/chat_group_button02.png", {slate, gold}},
-        {"gui/HUD/field_time_bg.png", {navy, gold}},
-        {"gui/HUD/field_time_min.png", {gold, gold}},
-        {"gui/HUD/field_time_sec.png", {gold, gold}},
         {"gui/tutorial/tutorial_parts02.png", {slate, gold}},
         {"gui/HUD/field_channel_button.png", {navy, gold}},
         {"gui/HUD/chat_frame.png", {navy, slate}},
         {"gui/notify/frame.png", {navy, gold}},
-        {"gui/loading/title.png", {navy, gold}},
         {"gui/tutorial/tutorial_parts01.png", {teal, gold}},
     };
     for (const auto& [path, colours] : panels) {
