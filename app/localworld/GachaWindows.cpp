@@ -90,14 +90,28 @@ end
 )lua";
 
 // The detail: the title, the banner, the words that explain it, the end of its sales, the pickups, what
-// the player holds and what a draw costs under their captions, the draw and buy buttons and the back
+// the player holds and what a draw costs under their captions, the gacha's own buttons and the back
 // button.
-constexpr const char* kDetail = R"lua(
+constexpr const char* kDetailParts = R"lua(
 local function hidden(component)
     component.visible = false
     return component
 end
-function createRootWindow()
+local function detail(buttons)
+    local parts = {
+        label("labelExplainText", 360, 810, 24),
+        { guiType = gui.kGUI_Image, name = "imageSalesPeriod", resource = "gui/gacha/period.png",
+          position = {190, 760} },
+        label("labelSalesPeriod", 440, 760),
+        { guiType = gui.kGUI_Group, name = "groupPickupIcon", isEnabledContentSize = true,
+          contentSize = {540, 220}, position = {90, 500}, anchor = {0, 0} },
+        caption("YOU HAVE", 200, 480),
+        label("labelHaveCost", 200, 440),
+        caption("A DRAW COSTS", 500, 480),
+        label("labelCost", 500, 440),
+        button("buttonBack", 130, 70, "Back"),
+    }
+    for _, part in ipairs(buttons) do table.insert(parts, part) end
     return createGUIComponent({
         guiType = gui.kGUI_Group, name = "gachaDetail", isEnabledContentSize = true, contentSize = {720, 1104},
         children = {
@@ -110,29 +124,42 @@ function createRootWindow()
                   { guiType = gui.kGUI_Group, name = "groupBanner", isEnabledContentSize = true,
                     contentSize = {560, 140}, position = {80, 860}, anchor = {0, 0} },
                   { guiType = gui.kGUI_Group, name = "groupDetail", isEnabledContentSize = true,
-                    contentSize = {720, 860}, position = {0, 0}, anchor = {0, 0},
-                    children = {
-                        label("labelExplainText", 360, 810, 24),
-                        { guiType = gui.kGUI_Image, name = "imageSalesPeriod", resource = "gui/gacha/period.png",
-                          position = {190, 760} },
-                        label("labelSalesPeriod", 440, 760),
-                        { guiType = gui.kGUI_Group, name = "groupPickupIcon", isEnabledContentSize = true,
-                          contentSize = {540, 220}, position = {90, 500}, anchor = {0, 0} },
-                        caption("YOU HAVE", 200, 480),
-                        label("labelHaveCost", 200, 440),
-                        caption("A DRAW COSTS", 500, 480),
-                        label("labelCost", 500, 440),
-                        button("buttonDraw", 360, 320, "Draw", 240, 80),
-                        button("buttonBuyMagicStone", 360, 320, "Buy stones", 240, 80),
-                        hidden(button("buttonGachaInfo", 600, 760, "Info", 120, 50)),
-                        { guiType = gui.kGUI_Group, name = "infoDescriptionGroup", isEnabledContentSize = true,
-                          contentSize = {300, 60}, position = {40, 720}, anchor = {0, 0}, visible = false },
-                        { guiType = gui.kGUI_Group, name = "infoDescriptionFlash", isEnabledContentSize = true,
-                          contentSize = {160, 60}, position = {560, 740}, anchor = {0, 0}, visible = false },
-                        button("buttonBack", 130, 70, "Back"),
-                    } },
+                    contentSize = {720, 860}, position = {0, 0}, anchor = {0, 0}, children = parts },
               } },
         } })
+end
+)lua";
+
+// A payment gacha draws for stones, or sends the player to buy them; its information shows on demand.
+constexpr const char* kPaymentDetail = R"lua(
+function createRootWindow()
+    return detail({
+        button("buttonDraw", 360, 320, "Draw", 240, 80),
+        button("buttonBuyMagicStone", 360, 320, "Buy stones", 240, 80),
+        hidden(button("buttonGachaInfo", 600, 760, "Info", 120, 50)),
+        { guiType = gui.kGUI_Group, name = "infoDescriptionGroup", isEnabledContentSize = true,
+          contentSize = {300, 60}, position = {40, 720}, anchor = {0, 0}, visible = false },
+        { guiType = gui.kGUI_Group, name = "infoDescriptionFlash", isEnabledContentSize = true,
+          contentSize = {160, 60}, position = {560, 740}, anchor = {0, 0}, visible = false },
+    })
+end
+)lua";
+
+// A money gacha draws once, or as often as the money pays for with the count on the second button. The
+// window pins the single draw's middle to the middle or the left edge of their band, and the second
+// button's middle stays at its right edge.
+constexpr const char* kMoneyDetail = R"lua(
+function createRootWindow()
+    local multi = button("buttonDrawMulti", 240, 40, "Draw x", 200, 80)
+    multi.anchorStyles = { anchor = {gui.kRight, gui.kVerticalCenter} }
+    multi.normalLabel.position = {80, 40}
+    multi.children = { { guiType = gui.kGUI_Group, name = "groupMultiDrawCount", isEnabledContentSize = true,
+                         contentSize = {50, 40}, position = {135, 20}, anchor = {0, 0} } }
+    return detail({
+        { guiType = gui.kGUI_Group, name = "groupDrawButtons", isEnabledContentSize = true,
+          contentSize = {240, 80}, position = {240, 280}, anchor = {0, 0},
+          children = { button("buttonDraw", 0, 40, "Draw", 200, 80), multi } },
+    })
 end
 )lua";
 
@@ -164,9 +191,12 @@ function createRootWindow()
 end
 )lua";
 
-std::string withParts(const char* layout)
+// The count's digits, named by the digit.
+constexpr const char* kMultiDrawDigit = "gui/gacha/gacha_button02_number/gacha_button02_number";
+
+std::string withParts(const char* layout, const char* more = "")
 {
-    return std::string(kGachaParts) + layout;
+    return std::string(kGachaParts) + layout + more;
 }
 
 // A title's picture: its words on a dark band in a gold edge.
@@ -196,13 +226,24 @@ std::string huntersBannerPng()
     return canvas.png();
 }
 
+// A digit of the second draw button's count: light with a dark shadow on a clear ground.
+std::string digitPng(int digit)
+{
+    constexpr int kScale = 3;
+    Canvas canvas(textWidth("0", kScale) + kScale, textHeight(kScale) + kScale);
+    paintText(canvas, std::to_string(digit), 0, 0, kScale, {250, 240, 200, 255}, {0, 0, 0, 255});
+    return canvas.png();
+}
+
 } // namespace
 
 Files gachaWindows()
 {
     Files files{{"gui/gacha/gacha_list.lua", withParts(kList)},
                 {"gui/gacha/gacha_list_one_vardel.lua", withParts(kListCell)},
-                {"gui/gacha/gacha_detail_vardel.lua", withParts(kDetail)},
+                {"gui/gacha/gacha_list_one_poro.lua", withParts(kListCell)},
+                {"gui/gacha/gacha_detail_vardel.lua", withParts(kDetailParts, kPaymentDetail)},
+                {"gui/gacha/gacha_detail_poro.lua", withParts(kDetailParts, kMoneyDetail)},
                 {"gui/gacha/gacha_result_itemlist.lua", withParts(kResult)}};
     const std::pair<const char*, const char*> titles[] = {{"gui/gacha/title.png", "GACHA"},
                                                           {"gui/gacha/title_payment.png", "STONE GACHA"},
@@ -213,6 +254,9 @@ Files gachaWindows()
     files["gui/gacha/banner/" + std::string(GachaWorld::kBanner) + "/" + GachaWorld::kBanner + ".png"] =
         huntersBannerPng();
     files["gui/gacha/cover.png"] = framePng(560, 140, {40, 40, 50, 255}, {90, 90, 100, 255});
+    for (int digit = 0; digit <= 9; ++digit) {
+        files[std::string(kMultiDrawDigit) + std::to_string(digit) + ".png"] = digitPng(digit);
+    }
     files["gui/gacha/period.png"] = titlePng("UNTIL", 160, 40, 2);
     return files;
 }

@@ -5,6 +5,7 @@
 #include "localworld/PixelFont.h"
 
 #include "base/utility/MultiID.h"
+#include "gift/GiftDetailWindow.h"
 
 #include <cstdint>
 #include <string>
@@ -123,6 +124,45 @@ function createRootWindow()
 end
 )lua";
 
+// A gift's detail over the dimmed page: on its frame the gift's icon with its money under it, its
+// title and message beside it, the day it must be received by and the close button. Its body pops up
+// and down about its middle.
+constexpr const char* kGiftInfo = R"lua(local gui = jqv.gui
+local function label(name, text, x, y, size)
+    return { guiType = gui.kGUI_LabelTTF, name = name, text = text, fontName = "Arial", fontSize = size,
+             position = {x, y}, anchor = {0, 0.5} }
+end
+function createRootWindow()
+    return createGUIComponent({
+        guiType = gui.kGUI_Group, name = "giftInfo", isEnabledContentSize = true, contentSize = {720, 1104},
+        position = {360, 552},
+        children = {
+            { guiType = gui.kGUI_SolidColorRectangle, name = "infoCurtain", colorRGBA = {0, 0, 0, 120},
+              isEnabledContentSize = true, contentSize = {720, 1104}, anchor = {0, 0} },
+            { guiType = gui.kGUI_Group, name = "groupBase", isEnabledContentSize = true, contentSize = {600, 460},
+              position = {360, 552}, anchor = {0.5, 0.5},
+              children = {
+                  { guiType = gui.kGUI_Image9Slice, name = "infoBG", resource = "gui/gift/frame.png",
+                    sliceSize = {600, 460}, position = {0, 0}, anchor = {0, 0} },
+                  { guiType = gui.kGUI_LabelTTF, text = "GIFT", fontName = "Arial", fontSize = 30,
+                    position = {300, 420} },
+                  { guiType = gui.kGUI_Group, name = "IconFrame", isEnabledContentSize = true, contentSize = {92, 92},
+                    position = {30, 280}, anchor = {0, 0} },
+                  { guiType = gui.kGUI_BMFontLabelNumber, name = "bmlabelporoValue", number = 0, visible = false,
+                    resource = "gui/number/digits.bss", dimensions = {90, 30}, position = {76, 262} },
+                  label("infoTitle", "", 140, 350, 28), label("infoMsg", "", 140, 300, 24),
+                  label("infoLimitDate", "Receive by ", 40, 190, 24),
+                  { guiType = gui.kGUI_Button, name = "infoBtnClose", position = {300, 70}, isEnabledContentSize = true,
+                    contentSize = {200, 70},
+                    normal = { guiType = gui.kGUI_Image9Slice, resource = "gui/gift/button.png", sliceSize = {200, 70},
+                               position = {100, 35} },
+                    normalLabel = { guiType = gui.kGUI_LabelTTF, text = "Close", fontName = "Arial", fontSize = 26,
+                                    position = {100, 35} } },
+              } },
+        } })
+end
+)lua";
+
 // The money gift's icon, a gold coin: the picture the gift box names after the gift's icon id.
 std::string coinPng()
 {
@@ -141,6 +181,7 @@ Files giftWindows()
     return {
         {"gui/gift/gift_page.lua", kGiftPage},
         {"gui/gift/gift_objC.lua", kGiftRow},
+        {jqv::GiftDetailWindow::kLayoutPath, kGiftInfo},
         {"gui/gift/" + jqv::MultiID(static_cast<std::uint32_t>(GiftWorld::kMoneyIcon)).toString() + ".png",
          coinPng()}};
 }

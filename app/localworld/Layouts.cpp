@@ -12,6 +12,7 @@
 #include "community/character/detail/CharacterDetailStatusElementView.h"
 #include "community/character/detail/CharacterDetailStatusPage.h"
 #include "community/character/detail/CharacterDetailStatusParamView.h"
+#include "gui/DropDownListRecord.h"
 #include "hud/PopUpWindow.h"
 
 #include "game/tests/community/CommunityLayouts.h"
@@ -20,16 +21,11 @@
 #include "game/tests/community/character/detail/RankingLayouts.h"
 #include "game/tests/item/equipment/EquipmentLayouts.h"
 
-#include <utility>
+#include <string>
 
 namespace vardel::localworld {
 
 namespace {
-
-// The layouts the game's own tests draw, read from their files when the program is built.
-const std::pair<const char*, const char*> kEmbeddedLayouts[] = {
-#include "localworld/EmbeddedLayouts.inc"
-};
 
 // The loading layer's window: a dark band across the screen with its message.
 constexpr const char* kLoadingLayer = R"lua(local gui = jqv.gui
@@ -78,6 +74,26 @@ function createRootWindow()
             { guiType = gui.kGUI_TextInput, name = "input", tapSize = {300, 60}, fontName = "Arial",
               fontSize = 24, position = {350, 50}, anchor = {0.5, 0.5} },
             { guiType = gui.kGUI_Group, name = "noticeeffect", position = {360, 400} },
+        } })
+end
+)lua";
+
+// One entry of a drop-down list on its plate: the entry's icon at the left, its word in the middle and,
+// on the chosen entry, the tick at the right; the plate takes the touch.
+constexpr const char* kDropDownListRecord = R"lua(local gui = jqv.gui
+function createRootWindow()
+    return createGUIComponent({
+        guiType = gui.kGUI_Window, name = "record", isEnabledContentSize = true, contentSize = {296, 94},
+        children = {
+            { guiType = gui.kGUI_Button, name = "button_bg", position = {148, 47}, isEnabledContentSize = true,
+              contentSize = {296, 94},
+              normal = { guiType = gui.kGUI_Image9Slice, resource = "gui/common_base/button_slice.png",
+                         sliceSize = {288, 86}, position = {148, 47} } },
+            { guiType = gui.kGUI_Image, name = "image_icon", position = {40, 47} },
+            { guiType = gui.kGUI_LabelTTF, name = "label_name", text = "", fontName = "Arial", fontSize = 24,
+              position = {148, 47} },
+            { guiType = gui.kGUI_Image, name = "image_select", resource = "gui/common_base/checkbox02.png",
+              position = {258, 47} },
         } })
 end
 )lua";
@@ -374,9 +390,7 @@ void addCharacterDetailLayouts(Files& files)
 Files layouts()
 {
     Files files;
-    for (const auto& [path, script] : kEmbeddedLayouts) {
-        files[path] = script;
-    }
+    files[jqv::gui::DropDownListRecord::kLayoutPath] = kDropDownListRecord;
     files["gui/HUD/field_hud_footer.lua"] = kFieldHudFooter;
     files["gui/loading/loading_layer.lua"] = kLoadingLayer;
     files["gui/quest/telop/QuestProgressTelop.lua"] = kQuestProgressTelop;

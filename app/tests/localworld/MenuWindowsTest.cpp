@@ -1,15 +1,29 @@
 #include "localworld/GachaWindows.h"
 #include "localworld/GiftWindows.h"
+#include "localworld/Layouts.h"
+#include "localworld/LoadingWindows.h"
 #include "localworld/Pictures.h"
 #include "localworld/ShopWindows.h"
 
 #include "game/tests/gui/PictureFixture.h"
 
+#include "gift/GiftDetailWindow.h"
+#include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Component.h"
+#include "gui/DropDownListRecord.h"
+#include "gui/Group.h"
+#include "gui/Image.h"
+#include "gui/Image9Slice.h"
 #include "gui/Label.h"
+#include "gui/LabelEdge.h"
+#include "gui/ScrollArea.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
+#include "scene/ReleaseScene/LoadingWindow.h"
+#include "shop/ShopExtendInventory.h"
+#include "shop/ShopPage.h"
+#include "shop/ShopRecoverEP.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/lua/LuaEngine.h"
@@ -17,7 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,7 +56,8 @@ protected:
         resourcetest::StorageContents package;
         for (const vardel::localworld::Files& files :
              {vardel::localworld::pictures(), vardel::localworld::giftWindows(),
-              vardel::localworld::shopWindows(), vardel::localworld::gachaWindows()}) {
+              vardel::localworld::shopWindows(), vardel::localworld::gachaWindows(),
+              vardel::localworld::loadingWindows(), vardel::localworld::layouts()}) {
             for (const auto& [path, bytes] : files) {
                 package.file(path, bytes);
             }
@@ -137,6 +154,144 @@ TEST_F(LocalWorldMenuWindowsTest, TheGachaButtonsReadTheirWords)
         for (const char* name : buttons) {
             expectWordedInside(*pWindow, name, 0.0f, 720.0f);
         }
+    }
+}
+
+// The kinds the windows look their parts up as.
+template <class Kind> bool isA(const Component* pPart)
+{
+    return dynamic_cast<const Kind*>(pPart) != nullptr;
+}
+
+// Each window finds every part it looks up, of the kind it looks it up as, in the world's layout: the
+// screens off the session's way (the stone shop's product row and legal notice, the EP refill, the bag
+// extension, the money gacha, the gift's detail, a drop-down entry) as well as those on it.
+TEST_F(LocalWorldMenuWindowsTest, EveryWindowFindsThePartsItLooksUpOfTheirKinds)
+{
+    using Check = std::function<bool(const Component*)>;
+    const Check button = isA<Button>;
+    const Check label = isA<jqv::gui::Label>;
+    const Check group = isA<jqv::gui::Group>;
+    const Check image = isA<jqv::gui::Image>;
+    const Check any = isA<Component>;
+    const std::pair<std::string, std::vector<std::pair<const char*, Check>>> windows[] = {
+        {jqv::ShopPage::kScrollListPath, {{"ScrollArea", isA<jqv::gui::ScrollArea>}}},
+        {jqv::ShopPage::kProductPath,
+         {{"TouchButton", button},
+          {"BtnBuy", button},
+          {"LabelProductName", label},
+          {"LabelProductPrice", label},
+          {"LabelExtraMsg", label}}},
+        {jqv::ShopPage::kBusinessLawPath, {{"BtnBack", button}, {"GroupWebViewSize", group}}},
+        {jqv::ShopRecoverEP::kPagePath, {{"BtnBack", button}, {"GroupContentCenter", group}}},
+        {jqv::ShopRecoverEP::kWindowPath,
+         {{"BtnRecover", button},
+          {"BtnBuy", button},
+          {"BtnCancel", button},
+          {"LabelCost", label},
+          {"LabelOwnStone", label}}},
+        {jqv::ShopExtendInventory::kPagePath, {{"BtnBack", button}, {"GroupContentCenter", group}}},
+        {jqv::ShopExtendInventory::kWindowPath,
+         {{"BtnExtend", button},
+          {"BtnBuy", button},
+          {"BtnCancel", button},
+          {"LabelCost", label},
+          {"LabelOwnStone", label},
+          {"LabelInventoryValue", label},
+          {"LabelCurrentInventory", label},
+          {"LabelNextInventory", label},
+          {"LabelExtendableInventory", label}}},
+        {"gui/gacha/gacha_list_one_poro.lua",
+         {{"labelSalesRestTime", isA<jqv::gui::LabelEdge>},
+          {"labelPromotionTextWhenSalesPeriod", label},
+          {"labelPromotionText", label},
+          {"groupNodeBase", group},
+          {"buttonBackground", button},
+          {"groupBanner", group},
+          {"imageBannerCover", image},
+          {"image9CaptionBackground", isA<jqv::gui::Image9Slice>}}},
+        {"gui/gacha/gacha_detail_poro.lua",
+         {{"buttonBack", button},
+          {"buttonDraw", button},
+          {"buttonDrawMulti", button},
+          {"labelHaveCost", label},
+          {"labelCost", label},
+          {"labelExplainText", label},
+          {"labelSalesPeriod", label},
+          {"groupPickupIcon", group},
+          {"groupDetail", group},
+          {"groupNodeBase", group},
+          {"groupBanner", group},
+          {"groupMultiDrawCount", group},
+          {"imageTitle", image},
+          {"imageSalesPeriod", image}}},
+        {jqv::GiftDetailWindow::kLayoutPath,
+         {{"IconFrame", any},
+          {"groupBase", group},
+          {"infoMsg", label},
+          {"infoTitle", label},
+          {"infoLimitDate", label},
+          {"infoBtnClose", button},
+          {"bmlabelporoValue", isA<jqv::gui::BMFontLabelNumber>}}},
+        {jqv::LoadingWindow::kLayoutPath,
+         {{"labelQuestTitle", label},
+          {"groupSymbolBase", group},
+          {"imageBackground", image},
+          {"groupNodeBase", group},
+          {"imageQuestTitleBackground", image}}},
+        {jqv::gui::DropDownListRecord::kLayoutPath,
+         {{"button_bg", button}, {"image_select", image}, {"image_icon", image}, {"label_name", label}}},
+    };
+    for (const auto& [path, parts] : windows) {
+        SCOPED_TRACE(path);
+        const engine::RefPtr<Component> pWindow = build(path);
+        ASSERT_TRUE(pWindow);
+        for (const auto& [name, isKind] : parts) {
+            EXPECT_TRUE(isKind(pWindow->findChildComponentByName<Component>(name))) << name;
+        }
+    }
+}
+
+// The shop's further pages, the money gacha's draws and the gift's detail read the words of their
+// buttons on the screen; a product's row, filled as the stone shop fills it, keeps its words clear of
+// its buy button.
+TEST_F(LocalWorldMenuWindowsTest, TheFurtherShopGachaAndGiftWindowsReadTheirWords)
+{
+    const std::pair<std::string, std::vector<const char*>> windows[] = {
+        {jqv::ShopRecoverEP::kPagePath, {"BtnBack"}},
+        {jqv::ShopRecoverEP::kWindowPath, {"BtnRecover", "BtnBuy", "BtnCancel"}},
+        {jqv::ShopExtendInventory::kPagePath, {"BtnBack"}},
+        {jqv::ShopExtendInventory::kWindowPath, {"BtnExtend", "BtnBuy", "BtnCancel"}},
+        {jqv::ShopPage::kBusinessLawPath, {"BtnBack"}},
+        {"gui/gacha/gacha_detail_poro.lua", {"buttonDraw", "buttonBack"}},
+        {jqv::GiftDetailWindow::kLayoutPath, {"infoBtnClose"}},
+    };
+    for (const auto& [path, buttons] : windows) {
+        SCOPED_TRACE(path);
+        const engine::RefPtr<Component> pWindow = build(path);
+        ASSERT_TRUE(pWindow);
+        for (const char* name : buttons) {
+            expectWordedInside(*pWindow, name, 0.0f, 720.0f);
+        }
+    }
+
+    const engine::RefPtr<Component> pRow = build(jqv::ShopPage::kProductPath);
+    ASSERT_TRUE(pRow);
+    auto* pBuy = pRow->findChildComponentByName<Button>("BtnBuy");
+    ASSERT_NE(pBuy, nullptr);
+    expectWordedInside(*pRow, "BtnBuy", 0.0f, pRow->getContentSize().width);
+    const float buyLeft = pRow->convertToNodeSpace(pBuy->convertToWorldSpace(engine::Vec2(0.0f, 0.0f))).x;
+    for (const auto& [name, text] : {std::pair<const char*, const char*>{"LabelProductName", "300 stones"},
+                                     {"LabelProductPrice", "3000"}}) {
+        SCOPED_TRACE(name);
+        auto* pLabel = pRow->findChildComponentByName<jqv::gui::Label>(name);
+        ASSERT_NE(pLabel, nullptr);
+        pLabel->setText(text);
+        const float right = pRow->convertToNodeSpace(pLabel->convertToWorldSpace(
+                                                         engine::Vec2(pLabel->getContentSize().width, 0.0f)))
+                                .x;
+        EXPECT_GT(pLabel->getContentSize().width, 0.0f);
+        EXPECT_LT(right, buyLeft);
     }
 }
 
