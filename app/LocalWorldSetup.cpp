@@ -5,7 +5,9 @@
 #include "localworld/BattleFiles.h"
 #include "localworld/BattleItemFiles.h"
 #include "localworld/CharacterDetailWindows.h"
+#include "localworld/CharacterStatusWindows.h"
 #include "localworld/ChatWorld.h"
+#include "localworld/CommunityListWindows.h"
 #include "localworld/CommunityWindows.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
@@ -33,11 +35,16 @@
 #include "localworld/Layouts.h"
 #include "localworld/LoadingTipsWorld.h"
 #include "localworld/LoadingWindows.h"
+#include "localworld/MonthlyCardWindows.h"
+#include "localworld/MonthlyCardWorld.h"
 #include "localworld/NpcDialogueWindows.h"
+#include "localworld/PartyWorld.h"
 #include "localworld/PaymentPoints.h"
 #include "localworld/Pictures.h"
 #include "localworld/QuestBoardWindows.h"
 #include "localworld/QuestRewardWindows.h"
+#include "localworld/RankingWindows.h"
+#include "localworld/RankingWorld.h"
 #include "localworld/ServerAnswers.h"
 #include "localworld/ShopWindows.h"
 #include "localworld/ShopWorld.h"
@@ -179,11 +186,15 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, loadingWindows());
     addFiles(files, giftWindows());
     addFiles(files, shopWindows());
+    addFiles(files, monthlyCardWindows());
     addFiles(files, gachaWindows());
     addFiles(files, gachaProduction());
     addFiles(files, communityWindows());
     addFiles(files, areaListWindows());
+    addFiles(files, communityListWindows());
     addFiles(files, characterDetailWindows());
+    addFiles(files, characterStatusWindows());
+    addFiles(files, rankingWindows());
     addFiles(files, equipmentWindows());
     addFiles(files, garageWindows());
     addFiles(files, sixthSenseWindows());
@@ -313,9 +324,12 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     FinishedTutorialsWorld::serve(world);
     LoadingTipsWorld::serve(world);
     CommunityWorld::serve(world);
+    RankingWorld::serve(world);
+    PartyWorld::serve(world);
     FieldPlayers::serve(world);
     const std::shared_ptr<PaymentPoints> pPoints = PaymentPoints::serve(world);
     ShopWorld::serve(world, pPoints);
+    MonthlyCardWorld::serve(world);
     const std::shared_ptr<EquipmentWorld> pEquipment = EquipmentWorld::serve(world);
     const std::shared_ptr<FusionWorld> pFusion = FusionWorld::serve(world, *pEquipment);
     GachaWorld::serve(world, pPoints, GiftWorld::serve(world, pEquipment, pFusion));

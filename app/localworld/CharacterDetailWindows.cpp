@@ -14,20 +14,6 @@ namespace vardel::localworld {
 
 namespace {
 
-// A label that shows its words from the start, and the root of a page, which the detail centres across
-// its width.
-constexpr const char* kPageParts = R"lua(
-local function caption(name, x, y, size, text)
-    local part = label(name, x, y, size)
-    part.text = text
-    return part
-end
-local function pageRoot(name, children)
-    return createGUIComponent({ guiType = gui.kGUI_Group, name = name, isEnabledContentSize = true,
-                                contentSize = {720, 1104}, anchor = {0.5, 0}, children = children })
-end
-)lua";
-
 // The detail's frame: the page tabs under its top edge, the pages and the character over the frame,
 // the news line at its foot.
 constexpr const char* kDetail = R"lua(
@@ -112,7 +98,7 @@ const std::pair<const char*, const char*> kPageTabs[] = {
 
 Files characterDetailWindows()
 {
-    const std::string parts = std::string(kLayoutParts) + kPageParts;
+    const std::string parts = std::string(kLayoutParts) + kCharacterDetailPageParts;
     Files files;
     files[jqv::CharacterDetail::kLayoutPath] = parts + kDetail;
     files[jqv::CharacterDetailMainPage::kLayoutPath] = parts + kMainPage;

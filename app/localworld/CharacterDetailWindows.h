@@ -4,6 +4,20 @@
 
 namespace vardel::localworld {
 
+// The pages' parts, after the layouts' own: a label that shows its words from the start, and the root
+// of a page, which the detail centres across its width.
+inline constexpr const char* kCharacterDetailPageParts = R"lua(
+local function caption(name, x, y, size, text)
+    local part = label(name, x, y, size)
+    part.text = text
+    return part
+end
+local function pageRoot(name, children)
+    return createGUIComponent({ guiType = gui.kGUI_Group, name = name, isEnabledContentSize = true,
+                                contentSize = {720, 1104}, anchor = {0.5, 0}, children = children })
+end
+)lua";
+
 // The home menu's character detail, placed where a player sees it: its tabs on top, the character
 // standing on the left with its name, level, rank and player code above it, and the main page's
 // overall power, ranking, gift box and news buttons on the right.

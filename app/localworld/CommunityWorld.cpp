@@ -44,25 +44,6 @@ Json friendList(int owner)
                                            {"base", friendRecord}}}}}}};
 }
 
-// The ranking's last update, 2026-01-01 (UTC): a fixed time keeps the home menu's picture the same.
-constexpr double kRankingUpdated = 1767225600;
-
-// A ranking's summary for the home menu: the character that logged in, first of this week's one.
-Json rankingSummary(int owner)
-{
-    const Json hunter = Json::object{{"base", Json::object{{"cuid", std::to_string(owner)},
-                                                           {"name", "Hunter"},
-                                                           {"partyuid", "0"},
-                                                           {"joblevel", 1}}}};
-    return Json::object{
-        {"page", 0},
-        {"duration", "week"},
-        {"updated", kRankingUpdated},
-        {"ranking",
-         Json::array{Json::object{
-             {"rank", 1}, {"score", 100}, {"summary_type", ""}, {"score_kind", ""}, {"char", hunter}}}}};
-}
-
 // Rin's community record as the character sees it: a friend, not a favourite, in no party, clan or
 // quest, with the same job, level, power and look as in the friend list.
 std::string friendDetail(int owner)
@@ -135,9 +116,6 @@ void CommunityWorld::serve(testkit::LocalLoginWorld& world)
     world.web().answer("/community/accepted_quest_list/" +
                            std::to_string(testkit::LocalLoginWorld::kFirstCharacter) + "/",
                        testkit::HttpAnswer::json("[]"));
-    world.web().answerWith("/ranking/overall/summary", [](const testkit::HttpRecordedRequest&) {
-        return testkit::HttpAnswer::json(rankingSummary(testkit::LocalLoginWorld::kFirstCharacter).dump());
-    });
 }
 
 } // namespace vardel::localworld

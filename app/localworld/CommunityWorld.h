@@ -7,8 +7,8 @@
 namespace vardel::localworld {
 
 // The community's web answers: the character has one friend, online now, in no quest, whose record and
-// bare equipment its character popup shows, and leads the overall ranking that the home menu's
-// character detail shows; the quest chapter list learns that no friend has accepted a quest.
+// bare equipment its character popup shows; the quest chapter list learns that no friend has accepted a
+// quest.
 class CommunityWorld {
 public:
     // The friend's character uid and name.

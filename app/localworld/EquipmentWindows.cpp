@@ -6,11 +6,11 @@
 
 #include "localworld/Canvas.h"
 #include "localworld/EquipmentWorld.h"
+#include "localworld/Layouts.h"
 #include "localworld/Pictures.h"
 #include "localworld/PixelFont.h"
 
 #include "field_avatar/AvatarTrippleID.h"
-#include "garage/gui/GarageStockCountView.h"
 #include "item_gui/EquipmentSkillList.h"
 #include "item_select/AllStatusPanelImpl.h"
 #include "item_select/AvatarStatusPanelImpl.h"
@@ -19,11 +19,6 @@
 
 #include "base/json11/Json.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
-#include "game/tests/garage/gui/StockCountLayout.h"
-#include "game/tests/item/equipment/EquipmentLayouts.h"
-#include "game/tests/item_change/ChangeLayouts.h"
-#include "game/tests/item_gui/detail/DetailLayouts.h"
-#include "game/tests/item_select/SelectLayouts.h"
 
 #include <cstdint>
 #include <string>
@@ -104,11 +99,26 @@ Json rarityWords()
     return words;
 }
 
-// The select screen's texts with the detail window's.
+// The equipment screens' words: the select screen's, the detail window's and the sale's.
 std::string equipmentTexts()
 {
-    std::string error;
-    Json::object texts = Json::parse(selecttest::kSelectTexts, error).object_items();
+    Json::object texts{
+        {"detach_auxiliary_text", "Take off every auxiliary item?"},
+        {"favorite_texts",
+         Json::object{{"name", "Set %d"},
+                      {"respons_errors", Json::object{{"forbidden", "This set cannot be changed now."},
+                                                      {"unknown", "The set could not be saved."}}}}},
+        {"error_texts", Json::object{{"mes1", "Your items are not ready yet."},
+                                     {"mes2", "The equipment could not be changed."},
+                                     {"mes3", "Hold a weapon before you go."}}},
+        {"protect_error", "The item could not be protected:"},
+        {"sixth_sense_change_error", "The sixth sense could not be changed."},
+        {"store_pvp_equipments_error", "The duel set could not be saved."},
+        {"store_pvp_equipments_max_cost_error", "The duel set costs more than its limit."},
+        {"itembox_texts",
+         Json::object{{"weapon", "Weapons"}, {"protector", "Protectors"}, {"inventory", "Bag"}}},
+        {"empty_text", "None"},
+        {"core", Json::object{{"unknown_text", "Unknown core"}, {"empty_text", "No core"}}}};
     texts["option"] = Json::object{{"releaseLevel", "Opens at Lv %d"},
                                    {"no_releaseLevel", "Opens on release"},
                                    {"next_no_releaseLevel", "No more options"},
@@ -290,7 +300,8 @@ end
 )lua";
 
 // An equipment icon: the empty slot's picture under the touch, the touch over the whole icon carrying
-// the picture and its frame, so a held item hides the empty slot; the level along its foot.
+// the picture and its frame, so a held item hides the empty slot; the level along its foot, and the
+// mark of a prize sent to the gift box in its top left corner.
 constexpr const char* kEquipmentIcon = R"lua(
 function createRootWindow()
     return root("root", 90, 90, {
@@ -308,7 +319,7 @@ function createRootWindow()
               position = {45, 10} },
             label("Level", 45, 10, 16) }),
         group("EquipCostFrame", 70, 70, 20, 20, { { guiType = gui.kGUI_Image, name = "EquipCostImage" } }),
-        { guiType = gui.kGUI_Image, name = "GiftIcon", position = {10, 80} },
+        { guiType = gui.kGUI_Image, name = "GiftIcon", resource = GIFT_MARK, position = {10, 80} },
         { guiType = gui.kGUI_Image, name = "MasterIcon", position = {80, 10} },
         group("EffectBase", 45, 45, 0, 0),
     })
@@ -411,10 +422,16 @@ std::string withParts(const char* layout)
     return std::string(kLayoutParts) + layout;
 }
 
+// The layout with a text it reads by the name.
+std::string withText(const char* name, const std::string& text, const char* layout)
+{
+    return std::string(kLayoutParts) + "local " + name + " = \"" + text + "\"\n" + layout;
+}
+
 // The avatar's status in its normal and its duel form, told apart by the root's name.
 std::string avatarStatus(const std::string& rootName)
 {
-    return std::string(kLayoutParts) + "local ROOT_NAME = \"" + rootName + "\"\n" + kAvatarStatus;
+    return withText("ROOT_NAME", rootName, kAvatarStatus);
 }
 
 // The swords' pictures, each its name over its blade, clear of the level band along the icon's foot.
@@ -457,7 +474,7 @@ void addSelectScreen(Files& files)
     files["gui/common_base/icon/icon_item_category/bukiicon001.png"] = swords.png();
     files["gui/Equipment/equipment_select.lua"] = withParts(kSelectScreen);
     files["gui/Equipment/equipment_select_armor.lua"] = withParts(kArmourPage);
-    files["gui/Equipment/equipment_icon.lua"] = withParts(kEquipmentIcon);
+    files["gui/Equipment/equipment_icon.lua"] = withText("GIFT_MARK", kGiftMark, kEquipmentIcon);
     files["gui/Equipment/locked.png"] = framePng(90, 90, {30, 30, 40, 255}, {90, 90, 100, 255});
     files["gui/Equipment/level_band.png"] = framePng(90, 20, {10, 10, 20, 255}, {10, 10, 20, 255});
     files[jqv::StatusWindow::kLayoutFile] = withParts(kStatusWindow);
@@ -493,6 +510,21 @@ function createRootWindow()
 end
 )lua";
 
+// The view switch's words for what the boards show: their values, their rates, their elements and
+// their skills.
+void addViewModeWords(Files& files)
+{
+    const std::pair<const char*, const char*> modes[] = {{"soubi_cange_name03", "VALUES"},
+                                                         {"soubi_cange_name04", "RATES"},
+                                                         {"soubi_cange_name05", "ELEMENTS"},
+                                                         {"soubi_cange_name01", "SKILLS"}};
+    for (const auto& [name, word] : modes) {
+        Canvas canvas(textWidth(word, 2), textHeight(2));
+        paintText(canvas, word, 0, 0, 2, {250, 245, 230, 255});
+        files[std::string("gui/Equipment/") + name + ".png"] = canvas.png();
+    }
+}
+
 // The elements' marks, each of its own colour.
 void addElementIcons(Files& files)
 {
@@ -523,23 +555,13 @@ Files equipmentWindows()
     addSelectScreen(files);
     addFiles(files, equipmentPages());
     files["gui/Equipment/equipment_change.lua"] = withParts(kChangeScreen);
-    files["gui/Equipment/equipment_skill_detail.lua"] = detailtest::skillDetailLayout();
-    files["gui/Equipment/equipment_skill_detail_row.lua"] = detailtest::skillDetailRowLayout();
-    files["gui/Equipment/equipment_cost.lua"] = detailtest::costLayout();
     files["gui/Equipment/equipment_board.lua"] = withParts(kBoard);
     files["gui/Equipment/board_bg.png"] = framePng(592, 118, {30, 45, 80, 255}, {120, 130, 160, 255});
     files["gui/Equipment/board_selected.png"] = borderPng(592, 118, {240, 200, 60, 255});
     files["gui/Equipment/mark_equipped.png"] = framePng(30, 20, {200, 60, 60, 255}, {240, 200, 60, 255});
-    files[jqv::garage::GarageStockCountView::kLayoutFile] = garagetest::stockCountLayout(true);
     files["gui/garage/stock_loading/loading02.qxan"] = loadingMark();
     addFiles(files, equipmentDetailWindows());
-    // The pictures made in code that no window of ours draws words on.
-    for (const std::string& picture : detailtest::codePictures()) {
-        files.emplace(picture, plainPng(8, 8, {90, 90, 90, 255}));
-    }
-    for (const std::string& picture : changetest::codePictures()) {
-        files[picture] = plainPng(8, 8, {120, 120, 120, 255});
-    }
+    addViewModeWords(files);
     // The automatic pick's titles carry their words over the plain pictures.
     for (auto& [path, bytes] : equipmentSaleWindows()) {
         files[path] = std::move(bytes);

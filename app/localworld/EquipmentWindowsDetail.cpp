@@ -4,6 +4,11 @@
 #include "localworld/Pictures.h"
 #include "localworld/PixelFont.h"
 
+#include "garage/gui/GarageStockCountView.h"
+#include "item_gui/EquipmentSkillDetailWindow.h"
+#include "item_gui/ItemCostGui.h"
+#include "item_gui/detail/EquipmentPrefixSealWindow.h"
+
 #include <string>
 #include <utility>
 
@@ -165,6 +170,94 @@ function createRootWindow()
 end
 )lua";
 
+// The skill detail: over the screen the window dims, the window's paper, and on it a column of the title,
+// the list of the skills before and after a change (the arrow between them) and the close button,
+// which the window sizes to the skills it shows; the list's content is as high as the window makes it.
+constexpr const char* kSkillDetailWindow = R"lua(
+function createRootWindow()
+    return createGUIComponent({ guiType = gui.kGUI_Group, name = "root", isEnabledContentSize = true,
+        contentSize = {600, 900}, children = {
+        { guiType = gui.kGUI_Image9Slice, name = "Window", resource = "gui/Equipment/detail_window.png",
+          isEnabledContentSize = true, contentSize = {600, 700}, position = {300, 450} },
+        frame("WindowLayout", 300, 450, 560, 0, {
+            frame("TitleFrame", 0, 0, 560, 40, { words("Title", 280, 20, 28, "SKILLS", 0.5) }, { anchor = {0, 1} }),
+            { guiType = gui.kGUI_ScrollArea, name = "ListScroll", position = {0, 0}, anchor = {0, 1},
+              isEnabledContentSize = true, contentSize = {560, 560}, scrollDirection = gui.ScrollArea.kScrollVertical,
+              groupAlign = gui.Group.kAlignFloating, groupAutoSize = false, children = {
+                  frame("ParameterLayout", 280, 0, 0, 0, {}, { anchor = {0.5, 0},
+                        groupAlign = gui.Group.kAlignVertical, groupAutoSize = true, gap = 5 }) } },
+            frame("CloseFrame", 0, 0, 560, 64, { button("CloseButton", 200, 0, 160, 64, "CLOSE") },
+                  { anchor = {0, 1} }),
+        }, { anchor = {0.5, 0.5}, groupAlign = gui.Group.kAlignVertical, groupAutoSize = true, gap = 12 }),
+    } })
+end
+)lua";
+
+// A skill of the skill detail: its slot's mark, name and level, its recast, its explanation and the
+// marks of its effect, action and element, stacked from the top; the list keeps each skill's place at
+// the record's first height.
+constexpr const char* kSkillDetailRow = R"lua(
+local function line(name, children)
+    return frame(name, 0, 0, 0, 0, children,
+                 { anchor = {0, 1}, groupAlign = gui.Group.kAlignHorizontal, groupAutoSize = true, gap = 8 })
+end
+local function mark(name)
+    return picture(name, nil, 0, 0, { anchor = {0, 0} })
+end
+local function text(name, size, caption)
+    local part = words(name, 0, 0, size, caption)
+    part.anchor = {0, 0}
+    return part
+end
+function createRootWindow()
+    local explain = text("explain", 20)
+    explain.dimensions = {520, 0}
+    return createGUIComponent({ guiType = gui.kGUI_Group, name = "row", isEnabledContentSize = true,
+        contentSize = {540, 130}, anchor = {0.5, 1}, children = {
+        frame("layout", 10, 130, 520, 0, {
+            line("skill_name_frame", { mark("skill_type"), text("skill_name", 24), text("skill_level", 20) }),
+            line("recast_frame", { text("recast_name", 18, "RECAST"), text("recast_time", 18) }),
+            frame("explain_frame", 0, 0, 520, 0, { explain }, { anchor = {0, 1}, groupAutoSize = true }),
+            line("kind_frame", { mark("effect_show_kind"), mark("action_attribute"), mark("skill_element") }),
+        }, { anchor = {0, 1}, groupAlign = gui.Group.kAlignVertical, groupAutoSize = true, gap = 4 }),
+    } })
+end
+)lua";
+
+// The duel set's equip cost: the set's cost over its limit.
+constexpr const char* kCost = R"lua(
+function createRootWindow()
+    local function digits(name)
+        return { guiType = gui.kGUI_BMFontLabelNumber, name = name, number = 0, resource = "gui/number/digits.bss",
+                 dimensions = {60, 30}, anchor = {0, 0} }
+    end
+    return createGUIComponent({ guiType = gui.kGUI_Group, name = "root", isEnabledContentSize = true,
+        contentSize = {200, 40}, anchor = {0, 0}, children = {
+        frame("costGroup", 0, 5, 0, 0, {
+            { guiType = gui.kGUI_LabelTTF, text = "COST", fontName = "Arial", fontSize = 20, anchor = {0, 0} },
+            digits("label_total_equip_cost"),
+            { guiType = gui.kGUI_LabelTTF, text = "/", fontName = "Arial", fontSize = 22, anchor = {0, 0} },
+            digits("label_max_total_equip_cost"),
+        }, { groupAlign = gui.Group.kAlignHorizontal, groupAutoSize = true, gap = 6 }),
+    } })
+end
+)lua";
+
+// The garage's count of the item, beside its name: the turning mark while it is asked for, else the
+// words and the count.
+constexpr const char* kStockCount = R"lua(
+function createRootWindow()
+    return createGUIComponent({ guiType = gui.kGUI_Group, name = "garageStockCount", isEnabledContentSize = true,
+        contentSize = {90, 40}, anchor = {0, 0}, children = {
+        frame("groupLoading", 25, 0, 40, 40),
+        frame("groupGarageStockCount", 0, 0, 90, 40, {
+            words("GarageWord", 0, 20, 18, "GARAGE"),
+            { guiType = gui.kGUI_BMFontLabelNumber, name = "bmFontLabelGarageStockCount", number = 0,
+              resource = "gui/number/digits.bss", dimensions = {40, 30}, position = {74, 20} } }),
+    } })
+end
+)lua";
+
 // A command button's picture: its word on a band of the button's colour. The window centres the OK and
 // grow pictures on the row's foot, the protect pictures stand on it: the first two are drawn in the
 // upper half of a picture twice their height, so that all of them stand on the same line.
@@ -207,6 +300,36 @@ std::string arrowPicture()
     return canvas.png();
 }
 
+// The sealed option release's picture: a lock beside the words that say why the button does nothing.
+std::string sealPicture()
+{
+    constexpr int kWidth = 420;
+    constexpr int kHeight = 160;
+    Canvas canvas(kWidth, kHeight);
+    canvas.fillRect(0, 0, kWidth, kHeight, {120, 80, 20, 255});
+    canvas.fillRect(4, 4, kWidth - 8, kHeight - 8, {244, 234, 208, 255});
+    canvas.fillCircle(60, 62, 22, {120, 80, 20, 255});
+    canvas.fillCircle(60, 62, 14, {244, 234, 208, 255});
+    canvas.fillRect(32, 70, 56, 48, {120, 80, 20, 255});
+    canvas.fillRect(56, 84, 8, 18, {244, 234, 208, 255});
+    const Rgba ink{54, 36, 0, 255};
+    paintCentredText(canvas, "OPTIONS ARE", 250, 52, 3, ink);
+    paintCentredText(canvas, "SEALED", 250, 84, 3, ink);
+    paintCentredText(canvas, "TAP TO CLOSE", 250, 126, 2, ink);
+    return canvas.png();
+}
+
+// The arrow from the skills before a change down to the skills after it.
+std::string downArrowPicture()
+{
+    Canvas canvas(40, 28);
+    for (int y = 0; y < 28; ++y) {
+        const int reach = y < 14 ? 5 : 19 - (y - 14) + 1;
+        canvas.fillRect(20 - reach, y, reach * 2, 1, {120, 80, 20, 255});
+    }
+    return canvas.png();
+}
+
 } // namespace
 
 Files equipmentDetailWindows()
@@ -218,6 +341,12 @@ Files equipmentDetailWindows()
     files["gui/Equipment/detail_margin.png"] = Canvas(600, 16).png();
     files["gui/Equipment/detail_arrow.png"] = arrowPicture();
     addCommandPictures(files);
+    files[jqv::EquipmentSkillDetailWindow::kLayoutFile] = std::string(kDetailParts) + kSkillDetailWindow;
+    files[jqv::EquipmentSkillDetailWindow::kRowLayoutFile] = std::string(kDetailParts) + kSkillDetailRow;
+    files[jqv::EquipmentSkillDetailWindow::kArrowPicture] = downArrowPicture();
+    files[jqv::ItemCostGui::kLayoutFile] = std::string(kDetailParts) + kCost;
+    files[jqv::garage::GarageStockCountView::kLayoutFile] = std::string(kDetailParts) + kStockCount;
+    files[jqv::EquipmentPrefixSealWindow::kPicture] = sealPicture();
     return files;
 }
 

@@ -4,8 +4,9 @@
 
 namespace vardel::localworld {
 
-// The equipment detail window, its skill detail with its rows and the equip cost widget: their layouts
-// and the pictures of the buttons the window makes in code, each with its word.
+// The equipment detail window, its skill detail with its rows, the equip cost widget and the garage's
+// count of the item: their layouts, and the pictures the windows make in code (the buttons, each with its
+// word, the arrow between the skills and the sealed option release's notice).
 Files equipmentDetailWindows();
 
 } // namespace vardel::localworld

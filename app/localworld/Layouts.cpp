@@ -1,25 +1,11 @@
 #include "localworld/Layouts.h"
 
-#include "community/AreaList.h"
-#include "community/AreaRecord.h"
-#include "community/ClanList.h"
-#include "community/ClanListItem.h"
-#include "community/CommunityBoard.h"
-#include "community/FriendList.h"
-#include "community/FriendListItem.h"
-#include "community/PartyList.h"
-#include "community/PartyRecord.h"
-#include "community/character/detail/CharacterDetailStatusElementView.h"
-#include "community/character/detail/CharacterDetailStatusPage.h"
-#include "community/character/detail/CharacterDetailStatusParamView.h"
+#include "localworld/Canvas.h"
+#include "localworld/LayoutParts.h"
+#include "localworld/Pictures.h"
+
 #include "gui/DropDownListRecord.h"
 #include "hud/PopUpWindow.h"
-
-#include "game/tests/community/CommunityLayouts.h"
-#include "game/tests/community/character/detail/DetailPageLayouts.h"
-#include "game/tests/community/character/detail/DetailViewLayouts.h"
-#include "game/tests/community/character/detail/RankingLayouts.h"
-#include "game/tests/item/equipment/EquipmentLayouts.h"
 
 #include <string>
 
@@ -78,12 +64,14 @@ function createRootWindow()
 end
 )lua";
 
-// One entry of a drop-down list on its plate: the entry's icon at the left, its word in the middle and,
-// on the chosen entry, the tick at the right; the plate takes the touch.
+// One entry of a drop-down list on its plate, laid out from the cell's lower-left corner: the entry's
+// icon at the left, its word in the middle and, on the chosen entry, the tick at the right; the plate
+// takes the touch.
 constexpr const char* kDropDownListRecord = R"lua(local gui = jqv.gui
 function createRootWindow()
     return createGUIComponent({
         guiType = gui.kGUI_Window, name = "record", isEnabledContentSize = true, contentSize = {296, 94},
+        anchor = {0, 0},
         children = {
             { guiType = gui.kGUI_Button, name = "button_bg", position = {148, 47}, isEnabledContentSize = true,
               contentSize = {296, 94},
@@ -95,6 +83,36 @@ function createRootWindow()
             { guiType = gui.kGUI_Image, name = "image_select", resource = "gui/common_base/checkbox02.png",
               position = {258, 47} },
         } })
+end
+)lua";
+
+// Every screen's drop-down list is built from this file.
+constexpr const char* kDropDownListPath = "gui/common_base/dropdown/DropDownList.lua";
+
+// The drop-down list over a dimmed screen: two entries a row on a framed plate in the middle, four rows
+// in sight with the scroll bar clear of them at their right, the shadows at the top and the foot of the
+// rows telling that more lie beyond, and the button that takes the focused entry below them. Laid out
+// from its owner's lower-left corner, as the screens that open it are.
+constexpr const char* kDropDownList = R"lua(
+local function shadow(name, y, anchorY, side)
+    return { guiType = gui.kGUI_Image9Slice, name = name,
+             resource = "gui/common_base/dropdown/shadow_" .. side .. ".png", isEnabledContentSize = true,
+             contentSize = {604, 12}, position = {360, y}, anchor = {0.5, anchorY} }
+end
+function createRootWindow()
+    local enter = button("buttonEnter", 260, 300, 200, 64, "OK")
+    enter.tag = gui.kTag_DrpoDownList_EnterButton
+    return createGUIComponent({ guiType = gui.kGUI_Window, name = "dropDownList", isEnabledContentSize = true,
+                                contentSize = {720, 1104}, anchor = {0, 0}, children = {
+        { guiType = gui.kGUI_SolidColorRectangle, name = "solidColorRectBackground", colorRGBA = {0, 0, 0, 150},
+          isEnabledContentSize = true, contentSize = {720, 1104}, anchor = {0, 0} },
+        { guiType = gui.kGUI_Image9Slice, name = "image9ListFrame", resource = "gui/common_base/dropdown/frame.png",
+          isEnabledContentSize = true, contentSize = {660, 520}, position = {370, 560} },
+        scroller("scrollerList", 370, 600, 624, 376),
+        shadow("imageTopShadow", 788, 1, "top"),
+        shadow("imageBottomShadow", 412, 0, "bottom"),
+        enter,
+    } })
 end
 )lua";
 
@@ -344,45 +362,16 @@ function md5(text)
 end
 )lua";
 
-// The community board with its friend, clan, party and area lists, as the community's own tests lay
-// them out.
-void addCommunityLayouts(Files& files)
+// The list's shadows: a dark edge that fades towards the rows, above and below them.
+std::string shadowPng(bool top)
 {
-    namespace layouts = communitytest::layouts;
-    files[jqv::CommunityBoard::kLayoutPath] = layouts::board();
-    files[jqv::FriendList::kLayoutPath] = layouts::friendList();
-    files[jqv::FriendListItem::kLayoutPath] = layouts::friendRow();
-    files[jqv::ClanList::kLayoutPath] = layouts::clanList();
-    files[jqv::ClanListItem::kLayoutPath] = layouts::clanRow();
-    files[jqv::PartyList::kLayoutPath] = layouts::partyList();
-    files[jqv::PartyRecord::kLayoutPath] = layouts::partyRow();
-    files[jqv::AreaList::kLayoutPath] = layouts::areaList();
-    files[jqv::AreaRecord::kLayoutPath] = layouts::areaRow();
-    files[jqv::AreaList::kDropDownPath] = layouts::script(layouts::root({}, 640, 900));
-}
-
-// The equipment icon as its own tests lay it out, with the gift mark drawn in its top right corner, so
-// that a gacha prize sent to the gift box shows it.
-std::string iconLayoutWithGiftMark()
-{
-    std::string layout = equipmenttest::iconLayout();
-    const std::string giftMark = "name = \"GiftIcon\"";
-    layout.insert(layout.find(giftMark) + giftMark.size(),
-                  std::string(", resource = \"") + kGiftMark + "\", position = {72, 72}");
-    return layout;
-}
-
-// The parts of the character detail the home menu's first page does not show: its status page, as the
-// character detail's own tests lay it out, and the equipment icon it shows the equipment with.
-void addCharacterDetailLayouts(Files& files)
-{
-    files[jqv::CharacterDetailStatusPage::kLayoutPath] = chardetailtest::statusLayout();
-    files[jqv::CharacterDetailStatusParamView::kLayoutPath] = detailviewstest::statusBaseLayout();
-    files[jqv::CharacterDetailStatusElementView::kLayoutPath] = detailviewstest::statusElementLayout();
-    files["gui/Equipment/equipment_icon.lua"] = iconLayoutWithGiftMark();
-    for (const auto& [path, layout] : rankingtest::rankingLayouts()) {
-        files[path] = layout;
+    constexpr int kHeight = 12;
+    Canvas canvas(8, kHeight);
+    for (int row = 0; row < kHeight; ++row) {
+        const int fromEdge = top ? row : kHeight - 1 - row;
+        canvas.fillRect(0, row, 8, 1, {10, 14, 30, static_cast<std::uint8_t>(200 - fromEdge * 16)});
     }
+    return canvas.png();
 }
 
 } // namespace
@@ -404,8 +393,10 @@ Files layouts()
     files["gui/title/login_acceptUserPolicy.lua"] = kLoginAcceptUserPolicy;
     files["skitevent/skitEventCommandPackage.lua"] = kSkitCommandPackage;
     files["encodescript_resource/md5.lua"] = kMd5Module;
-    addCommunityLayouts(files);
-    addCharacterDetailLayouts(files);
+    files[kDropDownListPath] = std::string(kLayoutParts) + kDropDownList;
+    files["gui/common_base/dropdown/shadow_top.png"] = shadowPng(true);
+    files["gui/common_base/dropdown/shadow_bottom.png"] = shadowPng(false);
+    files["gui/common_base/dropdown/frame.png"] = framePng(40, 40, {24, 36, 80, 255}, {210, 170, 60, 255});
     return files;
 }
 

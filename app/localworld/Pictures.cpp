@@ -114,11 +114,6 @@ const char* const kPlainPanels[] = {
     "gui/common_base/popup.png",
     "gui/common_base/popup02.png",
     "gui/common_base/popup03.png",
-    "gui/common_base/rank1base.png",
-    "gui/common_base/rank2base.png",
-    "gui/common_base/rank3base.png",
-    "gui/common_base/rank_01_base.png",
-    "gui/common_base/rank_02_base.png",
     "gui/common_base/re_button01.png",
     "gui/common_base/re_button02.png",
 };
@@ -252,23 +247,13 @@ void addPanels(Files& files)
     files["map/ui/marker.png"] = tapRingPng();
     files["map/common/png/marker_ring.png"] = tapRingPng();
     files["effect/transiton/encount_00.png"] = framePng(64, 64, {120, 20, 30}, {240, 200, 60});
-    // The character detail's equipment icons, comment balloon and rankings.
-    files["gui/Equipment/test/level_bg.png"] = framePng(40, 40, navy, gold);
+    // The character detail's equipment icons and comment balloon.
     for (int part = 4; part <= 10; ++part) {
         files["gui/Equipment/soubi_parts" + std::string(part < 10 ? "0" : "") + std::to_string(part) +
               ".png"] = framePng(40, 40, slate, gold);
     }
     files["gui/Equipment/icon/efc/auxiliary/png/icon_efc_01.png"] = framePng(40, 40, teal, gold);
     files["gui/menu/top/comment_parts01_02.png"] = balloonTailPng(slate, gold);
-    for (const char* path :
-         {"gui/common_base/rank1base.png", "gui/common_base/rank2base.png", "gui/common_base/rank3base.png",
-          "gui/common_base/rank_01_base.png", "gui/common_base/rank_02_base.png",
-          "gui/menu/top/ranking/top03_parts02.png", "gui/menu/top/ranking/top03_parts03.png",
-          "gui/menu/top/ranking/top03_parts04.png", "gui/menu/top/top03_change_button01_off.png",
-          "gui/menu/top/top03_change_button01_on.png", "gui/menu/top/top03_change_button02_off.png",
-          "gui/menu/top/top03_change_button02_on.png"}) {
-        files[path] = framePng(40, 40, teal, navy);
-    }
     // The gacha's frames and buttons.
     files["gui/gacha/frame.png"] = framePng(40, 40, navy, gold);
     files["gui/gacha/button.png"] = framePng(40, 40, teal, gold);
@@ -306,8 +291,7 @@ void addPanels(Files& files)
     files["gui/shop/band.png"] = framePng(40, 40, navy, gold);
     files["gui/shop/button.png"] = framePng(40, 40, teal, gold);
     files["gui/shop/button_off.png"] = framePng(40, 40, slate, navy);
-    // The community board's frames, rank icons and rows' backgrounds.
-    files["gui/community/test/frame.png"] = framePng(40, 40, slate, gold);
+    // The community board's rank icons and title.
     for (const char* path :
          {"gui/community/community01_rank1icon.png", "gui/community/community01_rank2icon.png",
           "gui/community/community01_rank3icon.png", "gui/community/community01_normal.png",

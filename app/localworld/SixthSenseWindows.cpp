@@ -211,16 +211,6 @@ function createRootWindow()
 end
 )lua";
 
-// The list of a filter's or a sort's choices.
-constexpr const char* kDropDownList = R"lua(local gui = jqv.gui
-function createRootWindow()
-    return createGUIComponent({ guiType = gui.kGUI_Window, name = "list", children = {
-        { guiType = gui.kGUI_Scroller, name = "scrollerList", isEnabledContentSize = true,
-          contentSize = {604, 188} },
-    } })
-end
-)lua";
-
 // A group's banner: its name on its colour.
 std::string banner(const std::string& name, const Rgba& colour)
 {
@@ -295,7 +285,6 @@ Files sixthSenseWindows()
     files["gui/sixth_sense/banner/001_002_00003.png"] = banner("EMBERS", ember);
     files[jqv::sixth_sense::SelectGroupPageLayout::kLayoutFile] = std::string(kPageParts) + kGroupPage;
     files[jqv::sixth_sense::SelectItemPageLayout::kLayoutFile] = std::string(kPageParts) + kItemPage;
-    files[jqv::sixth_sense::SelectItemPageLayout::kDropDownLayoutFile] = kDropDownList;
     files[jqv::sixth_sense::ItemDetailWindowLayout::kLayoutFile] = std::string(kPageParts) + kDetailWindow;
     files["gui/sixth_sense/coin/000_000_007.png"] = coinPng();
     const std::pair<std::uint32_t, const char*> charms[] = {{SixthSenseWorld::kEmberSense, "EMBER"},

@@ -28,39 +28,56 @@ Json settings()
     return Json::object{{"gui_bg_settings", Json::object{{"num", 0}}}};
 }
 
-// Every ranking is public, with its own words.
+// Every ranking is public, with its own words and the words of a hunter's score in it.
 Json rankingTexts()
 {
-    const std::pair<const char*, const char*> kinds[] = {{"overall", "Overall"},
-                                                         {"attack", "Attack"},
-                                                         {"defense", "Defence"},
-                                                         {"magicatk", "Magic attack"},
-                                                         {"magicdef", "Magic defence"},
-                                                         {"hp", "Hit points"},
-                                                         {"criticalrate", "Critical rate"},
-                                                         {"hitrate", "Hit rate"},
-                                                         {"avoidrate", "Evasion"},
-                                                         {"fireatk", "Fire attack"},
-                                                         {"wateratk", "Water attack"},
-                                                         {"windatk", "Wind attack"},
-                                                         {"earthatk", "Earth attack"},
-                                                         {"lightatk", "Light attack"},
-                                                         {"darkatk", "Dark attack"},
-                                                         {"pvp", "Duels"}};
+    struct Kind {
+        const char* word;
+        const char* name;
+        const char* score;
+    };
+    const Kind kinds[] = {{"overall", "Overall", "Power %d"},
+                          {"attack", "Attack", "ATK %d"},
+                          {"defense", "Defence", "DEF %d"},
+                          {"magicatk", "Magic attack", "M.ATK %d"},
+                          {"magicdef", "Magic defence", "M.DEF %d"},
+                          {"hp", "Hit points", "HP %d"},
+                          {"criticalrate", "Critical rate", "Critical %d"},
+                          {"hitrate", "Hit rate", "Hit %d"},
+                          {"avoidrate", "Evasion", "Evasion %d"},
+                          {"fireatk", "Fire attack", "Fire %d"},
+                          {"wateratk", "Water attack", "Water %d"},
+                          {"windatk", "Wind attack", "Wind %d"},
+                          {"earthatk", "Earth attack", "Earth %d"},
+                          {"lightatk", "Light attack", "Light %d"},
+                          {"darkatk", "Dark attack", "Dark %d"},
+                          {"pvp", "Duels", "Wins %d"}};
     Json::object infos;
-    for (const auto& [word, name] : kinds) {
-        infos[word] = Json::object{{"public", true},
-                                   {"typename", word},
-                                   {"linename", name},
-                                   {"selectedname", name},
-                                   {"recordparamname", word},
-                                   {"requestactionforlist", "%s/list"},
-                                   {"requestactionforsummary", "%s/summary"}};
+    for (const Kind& kind : kinds) {
+        infos[kind.word] = Json::object{{"public", true},
+                                        {"typename", kind.word},
+                                        {"linename", kind.name},
+                                        {"selectedname", std::string(kind.name) + " ranking"},
+                                        {"recordparamname", kind.score},
+                                        {"requestactionforlist", "%s/list"},
+                                        {"requestactionforsummary", "%s/summary"}};
     }
+    const Json overRanks = Json::object{{"rank1", "Top 50,000"},
+                                        {"rank2", "Top 100,000"},
+                                        {"rank3", "Top 500,000"},
+                                        {"rank4", "Top 1,000,000"},
+                                        {"rank5", "Beyond 1,000,000"}};
+    const Json network = Json::object{{"loading", "Reading the ranking..."},
+                                      {"unknownerror", "The ranking could not be read."},
+                                      {"empty", "Nobody is ranked further."}};
+    // A rank's words, and their part beside its digits, by which the rows' rank column is measured.
+    const Json record = Json::object{{"rank", "Rank %d"}, {"rank_add", "Rank "}};
     return Json::object{{"ranking_type_infos", infos},
                         {"ranking_texts", Json::object{{"not_rank", "Not ranked"},
                                                        {"updatetime_text", "Updated %d/%d %02d:%02d"},
-                                                       {"record_texts", Json::object{{"rank", "Rank %d"}}}}}};
+                                                       {"record_texts", record},
+                                                       {"over_rank_texts", overRanks},
+                                                       {"network_texts", network}}}};
 }
 
 // The chat polls the world log every ten seconds and asks for twenty characters at once.
@@ -213,7 +230,20 @@ Json shopText()
     const Json warnings = Json::object{{"over", "Purchases are charged to your account."},
                                        {"range", "You may spend up to 5,000 a month."},
                                        {"under", "You may spend up to 2,000 a month."}};
+    const Json monthlyCard =
+        Json::object{{"buy_maybe_succeeded", "The monthly card is yours."},
+                     {"buy_maybe_failure", "The monthly card could not be bought."},
+                     {"buy_maybe_cancel", "The purchase was cancelled."},
+                     {"buy_maybe_charge_succeeded", "The card's stones were credited."},
+                     {"buy_maybe_charge_failed", "The card's stones could not be credited."},
+                     {"buy_maybe_but_not_charged", "Bought, but its stones are not credited yet."},
+                     {"buy_maybe_already_proceeded", "That purchase is already done."},
+                     {"get_expiry_date_unknown", "Days left: not known"},
+                     {"remaining_days_format", "Days left: %d"},
+                     {"getlist_failed", "The monthly cards could not be listed."},
+                     {"login_redeem", "Your monthly card brought today's stones. Days left: %s"}};
     return Json::object{
+        {"monthly_card", monthlyCard},
         {"shopText", Json::object{{"age_check", ages},
                                   {"age_warning", warnings},
                                   {"stone_buy_result01", "You received "},

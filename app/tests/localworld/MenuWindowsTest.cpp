@@ -1,16 +1,22 @@
+#include "localworld/EquipmentWindowsDetail.h"
 #include "localworld/GachaWindows.h"
 #include "localworld/GiftWindows.h"
 #include "localworld/Layouts.h"
 #include "localworld/LoadingWindows.h"
+#include "localworld/MonthlyCardWindows.h"
+#include "localworld/MonthlyCardWorld.h"
 #include "localworld/Pictures.h"
 #include "localworld/ShopWindows.h"
 
 #include "game/tests/gui/PictureFixture.h"
 
+#include "community/AreaList.h"
+#include "garage/gui/GarageStockCountView.h"
 #include "gift/GiftDetailWindow.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Component.h"
+#include "gui/DropDownList.h"
 #include "gui/DropDownListRecord.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -18,12 +24,17 @@
 #include "gui/Label.h"
 #include "gui/LabelEdge.h"
 #include "gui/ScrollArea.h"
+#include "gui/Scroller.h"
+#include "gui/SolidColorRectangle.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
+#include "item_gui/EquipmentSkillDetailWindow.h"
+#include "item_gui/ItemCostGui.h"
 #include "scene/ReleaseScene/LoadingWindow.h"
 #include "shop/ShopExtendInventory.h"
 #include "shop/ShopPage.h"
 #include "shop/ShopRecoverEP.h"
+#include "shop/monthly_card/MonthlyCardPage.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/lua/LuaEngine.h"
@@ -57,7 +68,8 @@ protected:
         for (const vardel::localworld::Files& files :
              {vardel::localworld::pictures(), vardel::localworld::giftWindows(),
               vardel::localworld::shopWindows(), vardel::localworld::gachaWindows(),
-              vardel::localworld::loadingWindows(), vardel::localworld::layouts()}) {
+              vardel::localworld::loadingWindows(), vardel::localworld::monthlyCardWindows(),
+              vardel::localworld::equipmentDetailWindows(), vardel::localworld::layouts()}) {
             for (const auto& [path, bytes] : files) {
                 package.file(path, bytes);
             }
@@ -165,7 +177,9 @@ template <class Kind> bool isA(const Component* pPart)
 
 // Each window finds every part it looks up, of the kind it looks it up as, in the world's layout: the
 // screens off the session's way (the stone shop's product row and legal notice, the EP refill, the bag
-// extension, the money gacha, the gift's detail, a drop-down entry) as well as those on it.
+// extension, the money gacha, the gift's detail, the drop-down list and its entry, the monthly card's
+// page and card, the skill detail and its row, the duel set's cost, the garage's count) as well as those
+// on it.
 TEST_F(LocalWorldMenuWindowsTest, EveryWindowFindsThePartsItLooksUpOfTheirKinds)
 {
     using Check = std::function<bool(const Component*)>;
@@ -241,6 +255,47 @@ TEST_F(LocalWorldMenuWindowsTest, EveryWindowFindsThePartsItLooksUpOfTheirKinds)
           {"imageQuestTitleBackground", image}}},
         {jqv::gui::DropDownListRecord::kLayoutPath,
          {{"button_bg", button}, {"image_select", image}, {"image_icon", image}, {"label_name", label}}},
+        {jqv::AreaList::kDropDownPath,
+         {{"scrollerList", isA<jqv::gui::Scroller>},
+          {"imageTopShadow", isA<jqv::gui::Image9Slice>},
+          {"imageBottomShadow", isA<jqv::gui::Image9Slice>},
+          {"solidColorRectBackground", isA<jqv::gui::SolidColorRectangle>}}},
+        {jqv::MonthlyCardPage::kBasePath, {{"ScrollArea", isA<jqv::gui::ScrollArea>}, {"BtnBack", button}}},
+        {jqv::MonthlyCardPage::kProductPath,
+         {{"BtnBuy", button},
+          {"LabelProductName", label},
+          {"LabelProductPrice", label},
+          {"LabelExtraMsg", label},
+          {"LabelProductDate", label},
+          {"messageFrame", group},
+          {"contentsFrame", group},
+          {"windowFrame", group}}},
+        {jqv::EquipmentSkillDetailWindow::kLayoutFile,
+         {{"ListScroll", isA<jqv::gui::ScrollArea>},
+          {"CloseButton", button},
+          {"Window", isA<jqv::gui::Image9Slice>},
+          {"ParameterLayout", group},
+          {"WindowLayout", group}}},
+        {jqv::EquipmentSkillDetailWindow::kRowLayoutFile,
+         {{"layout", group},
+          {"skill_name_frame", group},
+          {"skill_name", label},
+          {"skill_level", label},
+          {"recast_name", label},
+          {"recast_time", label},
+          {"explain", label},
+          {"skill_type", image},
+          {"action_attribute", image},
+          {"skill_element", image},
+          {"effect_show_kind", image}}},
+        {jqv::ItemCostGui::kLayoutFile,
+         {{"costGroup", group},
+          {"label_total_equip_cost", isA<jqv::gui::BMFontLabelNumber>},
+          {"label_max_total_equip_cost", isA<jqv::gui::BMFontLabelNumber>}}},
+        {jqv::garage::GarageStockCountView::kLayoutFile,
+         {{"groupLoading", group},
+          {"groupGarageStockCount", group},
+          {"bmFontLabelGarageStockCount", isA<jqv::gui::BMFontLabelNumber>}}},
     };
     for (const auto& [path, parts] : windows) {
         SCOPED_TRACE(path);
@@ -293,6 +348,52 @@ TEST_F(LocalWorldMenuWindowsTest, TheFurtherShopGachaAndGiftWindowsReadTheirWord
         EXPECT_GT(pLabel->getContentSize().width, 0.0f);
         EXPECT_LT(right, buyLeft);
     }
+}
+
+// The drop-down list's button that takes the focused entry carries the tag the list looks it up by, and
+// reads its word; an entry's plate lies inside the cell the list gives it, from the cell's lower-left
+// corner.
+TEST_F(LocalWorldMenuWindowsTest, TheDropDownListsButtonAndEntriesStandWhereTheListLooksForThem)
+{
+    const engine::RefPtr<Component> pList = build(jqv::AreaList::kDropDownPath);
+    ASSERT_TRUE(pList);
+    const auto* pEnter = pList->findChildComponentByTag<Button>(jqv::gui::DropDownList::kTagEnterButton);
+    ASSERT_NE(pEnter, nullptr);
+    ASSERT_NE(pEnter->getNormalLabel(), nullptr);
+    EXPECT_EQ(pEnter->getNormalLabel()->getText(), "OK");
+
+    const engine::RefPtr<Component> pEntry = build(jqv::gui::DropDownListRecord::kLayoutPath);
+    ASSERT_TRUE(pEntry);
+    const Component* pPlate = pEntry->findChildComponentByName<Component>("button_bg");
+    ASSERT_NE(pPlate, nullptr);
+    const engine::Size cell(jqv::gui::DropDownList::kRowWidth / 2.0f - 6.0f,
+                            jqv::gui::DropDownList::kRowHeight);
+    const engine::Size& size = pPlate->getContentSize();
+    const engine::Vec2 lowerLeft =
+        pEntry->convertToNodeSpace(pPlate->convertToWorldSpace(engine::Vec2(0.0f, 0.0f)));
+    const engine::Vec2 upperRight =
+        pEntry->convertToNodeSpace(pPlate->convertToWorldSpace(engine::Vec2(size.width, size.height)));
+    EXPECT_GE(lowerLeft.x, 0.0f);
+    EXPECT_GE(lowerLeft.y, 0.0f);
+    EXPECT_LE(upperRight.x, cell.width);
+    EXPECT_LE(upperRight.y, cell.height);
+    EXPECT_EQ(pEntry->getAnchorPoint(), engine::Vec2(0.0f, 0.0f));
+}
+
+// The monthly card's description, as the world's card list gives it, fits its frame, so that the page
+// keeps the card's band as the layout draws it.
+TEST_F(LocalWorldMenuWindowsTest, TheMonthlyCardsDescriptionFitsItsFrame)
+{
+    const engine::RefPtr<Component> pCard = build(jqv::MonthlyCardPage::kProductPath);
+    ASSERT_TRUE(pCard);
+    auto* pMessage = pCard->findChildComponentByName<jqv::gui::Label>("LabelExtraMsg");
+    const Component* pFrame = pCard->findChildComponentByName<Component>("messageFrame");
+    ASSERT_NE(pMessage, nullptr);
+    ASSERT_NE(pFrame, nullptr);
+    pMessage->setText(vardel::localworld::MonthlyCardWorld::kCardDescription);
+    EXPECT_GT(pMessage->getContentSize().height, 0.0f);
+    EXPECT_LE(pMessage->getContentSize().height, pFrame->getContentSize().height);
+    expectWordedInside(*pCard, "BtnBuy", 0.0f, pCard->getContentSize().width);
 }
 
 } // namespace
