@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,68 @@ TEST(LocalWorldPackage, HoldsNoFileOfTheGamesTests)
             EXPECT_NE(contents(at->second), fixture)
                 << fs::relative(at->second, assets.path()) << " is " << entry.path();
         }
+    }
+}
+
+// The header an include names, found beside the including file, from app/ or from the source tree's
+// root, as the world's include path finds its own and the test-support headers; empty when none holds
+// it (the game's and the libraries' own headers, which include no test).
+fs::path includedFile(const fs::path& includer, const std::string& name)
+{
+    for (const fs::path& base :
+         {includer.parent_path(), fs::path(testkit::sourcePath("app")), fs::path(testkit::sourcePath(""))}) {
+        fs::path candidate = (base / name).lexically_normal();
+        if (fs::is_regular_file(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+// The world's own sources and every header they reach through quoted includes that lie in the source
+// tree, each once.
+std::set<fs::path> filesTheWorldIsBuiltFrom()
+{
+    std::vector<fs::path> pending;
+    for (const fs::directory_entry& entry : fs::directory_iterator(testkit::sourcePath("app/localworld"))) {
+        pending.push_back(entry.path().lexically_normal());
+    }
+    for (const char* file : {"app/LocalWorldSetup.cpp", "app/LocalWorldSetup.h", "app/LocalWorldMain.cpp"}) {
+        pending.push_back(fs::path(testkit::sourcePath(file)).lexically_normal());
+    }
+    const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::set<fs::path> reached;
+    while (!pending.empty()) {
+        const fs::path file = pending.back();
+        pending.pop_back();
+        if (!reached.insert(file).second) {
+            continue;
+        }
+        std::istringstream lines(contents(file));
+        std::smatch match;
+        for (std::string line; std::getline(lines, line);) {
+            if (std::regex_search(line, match, include)) {
+                if (const fs::path header = includedFile(file, match[1].str()); !header.empty()) {
+                    pending.push_back(header);
+                }
+            }
+        }
+    }
+    return reached;
+}
+
+// Nothing the world packages is made from the game's tests either: neither the world's sources nor the
+// test-support headers they include reach a header of the game's tests, whose layouts and texts are
+// fixtures and not screens.
+TEST(LocalWorldPackage, IsBuiltFromNoHeaderOfTheGamesTests)
+{
+    const fs::path tests = fs::path(testkit::sourcePath("game/tests")).lexically_normal();
+    const std::set<fs::path> reached = filesTheWorldIsBuiltFrom();
+    ASSERT_GT(reached.size(), 100u);
+    for (const fs::path& file : reached) {
+        const fs::path inTests = file.lexically_relative(tests);
+        EXPECT_TRUE(inTests.empty() || *inTests.begin() == "..")
+            << file << " is a header of the game's tests";
     }
 }
 
