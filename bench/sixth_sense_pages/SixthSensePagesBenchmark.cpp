@@ -85,9 +85,9 @@ public:
             jqv::sixth_sense::getItemContainer().touch(id, 1, id, id)->visit({});
         }
         m_pWorkbench = jqv::sixth_sense::Workbench::create(
-            nullptr, 0, jqv::sixth_sense::EquippedRegion::Default, jqv::sixth_sense::getItemContainer(),
-            jqv::sixth_sense::getSrcCache(), jqv::sixth_sense::getGroupList(),
-            jqv::sixth_sense::getHandBonusTable(), "");
+            nullptr, 0, jqv::sixth_sense::EquippedRegion::Default, jqv::sixth_sense::getSharedItemContainer(),
+            jqv::sixth_sense::getSharedSrcCache(), jqv::sixth_sense::getSharedGroupList(),
+            jqv::sixth_sense::getSharedHandBonusTable(), "");
         m_harness.runUntil([this] { return m_pWorkbench->getList() != nullptr; }, 100);
     }
 

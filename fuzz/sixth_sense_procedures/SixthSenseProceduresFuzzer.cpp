@@ -132,9 +132,10 @@ public:
              std::size_t size)
     {
         using namespace jqv::sixth_sense;
-        std::shared_ptr<Workbench> pWorkbench = Workbench::create(
-            nullptr, getEquippedSixthSense(EquippedRegion::Default), EquippedRegion::Default,
-            getItemContainer(), getSrcCache(), getGroupList(), getHandBonusTable(), "");
+        std::shared_ptr<Workbench> pWorkbench =
+            Workbench::create(nullptr, getEquippedSixthSense(EquippedRegion::Default),
+                              EquippedRegion::Default, getSharedItemContainer(), getSharedSrcCache(),
+                              getSharedGroupList(), getSharedHandBonusTable(), "");
         SelectGroupPageLayout::createOrOpen({engine::Rect(0, 0, 720, 1104), pWorkbench, nullptr});
         harness.step(2);
         fuzzsupport::dispatch(session, pData, size);

@@ -18,7 +18,9 @@
 namespace jqv::sixth_sense {
 
 // A queue of requests worked off one per frame: each frame's step delivers one finished request and
-// starts one queued one. `Derived` makes the request of a queued `InfoT` and hands its answer on.
+// starts one queued one. `Derived` makes the request of a queued `InfoT` and hands its answer on. A
+// cancelled pipeline delivers nothing more: what the model that dropped it asked for belongs to a
+// session that has ended.
 template <typename Derived, typename RequestT, typename InfoT> class RequestPipeline {
 public:
     virtual ~RequestPipeline() = default;
@@ -36,6 +38,16 @@ public:
     }
 
     std::weak_ptr<Derived> getWeakSelf() const { return m_pWeakSelf; }
+
+    // Drops the queued requests and the answers not yet delivered, and every later one, callbacks
+    // uncalled; a request in flight still ends by its answer or its deadline, unheard.
+    void cancel()
+    {
+        m_cancelled = true;
+        m_requests.clear();
+        m_deliveries.clear();
+        releaseWhenIdle();
+    }
 
 protected:
     RequestPipeline() = default;
@@ -59,6 +71,9 @@ protected:
 
     void enqueue(std::shared_ptr<InfoT> pInfo)
     {
+        if (m_cancelled) {
+            return;
+        }
         m_requests.push_back(std::move(pInfo));
         holdWhileBusy();
     }
@@ -68,6 +83,9 @@ protected:
     {
         return [pSelf = m_pWeakSelf.lock(),
                 pInfo = std::move(pInfo)](const std::shared_ptr<RequestT>& pFinished) {
+            if (pSelf->m_cancelled) {
+                return;
+            }
             pSelf->m_deliveries.emplace_back(pFinished, pInfo);
             pSelf->holdWhileBusy();
         };
@@ -78,7 +96,7 @@ private:
     virtual std::shared_ptr<RequestT> startRequest(const std::shared_ptr<InfoT>& pInfo) = 0;
     virtual void deliverAnswer(const RequestT& request, InfoT& info) = 0;
 
-    // Pipelines with queued work or answers to deliver, so that one the model dropped still finishes;
+    // Pipelines with queued work or answers to deliver, so that one nobody else holds still finishes;
     // a process-wide list rather than a self reference, so that nothing is left over at exit.
     static std::vector<std::shared_ptr<Derived>>& busyPipelines()
     {
@@ -148,6 +166,7 @@ private:
     std::vector<std::weak_ptr<RequestT>> m_started;
     std::unique_ptr<ScheduledUpdate> m_pUpdate;
     boost::signals2::scoped_connection m_disconnection;
+    bool m_cancelled = false;
 };
 
 } // namespace jqv::sixth_sense

@@ -68,6 +68,16 @@ const std::shared_ptr<SrcCache>& getSharedSrcCache()
     return s_pModel->getSrcCache();
 }
 
+const std::shared_ptr<GroupList>& getSharedGroupList()
+{
+    return s_pModel->getGroupList();
+}
+
+const std::shared_ptr<HandBonusTable>& getSharedHandBonusTable()
+{
+    return s_pModel->getHandBonusTable();
+}
+
 ID getEquippedSixthSense(EquippedRegion region)
 {
     return s_pModel ? s_pModel->getEquipped(region) : 0;

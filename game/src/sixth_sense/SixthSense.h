@@ -25,6 +25,8 @@ HandBonusTable& getHandBonusTable();
 SrcCache& getSrcCache();
 const std::shared_ptr<ItemContainer>& getSharedItemContainer();
 const std::shared_ptr<SrcCache>& getSharedSrcCache();
+const std::shared_ptr<GroupList>& getSharedGroupList();
+const std::shared_ptr<HandBonusTable>& getSharedHandBonusTable();
 // A region outside 0..1 logs and gives 0; so does a missing model.
 ID getEquippedSixthSense(EquippedRegion region);
 const FilterFunctions& getFilterFunctions();

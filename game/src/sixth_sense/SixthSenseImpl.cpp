@@ -57,6 +57,12 @@ SixthSenseImpl::SixthSenseImpl()
     ui_common::loadSettings();
 }
 
+SixthSenseImpl::~SixthSenseImpl()
+{
+    m_pItemContainer->cancel();
+    m_pSrcCache->cancel();
+}
+
 ID SixthSenseImpl::getEquipped(EquippedRegion region) const
 {
     if (!isRegion(region)) {

@@ -17,11 +17,12 @@ namespace jqv::sixth_sense {
 using FilterFunctions = std::unordered_map<std::string, FilterBuilder>;
 using SortFunctions = std::unordered_map<std::string, SortBuilder>;
 
-// The process-wide sixth-sense model of one game session.
+// The process-wide sixth-sense model of one game session. Its parts may outlive it in the views that
+// hold them; its pipelines deliver nothing once it is gone.
 class SixthSenseImpl {
 public:
     SixthSenseImpl();
-    ~SixthSenseImpl() = default;
+    ~SixthSenseImpl();
     SixthSenseImpl(const SixthSenseImpl&) = delete;
     SixthSenseImpl& operator=(const SixthSenseImpl&) = delete;
 

@@ -31,13 +31,15 @@ bool isUnveiled(const SrcItem& src, std::uint64_t now)
 
 } // namespace
 
-std::shared_ptr<Workbench> Workbench::create(std::shared_ptr<WorkingItemInventory> pInventory,
-                                             const ID& equipped, EquippedRegion region,
-                                             ItemContainer& container, SrcCache& cache, GroupList& groups,
-                                             HandBonusTable& handBonuses, const std::string& listName)
+std::shared_ptr<Workbench>
+Workbench::create(std::shared_ptr<WorkingItemInventory> pInventory, const ID& equipped, EquippedRegion region,
+                  std::shared_ptr<ItemContainer> pContainer, std::shared_ptr<SrcCache> pCache,
+                  std::shared_ptr<GroupList> pGroups, std::shared_ptr<HandBonusTable> pHandBonuses,
+                  const std::string& listName)
 {
-    std::shared_ptr<Workbench> pWorkbench(
-        new Workbench(std::move(pInventory), region, container, cache, groups, handBonuses));
+    std::shared_ptr<Workbench> pWorkbench(new Workbench(std::move(pInventory), region, std::move(pContainer),
+                                                        std::move(pCache), std::move(pGroups),
+                                                        std::move(pHandBonuses)));
     pWorkbench->setEquippedSixthSense(equipped);
     std::weak_ptr<Workbench> pWeak = pWorkbench;
     pWorkbench->m_pUpdate = std::make_unique<ScheduledUpdate>([pWeak](float delta) {
@@ -45,23 +47,24 @@ std::shared_ptr<Workbench> Workbench::create(std::shared_ptr<WorkingItemInventor
             pSelf->update(delta);
         }
     });
-    List::create(listName, container, cache, pWorkbench->m_equipped, [pWeak](std::shared_ptr<List> pList) {
-        if (const auto pSelf = pWeak.lock()) {
-            pSelf->onList(std::move(pList));
-        }
-    });
+    List::create(listName, *pWorkbench->m_pContainer, *pWorkbench->m_pCache, pWorkbench->m_equipped,
+                 [pWeak](std::shared_ptr<List> pList) {
+                     if (const auto pSelf = pWeak.lock()) {
+                         pSelf->onList(std::move(pList));
+                     }
+                 });
     return pWorkbench;
 }
 
 Workbench::Workbench(std::shared_ptr<WorkingItemInventory> pInventory, EquippedRegion region,
-                     ItemContainer& container, SrcCache& cache, GroupList& groups,
-                     HandBonusTable& handBonuses)
-    : m_pInventory(std::move(pInventory)), m_container(container), m_cache(cache), m_groups(groups),
-      m_handBonuses(handBonuses), m_pending(kInitialBuckets), m_region(region),
-      m_musicId(SoundManager::getCurrentPlayingBGM())
+                     std::shared_ptr<ItemContainer> pContainer, std::shared_ptr<SrcCache> pCache,
+                     std::shared_ptr<GroupList> pGroups, std::shared_ptr<HandBonusTable> pHandBonuses)
+    : m_pInventory(std::move(pInventory)), m_pContainer(std::move(pContainer)), m_pCache(std::move(pCache)),
+      m_pGroups(std::move(pGroups)), m_pHandBonuses(std::move(pHandBonuses)), m_pending(kInitialBuckets),
+      m_region(region), m_musicId(SoundManager::getCurrentPlayingBGM())
 {
     m_pending.max_load_factor(1.0F);
-    m_itemSetChanges = m_container.onChanged.connect(
+    m_itemSetChanges = m_pContainer->onChanged.connect(
         [this](const ItemContainer::ItemSets&) { updateFlags(WorkbenchFlags::ItemSetsChanged); });
 }
 
@@ -86,7 +89,7 @@ bool Workbench::hasList(const char* pSetter) const
 
 void Workbench::setEquippedSixthSense(const ID& id)
 {
-    if (id == m_equipped || (id != 0 && !m_container.hasData(id))) {
+    if (id == m_equipped || (id != 0 && !m_pContainer->hasData(id))) {
         return;
     }
     m_equipped = id;
@@ -178,7 +181,7 @@ void Workbench::visitItemInventory()
     if (m_pList) {
         m_pList->setAssociatedItemRarity(m_rarity);
         m_pList->setAssociatedItemElement(m_element);
-        m_pList->setAvailableSkillCount(m_handBonuses.calculateAvailabalSkillCount(m_hand));
+        m_pList->setAvailableSkillCount(m_pHandBonuses->calculateAvailabalSkillCount(m_hand));
     }
     verifyEquippedSixthSense();
 }

@@ -28,16 +28,19 @@ class ItemContainer;
 class SrcCache;
 
 // The editing state that the sixth-sense views of one equip region share. Its per-frame step
-// raises the change event once with every flag gathered since the last frame.
+// raises the change event once with every flag gathered since the last frame. It shares the model
+// parts it reads, so that a relogin or the game's end, which drop the model, leave them to it.
 class Workbench : public std::enable_shared_from_this<Workbench> {
 public:
     using Flags = std::unordered_set<WorkbenchFlags, WorkbenchFlagsHasher>;
     using ChangeDelegate = event::Delegate<void(Workbench&, const Flags&)>;
 
-    static std::shared_ptr<Workbench> create(std::shared_ptr<WorkingItemInventory> pInventory,
-                                             const ID& equipped, EquippedRegion region,
-                                             ItemContainer& container, SrcCache& cache, GroupList& groups,
-                                             HandBonusTable& handBonuses, const std::string& listName);
+    // Every part is required.
+    static std::shared_ptr<Workbench>
+    create(std::shared_ptr<WorkingItemInventory> pInventory, const ID& equipped, EquippedRegion region,
+           std::shared_ptr<ItemContainer> pContainer, std::shared_ptr<SrcCache> pCache,
+           std::shared_ptr<GroupList> pGroups, std::shared_ptr<HandBonusTable> pHandBonuses,
+           const std::string& listName);
     virtual ~Workbench();
     Workbench(const Workbench&) = delete;
     Workbench& operator=(const Workbench&) = delete;
@@ -68,10 +71,10 @@ public:
     bool isReleased() const { return m_released; }
     void setReleased(bool released) { m_released = released; }
     const MultiID& getMusicId() const { return m_musicId; }
-    ItemContainer& getItemContainer() const { return m_container; }
-    SrcCache& getSrcCache() const { return m_cache; }
-    GroupList& getGroupList() const { return m_groups; }
-    HandBonusTable& getHandBonusTable() const { return m_handBonuses; }
+    ItemContainer& getItemContainer() const { return *m_pContainer; }
+    SrcCache& getSrcCache() const { return *m_pCache; }
+    GroupList& getGroupList() const { return *m_pGroups; }
+    HandBonusTable& getHandBonusTable() const { return *m_pHandBonuses; }
 
     // Whether the sixth senses count for the status; its creator sets it.
     void setEnabled(bool enabled) { m_enabled = enabled; }
@@ -82,7 +85,8 @@ public:
 
 private:
     Workbench(std::shared_ptr<WorkingItemInventory> pInventory, EquippedRegion region,
-              ItemContainer& container, SrcCache& cache, GroupList& groups, HandBonusTable& handBonuses);
+              std::shared_ptr<ItemContainer> pContainer, std::shared_ptr<SrcCache> pCache,
+              std::shared_ptr<GroupList> pGroups, std::shared_ptr<HandBonusTable> pHandBonuses);
 
     void onList(std::shared_ptr<List> pList);
     bool hasList(const char* pSetter) const;
@@ -90,10 +94,10 @@ private:
     static constexpr std::size_t kInitialBuckets = 10;
 
     std::shared_ptr<WorkingItemInventory> m_pInventory;
-    ItemContainer& m_container;
-    SrcCache& m_cache;
-    GroupList& m_groups;
-    HandBonusTable& m_handBonuses;
+    std::shared_ptr<ItemContainer> m_pContainer;
+    std::shared_ptr<SrcCache> m_pCache;
+    std::shared_ptr<GroupList> m_pGroups;
+    std::shared_ptr<HandBonusTable> m_pHandBonuses;
     std::shared_ptr<List> m_pList;
     boost::signals2::scoped_connection m_itemSetChanges;
     ChangeDelegate m_changed;

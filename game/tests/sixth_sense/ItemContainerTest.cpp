@@ -159,17 +159,23 @@ TEST_F(ItemContainerTest, ADisconnectionFailsEveryQueryInFlight)
     EXPECT_EQ(statusListeners(), 0U);
 }
 
-TEST_F(ItemContainerTest, ADroppedContainerStillDeliversWhatItStarted)
+// What the model asked for belongs to its session: once a relogin or the game's end drops it, its
+// container calls back nothing, started or queued, and goes once its query has ended.
+TEST_F(ItemContainerTest, ADroppedContainerDeliversNothingItStartedOrQueued)
 {
     login();
     getItemContainer().touch(5, 3, 0, 0);
+    const std::weak_ptr<ItemContainer> pDropped = getSharedItemContainer();
     getItemContainer().request(recorder());
     ASSERT_TRUE(waitSent(kStatus, 1));
+    getItemContainer().request(recorder());
     initialize();
     answerStatus(1, 0);
-    m_harness.step(2);
-    ASSERT_EQ(m_answers.size(), 1U);
-    EXPECT_EQ(m_answers[0], std::make_pair(ResultStatus::Success, std::size_t{1}));
+    m_harness.step(3);
+    EXPECT_TRUE(m_answers.empty());
+    EXPECT_EQ(sent(kStatus).size(), 1U) << "the queued request never went out";
+    EXPECT_EQ(statusListeners(), 0U);
+    EXPECT_TRUE(pDropped.expired());
 }
 
 } // namespace

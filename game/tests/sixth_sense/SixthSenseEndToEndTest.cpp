@@ -147,8 +147,9 @@ protected:
 TEST_F(SixthSenseEndToEndTest, AChoiceInThePagesIsSentAsTheChangeOfTheEquippedSixthSense)
 {
     login();
-    m_pWorkbench = Workbench::create(nullptr, 5, EquippedRegion::Default, getItemContainer(), getSrcCache(),
-                                     getGroupList(), getHandBonusTable(), "select_equipment");
+    m_pWorkbench =
+        Workbench::create(nullptr, 5, EquippedRegion::Default, getSharedItemContainer(), getSharedSrcCache(),
+                          getSharedGroupList(), getSharedHandBonusTable(), "select_equipment");
     std::vector<std::int32_t> groupResults;
     SelectGroupPageLayout::createOrOpen(
         {kContent, m_pWorkbench,
@@ -206,8 +207,9 @@ TEST_F(SixthSenseEndToEndTest, AChoiceInThePagesIsSentAsTheChangeOfTheEquippedSi
 TEST_F(SixthSenseEndToEndTest, AnUnansweredChangeFailsAfterFifteenSecondsWithThePagesClosed)
 {
     login();
-    m_pWorkbench = Workbench::create(nullptr, 0, EquippedRegion::Default, getItemContainer(), getSrcCache(),
-                                     getGroupList(), getHandBonusTable(), "select_equipment");
+    m_pWorkbench =
+        Workbench::create(nullptr, 0, EquippedRegion::Default, getSharedItemContainer(), getSharedSrcCache(),
+                          getSharedGroupList(), getSharedHandBonusTable(), "select_equipment");
     answerSources();
     SelectItemPageLayout::createOrOpen({kContent, m_pWorkbench, nullptr});
     m_harness.step(2);
@@ -322,9 +324,10 @@ protected:
 
     void createWorkbench()
     {
-        m_pWorkbench = Workbench::create(m_pInventory, getEquippedSixthSense(EquippedRegion::Default),
-                                         EquippedRegion::Default, getItemContainer(), getSrcCache(),
-                                         getGroupList(), getHandBonusTable(), "select_equipment");
+        m_pWorkbench =
+            Workbench::create(m_pInventory, getEquippedSixthSense(EquippedRegion::Default),
+                              EquippedRegion::Default, getSharedItemContainer(), getSharedSrcCache(),
+                              getSharedGroupList(), getSharedHandBonusTable(), "select_equipment");
         m_workbenchChanges =
             m_pWorkbench->onChanged.connect([this](Workbench& workbench, const Workbench::Flags& flags) {
                 if (flags.count(WorkbenchFlags::ListReady) != 0) {

@@ -3,6 +3,8 @@
 #include "ModelRecords.h"
 #include "SixthSenseNetworkFixture.h"
 #include "sixth_sense/EquipableFilter.h"
+#include "sixth_sense/HandBonusTable.h"
+#include "sixth_sense/ItemContainer.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "testing/files/TemporaryDirectory.h"
@@ -26,8 +28,9 @@ protected:
         for (const auto& [id, level] : std::vector<std::pair<ID, Level>>{{3, 2}, {7, 1}, {9, 0}, {10, 0}}) {
             getItemContainer().touch(id, level, 0, 0)->visit({});
         }
-        auto pWorkbench = Workbench::create(nullptr, equipped, EquippedRegion::Default, getItemContainer(),
-                                            getSrcCache(), getGroupList(), getHandBonusTable(), listName);
+        auto pWorkbench =
+            Workbench::create(nullptr, equipped, EquippedRegion::Default, getSharedItemContainer(),
+                              getSharedSrcCache(), getSharedGroupList(), getSharedHandBonusTable(), listName);
         m_connection = pWorkbench->onChanged.connect(
             [this](Workbench&, const Workbench::Flags& flags) { m_events.push_back(flags); });
         return pWorkbench;
@@ -118,6 +121,25 @@ TEST_F(WorkbenchTest, AnEquippedIdMustBeKnownAndEquipable)
     pWorkbench->getList()->setAssociatedItemRarity(5);
     pWorkbench->verifyEquippedSixthSense();
     EXPECT_EQ(pWorkbench->getEquippedSixthSense(), 0U);
+}
+
+// A screen closed by a relogin may hold its workbench past the model: what it reads goes with it.
+TEST_F(WorkbenchTest, AWorkbenchKeepsReadingTheModelPartsItWasMadeWithOnceTheModelIsReplaced)
+{
+    login();
+    getHandBonusTable().add(HandBonus(0, 4));
+    const auto pWorkbench = createWorkbench(0);
+    answerSources();
+    ASSERT_TRUE(pWorkbench->getList());
+    initialize();
+    getItemContainer().touch(8, 1, 0, 0);
+    getHandBonusTable().add(HandBonus(0, 9));
+
+    pWorkbench->visitItemInventory();
+    pWorkbench->setEquippedSixthSense(3);
+    EXPECT_EQ(pWorkbench->getList()->getSharedData()->availableSkillCount, 4U);
+    EXPECT_EQ(pWorkbench->getEquippedSixthSense(), 3U);
+    EXPECT_FALSE(pWorkbench->getItemContainer().hasData(8));
 }
 
 TEST_F(WorkbenchTest, ANamedListWithNothingStoredWarnsAndKeepsTheDefaultsUntilASettingIsSaved)

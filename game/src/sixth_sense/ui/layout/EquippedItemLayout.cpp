@@ -233,7 +233,10 @@ void EquippedItemLayout::setWorkbench(const std::shared_ptr<Workbench>& pWorkben
     if (m_pWorkbench) {
         onUpdateWorkbench(*m_pWorkbench, {WorkbenchFlags::ListReady, WorkbenchFlags::InventoryChanged,
                                           WorkbenchFlags::EquippedChanged});
-        connect();
+        // A panel off the scene, as that of a closed screen, follows the workbench once it is back.
+        if (isRunning()) {
+            connect();
+        }
     }
     m_updateChecker.touch();
 }

@@ -38,8 +38,8 @@ ItemSixthSense::createWorkbench(const std::shared_ptr<WorkingItemInventory>& pIn
     }
     auto pWorkbench = sixth_sense::Workbench::create(
         pInventory, sixth_sense::getEquippedSixthSense(regionOf(region)), regionOf(region),
-        sixth_sense::getItemContainer(), sixth_sense::getSrcCache(), sixth_sense::getGroupList(),
-        sixth_sense::getHandBonusTable(), kWorkbenchOwner);
+        sixth_sense::getSharedItemContainer(), sixth_sense::getSharedSrcCache(),
+        sixth_sense::getSharedGroupList(), sixth_sense::getSharedHandBonusTable(), kWorkbenchOwner);
     if (pWorkbench) {
         // The region's event flag both lets its sixth senses count and unseals its views.
         pWorkbench->setEnabled(enabled);

@@ -163,9 +163,9 @@ TEST_F(DropDownListLayoutTest, AFilterChoiceSetsTheBuiltFilterAndTheNextOpeningF
 TEST_F(DropDownListLayoutTest, TapsBeforeTheListArrivesDoNothing)
 {
     auto pWorkbench = jqv::sixth_sense::Workbench::create(
-        nullptr, 0, jqv::sixth_sense::EquippedRegion::Default, jqv::sixth_sense::getItemContainer(),
-        jqv::sixth_sense::getSrcCache(), jqv::sixth_sense::getGroupList(),
-        jqv::sixth_sense::getHandBonusTable(), "");
+        nullptr, 0, jqv::sixth_sense::EquippedRegion::Default, jqv::sixth_sense::getSharedItemContainer(),
+        jqv::sixth_sense::getSharedSrcCache(), jqv::sixth_sense::getSharedGroupList(),
+        jqv::sixth_sense::getSharedHandBonusTable(), "");
     ASSERT_EQ(pWorkbench->getList(), nullptr);
     DropDownListLayout& layout = bind(pWorkbench);
     layout.onTapFilterButton(nullptr, nullptr);

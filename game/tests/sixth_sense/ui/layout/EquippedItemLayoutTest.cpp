@@ -76,10 +76,10 @@ protected:
         for (const auto& [hand, count] : std::vector<std::pair<unsigned, unsigned>>{{1, 0}, {2, 2}, {4, 3}}) {
             jqv::sixth_sense::getHandBonusTable().add(HandBonus(hand, count));
         }
-        m_pWorkbench =
-            Workbench::create(nullptr, 0, jqv::sixth_sense::EquippedRegion::Default,
-                              jqv::sixth_sense::getItemContainer(), jqv::sixth_sense::getSrcCache(),
-                              jqv::sixth_sense::getGroupList(), jqv::sixth_sense::getHandBonusTable(), "");
+        m_pWorkbench = Workbench::create(
+            nullptr, 0, jqv::sixth_sense::EquippedRegion::Default, jqv::sixth_sense::getSharedItemContainer(),
+            jqv::sixth_sense::getSharedSrcCache(), jqv::sixth_sense::getSharedGroupList(),
+            jqv::sixth_sense::getSharedHandBonusTable(), "");
         // Without a connection the list comes, empty, a few frames later.
         ASSERT_TRUE(harness().runUntil([this] { return m_pWorkbench->getList() != nullptr; }, 100));
         m_pPanel = jqv::cc_make_shared(EquippedItemLayout::create());
@@ -271,6 +271,20 @@ TEST_F(EquippedItemLayoutTest, OffTheSceneThePanelHearsNoChangesAndBackOnItDoesA
     m_pPanel->setWorkbench(m_pWorkbench);
     m_pPanel->updateHand(3);
     m_pPanel->removeFromParent();
+    m_pWorkbench->updateFlags(jqv::sixth_sense::WorkbenchFlags::InventoryChanged);
+    harness().step(2);
+    EXPECT_EQ(m_pPanel->getHand(), 3U);
+    m_pRoot->addChildComponent(m_pPanel.get());
+    m_pWorkbench->updateFlags(jqv::sixth_sense::WorkbenchFlags::InventoryChanged);
+    harness().step(2);
+    EXPECT_EQ(m_pPanel->getHand(), m_pWorkbench->getHand());
+}
+
+TEST_F(EquippedItemLayoutTest, AWorkbenchGivenOffTheSceneIsFollowedOnlyOnceThePanelIsBackOnIt)
+{
+    m_pPanel->removeFromParent();
+    m_pPanel->setWorkbench(m_pWorkbench);
+    m_pPanel->updateHand(3);
     m_pWorkbench->updateFlags(jqv::sixth_sense::WorkbenchFlags::InventoryChanged);
     harness().step(2);
     EXPECT_EQ(m_pPanel->getHand(), 3U);

@@ -261,8 +261,8 @@ protected:
     {
         auto pWorkbench = jqv::sixth_sense::Workbench::create(
             nullptr, equipped, jqv::sixth_sense::EquippedRegion::Default,
-            jqv::sixth_sense::getItemContainer(), jqv::sixth_sense::getSrcCache(),
-            jqv::sixth_sense::getGroupList(), jqv::sixth_sense::getHandBonusTable(), name);
+            jqv::sixth_sense::getSharedItemContainer(), jqv::sixth_sense::getSharedSrcCache(),
+            jqv::sixth_sense::getSharedGroupList(), jqv::sixth_sense::getSharedHandBonusTable(), name);
         harness().runUntil([&pWorkbench] { return pWorkbench->getList() != nullptr; }, 100);
         m_workbenches.push_back(pWorkbench);
         return pWorkbench;

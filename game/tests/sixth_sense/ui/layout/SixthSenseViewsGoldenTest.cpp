@@ -123,9 +123,9 @@ TEST_F(SixthSenseViewsGoldenTest, TheEquippedPanel)
     jqv::sixth_sense::initialize();
     jqv::sixth_sense::getHandBonusTable().add(jqv::sixth_sense::HandBonus(2, 2));
     const auto pWorkbench = jqv::sixth_sense::Workbench::create(
-        nullptr, 0, jqv::sixth_sense::EquippedRegion::Default, jqv::sixth_sense::getItemContainer(),
-        jqv::sixth_sense::getSrcCache(), jqv::sixth_sense::getGroupList(),
-        jqv::sixth_sense::getHandBonusTable(), "");
+        nullptr, 0, jqv::sixth_sense::EquippedRegion::Default, jqv::sixth_sense::getSharedItemContainer(),
+        jqv::sixth_sense::getSharedSrcCache(), jqv::sixth_sense::getSharedGroupList(),
+        jqv::sixth_sense::getSharedHandBonusTable(), "");
     ASSERT_TRUE(harness().runUntil([&pWorkbench] { return pWorkbench->getList() != nullptr; }, 100));
     auto pPanel = jqv::cc_make_shared(EquippedItemLayout::create());
     pPanel->setPosition(360, 640);

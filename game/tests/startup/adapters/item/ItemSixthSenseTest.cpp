@@ -3,6 +3,8 @@
 #include "../../../item_select/SelectEquipmentFixture.h"
 #include "../../../sixth_sense/ui/layout/SixthSensePageFixture.h"
 
+#include "../../../item/ItemProcedures.h"
+
 #include "gui/WindowManager.h"
 #include "item/ItemBoxManager.h"
 #include "item_change/ChangeEquipment.h"
@@ -12,6 +14,13 @@
 #include "sixth_sense/SixthSense.h"
 #include "sixth_sense/Workbench.h"
 #include "sixth_sense/ui/layout/window/ConfirmItemWindowLayout.h"
+#include "startup/GameInformation.h"
+#include "startup/adapters/network/NetworkGameSession.h"
+
+#include "network/port/GameSessionPort.h"
+#include "protocol/item_fusion_garage.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "testing/peer/GameProcedureReader.h"
 
 #include <gtest/gtest.h>
 
@@ -165,5 +174,63 @@ TEST_F(SelectEquipmentSixthSenseTest, AWeaponChosenIntoTheFirstSlotLeadsTheSixth
     EXPECT_EQ(pWorkbench->getHand(), 1U);
     EXPECT_EQ(pWorkbench->getList()->getSharedData()->element, static_cast<jqv::sixth_sense::Element>(kFire));
 }
+
+// A relogin and the game's end drop the sixth-sense model while the screen's workbench still waits
+// for its list, the status of a set the server has not answered yet. The closed screen lives on, as
+// its commit's unanswered request keeps it, and with it the workbench that its equipped panel took:
+// what the dropped model had asked for must reach it no more.
+struct SessionEndCase {
+    const char* name;
+    void (*end)(jqv::GameSessionPort& session);
+};
+
+class SessionEndSixthSenseTest : public SelectEquipmentSixthSenseTest,
+                                 public ::testing::WithParamInterface<SessionEndCase> {
+protected:
+    using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+
+    SessionEndSixthSenseTest() { jqv::GameInformation::setHostSelectorCreator(nullptr); }
+    ~SessionEndSixthSenseTest() override { jqv::GameInformation::getReLogin().resetID(); }
+
+    std::vector<std::string> statusQueries() const
+    {
+        return m_game.peer().receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_GET_SIXTH_SENSE_STATUS);
+    }
+
+    testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<jqv::NetworkGameSession>()};
+};
+
+TEST_P(SessionEndSixthSenseTest, TheDroppedModelsAnswerReachesNoWorkbenchOfTheClosedScreen)
+{
+    jqv::sixth_sense::initialize();
+    jqv::sixth_sense::getHandBonusTable().add(jqv::sixth_sense::HandBonus(0, 1));
+    jqv::sixth_sense::getItemContainer().touch(5, 3, 0, 0);
+    goOnline();
+    startScreen();
+    jqv::GameInformation::beginGame();
+    const std::shared_ptr<jqv::SelectEquipment> pScreen = open();
+    ASSERT_TRUE(pScreen);
+    const std::shared_ptr<jqv::sixth_sense::Workbench> pWorkbench = pScreen->getNormalDataSet()->workbench;
+    ASSERT_TRUE(pWorkbench);
+    ASSERT_TRUE(harness().runUntil([this] { return !statusQueries().empty(); }, 300));
+    ASSERT_EQ(pWorkbench->getList(), nullptr);
+
+    GetParam().end(jqv::FeaturePorts::get<jqv::GameSessionPort>());
+    EXPECT_FALSE(jqv::gui::WindowManager::isOnStack(pScreen));
+    testkit::GameProcedureReader query(statusQueries().front());
+    m_game.peer().sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_SIXTH_SENSE_STATUS_Response, query.u32(),
+                            GmClProto::item_result(0), GmClProto::sixth_sense_status_list()));
+    harness().step(10);
+
+    EXPECT_EQ(pWorkbench->getList(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, SessionEndSixthSenseTest,
+    ::testing::Values(
+        SessionEndCase{"Relogin", [](jqv::GameSessionPort& session) { session.countRelogin(); }},
+        SessionEndCase{"EndOfTheGame", [](jqv::GameSessionPort& session) { session.endGame(); }}),
+    [](const ::testing::TestParamInfo<SessionEndCase>& info) { return std::string(info.param.name); });
 
 } // namespace

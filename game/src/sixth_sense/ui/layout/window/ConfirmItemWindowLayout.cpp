@@ -140,11 +140,8 @@ bool ConfirmItemWindowLayout::setupParameter(Parameter parameter)
     }
     std::shared_ptr<ItemContainer> pContainer = ItemContainer::create();
     pContainer->touch(entries);
-    std::shared_ptr<Workbench> pWorkbench =
-        Workbench::create(nullptr, 0, EquippedRegion::Default, *pContainer, getSrcCache(), getGroupList(),
-                          getHandBonusTable(), "");
-    // The old workbench goes before the container it reads.
-    m_pWorkbench = std::move(pWorkbench);
+    m_pWorkbench = Workbench::create(nullptr, 0, EquippedRegion::Default, pContainer, getSharedSrcCache(),
+                                     getSharedGroupList(), getSharedHandBonusTable(), "");
     m_pItemContainer = std::move(pContainer);
     if (m_pListView) {
         m_pListView->setFactory(std::make_shared<ConfirmListViewItemFactory>());

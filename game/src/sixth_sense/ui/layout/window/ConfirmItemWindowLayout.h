@@ -100,7 +100,6 @@ private:
     void stageInItems();
 
     Parameter m_parameter;
-    // The container outlives the workbench that reads it.
     std::shared_ptr<ItemContainer> m_pItemContainer;
     std::shared_ptr<Workbench> m_pWorkbench;
     std::shared_ptr<List> m_pDetailList;
