@@ -2,19 +2,25 @@
 // through the dispatcher into the game's real session, with the start-up's battle adapters installed
 // and the battle scene on the stage; frames; a tap on the screen; or the battle scene's end. The client
 // is logged in to a scripted game server that answers nothing, so the battle's requests go out. Each
-// input's battle ends with the scene, and no bout, per-frame callback or touch listener outlives it.
+// input's battle ends with the scene, and no bout, per-frame callback or touch listener outlives it;
+// nor does anything else the input made, so that the leak check runs after every input.
 #include "../../game/tests/battle/OneBattleFixture.h"
 
 #include "base/utility/ReleaseObjectPool.h"
 #include "battle/BattleProtocolProcessor.h"
 #include "network/NetworkManager.h"
 #include "network/NetworkSession.h"
+#include "resource/ResourceManager.h"
+#include "resource/resources/TextureResource.h"
 #include "startup/BattleLinks.h"
 
 #include "corelib/foundation/TimeUtil.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/loop/Director.h"
+#include "fuzz/support/PlayedSounds.h"
 #include "fuzz/support/QuietLog.h"
 #include "fuzz/support/ReceivedProcedure.h"
+#include "fuzz/support/ScriptGarbage.h"
 #include "fuzz/support/SleeplessMainThreadClock.h"
 
 #include <cstdint>
@@ -35,6 +41,13 @@ void require(bool condition)
     }
 }
 
+bool isPicture(const std::string& path)
+{
+    const std::string suffix = ".png";
+    return path.size() > suffix.size() &&
+           path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 // The one-battle tests' stage, kept for the run: their package, tables, windows and adapters with the
 // start-up's battle links over them, and the login to the scripted server.
 class BattleStage : public onebattle::OneBattleEndToEndTest {
@@ -44,6 +57,13 @@ public:
         fuzzsupport::quietLog();
         // A run whose requests cannot go out would not test what it says.
         require(jqv::NetworkManager::getGmCl() != nullptr);
+        // The battle's pictures, kept cached for the run: loaded anew by every input, each would leave
+        // its memory behind in the manager's list of textures to rebuild after a GL context loss.
+        for (const std::string& path : onebattle::battleFiles().paths()) {
+            if (isPicture(path)) {
+                m_pictures.push_back(jqv::ResourceManager::loadBlockWait<jqv::TextureResource>(path));
+            }
+        }
     }
     void TestBody() override {}
 
@@ -81,8 +101,20 @@ public:
         }
     }
 
+    // What an input left for later goes with it: the layouts' script garbage, the played sounds and
+    // their record, the cached resources nothing holds and the server's record of what it was sent.
+    void forgetInput()
+    {
+        engine::AutoreleasePool::getInstance().clear();
+        fuzzsupport::collectScriptGarbage();
+        fuzzsupport::forgetPlayedSounds();
+        jqv::ResourceManager::unloadUnusedResources();
+        m_server.peer().forgetReceived();
+    }
+
 private:
     jqv::BattleLinks m_links;
+    std::vector<std::shared_ptr<jqv::TextureResource>> m_pictures;
 };
 
 } // namespace
@@ -147,5 +179,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     }
     harness.step();
     s_pStage->endScene();
+    s_pStage->forgetInput();
     return 0;
 }

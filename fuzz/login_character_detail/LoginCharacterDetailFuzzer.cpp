@@ -3,7 +3,8 @@
 // authentication over a session to a scripted game server, with the character list and the character
 // login answer received by the game. The answer's status is not looked at, so the whole input is its
 // body. The login has ended before the answer, the detail of the logged-in character is asked for
-// once, and the own character takes a hunter ID only from the numbers of the answer's detail.
+// once, and the own character takes a hunter ID only from the numbers of the answer's detail. Each
+// input frees what it made, so that the leak check runs after every input.
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "network/NetworkManager.h"
@@ -90,6 +91,8 @@ public:
 
     engine::testing::Harness& harness() { return m_harness; }
     KeptWebLoginServices& services() { return static_cast<KeptWebLoginServices&>(*m_services); }
+    // The server's record of what the login sent it, which would otherwise grow with every input.
+    void forgetSent() { m_server.peer().forgetReceived(); }
 
 private:
     fuzzsupport::QuietHarness m_harness;
@@ -178,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     jqv::login::terminate();
     jqv::authentication::Terminate();
     services.requests.clear();
+    stage().forgetSent();
     engine::AutoreleasePool::getInstance().clear();
     return 0;
 }

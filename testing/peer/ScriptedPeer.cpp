@@ -178,6 +178,14 @@ bool ScriptedPeer::waitForFrames(size_t count, std::chrono::milliseconds timeout
     return m_changed.wait_for(lock, timeout, [&] { return m_frames.size() >= count; });
 }
 
+void ScriptedPeer::forgetReceived()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_frames.clear();
+    m_systemProcedures.clear();
+    m_gameProcedures.clear();
+}
+
 std::string ScriptedPeer::procedureName(const std::string& json)
 {
     rapidjson::Document document;

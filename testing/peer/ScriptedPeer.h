@@ -63,6 +63,9 @@ public:
     bool waitForSystemProcedure(const std::string& name, int count, std::chrono::milliseconds timeout) const;
     bool waitForClientGone(std::chrono::milliseconds timeout) const;
     bool waitForFrames(size_t count, std::chrono::milliseconds timeout) const;
+    // Drops the record of what the peer saw, so that a run of many inputs keeps none of it; the
+    // reads and waits above then count from here.
+    void forgetReceived();
 
     // The "procedure" member of a System JSON text, or "" when there is none.
     static std::string procedureName(const std::string& json);

@@ -181,4 +181,25 @@ TEST(ScriptedPeerTest, ReadsBackTheGameProceduresOfOneIdInArrivalOrder)
     }
 }
 
+TEST(ScriptedPeerTest, ForgettingWhatItReceivedCountsAfreshFromThere)
+{
+    ScriptedPeer peer;
+    RawClient client(peer.port());
+    ASSERT_TRUE(client.readFrame().has_value());
+    const auto game = [](std::int32_t value) {
+        return PeerUnit{GameProcedureWriter::GMCL_CONTRACT_ID, GameProcedureWriter(7).i32(value).bytes()};
+    };
+    client.send(PeerWire::encodeFrame(1, {game(1)}, false));
+    ASSERT_TRUE(peer.waitForGameProcedures(1, kDeadline));
+
+    peer.forgetReceived();
+    EXPECT_TRUE(peer.receivedFrames().empty());
+    EXPECT_TRUE(peer.receivedGameProcedures().empty());
+    client.send(PeerWire::encodeFrame(2, {game(2)}, false));
+    ASSERT_TRUE(peer.waitForGameProcedures(1, kDeadline));
+    EXPECT_EQ(peer.receivedGameProcedures(),
+              (std::vector<std::string>{GameProcedureWriter(7).i32(2).bytes()}));
+    EXPECT_EQ(peer.receivedFrames().size(), 1U);
+}
+
 } // namespace

@@ -111,6 +111,16 @@ public:
 
     const std::string& packList() const { return m_packLines; }
 
+    // The paths of the files and packs, in name order.
+    std::vector<std::string> paths() const
+    {
+        std::vector<std::string> paths;
+        for (const auto& entry : m_files) {
+            paths.push_back(entry.first);
+        }
+        return paths;
+    }
+
     // Writes the files and the pack list below `root`, and the file list into `fileListRoot`.
     void writeTo(const testkit::TemporaryDirectory& directory, const std::string& root,
                  const std::string& fileListRoot) const

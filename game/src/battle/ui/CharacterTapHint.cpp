@@ -101,6 +101,14 @@ void CharacterTapHint::rollIn(engine::Node& part)
 void CharacterTapHint::rollOut(engine::Node& part)
 {
     part.stopAllActions();
+    // Off the scene the roll would wait, holding the part, for a scene the hint never enters again
+    // (the bout's end drops it): the part takes the roll's end at once.
+    if (!part.isRunning()) {
+        part.setScaleY(0.0f);
+        part.setPositionY(-kRoll);
+        part.setVisible(false);
+        return;
+    }
     part.runAction(engine::Sequence::create(
         {engine::Ease::create(
              engine::EaseKind::In,

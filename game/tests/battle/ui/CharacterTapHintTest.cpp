@@ -6,7 +6,11 @@
 #include "battle/ui/pvp/PvPCountDownLabel.h"
 #include "battle/ui/pvp/PvPStandByLabel.h"
 
+#include "engine/base/WeakRef.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -93,6 +97,26 @@ TEST_F(CharacterTapHintTest, TheEstimateTargetCounterAsksForATapAndDropsItsHintA
     EXPECT_TRUE(pCounter->isFinished());
     EXPECT_EQ(pHint->getStatus(), jqv::kHintNone);
     EXPECT_EQ(pCounter->getUI(), nullptr);
+}
+
+// The bout's end drops the estimate-target counter's hint off the scene: nothing of it is kept.
+TEST_F(CharacterTapHintTest, AHintFadedOutOffTheSceneIsHiddenAtOnceAndKeptByNoAction)
+{
+    engine::RefPtr<CharacterTapHint> pHint = CharacterTapHint::create();
+    ASSERT_NE(pHint, nullptr);
+    pHint->setStatus(jqv::kHintTapToStart);
+    std::vector<engine::WeakRef<engine::Node>> parts;
+    for (const int tag :
+         {CharacterTapHint::kStandByTag, CharacterTapHint::kCountdownTag, CharacterTapHint::kTapSignTag}) {
+        parts.emplace_back(pHint->getChildByTag(tag));
+    }
+    pHint->fadeOut();
+    EXPECT_FALSE(shown(*pHint, CharacterTapHint::kTapSignTag));
+    pHint = nullptr;
+    m_harness.step();
+    for (const engine::WeakRef<engine::Node>& pPart : parts) {
+        EXPECT_TRUE(pPart.expired());
+    }
 }
 
 } // namespace
