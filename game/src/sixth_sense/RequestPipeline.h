@@ -40,13 +40,13 @@ public:
     std::weak_ptr<Derived> getWeakSelf() const { return m_pWeakSelf; }
 
     // Drops the queued requests and the answers not yet delivered, and every later one, callbacks
-    // uncalled; a request in flight still ends by its answer or its deadline, unheard.
+    // uncalled; a request in flight still ends by its answer or its deadline, unheard. The next step
+    // lets the idle pipeline go: a model ending at the process's exit comes after the busy list's end.
     void cancel()
     {
         m_cancelled = true;
         m_requests.clear();
         m_deliveries.clear();
-        releaseWhenIdle();
     }
 
 protected:
