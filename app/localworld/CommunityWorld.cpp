@@ -45,11 +45,12 @@ Json friendList(int owner)
 }
 
 // Rin's community record as the character sees it: a friend, not a favourite, in no party, clan or
-// quest, with the same job, level, power and look as in the friend list.
+// quest, with the same job, level, power and look as in the friend list. Its hit rate counts from the
+// plain hit of 1000, as the detail reads it.
 std::string friendDetail(int owner)
 {
     const Json status = Json::object{{"overall", 900},  {"hp", 320},      {"atk", 85},      {"def", 60},
-                                     {"hit", 40},       {"avoid", 30},    {"critical", 12}, {"magic_atk", 25},
+                                     {"hit", 1040},     {"avoid", 30},    {"critical", 12}, {"magic_atk", 25},
                                      {"magic_def", 35}, {"fire_atk", 10}, {"water_atk", 0}, {"wind_atk", 5},
                                      {"earth_atk", 0},  {"light_atk", 0}, {"dark_atk", 0}};
     Json::object detail =

@@ -160,14 +160,14 @@ std::uint32_t lowWord(const GmClProto::t_ItemUID& uid)
 }
 
 // The hunter's own strength at its first job level, before its equipment: its battle starts with
-// these 100 hit points.
+// these 100 hit points. The hit rate counts from 1000, a plain hit, which the screens show as 0.
 GmClProto::t_GmBasicStatus hunterStatus()
 {
     GmClProto::t_GmBasicStatus status;
     status.hitPoint = 100;
     status.attack = 10;
     status.defense = 20;
-    status.hitRate = 100;
+    status.hitRate = 1100;
     status.avoidRate = 50;
     status.criticalRate = 20;
     status.magicDefense = 10;

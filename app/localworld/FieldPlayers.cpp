@@ -96,11 +96,11 @@ std::string areaCharacters()
 }
 
 // Sora's community record as the character sees it: no friend, in no party, clan or quest, with the
-// look the field shows.
+// look the field shows. Its hit rate counts from the plain hit of 1000, as the detail reads it.
 std::string soraDetail()
 {
     const Json status = Json::object{
-        {"overall", kSoraPower}, {"hp", 240},     {"atk", 64},       {"def", 48},       {"hit", 30},
+        {"overall", kSoraPower}, {"hp", 240},     {"atk", 64},       {"def", 48},       {"hit", 1030},
         {"avoid", 26},           {"critical", 8}, {"magic_atk", 40}, {"magic_def", 44}, {"fire_atk", 0},
         {"water_atk", 12},       {"wind_atk", 0}, {"earth_atk", 6},  {"light_atk", 0},  {"dark_atk", 0}};
     Json::object detail =

@@ -11,7 +11,8 @@ using vardel::localworld::EquipmentWorld;
 class LocalWorldEquipmentTest : public localworldtest::WorldItemsFixture {};
 
 // The login's own record: a hunter at the start of the job level its job table gives, of hunter rank
-// 1, with half its EP, which the information bar and the home menu show.
+// 1, with half its EP, which the information bar and the home menu show; its hit rate counts from
+// the plain hit of 1000, which the status page subtracts.
 TEST_F(LocalWorldEquipmentTest, TheLoginGivesTheOwnRecordOfAHunterAtItsFirstJobLevel)
 {
     EXPECT_EQ(own().getJobID(), EquipmentWorld::kHunterJob);
@@ -22,6 +23,7 @@ TEST_F(LocalWorldEquipmentTest, TheLoginGivesTheOwnRecordOfAHunterAtItsFirstJobL
     EXPECT_EQ(own().getMaxEP(), EquipmentWorld::kMaxEP);
     EXPECT_EQ(own().getEP(), EquipmentWorld::kMaxEP / 2);
     EXPECT_GT(own().getOverallPower(), 0);
+    EXPECT_GT(own().getPersonalStatus().hitRate, 1000);
 }
 
 } // namespace
