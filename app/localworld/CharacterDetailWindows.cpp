@@ -65,6 +65,13 @@ end
 // The character on the left: its name, job, level, rank and player code above it, its equipment
 // and its profile comment below it (shown on the status page).
 constexpr const char* kAvatar = R"lua(
+-- The edit button's own size is the height the comment's content grows by for the own character.
+local function editButton(w, h)
+    local part = button("buttonEditComment", 0, 0, w, h, "Edit")
+    part.isEnabledContentSize = true
+    part.contentSize = {w, h}
+    return part
+end
 function createRootWindow()
     return pageRoot("menu_top_avatar", {
         image("job_icon", 80, 900),
@@ -78,13 +85,16 @@ function createRootWindow()
         label("world_name", 200, 770, 20),
         group("AvatarContent", 330, 480, { isEnabledContentSize = true, contentSize = {200, 250} }),
         group("EquipmentIconContent", 200, 280, { isEnabledContentSize = true, contentSize = {300, 160} }),
+        -- The content fills its balloon: the edit button's band lies at its foot, under the comment,
+        -- which the detail pins to the content's top as the content grows with it.
         group("groupComment", 200, 150, { children = {
             group("groupCommentContent", 0, 0, { isEnabledContentSize = true, contentSize = {300, 60},
-                children = {
-                    { guiType = gui.kGUI_TextInput, name = "textInputComment", tapSize = {280, 40},
-                      dimensions = {280, 40}, fontName = "Arial", fontSize = 20 },
-                    button("buttonEditComment", -150, -30, 300, 60, ""),
-                } }),
+                                                 anchor = {0, 0}, children = {
+                editButton(300, 60),
+                { guiType = gui.kGUI_TextInput, name = "textInputComment", tapSize = {280, 28},
+                  dimensions = {280, 28}, fontName = "Arial", fontSize = 20,
+                  anchorStyles = { anchor = {gui.kCenter} } },
+            } }),
         } }),
     })
 end
