@@ -43,6 +43,15 @@ function createRootWindow()
 end
 )lua";
 
+// The board's digits, which a chapter's number is drawn in.
+constexpr const char* kChapterNumber = R"lua(
+local function chapterNumber(name, x, y)
+    local part = number(name, x, y)
+    part.resource = "gui/quest/board/board_number/board_number.bss"
+    return part
+end
+)lua";
+
 // A chapter's row: its name over a band, its number and its clear ratio.
 constexpr const char* kChapterRow = R"lua(
 function createRootWindow()
@@ -53,7 +62,7 @@ function createRootWindow()
         group("groupDifficulty", 80, 30),
         image("imageNew", 40, 100),
         image("imageClear", 560, 100),
-        number("bmFontIndex", 40, 60),
+        chapterNumber("bmFontIndex", 40, 60),
         image("imageIndexUnit", 70, 60),
         group("groupClearRatio", 500, 30),
         number("bmFontClearRatio", 500, 30),
@@ -70,7 +79,7 @@ function createRootWindow()
         image("imageBG", 360, 552),
         group("groupTile", 60, 960, { isEnabledContentSize = true, contentSize = {600, 80} }),
         image("imageTitleNormal", 360, 1000),
-        number("bmFontChapterNumber", 100, 1000),
+        chapterNumber("bmFontChapterNumber", 100, 1000),
         label("labelChapterName", 360, 1000, 32),
         image("imageTitleBannerBG", 360, 1000),
         image("imageTitleBanner", 360, 1000),
@@ -314,8 +323,8 @@ Files questBoardWindows()
     Files files;
     const std::string parts = kLayoutParts;
     files["gui/quest/board/guiQuestBoardChapter.lua"] = parts + kChapterWindow;
-    files["gui/quest/board/guiQuestChapterRecordNormal.lua"] = parts + kChapterRow;
-    files["gui/quest/board/guiQuestBoard.lua"] = parts + kBoardWindow;
+    files["gui/quest/board/guiQuestChapterRecordNormal.lua"] = parts + kChapterNumber + kChapterRow;
+    files["gui/quest/board/guiQuestBoard.lua"] = parts + kChapterNumber + kBoardWindow;
     files["gui/quest/board/guiQuestBoardListItem.lua"] = parts + kBoardRow;
     files["gui/quest/board/guiQuestAccept.lua"] = parts + kPaper + kAcceptWindow;
     files["gui/quest/board/guiQuestDetail.lua"] = parts + kPaper + kDetailWindow;

@@ -3,6 +3,7 @@
 
 #include "game/tests/gui/PictureFixture.h"
 
+#include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Component.h"
 #include "gui/Image.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -95,6 +97,23 @@ TEST_F(LocalWorldQuestBoardWindowsTest, AChapterRowsBandIsAsLargeAsTheRow)
         const engine::RefPtr<jqv::gui::Image> pBand(jqv::gui::Image::create(band));
         ASSERT_TRUE(pBand);
         EXPECT_EQ(pBand->getContentSize(), pRow->getContentSize());
+    }
+}
+
+// A scenario chapter's number, on its row and on the board's title, is drawn in the board's digits.
+TEST_F(LocalWorldQuestBoardWindowsTest, TheChapterNumbersDrawTheirDigits)
+{
+    const std::pair<const char*, const char*> numbers[] = {
+        {"gui/quest/board/guiQuestChapterRecordNormal.lua", "bmFontIndex"},
+        {"gui/quest/board/guiQuestBoard.lua", "bmFontChapterNumber"}};
+    for (const auto& [layout, name] : numbers) {
+        SCOPED_TRACE(name);
+        const engine::RefPtr<Component> pRoot = build(layout);
+        ASSERT_TRUE(pRoot);
+        auto* pNumber = pRoot->findChildComponentByName<jqv::gui::BMFontLabelNumber>(name);
+        ASSERT_NE(pNumber, nullptr);
+        pNumber->setNumber(1, true);
+        EXPECT_GT(pNumber->getContentSize().width, 0.0F);
     }
 }
 
