@@ -191,6 +191,23 @@ std::string balloonTailPng(const Rgba& fill, const Rgba& border)
     return canvas.png();
 }
 
+// A rank's medal, which the row's rank number is written on: a disc of the metal with a raised rim,
+// hung from a red ribbon; the disc's middle is the picture's middle, where the number stands.
+std::string rankMedalPng(const Rgba& metal)
+{
+    constexpr int kWidth = 40;
+    constexpr int kHeight = 46;
+    constexpr int kRadius = 16;
+    constexpr Rgba kRibbon{170, 40, 50, 255};
+    Canvas canvas(kWidth, kHeight);
+    canvas.fillRect(kWidth / 2 - 8, 0, 7, 12, kRibbon);
+    canvas.fillRect(kWidth / 2 + 1, 0, 7, 12, shaded(kRibbon, -30));
+    canvas.fillCircle(kWidth / 2, kHeight / 2, kRadius, shaded(metal, 40));
+    canvas.fillCircle(kWidth / 2, kHeight / 2, kRadius - 3, metal);
+    canvas.outline(-80);
+    return canvas.png();
+}
+
 // The HUD's, the chat's, the notices' and the loading screen's panels and buttons, in blues and golds.
 void addPanels(Files& files)
 {
@@ -291,12 +308,13 @@ void addPanels(Files& files)
     files["gui/shop/band.png"] = framePng(40, 40, navy, gold);
     files["gui/shop/button.png"] = framePng(40, 40, teal, gold);
     files["gui/shop/button_off.png"] = framePng(40, 40, slate, navy);
-    // The community board's rank icons and title.
+    // The community board's rank medals, gold, silver and bronze, and its rows' bands.
+    files["gui/community/community01_rank1icon.png"] = rankMedalPng({190, 140, 30, 255});
+    files["gui/community/community01_rank2icon.png"] = rankMedalPng({130, 140, 160, 255});
+    files["gui/community/community01_rank3icon.png"] = rankMedalPng({160, 90, 45, 255});
     for (const char* path :
-         {"gui/community/community01_rank1icon.png", "gui/community/community01_rank2icon.png",
-          "gui/community/community01_rank3icon.png", "gui/community/community01_normal.png",
-          "gui/community/community01_rank1base.png", "gui/community/community01_rank2base.png",
-          "gui/community/community01_rank3base.png"}) {
+         {"gui/community/community01_normal.png", "gui/community/community01_rank1base.png",
+          "gui/community/community01_rank2base.png", "gui/community/community01_rank3base.png"}) {
         files[path] = framePng(40, 40, teal, navy);
     }
 }
