@@ -6,6 +6,7 @@
 
 #include "localworld/Canvas.h"
 #include "localworld/EquipmentWorld.h"
+#include "localworld/GachaWorld.h"
 #include "localworld/Layouts.h"
 #include "localworld/Pictures.h"
 #include "localworld/PixelFont.h"
@@ -434,11 +435,13 @@ std::string avatarStatus(const std::string& rootName)
     return withText("ROOT_NAME", rootName, kAvatarStatus);
 }
 
-// The swords' pictures, each its name over its blade, clear of the level band along the icon's foot.
+// The swords' pictures, the gacha's pickup's among them, each its name over its blade, clear of the
+// level band along the icon's foot.
 void addSwordPictures(Files& files)
 {
     const std::pair<std::uint32_t, const char*> swords[] = {{EquipmentWorld::kHeldSword, "BRONZE"},
-                                                            {EquipmentWorld::kSpareSword, "IRON"}};
+                                                            {EquipmentWorld::kSpareSword, "IRON"},
+                                                            {GachaWorld::kPickupIcon, "HUNTER"}};
     for (const auto& [icon, word] : swords) {
         Canvas canvas(90, 90);
         canvas.fillRect(0, 0, 90, 90, {50, 60, 80, 255});

@@ -4,13 +4,10 @@
 #include "localworld/ChatPictures.h"
 #include "localworld/EntrancePictures.h"
 #include "localworld/FieldPictures.h"
-#include "localworld/GachaWorld.h"
 #include "localworld/HudPictures.h"
 #include "localworld/Layouts.h"
 #include "localworld/NoticePictures.h"
 #include "localworld/PixelFont.h"
-
-#include "field_avatar/AvatarTrippleID.h"
 
 #include "game/testing/resource/NumberSheetFiles.h"
 
@@ -274,14 +271,6 @@ void addPanels(Files& files)
     // The gacha's frames and buttons.
     files["gui/gacha/frame.png"] = framePng(40, 40, navy, gold);
     files["gui/gacha/button.png"] = framePng(40, 40, teal, gold);
-    // The gacha's pickup, a sword: "icon/item/wpn_<id>/wpn_<id>_icon.png".
-    const std::string sword = "wpn_" + jqv::AvatarTrippleID::getStringFromS32(GachaWorld::kPickupIcon);
-    Canvas pickup(80, 80);
-    pickup.fillRect(0, 0, 80, 80, {50, 60, 80, 255});
-    pickup.fillRect(37, 8, 6, 48, {220, 220, 230, 255});
-    pickup.fillRect(24, 54, 32, 6, {200, 160, 60, 255});
-    pickup.fillRect(37, 60, 6, 12, {120, 80, 40, 255});
-    files["icon/item/" + sword + "/" + sword + "_icon.png"] = pickup.png();
     // A weapon's category mark, the marks of the rarest items and the mark of a prize in the gift box.
     files["gui/common_base/icon/icon_item_category/bukiicon001.png"] = framePng(32, 32, slate, gold);
     files["gui/common_base/icon/icon_soubi/result03_parts06.png"] = framePng(24, 24, gold, navy);
