@@ -246,6 +246,20 @@ std::string coinPng()
     return coin.png();
 }
 
+// An icon's base, seen where no sixth sense is equipped: the equipment's empty slot, a dark square with
+// a small framed plate in its middle. A charm covers it whole.
+std::string emptySlotPng()
+{
+    constexpr int kSize = 90;
+    constexpr int kPlate = 40;
+    constexpr int kInset = (kSize - kPlate) / 2;
+    Canvas slot(kSize, kSize);
+    slot.fillRect(0, 0, kSize, kSize, {20, 30, 50, 255});
+    slot.fillRect(kInset, kInset, kPlate, kPlate, {210, 170, 60, 255});
+    slot.fillRect(kInset + 3, kInset + 3, kPlate - 6, kPlate - 6, {50, 70, 110, 255});
+    return slot.png();
+}
+
 // The mark of a picked sixth sense: a white tick on a green disc.
 std::string tickPng()
 {
@@ -296,7 +310,7 @@ Files sixthSenseWindows()
     paintCentredText(none, "NO SIXTH SENSE", 150, 20, 3, {200, 200, 200, 255});
     files["gui/sixth_sense/none.png"] = none.png();
     files["gui/sixth_sense/icon_bg.png"] = plainPng(100, 100, {60, 60, 60, 255});
-    files["gui/sixth_sense/icon_base.png"] = plainPng(90, 90, {140, 120, 80, 255});
+    files["gui/sixth_sense/icon_base.png"] = emptySlotPng();
     files["gui/sixth_sense/material/000_000_00009.png"] = plainPng(90, 90, {0, 90, 90, 255});
     files["gui/sixth_sense/selected.png"] = tickPng();
     files["gui/sixth_sense/element_0.png"] = plainPng(16, 16, {200, 200, 200, 255});
