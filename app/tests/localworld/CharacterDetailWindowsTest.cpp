@@ -1,5 +1,7 @@
 #include "localworld/CharacterDetailWindows.h"
 
+#include "WorldWindowsFixture.h"
+
 #include "localworld/Pictures.h"
 
 #include "game/tests/community/character/detail/DetailFixture.h"
@@ -20,6 +22,7 @@
 namespace {
 
 using jqv::CharacterDetailProfileComment;
+using localworldtest::expectInside;
 
 // The own character's profile comment in the avatar view, over the world's own layout and pictures.
 class LocalWorldCharacterDetailWindowsTest : public chardetailtest::DetailFixture {
@@ -42,20 +45,7 @@ protected:
     // The rectangle the node covers in the avatar view's space.
     engine::Rect inView(const engine::Node& node) const
     {
-        const engine::Size& size = node.getContentSize();
-        const engine::Vec2 low =
-            m_pAvatarRoot->convertToNodeSpace(node.convertToWorldSpace(engine::Vec2(0.0F, 0.0F)));
-        const engine::Vec2 high = m_pAvatarRoot->convertToNodeSpace(
-            node.convertToWorldSpace(engine::Vec2(size.width, size.height)));
-        return {low.x, low.y, high.x - low.x, high.y - low.y};
-    }
-
-    static void expectInside(const engine::Rect& inner, const engine::Rect& outer)
-    {
-        EXPECT_GE(inner.getMinX(), outer.getMinX());
-        EXPECT_LE(inner.getMaxX(), outer.getMaxX());
-        EXPECT_GE(inner.getMinY(), outer.getMinY());
-        EXPECT_LE(inner.getMaxY(), outer.getMaxY());
+        return localworldtest::boxIn(*m_pAvatarRoot, node);
     }
 
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};

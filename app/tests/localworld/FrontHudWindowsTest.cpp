@@ -1,19 +1,17 @@
 #include "localworld/FrontHudWindows.h"
-#include "localworld/Pictures.h"
 
-#include "game/tests/gui/PictureFixture.h"
+#include "WorldWindowsFixture.h"
+
+#include "localworld/Pictures.h"
 
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
-#include "gui/WindowFactory.h"
-#include "gui/lua/GuiLuaSupport.h"
 #include "hud/menu/main/SelectorView.h"
 #include "hud/timer/LimitTimer.h"
 #include "sprite/Sprite.h"
 
 #include "engine/base/RefPtr.h"
-#include "engine/lua/LuaEngine.h"
 #include "engine/math/Vec2.h"
 
 #include <gtest/gtest.h>
@@ -27,31 +25,12 @@ namespace {
 using jqv::menu::main::SelectorView;
 
 // The front HUD's parts built by their own classes on the local world's layouts and pictures.
-class LocalWorldFrontHudWindowsTest : public PictureFixture {
+class LocalWorldFrontHudWindowsTest : public localworldtest::WorldWindowsFixture {
 protected:
-    ~LocalWorldFrontHudWindowsTest() override
-    {
-        jqv::gui::WindowFactory::terminate();
-        engine::lua::LuaEngine::destroyInstance();
-    }
-
     void SetUp() override
     {
-        resourcetest::StorageContents package;
-        for (const vardel::localworld::Files& files :
-             {vardel::localworld::pictures(), vardel::localworld::frontHudWindows()}) {
-            for (const auto& [path, bytes] : files) {
-                package.file(path, bytes);
-                m_files[path] = bytes;
-            }
-        }
-        startWith(package);
-        engine::lua::LuaEngine::destroyInstance();
-        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
-        jqv::gui::WindowFactory::initialize();
+        startWindows({vardel::localworld::pictures(), vardel::localworld::frontHudWindows()});
     }
-
-    vardel::localworld::Files m_files;
 };
 
 // Each of the six buttons shows a picture of its own as large as the button, and the six stand side by

@@ -1,5 +1,7 @@
 #include "localworld/HudPictures.h"
 
+#include "WorldWindowsFixture.h"
+
 #include "localworld/Pictures.h"
 
 #include "game/tests/resource/ResourceManagerFixture.h"
@@ -23,14 +25,8 @@ class LocalWorldHudPicturesTest : public resourcetest::ResourceManagerFixture {
 protected:
     LocalWorldHudPicturesTest()
     {
-        resourcetest::StorageContents package;
-        for (const vardel::localworld::Files& files :
-             {vardel::localworld::hudPictures(), vardel::localworld::pictures()}) {
-            for (const auto& [path, bytes] : files) {
-                package.file(path, bytes);
-            }
-        }
-        startWith(package);
+        startWith(localworldtest::packageOf(
+            localworldtest::merged({vardel::localworld::hudPictures(), vardel::localworld::pictures()})));
     }
 };
 

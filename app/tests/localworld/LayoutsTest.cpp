@@ -1,14 +1,14 @@
 #include "localworld/Layouts.h"
+
+#include "WorldWindowsFixture.h"
+
 #include "localworld/Pictures.h"
 
-#include "game/tests/gui/PictureFixture.h"
 #include "game/tests/resource/ResourceManagerFixture.h"
 
 #include "gui/Component.h"
 #include "gui/LabelTTF.h"
 #include "gui/TextInput.h"
-#include "gui/WindowFactory.h"
-#include "gui/lua/GuiLuaSupport.h"
 #include "platform/android/intent/IntentMaker.h"
 
 #include "engine/base/RefPtr.h"
@@ -22,6 +22,9 @@
 #include <string>
 
 namespace {
+
+using localworldtest::boxIn;
+using localworldtest::expectInside;
 
 class LocalWorldLayoutsTest : public resourcetest::ResourceManagerFixture {
 protected:
@@ -60,11 +63,7 @@ protected:
 // a block's edge and for several blocks.
 TEST_F(LocalWorldLayoutsTest, TheLaunchScriptsModuleDigestsAsMd5)
 {
-    resourcetest::StorageContents package;
-    for (const auto& [path, script] : vardel::localworld::layouts()) {
-        package.file(path, script);
-    }
-    startWith(package);
+    startWith(localworldtest::packageOf(vardel::localworld::layouts()));
     jqv::IntentMaker::initialize();
     ASSERT_TRUE(m_harness.runUntil([] { return isGlobalFunction("md5"); }, 2000));
 
@@ -81,45 +80,15 @@ TEST_F(LocalWorldLayoutsTest, TheLaunchScriptsModuleDigestsAsMd5)
 }
 
 // The world's layouts built by the window factory over the world's pictures, as the windows build them.
-class LocalWorldLayoutPicturesTest : public PictureFixture {
+class LocalWorldLayoutPicturesTest : public localworldtest::WorldWindowsFixture {
 protected:
-    ~LocalWorldLayoutPicturesTest() override
-    {
-        jqv::gui::WindowFactory::terminate();
-        engine::lua::LuaEngine::destroyInstance();
-    }
-
-    void SetUp() override
-    {
-        resourcetest::StorageContents package;
-        for (const vardel::localworld::Files& files :
-             {vardel::localworld::pictures(), vardel::localworld::layouts()}) {
-            for (const auto& [path, bytes] : files) {
-                package.file(path, bytes);
-            }
-        }
-        startWith(package);
-        engine::lua::LuaEngine::destroyInstance();
-        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
-        jqv::gui::WindowFactory::initialize();
-    }
-
-    // The node's own box in the root's space.
-    static engine::Rect boxIn(const engine::Node& root, const engine::Node& node)
-    {
-        const engine::Size size = node.getContentSize();
-        const engine::Vec2 lowerLeft = root.convertToNodeSpace(node.convertToWorldSpace(engine::Vec2()));
-        const engine::Vec2 upperRight =
-            root.convertToNodeSpace(node.convertToWorldSpace(engine::Vec2(size.width, size.height)));
-        return {lowerLeft.x, lowerLeft.y, upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
-    }
+    void SetUp() override { startWindows({vardel::localworld::pictures(), vardel::localworld::layouts()}); }
 };
 
 // The field's chat line: the words the field writes into the empty input lie inside the input's frame.
 TEST_F(LocalWorldLayoutPicturesTest, TheChatPlaceholderLiesInsideTheChatLinesFrame)
 {
-    const engine::RefPtr<jqv::gui::Component> pFooter(
-        jqv::gui::WindowFactory::getInstance()->createWindowFromFile("gui/HUD/field_hud_footer.lua"));
+    const engine::RefPtr<jqv::gui::Component> pFooter = build("gui/HUD/field_hud_footer.lua");
     ASSERT_TRUE(pFooter);
     auto* pInput = pFooter->findChildComponentByName<jqv::gui::TextInput>("input");
     auto* pFrame = pFooter->findChildComponentByName<jqv::gui::Component>("chatinput");
@@ -132,10 +101,7 @@ TEST_F(LocalWorldLayoutPicturesTest, TheChatPlaceholderLiesInsideTheChatLinesFra
     const engine::Rect frame = boxIn(*pFooter, *pFrame);
     const engine::Rect words = boxIn(*pFooter, *pInput->getPlaceholderLabel());
     EXPECT_GT(words.size.width, 0.0f);
-    EXPECT_GE(words.getMinX(), frame.getMinX());
-    EXPECT_LE(words.getMaxX(), frame.getMaxX());
-    EXPECT_GE(words.getMinY(), frame.getMinY());
-    EXPECT_LE(words.getMaxY(), frame.getMaxY());
+    expectInside(words, frame);
     EXPECT_NEAR(words.getMidX(), frame.getMidX(), 1.0f) << "centred";
     EXPECT_EQ(boxIn(*pFooter, *pInput), frame) << "taps anywhere on the frame";
     scene().removeChild(pFooter.get());

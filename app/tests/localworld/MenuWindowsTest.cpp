@@ -8,7 +8,7 @@
 #include "localworld/Pictures.h"
 #include "localworld/ShopWindows.h"
 
-#include "game/tests/gui/PictureFixture.h"
+#include "WorldWindowsFixture.h"
 
 #include "community/AreaList.h"
 #include "garage/gui/GarageStockCountView.h"
@@ -26,8 +26,6 @@
 #include "gui/ScrollArea.h"
 #include "gui/Scroller.h"
 #include "gui/SolidColorRectangle.h"
-#include "gui/WindowFactory.h"
-#include "gui/lua/GuiLuaSupport.h"
 #include "item_gui/EquipmentSkillDetailWindow.h"
 #include "item_gui/ItemCostGui.h"
 #include "scene/ReleaseScene/LoadingWindow.h"
@@ -37,7 +35,6 @@
 #include "shop/monthly_card/MonthlyCardPage.h"
 
 #include "engine/base/RefPtr.h"
-#include "engine/lua/LuaEngine.h"
 #include "engine/math/Vec2.h"
 
 #include <gtest/gtest.h>
@@ -54,35 +51,14 @@ using jqv::gui::Component;
 
 // The menus' layouts as the local world packages them, built by the window factory as their windows
 // build them, over the world's pictures.
-class LocalWorldMenuWindowsTest : public PictureFixture {
+class LocalWorldMenuWindowsTest : public localworldtest::WorldWindowsFixture {
 protected:
-    ~LocalWorldMenuWindowsTest() override
-    {
-        jqv::gui::WindowFactory::terminate();
-        engine::lua::LuaEngine::destroyInstance();
-    }
-
     void SetUp() override
     {
-        resourcetest::StorageContents package;
-        for (const vardel::localworld::Files& files :
-             {vardel::localworld::pictures(), vardel::localworld::giftWindows(),
-              vardel::localworld::shopWindows(), vardel::localworld::gachaWindows(),
-              vardel::localworld::loadingWindows(), vardel::localworld::monthlyCardWindows(),
-              vardel::localworld::equipmentDetailWindows(), vardel::localworld::layouts()}) {
-            for (const auto& [path, bytes] : files) {
-                package.file(path, bytes);
-            }
-        }
-        startWith(package);
-        engine::lua::LuaEngine::destroyInstance();
-        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
-        jqv::gui::WindowFactory::initialize();
-    }
-
-    static engine::RefPtr<Component> build(const std::string& path)
-    {
-        return engine::RefPtr<Component>(jqv::gui::WindowFactory::getInstance()->createWindowFromFile(path));
+        startWindows({vardel::localworld::pictures(), vardel::localworld::giftWindows(),
+                      vardel::localworld::shopWindows(), vardel::localworld::gachaWindows(),
+                      vardel::localworld::loadingWindows(), vardel::localworld::monthlyCardWindows(),
+                      vardel::localworld::equipmentDetailWindows(), vardel::localworld::layouts()});
     }
 
     // The button's word, and its touch area at its scale within the bounds, in the root's space.
@@ -95,14 +71,10 @@ protected:
         ASSERT_NE(pButton->getNormalLabel(), nullptr);
         EXPECT_FALSE(pButton->getNormalLabel()->getText().empty());
         pButton->setScale(scale);
-        const engine::Size size = pButton->getContentSize();
-        const engine::Vec2 lowerLeft =
-            root.convertToNodeSpace(pButton->convertToWorldSpace(engine::Vec2(0.0f, 0.0f)));
-        const engine::Vec2 upperRight =
-            root.convertToNodeSpace(pButton->convertToWorldSpace(engine::Vec2(size.width, size.height)));
-        EXPECT_GT(size.width, 0.0f);
-        EXPECT_GE(lowerLeft.x, left);
-        EXPECT_LE(upperRight.x, right);
+        const engine::Rect box = localworldtest::boxIn(root, *pButton);
+        EXPECT_GT(pButton->getContentSize().width, 0.0f);
+        EXPECT_GE(box.getMinX(), left);
+        EXPECT_LE(box.getMaxX(), right);
     }
 };
 
@@ -368,15 +340,7 @@ TEST_F(LocalWorldMenuWindowsTest, TheDropDownListsButtonAndEntriesStandWhereTheL
     ASSERT_NE(pPlate, nullptr);
     const engine::Size cell(jqv::gui::DropDownList::kRowWidth / 2.0f - 6.0f,
                             jqv::gui::DropDownList::kRowHeight);
-    const engine::Size& size = pPlate->getContentSize();
-    const engine::Vec2 lowerLeft =
-        pEntry->convertToNodeSpace(pPlate->convertToWorldSpace(engine::Vec2(0.0f, 0.0f)));
-    const engine::Vec2 upperRight =
-        pEntry->convertToNodeSpace(pPlate->convertToWorldSpace(engine::Vec2(size.width, size.height)));
-    EXPECT_GE(lowerLeft.x, 0.0f);
-    EXPECT_GE(lowerLeft.y, 0.0f);
-    EXPECT_LE(upperRight.x, cell.width);
-    EXPECT_LE(upperRight.y, cell.height);
+    localworldtest::expectInside(localworldtest::boxIn(*pEntry, *pPlate), engine::Rect(engine::Vec2(), cell));
     EXPECT_EQ(pEntry->getAnchorPoint(), engine::Vec2(0.0f, 0.0f));
 }
 

@@ -1,19 +1,16 @@
 #include "localworld/QuestBoardWindows.h"
-#include "localworld/Pictures.h"
 
-#include "game/tests/gui/PictureFixture.h"
+#include "WorldWindowsFixture.h"
+
+#include "localworld/Pictures.h"
 
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Component.h"
 #include "gui/Image.h"
-#include "gui/WindowFactory.h"
-#include "gui/lua/GuiLuaSupport.h"
 
 #include "engine/base/RefPtr.h"
-#include "engine/lua/LuaEngine.h"
 #include "engine/math/Rect.h"
-#include "engine/math/Vec2.h"
 
 #include <gtest/gtest.h>
 
@@ -23,42 +20,16 @@
 namespace {
 
 using jqv::gui::Component;
+using localworldtest::boxIn;
+using localworldtest::expectInside;
 
 // The quest board's layouts as the local world packages them, built by the window factory as the
 // board's windows build them, over the world's pictures.
-class LocalWorldQuestBoardWindowsTest : public PictureFixture {
+class LocalWorldQuestBoardWindowsTest : public localworldtest::WorldWindowsFixture {
 protected:
-    ~LocalWorldQuestBoardWindowsTest() override
-    {
-        jqv::gui::WindowFactory::terminate();
-        engine::lua::LuaEngine::destroyInstance();
-    }
-
     void SetUp() override
     {
-        resourcetest::StorageContents package;
-        for (const vardel::localworld::Files& files :
-             {vardel::localworld::pictures(), vardel::localworld::questBoardWindows()}) {
-            for (const auto& [path, bytes] : files) {
-                package.file(path, bytes);
-            }
-        }
-        startWith(package);
-        engine::lua::LuaEngine::destroyInstance();
-        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
-        jqv::gui::WindowFactory::initialize();
-    }
-
-    static engine::RefPtr<Component> build(const std::string& path)
-    {
-        return engine::RefPtr<Component>(jqv::gui::WindowFactory::getInstance()->createWindowFromFile(path));
-    }
-
-    // The part's rectangle in its root's space.
-    static engine::Rect rectIn(const Component& root, const Component& part)
-    {
-        const engine::Vec2 lowerLeft = root.convertToNodeSpace(part.convertToWorldSpace(engine::Vec2()));
-        return {lowerLeft, part.getContentSize()};
+        startWindows({vardel::localworld::pictures(), vardel::localworld::questBoardWindows()});
     }
 };
 
@@ -77,13 +48,10 @@ TEST_F(LocalWorldQuestBoardWindowsTest, TheAcceptWindowCoversTheBoardsReturn)
     ASSERT_NE(pReturn->getNormalComponent(), nullptr);
     pGroup->setContentSize(engine::Size(680.0f, 1020.0f));
 
-    const engine::Rect accept = rectIn(*pAccept, *pGroup);
-    const engine::Rect returnButton = rectIn(*pBoard, *pReturn->getNormalComponent());
+    const engine::Rect accept = boxIn(*pAccept, *pGroup);
+    const engine::Rect returnButton = boxIn(*pBoard, *pReturn->getNormalComponent());
     EXPECT_GT(returnButton.size.width, 0.0f);
-    EXPECT_LE(accept.getMinX(), returnButton.getMinX());
-    EXPECT_GE(accept.getMaxX(), returnButton.getMaxX());
-    EXPECT_LE(accept.getMinY(), returnButton.getMinY());
-    EXPECT_GE(accept.getMaxY(), returnButton.getMaxY());
+    expectInside(returnButton, accept);
 }
 
 // A chapter row's band, for a chapter not yet cleared and for one all cleared, covers the whole row.
