@@ -93,9 +93,8 @@ TEST_F(LocalWorldMenuWindowsTest, TheGiftBoxButtonsReadTheirWordsOnTheScreen)
     }
 }
 
-// The shop menu stacks its worded choices inside its panel; the age check's bands and the
-// confirmation's answers read their words.
-TEST_F(LocalWorldMenuWindowsTest, TheShopMenuAndTheAgeCheckReadTheirWordsInsideTheirPanels)
+// The shop menu stacks its worded choices inside its panel.
+TEST_F(LocalWorldMenuWindowsTest, TheShopMenuReadsItsWordsInsideItsPanel)
 {
     const engine::RefPtr<Component> pMenu = build("gui/shop/shop_popWindow.lua");
     ASSERT_TRUE(pMenu);
@@ -108,35 +107,38 @@ TEST_F(LocalWorldMenuWindowsTest, TheShopMenuAndTheAgeCheckReadTheirWordsInsideT
          {"btnBuyStone", "btnRecoverEP", "btnExtendInventory", "btnOpenMonthlyCard", "btnClosePopMenu"}) {
         expectWordedInside(*pMenu, name, panelLeft, panelRight);
     }
-    const engine::RefPtr<Component> pAges = build("gui/shop/shop_windowAgeCheck.lua");
-    ASSERT_TRUE(pAges);
-    for (const char* name : {"BtnOverAge", "BtnRangeAge", "BtnUnderAge"}) {
-        expectWordedInside(*pAges, name, 0.0f, 640.0f);
-    }
-    const engine::RefPtr<Component> pConfirm = build("gui/shop/shop_windowAgeCheckPhase2.lua");
-    ASSERT_TRUE(pConfirm);
-    for (const char* name : {"BtnYes", "BtnNo"}) {
-        expectWordedInside(*pConfirm, name, 0.0f, 640.0f);
-    }
-    const engine::RefPtr<Component> pBase = build("gui/shop/shop_pageBase.lua");
-    ASSERT_TRUE(pBase);
-    expectWordedInside(*pBase, "BtnBack", 0.0f, 720.0f);
 }
 
-// The gacha's list, detail and result read the words of their buttons.
-TEST_F(LocalWorldMenuWindowsTest, TheGachaButtonsReadTheirWords)
+// The buttons read their words and stay on their windows: the age check's bands and the confirmation's
+// answers, the shop's pages and windows, the gacha's list, details and result and the gift's detail.
+TEST_F(LocalWorldMenuWindowsTest, TheWindowsButtonsReadTheirWordsOnTheScreen)
 {
-    const std::pair<const char*, std::vector<const char*>> windows[] = {
+    struct Window {
+        std::string path;
+        std::vector<const char*> buttons;
+        float width = 720.0f;
+    };
+    const Window windows[] = {
+        {"gui/shop/shop_windowAgeCheck.lua", {"BtnOverAge", "BtnRangeAge", "BtnUnderAge"}, 640.0f},
+        {"gui/shop/shop_windowAgeCheckPhase2.lua", {"BtnYes", "BtnNo"}, 640.0f},
+        {"gui/shop/shop_pageBase.lua", {"BtnBack"}},
+        {jqv::ShopRecoverEP::kPagePath, {"BtnBack"}},
+        {jqv::ShopRecoverEP::kWindowPath, {"BtnRecover", "BtnBuy", "BtnCancel"}},
+        {jqv::ShopExtendInventory::kPagePath, {"BtnBack"}},
+        {jqv::ShopExtendInventory::kWindowPath, {"BtnExtend", "BtnBuy", "BtnCancel"}},
+        {jqv::ShopPage::kBusinessLawPath, {"BtnBack"}},
         {"gui/gacha/gacha_list.lua", {"buttonBack"}},
         {"gui/gacha/gacha_detail_vardel.lua", {"buttonDraw", "buttonBuyMagicStone", "buttonBack"}},
+        {"gui/gacha/gacha_detail_poro.lua", {"buttonDraw", "buttonBack"}},
         {"gui/gacha/gacha_result_itemlist.lua", {"buttonClose"}},
+        {jqv::GiftDetailWindow::kLayoutPath, {"infoBtnClose"}},
     };
-    for (const auto& [path, buttons] : windows) {
-        SCOPED_TRACE(path);
-        const engine::RefPtr<Component> pWindow = build(path);
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.path);
+        const engine::RefPtr<Component> pWindow = build(window.path);
         ASSERT_TRUE(pWindow);
-        for (const char* name : buttons) {
-            expectWordedInside(*pWindow, name, 0.0f, 720.0f);
+        for (const char* name : window.buttons) {
+            expectWordedInside(*pWindow, name, 0.0f, window.width);
         }
     }
 }
@@ -279,29 +281,9 @@ TEST_F(LocalWorldMenuWindowsTest, EveryWindowFindsThePartsItLooksUpOfTheirKinds)
     }
 }
 
-// The shop's further pages, the money gacha's draws and the gift's detail read the words of their
-// buttons on the screen; a product's row, filled as the stone shop fills it, keeps its words clear of
-// its buy button.
-TEST_F(LocalWorldMenuWindowsTest, TheFurtherShopGachaAndGiftWindowsReadTheirWords)
+// A product's row, filled as the stone shop fills it, keeps its words clear of its buy button.
+TEST_F(LocalWorldMenuWindowsTest, AProductsRowKeepsItsWordsClearOfItsBuyButton)
 {
-    const std::pair<std::string, std::vector<const char*>> windows[] = {
-        {jqv::ShopRecoverEP::kPagePath, {"BtnBack"}},
-        {jqv::ShopRecoverEP::kWindowPath, {"BtnRecover", "BtnBuy", "BtnCancel"}},
-        {jqv::ShopExtendInventory::kPagePath, {"BtnBack"}},
-        {jqv::ShopExtendInventory::kWindowPath, {"BtnExtend", "BtnBuy", "BtnCancel"}},
-        {jqv::ShopPage::kBusinessLawPath, {"BtnBack"}},
-        {"gui/gacha/gacha_detail_poro.lua", {"buttonDraw", "buttonBack"}},
-        {jqv::GiftDetailWindow::kLayoutPath, {"infoBtnClose"}},
-    };
-    for (const auto& [path, buttons] : windows) {
-        SCOPED_TRACE(path);
-        const engine::RefPtr<Component> pWindow = build(path);
-        ASSERT_TRUE(pWindow);
-        for (const char* name : buttons) {
-            expectWordedInside(*pWindow, name, 0.0f, 720.0f);
-        }
-    }
-
     const engine::RefPtr<Component> pRow = build(jqv::ShopPage::kProductPath);
     ASSERT_TRUE(pRow);
     auto* pBuy = pRow->findChildComponentByName<Button>("BtnBuy");
