@@ -108,7 +108,7 @@ const std::pair<const char*, const char*> kPageTabs[] = {
 
 Files characterDetailWindows()
 {
-    const std::string parts = std::string(kLayoutParts) + kCharacterDetailPageParts;
+    const std::string parts = std::string(kLayoutParts) + kCaptionParts + kCharacterDetailPageParts;
     Files files;
     files[jqv::CharacterDetail::kLayoutPath] = parts + kDetail;
     files[jqv::CharacterDetailMainPage::kLayoutPath] = parts + kMainPage;

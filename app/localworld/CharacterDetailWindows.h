@@ -4,14 +4,9 @@
 
 namespace vardel::localworld {
 
-// The pages' parts, after the layouts' own: a label that shows its words from the start, and the root
-// of a page, which the detail centres across its width.
+// The pages' parts, after the layouts' own and the captions: the root of a page, which the detail
+// centres across its width.
 inline constexpr const char* kCharacterDetailPageParts = R"lua(
-local function caption(name, x, y, size, text)
-    local part = label(name, x, y, size)
-    part.text = text
-    return part
-end
 local function pageRoot(name, children)
     return createGUIComponent({ guiType = gui.kGUI_Group, name = name, isEnabledContentSize = true,
                                 contentSize = {720, 1104}, anchor = {0.5, 0}, children = children })

@@ -96,7 +96,8 @@ end
 
 Files characterStatusWindows()
 {
-    const std::string parts = std::string(kLayoutParts) + kCharacterDetailPageParts + kBoxParts;
+    const std::string parts =
+        std::string(kLayoutParts) + kCaptionParts + kCharacterDetailPageParts + kBoxParts;
     Files files;
     files[jqv::CharacterDetailStatusPage::kLayoutPath] = parts + kStatusPage;
     files[jqv::CharacterDetailStatusParamView::kLayoutPath] = parts + kStatusValues;

@@ -14,20 +14,6 @@ namespace vardel::localworld {
 
 namespace {
 
-// A caption that shows its words from the start.
-constexpr const char* kListParts = R"lua(
-local function caption(name, x, y, size, text)
-    local part = label(name, x, y, size)
-    part.text = text
-    return part
-end
-local function picture(name, x, y, resource)
-    local part = image(name, x, y)
-    part.resource = resource
-    return part
-end
-)lua";
-
 // The clan's members under its title, where the friend list shows its rows.
 constexpr const char* kClanList = R"lua(
 function createRootWindow()
@@ -100,7 +86,7 @@ constexpr Rgba kPlateRim{210, 170, 60, 255};
 
 Files communityListWindows()
 {
-    const std::string parts = std::string(kLayoutParts) + kListParts;
+    const std::string parts = std::string(kLayoutParts) + kCaptionParts;
     Files files;
     files[jqv::ClanList::kLayoutPath] = parts + kClanList;
     files[jqv::ClanListItem::kLayoutPath] = parts + kClanRow;

@@ -26,23 +26,13 @@ namespace {
 
 using json11::Json;
 
-// Besides the common parts: a label with its words, a picture, and a part kept to the top (or the
-// foot) of the panel that grows under it.
+// Besides the common parts and the captions: a part kept to the top (or the foot) of the panel that
+// grows under it.
 constexpr const char* kFusionParts = R"lua(
 local plainButton = button
 local function button(name, x, y, w, h, caption)
     local part = plainButton(name, x, y, w, h, caption)
     part.normalLabel.position = {w / 2, h / 2}
-    return part
-end
-local function words(name, x, y, size, text)
-    local part = label(name, x, y, size)
-    part.text = text
-    return part
-end
-local function picture(name, x, y, resource)
-    local part = image(name, x, y)
-    part.resource = resource
     return part
 end
 local function fromTop(part, top)
@@ -77,7 +67,7 @@ function createRootWindow()
         panel("board", 20, 20, 680, 1064),
         picture("imageTitle", 360, 1050, "gui/fusion/grow/title_grow.png"),
         button("btnReturn", 40, 990, 140, 50, "Back"),
-        words("baseTitle", 360, 965, 22, "THE ITEM TO GROW"),
+        caption("baseTitle", 360, 965, 22, "THE ITEM TO GROW"),
         group("baseItem", 60, 740, { isEnabledContentSize = true, contentSize = {600, 200}, anchor = {0, 0} }),
         { guiType = gui.kGUI_TabBar, name = "tabBarItemList", position = {40, 670}, contentSize = {480, 56},
           children = { tab("tabWeapon", 75, "weapon"), tab("tabProtector", 235, "protector"),
@@ -93,9 +83,9 @@ function createRootWindow()
           isEnabledContentSize = true, contentSize = {592, 490} },
         scroller("equipment_scroller", 360, 345, 592, 490),
         button("btnBastSelect", 40, 30, 160, 56, "Auto"),
-        words("countTitle", 290, 58, 22, "CHOSEN"),
+        caption("countTitle", 290, 58, 22, "CHOSEN"),
         label("labelSelectCount", 370, 58, 26),
-        words("countOf", 400, 58, 26, "/"),
+        caption("countOf", 400, 58, 26, "/"),
         label("labelSelectLimit", 430, 58, 26),
         button("btnDecision", 480, 30, 200, 56, "Fuse"),
         picture("imageDecisionBtnMeaningless", 580, 58, "gui/fusion/grow/meaningless.png"),
@@ -114,7 +104,7 @@ function createRootWindow()
           normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {0, 0, 0, 0},
                      isEnabledContentSize = true, contentSize = {600, 200}, anchor = {0, 0} } },
         group("groupGauge", 10, 8, { isEnabledContentSize = true, contentSize = {400, 60}, anchor = {0, 0} }),
-        words("poroTitle", 500, 58, 20, "PORO"),
+        caption("poroTitle", 500, 58, 20, "PORO"),
         label("labelPoro", 500, 28, 26),
         picture("imageExp", 440, 178, "gui/fusion/grow/exp_bonus.png"),
         image("imageOptionRelease", 540, 178),
@@ -139,15 +129,15 @@ function createRootWindow()
         bar("imageExpPlus", "gui/fusion/grow/gauge_plus.png"),
         bar("imageExp", "gui/fusion/grow/gauge_now.png"),
         group("groupExpValue", 10, 48, { groupAlign = gui.Group.kAlignHorizontal, gap = 8, anchor = {0, 0.5},
-              children = { words("nextTitle", 0, 0, 18, "NEXT"), label("labelExpRemain", 0, 0, 18),
+              children = { caption("nextTitle", 0, 0, 18, "NEXT"), label("labelExpRemain", 0, 0, 18),
                            group("groupPlus", 0, 0, { groupAlign = gui.Group.kAlignHorizontal, gap = 10,
-                                 children = { words("plusSign", 0, 0, 18, "+"),
+                                 children = { caption("plusSign", 0, 0, 18, "+"),
                                               label("labelExpPlus", 0, 0, 18) } }) } }),
         group("groupLvFrame", 330, 48, { children = {
             picture("imageLvBG", 0, 0, "gui/fusion/grow/level_band.png"),
             group("groupLv", 0, 0, { groupAlign = gui.Group.kAlignHorizontal, gap = 6,
-                  children = { words("lvTitle", 0, 0, 18, "Lv"), label("labelLvNow", 0, 0, 18),
-                               words("lvArrow", 0, 0, 18, "to"), label("labelLvNext", 0, 0, 18) } }) } }),
+                  children = { caption("lvTitle", 0, 0, 18, "Lv"), label("labelLvNow", 0, 0, 18),
+                               caption("lvArrow", 0, 0, 18, "to"), label("labelLvNext", 0, 0, 18) } }) } }),
     })
 end
 )lua";
@@ -160,18 +150,18 @@ function createRootWindow()
         group("groupBase", 40, 150, { isEnabledContentSize = true, contentSize = {640, 800}, anchor = {0, 0},
               children = {
             panel("confirmBoard", 0, 0, 640, 800),
-            words("confirmTitle", 320, 765, 28, "GROW THIS ITEM?"),
+            caption("confirmTitle", 320, 765, 28, "GROW THIS ITEM?"),
             group("groupBaseItem", 20, 530, { isEnabledContentSize = true, contentSize = {600, 200},
                                                anchor = {0, 0} }),
             picture("imageArrow", 320, 490, "gui/fusion/grow/arrow.png"),
             picture("imageArrowFront", 320, 490, "gui/fusion/grow/arrow.png"),
-            words("materialsTitle", 320, 445, 22, "MATERIALS"),
+            caption("materialsTitle", 320, 445, 22, "MATERIALS"),
             group("groupMaterialList", 38, 240, { groupAlign = gui.Group.kAlignVertical, gap = 5,
                                                    isEnabledContentSize = true, contentSize = {564, 193},
                                                    anchor = {0, 0} }),
-            words("poroTitle", 110, 190, 24, "PORO"),
+            caption("poroTitle", 110, 190, 24, "PORO"),
             label("labelBeforeMoney", 250, 190, 26),
-            words("poroArrow", 360, 190, 24, "to"),
+            caption("poroArrow", 360, 190, 24, "to"),
             label("labelAfterMoney", 470, 190, 26),
             button("btnNo", 40, 40, 260, 70, "Cancel"),
             button("btnYes", 340, 40, 260, 70, "Fuse") } }),
@@ -190,7 +180,7 @@ function createRootWindow()
         fromTop(group("groupRoot", 360, 0, { isEnabledContentSize = true, contentSize = {600, 200},
                                             anchor = {0.5, 1}, children = {
             fromTop(background, 0),
-            fromTop(words("resultTitle", 300, 0, 28, "GROWN!"), 30),
+            fromTop(caption("resultTitle", 300, 0, 28, "GROWN!"), 30),
             fromTop(group("groupItemIcon", 30, 0, { isEnabledContentSize = true, contentSize = {90, 90},
                                                     anchor = {0, 1} }), 60),
             fromTop(group("groupExp", 150, 0, { isEnabledContentSize = true, contentSize = {420, 90},
@@ -223,7 +213,7 @@ function createRootWindow()
         bar,
         picture("imageFrame", 210, 42, "gui/fusion/grow/gauge_flash.png"),
         label("labelBeforeExp", 50, 12, 20),
-        words("levelArrow", 210, 12, 20, "to"),
+        caption("levelArrow", 210, 12, 20, "to"),
         label("labelAfterExp", 370, 12, 20),
     })
 end
@@ -249,7 +239,7 @@ function createRootWindow()
                                                    anchor = {0, 0}, children = {
             { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {236, 228, 204, 255}, position = {0, 1},
               isEnabledContentSize = true, contentSize = {300, 30}, anchor = {0, 0} },
-            inked(words(entry[1] .. "Name", 40, 16, 22, entry[2])),
+            inked(caption(entry[1] .. "Name", 40, 16, 22, entry[2])),
             inked(label("label" .. entry[1] .. "Value", 150, 16, 22)),
             label("labelDiff" .. entry[1] .. "Value", 240, 16, 22) } })
     end
@@ -261,7 +251,7 @@ end
 
 std::string layout(const char* script)
 {
-    return std::string(kLayoutParts) + kFusionParts + script;
+    return std::string(kLayoutParts) + kCaptionParts + kFusionParts + script;
 }
 
 // A picture of words on a band.

@@ -50,4 +50,18 @@ local function root(name, w, h, children)
 end
 )lua";
 
+// After the common parts: a label that shows its words from the start, and a picture of a resource.
+inline constexpr const char* kCaptionParts = R"lua(
+local function caption(name, x, y, size, text)
+    local part = label(name, x, y, size)
+    part.text = text
+    return part
+end
+local function picture(name, x, y, resource)
+    local part = image(name, x, y)
+    part.resource = resource
+    return part
+end
+)lua";
+
 } // namespace vardel::localworld
