@@ -132,6 +132,12 @@ protected:
                            600);
         return pHero;
     }
+
+    // True when the hero's production ends within 600 frames, false when it still plays.
+    bool productionEnds(BoutCharacter* pHero)
+    {
+        return m_harness.runUntil([pHero] { return pHero->getMainBattleProductionPlayer() == nullptr; }, 600);
+    }
 };
 
 struct OffsetCase {
@@ -199,8 +205,7 @@ TEST_F(BattleProductionPlayerTest, ADecelerationAboveOneHoldsTheSpeed)
             EXPECT_NEAR(pPlayer->getPositionX(), offset.x, 1e-3f)
                 << "production " << c.production << ", frame " << offset.frame;
         }
-        ASSERT_TRUE(
-            m_harness.runUntil([pHero] { return pHero->getMainBattleProductionPlayer() == nullptr; }, 600));
+        ASSERT_TRUE(productionEnds(pHero));
     }
 }
 
@@ -233,8 +238,7 @@ TEST_F(BattleProductionPlayerTest, TheApproachEndsInFrontOfTheTargetWhicheverWay
         m_harness.step(10);
         EXPECT_NEAR(pHero->getPositionX(), c.frontX, 1e-3f);
         EXPECT_NEAR(pHero->getPositionY(), pTarget->getPositionY(), 1e-3f);
-        ASSERT_TRUE(
-            m_harness.runUntil([pHero] { return pHero->getMainBattleProductionPlayer() == nullptr; }, 600));
+        ASSERT_TRUE(productionEnds(pHero));
     }
 }
 
@@ -253,8 +257,7 @@ TEST_F(BattleProductionPlayerTest, TheInitialPlaceIsInFrontOfTheTargetWhicheverW
         m_harness.step();
         EXPECT_NEAR(pPlayer->getPositionX(), c.frontX, 1e-3f);
         EXPECT_NEAR(pPlayer->getPositionY(), pTarget->getPositionY(), 1e-3f);
-        ASSERT_TRUE(
-            m_harness.runUntil([pHero] { return pHero->getMainBattleProductionPlayer() == nullptr; }, 600));
+        ASSERT_TRUE(productionEnds(pHero));
     }
 }
 
