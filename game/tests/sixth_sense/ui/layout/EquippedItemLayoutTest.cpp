@@ -103,6 +103,19 @@ protected:
         m_pPanel->refresh();
     }
 
+    // Off the scene the panel keeps its hand through the workbench's change; back on it, it takes the
+    // workbench's hand at the next one.
+    void expectFollowsOnlyBackOnTheScene(jqv::sixth_sense::Hand offSceneHand)
+    {
+        m_pWorkbench->updateFlags(jqv::sixth_sense::WorkbenchFlags::InventoryChanged);
+        harness().step(2);
+        EXPECT_EQ(m_pPanel->getHand(), offSceneHand);
+        m_pRoot->addChildComponent(m_pPanel.get());
+        m_pWorkbench->updateFlags(jqv::sixth_sense::WorkbenchFlags::InventoryChanged);
+        harness().step(2);
+        EXPECT_EQ(m_pPanel->getHand(), m_pWorkbench->getHand());
+    }
+
     int shownElementIcons() const
     {
         int shown = 0;
@@ -271,13 +284,7 @@ TEST_F(EquippedItemLayoutTest, OffTheSceneThePanelHearsNoChangesAndBackOnItDoesA
     m_pPanel->setWorkbench(m_pWorkbench);
     m_pPanel->updateHand(3);
     m_pPanel->removeFromParent();
-    m_pWorkbench->updateFlags(jqv::sixth_sense::WorkbenchFlags::InventoryChanged);
-    harness().step(2);
-    EXPECT_EQ(m_pPanel->getHand(), 3U);
-    m_pRoot->addChildComponent(m_pPanel.get());
-    m_pWorkbench->updateFlags(jqv::sixth_sense::WorkbenchFlags::InventoryChanged);
-    harness().step(2);
-    EXPECT_EQ(m_pPanel->getHand(), m_pWorkbench->getHand());
+    expectFollowsOnlyBackOnTheScene(3);
 }
 
 TEST_F(EquippedItemLayoutTest, AWorkbenchGivenOffTheSceneIsFollowedOnlyOnceThePanelIsBackOnIt)
@@ -285,13 +292,7 @@ TEST_F(EquippedItemLayoutTest, AWorkbenchGivenOffTheSceneIsFollowedOnlyOnceThePa
     m_pPanel->removeFromParent();
     m_pPanel->setWorkbench(m_pWorkbench);
     m_pPanel->updateHand(3);
-    m_pWorkbench->updateFlags(jqv::sixth_sense::WorkbenchFlags::InventoryChanged);
-    harness().step(2);
-    EXPECT_EQ(m_pPanel->getHand(), 3U);
-    m_pRoot->addChildComponent(m_pPanel.get());
-    m_pWorkbench->updateFlags(jqv::sixth_sense::WorkbenchFlags::InventoryChanged);
-    harness().step(2);
-    EXPECT_EQ(m_pPanel->getHand(), m_pWorkbench->getHand());
+    expectFollowsOnlyBackOnTheScene(3);
 }
 
 TEST_F(EquippedItemLayoutTest, AMaximumLevelOfZeroLeavesTheMeterEmpty)
