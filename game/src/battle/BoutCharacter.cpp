@@ -681,6 +681,13 @@ void BoutCharacter::updateRemainingLives(std::uint32_t remaining, std::uint32_t 
     }
 }
 
+engine::Vec2 BoutCharacter::offsetInFrontOf(const BoutCharacter& target, const engine::Vec2& place) const
+{
+    const engine::Vec2 at = target.getPosition();
+    const float layerX = at.x + target.getHomeDir() * place.x;
+    return {m_homeDir * (layerX - m_homePosition.x), place.y + at.y - m_homePosition.y};
+}
+
 bool BoutCharacter::isEnemyObject() const
 {
     const OwnManager* pOwn = OwnManager::isInitialized() ? OwnManager::getInstance() : nullptr;

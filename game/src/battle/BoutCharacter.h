@@ -65,6 +65,10 @@ public:
     const engine::Vec2& getHomePosition() const { return m_homePosition; }
     void setHomeDir(float direction) { m_homeDir = direction; }
     float getHomeDir() const { return m_homeDir; }
+    // The offset from the home, mirrored by this character's facing as a production's offsets are,
+    // that draws it `place.x` in front of the target, whichever way the target faces, and `place.y`
+    // above it.
+    engine::Vec2 offsetInFrontOf(const BoutCharacter& target, const engine::Vec2& place) const;
     void setElemental(int elemental);
     int getElemental() const { return m_elemental; }
     void setWaitSkillRecastLimitTime(std::uint64_t time) { m_waitSkillRecastLimitTime = time; }

@@ -255,8 +255,9 @@ TEST_F(BattleProductionPlayerTest, TheInitialPlaceIsInFrontOfTheTargetWhicheverW
         ASSERT_NE(pPlayer, nullptr);
         pPlayer->play(0.0f);
         m_harness.step();
-        EXPECT_NEAR(pPlayer->getPositionX(), c.frontX, 1e-3f);
-        EXPECT_NEAR(pPlayer->getPositionY(), pTarget->getPositionY(), 1e-3f);
+        // Where the caster is drawn, not the player's offset from its home.
+        EXPECT_NEAR(pHero->getPositionX(), c.frontX, 1e-3f);
+        EXPECT_NEAR(pHero->getPositionY(), pTarget->getPositionY(), 1e-3f);
         ASSERT_TRUE(productionEnds(pHero));
     }
 }

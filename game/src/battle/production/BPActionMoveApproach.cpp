@@ -28,14 +28,7 @@ engine::Vec2 BPActionMoveApproach::endPoint() const
     case battleProduction::kPosTypeTarget:
     case battleProduction::kPosTypeTargetSelf:
     case battleProduction::kPosTypeTargetOther:
-        if (m_pTarget) {
-            // The caster stops position.x in front of the target, whichever way the target faces,
-            // and its own facing mirrors the offset that takes it there.
-            const engine::Vec2 target = m_pTarget->getPosition();
-            const float layerX = target.x + m_pTarget->getHomeDir() * position.x;
-            return {m_pCaster->getHomeDir() * (layerX - home.x), position.y + target.y - home.y};
-        }
-        return position;
+        return m_pTarget ? m_pCaster->offsetInFrontOf(*m_pTarget, position) : position;
     case battleProduction::kPosTypeLayer:
         return {m_pCaster->getHomeDir() * (position.x - m_start.x - home.x), position.y - m_start.y - home.y};
     case battleProduction::kPosTypeNone:

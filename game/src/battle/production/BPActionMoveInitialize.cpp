@@ -6,9 +6,9 @@
 namespace jqv {
 
 BPActionMoveInitialize* BPActionMoveInitialize::create(const battleProduction::BPInitializePhaseSrc& phase,
-                                                       BoutCharacter*, BoutCharacter* pTarget)
+                                                       BoutCharacter* pCaster, BoutCharacter* pTarget)
 {
-    return engine::finishCreate(new BPActionMoveInitialize(phase, pTarget), true);
+    return engine::finishCreate(new BPActionMoveInitialize(phase, pCaster, pTarget), true);
 }
 
 void BPActionMoveInitialize::update(float)
@@ -26,13 +26,11 @@ void BPActionMoveInitialize::update(float)
         pPlayer->setPosition(position);
         return;
     }
-    const engine::Vec2 target = m_pTarget->getPosition();
     if (type == battleProduction::kPosTypeLayer) {
-        pPlayer->setPosition(position - target);
+        pPlayer->setPosition(position - m_pTarget->getPosition());
         return;
     }
-    // position.x in front of the target, whichever way the target faces.
-    pPlayer->setPosition(target.x + position.x * m_pTarget->getHomeDir(), position.y + target.y);
+    pPlayer->setPosition(m_pCaster->offsetInFrontOf(*m_pTarget, position));
 }
 
 } // namespace jqv

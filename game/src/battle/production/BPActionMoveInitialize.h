@@ -19,15 +19,17 @@ public:
     void update(float u) override;
 
 protected:
-    BPActionMoveInitialize(const battleProduction::BPInitializePhaseSrc& phase, BoutCharacter* pTarget)
-        : m_phase(phase), m_pTarget(pTarget)
+    BPActionMoveInitialize(const battleProduction::BPInitializePhaseSrc& phase, BoutCharacter* pCaster,
+                           BoutCharacter* pTarget)
+        : m_phase(phase), m_pCaster(pCaster), m_pTarget(pTarget)
     {
     }
     ~BPActionMoveInitialize() override = default;
 
 private:
     const battleProduction::BPInitializePhaseSrc& m_phase;
-    // Retained by the player for its lifetime.
+    // Both retained by the player for its lifetime.
+    BoutCharacter* m_pCaster;
     BoutCharacter* m_pTarget;
 };
 
