@@ -1,6 +1,8 @@
 // Arbitrary bytes as two message history answers filed in one message store that feeds a group, a
-// direct and the direct summary log: every log holds only messages that belong to it, in strictly
-// ascending id order.
+// direct and the direct summary log: every log holds only messages that belong to it, in ascending id
+// order. The store keeps a message for each id and address, so one id may stand twice in a log whose
+// address contains both (a group's log takes the all-zero address too), but never twice for one
+// address.
 #include "chat/ChatLog.h"
 #include "chat/ChatMessageBox.h"
 #include "chat/ChatWebApiRequester.h"
@@ -37,7 +39,15 @@ void checkLog(ChatLog& log)
     for (std::uint32_t i = 0; i < log.getDataCount(); ++i) {
         const auto& pMessage = log.getChatLogElement(i)->message;
         require(log.isBelong(*pMessage));
-        require(i == 0 || log.getChatLogElement(i - 1)->message->id < pMessage->id);
+        // The elements of its id before it stand right before it.
+        for (std::uint32_t j = i; j > 0; --j) {
+            const auto& pEarlier = log.getChatLogElement(j - 1)->message;
+            require(!(pMessage->id < pEarlier->id));
+            if (pEarlier->id != pMessage->id) {
+                break;
+            }
+            require(pEarlier->to != pMessage->to);
+        }
     }
 }
 
