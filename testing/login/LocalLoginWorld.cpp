@@ -202,7 +202,7 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
         if (!isMuted(LoginAnswer::CharacterLogin)) {
             answerCharacterLogin(peer, high, low);
         }
-    } else if (reader.procedureId() == kCharacterCreateRequest) {
+    } else if (reader.procedureId() == kCharacterCreateRequest && !isMuted(LoginAnswer::CharacterCreation)) {
         const int slot = reader.i32();
         // Later account logins list the character made.
         m_withoutCharacters = false;
@@ -311,7 +311,14 @@ void LocalLoginWorld::answerCharacterLogin(ScriptedPeer& peer, int high, int low
     peer.sendGameProcedure(GameProcedureWriter(kPingRequest).i32(7).i32(9).bytes());
     m_characterHigh = high;
     m_characterLow = low;
-    warpToField(peer, kWarpReasonNormal);
+    if (!isMuted(LoginAnswer::FirstWarp)) {
+        warpToField(peer, kWarpReasonNormal);
+    }
+}
+
+void LocalLoginWorld::sendFirstWarp()
+{
+    warpToField(m_game, kWarpReasonNormal);
 }
 
 void LocalLoginWorld::appearOnField(ScriptedPeer& peer, int high, int low)

@@ -36,8 +36,9 @@ public:
     static constexpr int kReauthCodeHigh = 3;
     static constexpr int kReauthCodeLow = -4;
 
-    // The game server's answers to a login, in their order.
-    enum class LoginAnswer { AccountLogin, CharacterList, CharacterLogin };
+    // The game server's answers to a login, in their order: a character creation comes only for an
+    // account without characters, the first warp only with a field warp set.
+    enum class LoginAnswer { AccountLogin, CharacterList, CharacterCreation, CharacterLogin, FirstWarp };
 
     LocalLoginWorld();
 
@@ -100,6 +101,8 @@ public:
     // Warps the character into the field area with the warp reason `reason`, on this game server: the
     // warp, the area's entry and the warp's finish.
     void warpToField(ScriptedPeer& peer, int reason);
+    // The warp that follows a character login, sent now, as a slow server sends it after a mute one.
+    void sendFirstWarp();
     // Later procedures of the client also go to the feature's answers, after the login's own and in
     // the order the features were added.
     void addGameAnswers(std::unique_ptr<GameAnswers> pAnswers);
@@ -136,7 +139,7 @@ private:
     std::atomic<int> m_characterLow{0};
     std::atomic<int> m_accountLoginResult{1};
     // Past the last answer: every answer is given.
-    std::atomic<int> m_firstMutedAnswer{static_cast<int>(LoginAnswer::CharacterLogin) + 1};
+    std::atomic<int> m_firstMutedAnswer{static_cast<int>(LoginAnswer::FirstWarp) + 1};
     // 0 for no redirect.
     std::atomic<int> m_lockedServerPort{0};
     std::atomic<int> m_fieldAreaID{0};

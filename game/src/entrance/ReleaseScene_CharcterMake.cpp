@@ -230,6 +230,7 @@ void ReleaseScene_CharcterMake::sendCreateRequest()
     const int eye = 1 + static_cast<int>(eyeDraw % kLooks);
     pContract->C_GMCL_CHAR_CREATE_REQ(0, tavol::string(text(kDefaultNameKey).c_str()), sex, 1, 1, 1, hair,
                                       eye);
+    NetworkManager::getInstance()->awaitCharacterCreationAnswer();
 }
 
 void ReleaseScene_CharcterMake::onReceiveCharCreateResponse(RpcCharCreateReq_Response* pAnswer)

@@ -428,6 +428,49 @@ void NetworkManager::zoneInAnswered()
     m_zoneInAnswer.answered();
 }
 
+void NetworkManager::awaitCharacterCreationAnswer()
+{
+    m_characterCreationAnswer.sent([this] { dropSessionsAsLost(); });
+}
+
+void NetworkManager::characterCreationAnswered()
+{
+    m_characterCreationAnswer.answered();
+}
+
+void NetworkManager::awaitFirstWarp()
+{
+    m_firstWarpAreaEntered = false;
+    m_firstWarpFinished = false;
+    m_firstWarpAnswer.sent([this] { dropSessionsAsLost(); });
+}
+
+void NetworkManager::warpStepReceived(WarpStep step)
+{
+    if (!m_firstWarpAnswer.isOnItsWay()) {
+        return;
+    }
+    switch (step) {
+    case WarpStep::RequestToAnotherServer:
+        m_firstWarpAnswer.answered();
+        return;
+    case WarpStep::AreaEnter:
+        m_firstWarpAreaEntered = true;
+        break;
+    case WarpStep::Finish:
+        m_firstWarpFinished = true;
+        break;
+    case WarpStep::Request:
+        break;
+    }
+    // The finish may come before the area's entry; the warp is over once both have come.
+    if (m_firstWarpAreaEntered && m_firstWarpFinished) {
+        m_firstWarpAnswer.answered();
+        return;
+    }
+    m_firstWarpAnswer.sent([this] { dropSessionsAsLost(); });
+}
+
 void NetworkManager::resetReloginCount()
 {
     m_reloginCount = 0;
@@ -449,6 +492,8 @@ void NetworkManager::cancelAnswerWaits()
     m_reloginAnswer.cancel();
     m_reauthAnswer.cancel();
     m_zoneInAnswer.cancel();
+    m_characterCreationAnswer.cancel();
+    m_firstWarpAnswer.cancel();
 }
 
 void NetworkManager::keepMessage(NetworkObject* pMessage)

@@ -37,7 +37,7 @@ class NetworkListener;
 // The owner of the game-server connections: starts the core library's engine and network service,
 // keeps a primary session (every request goes on it) and at most one secondary session being
 // connected, pumps the core library once per frame, and when the last session is lost starts the
-// login flow again, in its relogin behaviour at most twice before a character login is answered.
+// login flow again, in its relogin behaviour at most twice before a relogin is back in the game.
 // Main thread only, except `postConnectionEvent`.
 class NetworkManager : public engine::Ref {
 public:
@@ -45,6 +45,8 @@ public:
         std::string accountToken;
         std::string sessionToken;
     };
+
+    enum class WarpStep { Request, RequestToAnotherServer, AreaEnter, Finish };
 
     using ReceiveEventDispatcher = EventDispatcher<ReceiveEventType, std::function<void(NetworkObject*)>>;
     using DisconnectedDelegate = event::Delegate<void()>;
@@ -91,17 +93,25 @@ public:
 
     void disconnectedFromServer();
 
-    // A server that takes the connection and never answers its first request would hold the player
-    // for ever: an account login that a login run waits for, its reauthentication at a locked server
-    // and a zone-in are answered within a deadline, or every session is dropped as lost.
+    // A server that takes the connection and never answers would hold the player for ever: an
+    // account login that a login run waits for, its reauthentication at a locked server, a zone-in,
+    // a confirmed character creation and the first warp after a character login are answered within
+    // a deadline, or every session is dropped as lost.
     void awaitAccountLoginAnswer();
     void awaitZoneInAnswer();
     // The answer of the account login or of its reauthentication.
     void accountLoginAnswered();
     void zoneInAnswered();
-    // At a character login's answer and where the game ends. Only a login that reaches the character
-    // ends the relogins in a row: a server that answers the account login and then stays mute must
-    // not make them endless. After the game's end the next login is a fresh one.
+    void awaitCharacterCreationAnswer();
+    void characterCreationAnswered();
+    // The first warp's request, its area's entry and its finish each come within the deadline of the
+    // step before; a warp to another server hands the wait on to the zone-in's.
+    void awaitFirstWarp();
+    void warpStepReceived(WarpStep step);
+    // Where a relogin has brought the player back into the game, and where the game ends. Only a
+    // relogin that reaches the field or a battle ends the relogins in a row: a server that answers
+    // the logins and never warps must not make them endless. After the game's end the next login is
+    // a fresh one.
     void resetReloginCount();
     // Closes every session with the login record and the idle flag kept, so that the next update
     // reports the loss as any lost connection: the end of an answer's wait.
@@ -167,6 +177,12 @@ private:
                                        "NetworkManager: the relogin's account login was not answered"};
     rpc::AwaitedAnswer m_reauthAnswer{log::Network, "NetworkManager: the reauthentication was not answered"};
     rpc::AwaitedAnswer m_zoneInAnswer{log::Network, "NetworkManager: the zone-in was not answered"};
+    rpc::AwaitedAnswer m_characterCreationAnswer{log::Network,
+                                                 "NetworkManager: the character creation was not answered"};
+    rpc::AwaitedAnswer m_firstWarpAnswer{log::Network, "NetworkManager: the first warp was not sent"};
+    // What of the first warp has come while it is awaited.
+    bool m_firstWarpAreaEntered = false;
+    bool m_firstWarpFinished = false;
     std::vector<engine::RefPtr<NetworkObject>> m_keptMessages;
     DisconnectedDelegate m_disconnected;
     std::unique_ptr<tavol::Engine> m_pEngine;

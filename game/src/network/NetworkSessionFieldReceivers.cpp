@@ -207,6 +207,9 @@ void NetworkSession::S_GMCL_WARP(::GmClProto::t_WarpUID wuid, ::tavol::string st
         NetworkManager::getInstance()->switchConnection(host, iPort, wuid.high, wuid.low);
         pMessage->switched = true;
     }
+    NetworkManager::getInstance()->warpStepReceived(pMessage->switched
+                                                        ? NetworkManager::WarpStep::RequestToAnotherServer
+                                                        : NetworkManager::WarpStep::Request);
     dispatch(jqv::S_GMCL_WARP, pMessage);
 }
 
@@ -230,6 +233,7 @@ void NetworkSession::S_GMCL_AREA_ENTER(::GmClProto::t_WarpUID wuid, int iChNumbe
     pMessage->setTypeCode(kAreaEnterTypeCode);
     // The area entered is the zone-in's answer.
     NetworkManager::getInstance()->zoneInAnswered();
+    NetworkManager::getInstance()->warpStepReceived(NetworkManager::WarpStep::AreaEnter);
     dispatch(jqv::S_GMCL_AREA_ENTER, pMessage);
 }
 
@@ -238,6 +242,7 @@ void NetworkSession::S_GMCL_WARP_FINISH()
     logReceivedProcedure(__func__);
     WarpFinish* pMessage = WarpFinish::create();
     pMessage->setTypeCode(kWarpFinishTypeCode);
+    NetworkManager::getInstance()->warpStepReceived(NetworkManager::WarpStep::Finish);
     dispatch(jqv::S_GMCL_WARP_FINISH, pMessage);
 }
 

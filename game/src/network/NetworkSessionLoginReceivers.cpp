@@ -217,7 +217,6 @@ void NetworkSession::C_GMCL_CHAR_LOGIN_REQ_Response(::GmClProto::e_GmClCharLogin
     RpcCharLoginReq_Response* pMessage = RpcCharLoginReq_Response::create();
     pMessage->result = result;
     pMessage->cuid = cuid;
-    NetworkManager::getInstance()->resetReloginCount();
     dispatch(ReceiveEventType::C_GMCL_CHAR_LOGIN_REQ_Response, pMessage);
 }
 
@@ -234,6 +233,7 @@ void NetworkSession::C_GMCL_CHAR_CREATE_REQ_Response(::GmClProto::e_GmClCharCrea
     RpcCharCreateReq_Response* pMessage = RpcCharCreateReq_Response::create();
     pMessage->eResult = eResult;
     pMessage->tCharacterListDataOne = tCharacterListDataOne;
+    NetworkManager::getInstance()->characterCreationAnswered();
     dispatch(ReceiveEventType::C_GMCL_CHAR_CREATE_REQ_Response, pMessage);
 }
 

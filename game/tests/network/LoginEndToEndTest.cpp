@@ -250,7 +250,8 @@ TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens
     EXPECT_EQ(received(kCharacterLogin).at(1), GameProcedureWriter(kCharacterLogin).i32(0).i32(101).bytes());
     EXPECT_EQ(screens.popUps, std::vector<std::string>{jqv::login::getMessageKey(0)});
     EXPECT_EQ(screens.gameEntrySceneChanges, 1);
-    EXPECT_EQ(NetworkManager::getInstance()->getReloginCount(), 0u);
+    // The relogin counts until the character is back on a field, which no scene here puts it on.
+    EXPECT_EQ(NetworkManager::getInstance()->getReloginCount(), 1u);
     const auto relogin = world.web().requestLines();
     for (std::size_t index = webRequestsBefore; index < relogin.size(); ++index) {
         EXPECT_EQ(relogin[index].find("/auth/"), std::string::npos) << relogin[index];

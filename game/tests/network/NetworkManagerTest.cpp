@@ -197,9 +197,10 @@ TEST_F(NetworkManagerTest, InGameTwoReloginsInARowThenTheExit)
     EXPECT_EQ(login.forceStops, 3);
 }
 
-// A server that takes the connection and never answers the login, or answers the account login and
-// never the character's, must not make the relogins endless.
-TEST_F(NetworkManagerTest, OnlyAnAnsweredCharacterLoginResetsTheReloginCount)
+// A server that takes the connection and never answers the login, or answers the logins and never
+// puts the character back in the game, must not make the relogins endless: answered logins keep the
+// count, which only the relogin's arrival in the game ends.
+TEST_F(NetworkManagerTest, AnsweredLoginsKeepTheReloginCount)
 {
     login.startedGame = true;
     ASSERT_TRUE(manager->accountLogin("127.0.0.1", testkit::closedLoopbackPort(), "A1", "S1"));
@@ -208,23 +209,21 @@ TEST_F(NetworkManagerTest, OnlyAnAnsweredCharacterLoginResetsTheReloginCount)
     ScriptedPeer peer;
     ASSERT_TRUE(loginTo(peer));
     ASSERT_TRUE(runUntil([&] { return !peer.receivedGameProcedures(kAccountLoginId).empty(); }));
-    runFrames(10);
-    EXPECT_EQ(manager->getReloginCount(), 1u);
 
-    // A ping behind the account login's answer: once it is answered, so is the login.
+    // A ping behind each answer: once it is answered, so is the login.
     jqv::GameTimer::initialize();
     peer.sendGameProcedure(
         GameProcedureWriter(kAccountLoginResponseId).i32(1).text("").u32(0).i32(0).bytes());
+    peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponseId).i32(1).i32(0).i32(101).bytes());
     peer.sendGameProcedure(GameProcedureWriter(kPingId).i32(7).i32(9).bytes());
     ASSERT_TRUE(runUntil([&] { return !peer.receivedGameProcedures(kPingResponseId).empty(); }));
     jqv::GameTimer::terminate();
     EXPECT_EQ(manager->getReloginCount(), 1u);
-    peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponseId).i32(1).i32(0).i32(101).bytes());
-    ASSERT_TRUE(runUntil([&] { return manager->getReloginCount() == 0; }));
     // The relogin's login was answered in time: its deadline drops nothing.
     harness.runFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds + 1.0);
     EXPECT_NE(NetworkManager::getGmCl(), nullptr);
     EXPECT_EQ(login.relogins, 1);
+    EXPECT_EQ(manager->getReloginCount(), 1u);
     EXPECT_FALSE(log.contains("was not answered"));
 }
 

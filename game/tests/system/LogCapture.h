@@ -42,14 +42,15 @@ public:
         return m_lines;
     }
 
-    bool contains(const std::string& text) const
+    bool contains(const std::string& text) const { return count(text) > 0; }
+
+    int count(const std::string& text) const
     {
+        int found = 0;
         for (const std::string& line : lines()) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
+            found += line.find(text) != std::string::npos ? 1 : 0;
         }
-        return false;
+        return found;
     }
 
     void clear()

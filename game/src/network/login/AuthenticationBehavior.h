@@ -24,7 +24,8 @@ namespace jqv::login {
 
 // The last step of a login: has authentication log the account in, waits for the character list,
 // logs in the chosen character (or the one created first) and starts the game session's upkeep. The
-// list and the character login's answer come within a deadline, or the sessions are dropped as lost.
+// list and the character login's answer come within a deadline, or the sessions are dropped as lost;
+// an answered character login has the network manager await the server's first warp.
 class AuthenticationBehavior : public Behavior {
 public:
     void onEnter(const std::shared_ptr<Context>& pContext) override;

@@ -22,7 +22,8 @@ class WarpState;
 // Runs the server's warps one at a time, oldest first. The registered observers hear of each warp
 // message as it arrives; the one bound scene hears of the warp from its current state, again every
 // frame until a scene takes the notice. When a scene bound after the warp began takes its end, the
-// client answers the server with the warp's elapsed time. Lives for the whole process; main thread.
+// client answers the server with the warp's elapsed time and ends the network manager's count of
+// relogins in a row. Lives for the whole process; main thread.
 class WarpMediator {
 public:
     static constexpr int kUpdatePriority = -100;

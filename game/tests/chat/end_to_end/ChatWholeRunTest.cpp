@@ -128,6 +128,9 @@ using jqv::chat::Group;
 using jqv::gui::WindowManager;
 using testkit::GameProcedureWriter;
 
+// The area the server warps each character logged in into.
+constexpr int kWarpArea = 7;
+
 // The one group the search finds, and its page count.
 constexpr const char* kSearchRows =
     R"([{"address":"32.9","name":"Fans club","member_count":4,"created_time":1690000000,)"
@@ -203,6 +206,8 @@ public:
         jqv::authentication::Initialize();
         EXPECT_TRUE(testkit::hostLoginWorld(world));
         world.setServerTime(now * 1000);
+        // The server puts each character logged in into the game with a warp; no scene here takes it.
+        world.setFieldWarp(kWarpArea, "001_001_00001");
     }
 
     ~LoginFlowSetUp()
@@ -1156,7 +1161,8 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     ASSERT_TRUE(waitFor([this] { return hasLoggedIn(2); }));
     ASSERT_TRUE(waitFor([this] { return requestsTo(kCharacterDetail) == 2; }));
     EXPECT_EQ(1, m_loginScreens.gameEntries);
-    EXPECT_EQ(0U, m_game.network().getReloginCount());
+    // The relogin counts until a scene takes the end of its warp, and none is here to take it.
+    EXPECT_EQ(1U, m_game.network().getReloginCount());
     EXPECT_EQ(std::vector<std::string>{"The connection was lost."}, m_loginScreens.popUps);
     EXPECT_EQ(
         (std::vector<std::string>{accountLogin("S1"), accountLogin(testkit::LocalLoginWorld::kSessionToken)}),

@@ -4,7 +4,8 @@
 // the server starts as the character arrives warps on to the field that reports the quest ready. Then
 // the server goes away: in the field the login flow logs in again, during the loading with the world
 // gone it returns to the title. A server that takes the login and then stays mute is told at a
-// deadline, and the way leads back to the title too.
+// deadline, and the way leads back to the title too: at once in a fresh login, after two relogins in
+// the game.
 #include "../../quest/QuestTestMessages.h"
 #include "../EntranceEndToEndFixture.h"
 
@@ -32,6 +33,7 @@
 #include "network/login/NetworkLoginPort.h"
 #include "network/port/GameSessionPort.h"
 #include "network/port/LoginPort.h"
+#include "network/rpc/AwaitedAnswer.h"
 #include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
@@ -132,13 +134,7 @@ protected:
     }
 
     // The quest's ready notices the client has sent, as its log tells them frame by frame.
-    int readyNoticesSent()
-    {
-        const std::vector<std::string> lines = log().lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-            return line.find("QuestManager::sendQuestReady") != std::string::npos;
-        }));
-    }
+    int readyNoticesSent() { return log().count("QuestManager::sendQuestReady"); }
 
     // The entrance's stages up to the end of the patch, then on to the character login of a new
     // character.
@@ -183,6 +179,36 @@ protected:
             seconds);
     }
 
+    // Runs through `deadlines` answer deadlines of a mute server.
+    bool runThroughDeadlines(int deadlines, const std::function<bool()>& done)
+    {
+        bool met = false;
+        inCoarseFrames([&] {
+            met = harness().runUntil(done, deadlines * kCoarseFramesPerDeadline, kDeadline * deadlines);
+        });
+        return met;
+    }
+
+    void runCoarseFor(double seconds)
+    {
+        inCoarseFrames([this, seconds] { harness().runFor(seconds); });
+    }
+
+    // Each frame's pump sleeps in real time, and an answer's deadline only counts the manual clock:
+    // waits on a mute server run in coarse frames.
+    void inCoarseFrames(const std::function<void()>& run)
+    {
+        engine::Director& director = harness().director();
+        director.setAnimationInterval(kCoarseFrame);
+        run();
+        director.setAnimationInterval(engine::Director::kDefaultAnimationInterval);
+    }
+
+    static std::string popUpText(jqv::NotifyWindow::PopUpWindow& popUp)
+    {
+        return popUp.findChildComponentByName<jqv::gui::LabelTTF>("LabelMsg")->getText();
+    }
+
     // The texts of the system pop-ups on screen, bottom first.
     static std::vector<std::string> systemPopUpTexts()
     {
@@ -192,11 +218,15 @@ protected:
                  ->getChildren()) {
             auto* pPopUp = dynamic_cast<jqv::NotifyWindow::PopUpWindow*>(pChild);
             if (pPopUp && !pPopUp->isClosing()) {
-                texts.push_back(pPopUp->findChildComponentByName<jqv::gui::LabelTTF>("LabelMsg")->getText());
+                texts.push_back(popUpText(*pPopUp));
             }
         }
         return texts;
     }
+
+    static constexpr double kCoarseFrame = 0.25;
+    // A deadline's 15 s and the login steps around it.
+    static constexpr int kCoarseFramesPerDeadline = static_cast<int>(30 / kCoarseFrame);
 
     // The scenes met since the first `count` of them.
     std::vector<std::string> scenesMetSince(std::size_t count)
@@ -362,9 +392,12 @@ TEST_F(EntranceToFieldTest, AReloginTakesDownTheQuestEndWipeAndTheWindowsAndEnte
     // entry, which applies the relogin; the server's warp to the area the field still holds then
     // goes straight on to a new field scene.
     ASSERT_TRUE(runTouchingPopUps([this] { return received(kCharacterLogin).size() == 2; }, 30.0));
+    EXPECT_EQ(jqv::NetworkManager::getInstance()->getReloginCount(), 1u);
     ASSERT_TRUE(runWhile([this, scenesBefore] { return scenesMetSince(scenesBefore).size() >= 2; }, 30.0))
         << ::testing::PrintToString(scenesMetSince(scenesBefore));
     ASSERT_TRUE(runUntilTheFieldIsReady(30.0));
+    // Back on the field, the relogin is over: a later loss starts relogins anew.
+    EXPECT_EQ(jqv::NetworkManager::getInstance()->getReloginCount(), 0u);
     const std::vector<std::string> after = scenesMetSince(scenesBefore);
     ASSERT_EQ(after.size(), 2u) << ::testing::PrintToString(after);
     EXPECT_NE(after[0].find("22ReleaseScene_GameEntryE"), std::string::npos) << after[0];
@@ -531,13 +564,16 @@ TEST_P(LossDuringTheLoadingTest, ReturnsToTheTitleOnceAndKeepsNoFieldOfTheEndedG
 INSTANTIATE_TEST_SUITE_P(EitherOrder, LossDuringTheLoadingTest,
                          ::testing::Values(FirstEnd::Download, FirstEnd::Relogin));
 
+// The scene a player waits on while the game server stays mute.
+enum class WaitedOn { AccountLogin, CharacterMake, CharacterLogin };
+
 // The answer from which the game server that takes the fresh login stays mute, and the scene the
 // player waits on meanwhile.
 struct MuteEntrance {
     const char* name;
     testkit::LocalLoginWorld::LoginAnswer mutedFrom;
     const char* missedLine;
-    bool onTheCharacterLogin;
+    WaitedOn waitedOn;
 };
 
 void PrintTo(const MuteEntrance& mute, std::ostream* pOut)
@@ -546,13 +582,7 @@ void PrintTo(const MuteEntrance& mute, std::ostream* pOut)
 }
 
 class MuteDuringTheEntranceTest : public EntranceToFieldTest,
-                                  public ::testing::WithParamInterface<MuteEntrance> {
-protected:
-    // The deadline's wait runs in coarse frames of the manual clock: each frame's pump sleeps in real
-    // time, and the deadline only counts the clock.
-    static constexpr double kCoarseFrame = 0.25;
-    static constexpr int kCoarseFramesToTheDeadline = static_cast<int>(30 / kCoarseFrame);
-};
+                                  public ::testing::WithParamInterface<MuteEntrance> {};
 
 // At the deadline the scene the player waits on shows the exit pop-up; touched, it ends the game at
 // the host selector, the way back to the title. Nothing stored is lost.
@@ -560,21 +590,25 @@ TEST_P(MuteDuringTheEntranceTest, TheSceneWaitedOnShowsTheExitPopUpThatLeadsBack
 {
     const MuteEntrance& mute = GetParam();
     ASSERT_TRUE(walkThroughThePatch());
-    // The account has its character, so a list leads on to the character login.
-    m_world.setWithoutCharacters(false);
     m_world.muteFrom(mute.mutedFrom);
-    tapTheStartButton();
-    engine::Director& director = harness().director();
-    director.setAnimationInterval(kCoarseFrame);
-    const bool told =
-        harness().runUntil([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; },
-                           kCoarseFramesToTheDeadline, kDeadline);
-    director.setAnimationInterval(engine::Director::kDefaultAnimationInterval);
-    ASSERT_TRUE(told);
+    if (mute.waitedOn == WaitedOn::CharacterMake) {
+        // A new account: the character is made and confirmed, with no way back left.
+        ASSERT_TRUE(startToTheCharacterCreation() && decideTheCharacter());
+        ASSERT_TRUE(
+            answerPopUp(jqv::NotifyWindow::kNotifyWindowType_Normal, jqv::NotifyWindow::kButtonAction_Yes));
+    } else {
+        // The account has its character, so a list leads on to the character login.
+        m_world.setWithoutCharacters(false);
+        tapTheStartButton();
+    }
+    ASSERT_TRUE(
+        runThroughDeadlines(1, [] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }));
     EXPECT_EQ(systemPopUpTexts(), std::vector<std::string>{jqv::login::getMessageText(2)});
-    EXPECT_EQ(current<jqv::ReleaseScene_CharacterLogin>() != nullptr, mute.onTheCharacterLogin);
-    EXPECT_EQ(current<jqv::ReleaseScene_AccountLogIn>() != nullptr, !mute.onTheCharacterLogin);
-    EXPECT_TRUE(log().contains(std::string(mute.missedLine) + " after 15 s"));
+    EXPECT_EQ(current<jqv::ReleaseScene_AccountLogIn>() != nullptr, mute.waitedOn == WaitedOn::AccountLogin);
+    EXPECT_EQ(current<jqv::ReleaseScene_CharcterMake>() != nullptr, mute.waitedOn == WaitedOn::CharacterMake);
+    EXPECT_EQ(current<jqv::ReleaseScene_CharacterLogin>() != nullptr,
+              mute.waitedOn == WaitedOn::CharacterLogin);
+    EXPECT_EQ(log().count(std::string(mute.missedLine) + " after 15 s"), 1);
     const std::size_t scenesBefore = scenesMet().size();
 
     tapOn(popUp(jqv::NotifyWindow::kNotifyWindowType_System)
@@ -595,12 +629,64 @@ using LoginAnswer = testkit::LocalLoginWorld::LoginAnswer;
 
 INSTANTIATE_TEST_SUITE_P(
     FreshLogin, MuteDuringTheEntranceTest,
-    ::testing::Values(MuteEntrance{"AccountLogin", LoginAnswer::AccountLogin,
-                                   "NetworkManager: the account login was not answered", false},
-                      MuteEntrance{"CharacterList", LoginAnswer::CharacterList,
-                                   "AuthenticationBehavior: the character list was not sent", false},
-                      MuteEntrance{"CharacterLogin", LoginAnswer::CharacterLogin,
-                                   "AuthenticationBehavior: the character login was not answered", true}),
+    ::testing::Values(
+        MuteEntrance{"AccountLogin", LoginAnswer::AccountLogin,
+                     "NetworkManager: the account login was not answered", WaitedOn::AccountLogin},
+        MuteEntrance{"CharacterList", LoginAnswer::CharacterList,
+                     "AuthenticationBehavior: the character list was not sent", WaitedOn::AccountLogin},
+        MuteEntrance{"CharacterCreation", LoginAnswer::CharacterCreation,
+                     "NetworkManager: the character creation was not answered", WaitedOn::CharacterMake},
+        MuteEntrance{"CharacterLogin", LoginAnswer::CharacterLogin,
+                     "AuthenticationBehavior: the character login was not answered",
+                     WaitedOn::CharacterLogin},
+        MuteEntrance{"FirstWarp", LoginAnswer::FirstWarp, "NetworkManager: the first warp was not sent",
+                     WaitedOn::CharacterLogin}),
     [](const ::testing::TestParamInfo<MuteEntrance>& info) { return std::string(info.param.name); });
+
+// A server that logs the character in again after a loss in the game and never warps it: each relogin
+// meets the first warp's deadline, and the loss after the second one ends the game at the host
+// selector, the way back to the title.
+TEST_F(EntranceToFieldTest, TwoReloginsThatAreNeverWarpedEndTheGame)
+{
+    ASSERT_TRUE(walkToTheField());
+    m_world.setWithoutCharacters(false);
+    m_world.muteFrom(LoginAnswer::FirstWarp);
+    m_world.game().closeClient();
+    std::vector<std::string> told;
+    ASSERT_TRUE(runThroughDeadlines(3, [this, &told] {
+        if (jqv::NotifyWindow::PopUpWindow* pPopUp = popUp(jqv::NotifyWindow::kNotifyWindowType_System)) {
+            told.push_back(popUpText(*pPopUp));
+            pPopUp->close(true, jqv::NotifyWindow::kButtonAction_Close);
+        }
+        return current<jqv::ReleaseScene_HostSelector>() != nullptr;
+    }));
+
+    EXPECT_EQ(log().count("NetworkManager: the first warp was not sent after 15 s"), 2);
+    EXPECT_EQ(log().count("Network Alert Info : Disconnected from server -------------"), 3);
+    EXPECT_EQ(received(kCharacterLogin).size(), 3u);
+    const std::string relogin = jqv::login::getMessageText(0);
+    EXPECT_EQ(told, (std::vector<std::string>{relogin, relogin, jqv::login::getMessageText(2)}));
+    EXPECT_FALSE(jqv::GameInformation::isStartedGame());
+    EXPECT_FALSE(jqv::login::isExecuting());
+    EXPECT_EQ(jqv::NetworkManager::getGmCl(), nullptr);
+    EXPECT_EQ(jqv::NetworkManager::getInstance()->getReloginCount(), 0u);
+    EXPECT_EQ(jqv::authentication::GetSavedAccountToken(), testkit::LocalLoginWorld::kAccountToken);
+}
+
+// A slow server is not a dead one: the first warp 10 s after the character login still leads on to
+// the field, and its deadline drops nothing afterwards.
+TEST_F(EntranceToFieldTest, AFirstWarpTenSecondsLateStillLeadsToTheField)
+{
+    m_world.muteFrom(LoginAnswer::FirstWarp);
+    ASSERT_TRUE(walkToTheCharacterLogin());
+    runCoarseFor(10.0);
+    m_world.sendFirstWarp();
+    ASSERT_TRUE(runUntilTheFieldIsReady(40.0));
+    runCoarseFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds + 1.0);
+    EXPECT_NE(jqv::NetworkManager::getGmCl(), nullptr);
+    EXPECT_TRUE(jqv::GameInformation::isStartedGame());
+    EXPECT_EQ(log().count("was not sent"), 0);
+    EXPECT_EQ(log().count("Network Alert Info"), 0);
+}
 
 } // namespace
