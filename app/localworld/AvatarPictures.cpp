@@ -221,7 +221,9 @@ void addPartFiles(Files& files, const PartPicture& part, int look, const char* s
     files[path + ".json"] = partPlacementRecord(file + ".png", part.width, part.height);
 }
 
-// The character stands on the bottom middle of its motions' documents; from back to front.
+} // namespace
+
+// The clips from back to front.
 const Figure& hunterFigure()
 {
     static const Figure s_figure{kDocumentWidth,
@@ -248,8 +250,6 @@ const Figure& hunterFigure()
                                  118};
     return s_figure;
 }
-
-} // namespace
 
 const std::vector<CharacterMotion>& characterMotions()
 {

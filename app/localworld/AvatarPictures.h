@@ -20,6 +20,9 @@ constexpr int kWardenPartNumber = 3;
 // a skill's charge and its loop, the strike, a hit taken and the fall.
 const std::vector<CharacterMotion>& characterMotions();
 
+// The character's figure: it stands on the bottom middle of its motions' documents.
+const Figure& hunterFigure();
+
 // The character's motion documents, whose clips carry the avatar's linkage names, and its part
 // pictures with their placement records: head, face, hair, body, arms, legs and boots, front and rear;
 // and the pose the face icons draw the character in.

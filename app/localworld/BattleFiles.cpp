@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vardel::localworld {
@@ -296,6 +297,26 @@ std::string noEscapePng()
     return cross.png();
 }
 
+// The command skill's name tab. Its base plate, laid over the tab, frames the whole tab with its middle
+// clear, so that the skill's name and icons show through it; each category's plate lies under them,
+// the attack's red, the recovery's green and the assist's blue. The frame stands 18 left of the plates'
+// middle: the plates reach its right border and leave room at its left for the element's mark.
+void addSkillTab(Files& files, const Rgba& border)
+{
+    constexpr int kTabWidth = 340;
+    constexpr int kTabHeight = 72;
+    constexpr int kPlateWidth = 296;
+    constexpr int kPlateHeight = 64;
+    files["gui/Battle/bat_actcom_parts02.png"] = borderPng(kTabWidth, kTabHeight, border);
+    const std::pair<const char*, Rgba> plates[] = {
+        {"gui/Battle/bat_actcom_parts01.png", {110, 40, 35, 255}},
+        {"gui/Battle/bat_recoverycom_parts01.png", {35, 95, 55, 255}},
+        {"gui/Battle/bat_assistcom_parts01.png", {35, 60, 120, 255}}};
+    for (const auto& [path, colour] : plates) {
+        files[path] = plainPicture(kPlateWidth, kPlateHeight, colour);
+    }
+}
+
 } // namespace
 
 Files battleFiles()
@@ -305,12 +326,10 @@ Files battleFiles()
     Files files;
     files["battle/field/bfd_000_000.png"] = stagePng();
     files["battle/shadow.png"] = plainPicture(20, 10, {0, 0, 0, 160});
-    for (const char* picture :
-         {"gui/Battle/bat_actcom_parts01.png", "gui/Battle/bat_actcom_parts02.png",
-          "gui/Battle/bat_assistcom_parts01.png", "gui/Battle/bat_recoverycom_parts01.png",
-          "gui/Battle/bat_select_parts02.png", "gui/Battle/bat_select_parts03.png"}) {
+    for (const char* picture : {"gui/Battle/bat_select_parts02.png", "gui/Battle/bat_select_parts03.png"}) {
         files[picture] = framePng(80, 80, navy, gold);
     }
+    addSkillTab(files, gold);
     files["gui/Battle/bat_escape.png"] = escapeButtonPng(navy, gold);
     files["gui/Battle/bat_escape_parts01.png"] = noEscapePng();
     files["gui/Battle/bat_select_parts01.png"] = swordCursorPng();

@@ -127,18 +127,22 @@ Files motionTables()
     motions.set_version(1);
     qxan::table::Table animations;
     animations.set_version(1);
-    // Every other figure (the NPCs) is touched in a box 80 wide and 160 high above its feet.
+    // Each figure stands with its feet on its avatar's point, where the battle hangs its plates and
+    // captions and the equipment screen stands its avatar. Every other figure (the NPCs), which shares
+    // the character's standing motions, is touched in a box 80 wide and 160 high above its feet.
+    const int hunterPivotY = standingPivotY(hunterFigure());
     testkit::setMotionRect(
-        testkit::addMotionObject(motions, motionObjects()[0], 0, 0).mutable_fieldtouchrange(), -40, -160, 80,
-        160);
-    motionTbl::data::MotionObject& hunter = testkit::addMotionObject(motions, motionObjects()[1], 0, 0, 1);
+        testkit::addMotionObject(motions, motionObjects()[0], 0, hunterPivotY).mutable_fieldtouchrange(), -40,
+        -160, 80, 160);
+    motionTbl::data::MotionObject& hunter =
+        testkit::addMotionObject(motions, motionObjects()[1], 0, hunterPivotY, 1);
     addMotions(motions, animations, hunter, characterMotions());
     addStandingMotions(motions, *motions.mutable_objects(0), hunter);
     // The character's whole figure is drawn and answers a touch.
     testkit::setMotionRect(hunter.mutable_drawingrange(), 0, -120, 80, 120);
     testkit::setMotionRect(hunter.mutable_fieldtouchrange(), 0, -120, 80, 120);
-    motionTbl::data::MotionObject& enemy =
-        testkit::addMotionObject(motions, motionObjects()[2], 0, 0, jqv::MotionTbl::kEnemyCategory);
+    motionTbl::data::MotionObject& enemy = testkit::addMotionObject(
+        motions, motionObjects()[2], 0, standingPivotY(goblinFigure()), jqv::MotionTbl::kEnemyCategory);
     addMotions(motions, animations, enemy, enemyMotions());
     prefix_matchtbl::data::Table prefixes = testkit::prefixTable("_", {"of", "the"});
     return {{"system/motion.tbl", text(testkit::serializeMessage(motions))},

@@ -113,8 +113,9 @@ const std::vector<PartPicture>& partPictures()
     return s_parts;
 }
 
-// The goblin stands on the bottom middle of its documents; from back to front. Its club is held up in
-// the front fist, tilted forward.
+} // namespace
+
+// The clips from back to front.
 const Figure& goblinFigure()
 {
     static const Figure s_figure{80,
@@ -140,8 +141,6 @@ const Figure& goblinFigure()
                                  118};
     return s_figure;
 }
-
-} // namespace
 
 const std::vector<CharacterMotion>& enemyMotions()
 {

@@ -15,6 +15,10 @@ constexpr const char* kEnemyMotionObject = "enm_001_001";
 // run, a skill's charge and its loop, the strike, a hit taken and the fall.
 const std::vector<CharacterMotion>& enemyMotions();
 
+// The goblin's figure: it stands on the bottom middle of its documents, its club held up in the front
+// fist, tilted forward.
+const Figure& goblinFigure();
+
 // The foe's motion documents, whose clips carry the enemy linkage names, and its part pictures with
 // their placement records: head, body, loincloth, arms, legs, feet and club.
 Files enemyFiles();

@@ -236,7 +236,8 @@ end
 )lua";
 
 // The status window's two faces: the character's values, and the avatar beside its summary. The
-// avatar is centred on the origin of its content, which is the middle of its box.
+// avatar stands with its feet on the origin of its content, low in its box, so that the figure, 180
+// high at its scale, stands in the box's middle.
 constexpr const char* kStatusWindow = R"lua(
 function createRootWindow()
     return root("root", 520, 250, {
@@ -244,7 +245,7 @@ function createRootWindow()
         { guiType = gui.kGUI_Image, name = "AvatarBG", resource = "gui/Equipment/avatar_bg.png",
           position = {100, 125}, children = {
             button("AvatarFrame", 0, 0, 200, 250, ""),
-            group("AvatarContent", 100, 125, 0, 0) } },
+            group("AvatarContent", 100, 38, 0, 0) } },
     })
 end
 )lua";
@@ -435,8 +436,8 @@ std::string avatarStatus(const std::string& rootName)
     return withText("ROOT_NAME", rootName, kAvatarStatus);
 }
 
-// The swords' pictures, the gacha's pickup's among them, each its name over its blade, clear of the
-// level band along the icon's foot.
+// The swords' pictures, the gacha's pickup's among them, each its blade over its name. The blade runs
+// up the middle, between the marks in the icon's top corners.
 void addSwordPictures(Files& files)
 {
     const std::pair<std::uint32_t, const char*> swords[] = {{EquipmentWorld::kHeldSword, "BRONZE"},
@@ -445,9 +446,9 @@ void addSwordPictures(Files& files)
     for (const auto& [icon, word] : swords) {
         Canvas canvas(90, 90);
         canvas.fillRect(0, 0, 90, 90, {50, 60, 80, 255});
-        paintCentredText(canvas, word, 45, 12, 2, {250, 240, 200, 255});
-        canvas.fillRect(42, 24, 6, 40, {220, 220, 230, 255});
-        canvas.fillRect(30, 58, 30, 6, {200, 160, 60, 255});
+        canvas.fillRect(42, 6, 6, 40, {220, 220, 230, 255});
+        canvas.fillRect(30, 40, 30, 6, {200, 160, 60, 255});
+        paintCentredText(canvas, word, 45, kItemWordCentre, 2, kItemWordColour);
         files[weaponIconPath(icon)] = canvas.png();
     }
 }

@@ -173,6 +173,11 @@ void addPartSymbols(qxan::data::Document& document, const Figure& figure, const 
 
 } // namespace
 
+int standingPivotY(const Figure& figure)
+{
+    return static_cast<int>(figure.feetY) - figure.height / 2;
+}
+
 std::string motionDocument(const Figure& figure, Gesture gesture, int ticks, const char* suffix,
                            const char* blankImage)
 {

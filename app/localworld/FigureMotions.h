@@ -58,6 +58,10 @@ struct Figure {
     float feetY;
 };
 
+// The motion table's pivot height that stands the figure on its avatar's point: the avatar centres the
+// document on its point raised by the pivot, and the feet lie this far below the document's middle.
+int standingPivotY(const Figure& figure);
+
 // The motion document of the gesture: its poses in turn over `ticks`, every clip a symbol holding the
 // document's blank bitmap `blankImage`, which the avatar dresses with the part pictures of `suffix`.
 std::string motionDocument(const Figure& figure, Gesture gesture, int ticks, const char* suffix,

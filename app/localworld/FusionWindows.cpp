@@ -1,6 +1,7 @@
 #include "localworld/FusionWindows.h"
 
 #include "localworld/Canvas.h"
+#include "localworld/EquipmentWindows.h"
 #include "localworld/LayoutParts.h"
 #include "localworld/Pictures.h"
 #include "localworld/PixelFont.h"
@@ -286,16 +287,30 @@ std::string endAreaPng()
     return canvas.png();
 }
 
-// The grow stone: a grey stone with its word under it, as its icon and its category's mark.
-std::string stonePng(int size)
+// A grey stone with its gleam at its upper left.
+void paintStone(Canvas& canvas, int centreX, int centreY, int radius)
+{
+    canvas.fillCircle(centreX, centreY, radius, {150, 150, 160, 255});
+    canvas.fillCircle(centreX - radius * 2 / 5, centreY - radius / 5, radius * 3 / 10, {200, 200, 210, 255});
+}
+
+// The grow stone as its category's mark: the stone alone.
+std::string stoneMarkPng(int size)
 {
     Canvas canvas(size, size);
     canvas.fillRect(0, 0, size, size, {50, 60, 80, 255});
-    canvas.fillCircle(size / 2, size * 2 / 5, size / 3, {150, 150, 160, 255});
-    canvas.fillCircle(size * 2 / 5, size / 3, size / 10, {200, 200, 210, 255});
-    if (size >= 60) {
-        paintCentredText(canvas, "STONE", size / 2, size * 5 / 6, 2, {250, 240, 200, 255});
-    }
+    paintStone(canvas, size / 2, size * 2 / 5, size / 3);
+    return canvas.png();
+}
+
+// The grow stone's icon: the stone over its word, as the swords' blades are.
+std::string stoneIconPng()
+{
+    constexpr int kSize = 90;
+    Canvas canvas(kSize, kSize);
+    canvas.fillRect(0, 0, kSize, kSize, {50, 60, 80, 255});
+    paintStone(canvas, kSize / 2, 27, 20);
+    paintCentredText(canvas, "STONE", kSize / 2, kItemWordCentre, 2, kItemWordColour);
     return canvas.png();
 }
 
@@ -312,8 +327,8 @@ std::string stillAnimation()
 
 void addPictures(Files& files)
 {
-    files["icon/item/fusion/mat_000_001_003_icon.png"] = stonePng(90);
-    files["gui/common_base/icon/icon_item_category/bukiicon003.png"] = stonePng(32);
+    files["icon/item/fusion/mat_000_001_003_icon.png"] = stoneIconPng();
+    files["gui/common_base/icon/icon_item_category/bukiicon003.png"] = stoneMarkPng(32);
     files[jqv::FusionGrowBaseItem::kNativeDecidedAnimation] = stillAnimation();
     files[jqv::FusionGrowBaseItem::kDistributableDecidedAnimation] = stillAnimation();
     files["gui/fusion/grow/title_grow.png"] = band(360, 56, "GROW FUSION", {25, 40, 70, 255}, 4);

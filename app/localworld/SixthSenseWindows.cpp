@@ -56,11 +56,14 @@ Json settings()
                   {"background_material_format", "gui/sixth_sense/material/%s.png"},
                   {"base_icon_path", "gui/sixth_sense/icon_base.png"},
                   {"size", size(100, 100)},
+                  // The marks are centred on their margins' points: each margin is at least half its
+                  // mark, the coin's 20, the tick's 24 and the level digits' 30, so that the marks lie
+                  // whole on the icon.
                   {"coin_icon", Json::object{{"format", "gui/sixth_sense/coin/%03u_%03u_%03u.png"},
-                                             {"anchor", Json::object{{"top", 2}, {"left", 3}}}}},
+                                             {"anchor", Json::object{{"top", 12}, {"left", 12}}}}},
                   {"selected_icon", Json::object{{"path", "gui/sixth_sense/selected.png"},
-                                                 {"anchor", Json::object{{"top", 4}, {"right", 5}}}}},
-                  {"level_icon", Json::object{{"anchor", Json::object{{"bottom", 6}, {"right", 7}}}}},
+                                                 {"anchor", Json::object{{"top", 12}, {"right", 12}}}}},
+                  {"level_icon", Json::object{{"anchor", Json::object{{"bottom", 15}, {"right", 7}}}}},
                   {"rarity_impossible_icon", Json::array{}},
                   {"element_impossible_icon", Json::array{}}}},
              {"level_icon_settings",
@@ -230,7 +233,7 @@ std::string charmPng(const std::string& word)
     charm.fillRect(0, 0, kSize, kSize, {60, 40, 30, 255});
     charm.fillCircle(kSize / 2, 27, 19, {230, 120, 50, 255});
     charm.fillCircle(kSize / 2 - 6, 21, 6, {250, 180, 110, 255});
-    paintCentredText(charm, word, kSize / 2, 58, 2, {250, 240, 200, 255});
+    paintCentredText(charm, word, kSize / 2, kItemWordCentre, 2, kItemWordColour);
     return charm.png();
 }
 

@@ -281,7 +281,8 @@ Json gachaTexts()
                                      {"sales_period_end_rest_minute_format", "%d minutes left"}}}};
 }
 
-// The gift box's outcomes, its sale's warnings and its two orders.
+// The gift box's outcomes, its sale's warnings and its two orders. A success reads the first text, the
+// count and the second, so its words read for one gift as for many.
 Json giftText()
 {
     const auto sort = [](int id, const char* type, const char* line, const char* selected) {
@@ -289,8 +290,8 @@ Json giftText()
             {"sortTypeID", id}, {"typeName", type}, {"lineName", line}, {"selectedName", selected}};
     };
     return Json::object{
-        {"giftText", Json::object{{"gift", "You received "},
-                                  {"success", " gifts."},
+        {"giftText", Json::object{{"gift", "Gifts received: "},
+                                  {"success", "."},
                                   {"multiFull", "Some gifts could not be received: you are full."},
                                   {"gemFull", "You cannot hold more gems."},
                                   {"moneyFull", "You cannot hold more money."},

@@ -274,6 +274,10 @@ TEST(WholeSessionTest, APlayerPlaysTheSessionAgainstTheLocalWorld)
     EXPECT_EQ(linesWith(session.error, "Assert failed"), std::vector<std::string>());
     // No error on the whole way, from the title on a first run on an empty data folder.
     EXPECT_EQ(linesWith(session.error, "][Error]"), std::vector<std::string>());
+    // The gift box tells of the one gift received after the menus and after the gacha in words that
+    // read for any count.
+    EXPECT_EQ(linesWith(session.error, "vardel: notice: Gifts received"),
+              std::vector<std::string>(2, "vardel: notice: Gifts received: 1."));
     for (const std::string& shot : script.shots) {
         EXPECT_TRUE(apptest::matchesSessionGolden(run.path() + "/" + shot,
                                                   testkit::sourcePath("app/tests/golden/session/" + shot)));

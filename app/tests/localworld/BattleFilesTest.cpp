@@ -4,6 +4,9 @@
 #include "localworld/DataTables.h"
 #include "localworld/EnemyPictures.h"
 
+#include "DecodedPicture.h"
+#include "WorldWindowsFixture.h"
+
 #include "game/testing/battle/OneBattleMessages.h"
 #include "game/testing/battle/QuestBattleAnswers.h"
 #include "game/tests/battle/CommandFixture.h"
@@ -11,11 +14,14 @@
 #include "battle/BoutCharacter.h"
 #include "battle/BoutSequencer.h"
 #include "battle/DropEffect.h"
+#include "battle/ui/CommandSkillNameTab.h"
 #include "field_avatar/AvatarPartsScaleInfoTable.h"
 #include "flash/node/FlashImageInstance.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/player/FlashSprite.h"
 #include "flash/table/MotionTbl.h"
+#include "gui/Image.h"
+#include "gui/LabelTTF.h"
 #include "network/port/BattleProtocolPort.h"
 #include "resource/resources/TextureResource.h"
 #include "startup/adapters/battle/BattleItemDisplay.h"
@@ -37,6 +43,7 @@
 
 namespace {
 
+using testkit::QuestBattleAnswers;
 using vardel::localworld::kCharacterMotionObject;
 using vardel::localworld::kEnemyMotionObject;
 using vardel::localworld::motionObjectNumber;
@@ -185,7 +192,8 @@ protected:
 
 // The hero in the character's look and the goblin foe run in from behind their places and stand on
 // guard: each plays its own standby document with every part picture loaded, and the hero, whose home
-// lies on the left, is turned round to face the foe, whose documents face left.
+// lies on the left, is turned round to face the foe, whose documents face left. Each stands with its
+// feet on its home, where the bout hangs its name plate and its captions.
 TEST_F(LocalWorldBattleFilesTest, TheFiguresRunInAndStandOnGuardFacingEachOther)
 {
     EXPECT_EQ(enterFigures(), (std::vector<std::string>{"B_STANDBY_RUN", "B_STANDBY"}));
@@ -194,9 +202,11 @@ TEST_F(LocalWorldBattleFilesTest, TheFiguresRunInAndStandOnGuardFacingEachOther)
         std::uint64_t who;
         const char* standby;
         float facing;
+        const vardel::localworld::Figure& body;
     };
     for (const Figure& one :
-         {Figure{kHero, "pc_hunter_standby", -1.0f}, Figure{kFoe, "enm_001_001_000_stb", 1.0f}}) {
+         {Figure{kHero, "pc_hunter_standby", -1.0f, vardel::localworld::hunterFigure()},
+          Figure{kFoe, "enm_001_001_000_stb", 1.0f, vardel::localworld::goblinFigure()}}) {
         SCOPED_TRACE(one.standby);
         jqv::BoutCharacter& character = figure(one.who);
         ASSERT_TRUE(m_harness.runUntil([&character] { return character.getPendingMotionLoads() == 0; }, 600));
@@ -206,6 +216,12 @@ TEST_F(LocalWorldBattleFilesTest, TheFiguresRunInAndStandOnGuardFacingEachOther)
         EXPECT_EQ(avatar.getOpacity(), 255);
         EXPECT_EQ(character.getScaleX(), one.facing);
         EXPECT_EQ(character.getPosition(), character.getHomePosition());
+        // The document's rows run down from its top.
+        const jqv::FlashPlayer& player = *avatar.getCurrentPlayer();
+        const engine::Vec2 feet = character.getParent()->convertToNodeSpace(player.convertToWorldSpace(
+            engine::Vec2(one.body.feetX, static_cast<float>(one.body.height) - one.body.feetY)));
+        EXPECT_NEAR(feet.x, character.getHomePosition().x, 0.5f);
+        EXPECT_NEAR(feet.y, character.getHomePosition().y, 0.5f);
     }
 }
 
@@ -249,6 +265,60 @@ TEST_F(LocalWorldBattleFilesTest, TheDroppedHerbsShowTheirPicture)
     EXPECT_EQ(pPicture->getTexture()->getPixelsWide(), 40);
     EXPECT_EQ(pDrop->getPlayer()->getOpacity(), 255) << "faded in";
     pDrop->removeFromParent(true);
+}
+
+// The sword's command skill and the herb's healing on the command's plate, as the world's battle lists
+// them: each shows its category's plate and icon, and the base plate, laid over the tab, frames them
+// and the skill's name with its level and leaves the name clear.
+TEST_F(LocalWorldBattleFilesTest, TheSkillPlateShowsItsCategoryAndItsNameThroughItsBase)
+{
+    const localworldtest::DecodedPicture base(
+        vardel::localworld::battleFiles().at("gui/Battle/bat_actcom_parts02.png"));
+    for (const GmClProto::t_BattleSkillDetailInfo& skill :
+         {QuestBattleAnswers::commandSkill(0), QuestBattleAnswers::healingSkill(3)}) {
+        const GmClProto::t_BattleSkillSrcInfo& source = skill.tBattleSkillSrcInfo;
+        const std::string name(source.strSkillName.begin(), source.strSkillName.end());
+        SCOPED_TRACE(name);
+        const engine::RefPtr<jqv::CommandSkillNameTab> pTab(jqv::CommandSkillNameTab::create(1));
+        ASSERT_TRUE(pTab);
+        pTab->setSkillInfo(name, source.iEffectShowKind,
+                           static_cast<int>(skill.tBattleSkillInfo.uSkillLevel));
+        m_harness.step(2);
+        ASSERT_GE(source.iEffectShowKind, 1);
+        ASSERT_LE(source.iEffectShowKind, jqv::CommandSkillNameTab::kCategoryCount);
+        const auto shown = static_cast<std::size_t>(source.iEffectShowKind - 1);
+
+        const auto* pBase =
+            dynamic_cast<const jqv::gui::Image*>(pTab->getChildByTag(jqv::CommandSkillNameTab::kBaseTag));
+        ASSERT_NE(pBase, nullptr);
+        const engine::Rect frame = localworldtest::boxIn(*pTab, *pBase);
+        ASSERT_EQ(frame.size,
+                  engine::Size(static_cast<float>(base.width()), static_cast<float>(base.height())));
+        const engine::Rect nameBox = localworldtest::boxIn(*pTab, *pTab->getNameLabel());
+        EXPECT_GT(nameBox.size.width, 0.0f);
+        localworldtest::expectInside(nameBox, frame);
+        for (std::size_t category = 0; category < pTab->getButtons().size(); ++category) {
+            const jqv::gui::Image& plate = *pTab->getButtons()[category];
+            const jqv::gui::Image& icon = *pTab->getIcons()[category];
+            EXPECT_EQ(plate.isVisible(), category == shown) << category;
+            EXPECT_EQ(icon.isVisible(), category == shown) << category;
+            if (category == shown) {
+                EXPECT_GT(plate.getContentSize().width, 0.0f);
+                localworldtest::expectInside(localworldtest::boxIn(*pTab, plate), frame);
+                localworldtest::expectInside(localworldtest::boxIn(*pTab, icon), frame);
+            }
+        }
+        // Rows of the base's picture run down from its top.
+        int covered = 0;
+        for (int y = static_cast<int>(nameBox.getMinY()); y < static_cast<int>(nameBox.getMaxY()); ++y) {
+            for (int x = static_cast<int>(nameBox.getMinX()); x < static_cast<int>(nameBox.getMaxX()); ++x) {
+                const int column = x - static_cast<int>(frame.getMinX());
+                const int row = static_cast<int>(frame.getMaxY()) - 1 - y;
+                covered += base.at(column, row)[3] != 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(covered, 0) << "the base covers the name";
+    }
 }
 
 } // namespace

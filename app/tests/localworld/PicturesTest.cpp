@@ -3,27 +3,19 @@
 #include "localworld/EquipmentWindows.h"
 #include "localworld/FusionWindows.h"
 
-#include "engine/pictures/Image.h"
+#include "DecodedPicture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace {
 
-// The alpha of a picture's pixel, counted from its top left; 255 for a picture without alpha.
+// The alpha of a picture's pixel, counted from its top left.
 std::uint8_t alphaAt(const std::string& png, int x, int y)
 {
-    engine::Image image;
-    EXPECT_TRUE(image.initWithImageData(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
-    if (!image.hasAlpha()) {
-        return 255;
-    }
-    const std::size_t pixel = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.getWidth()) +
-                              static_cast<std::size_t>(x);
-    return image.getData()[pixel * 4 + 3];
+    return localworldtest::DecodedPicture(png).at(x, y)[3];
 }
 
 // A mark laid over what it frames leaves its middle clear: the picked row's frame over the row's icon,

@@ -79,23 +79,25 @@ GmClProto::t_BattleItemInfo sword()
     return item;
 }
 
+std::string itemSkills(std::uint64_t player, std::uint64_t itemUid, const GmClProto::t_BattleItemInfo& item,
+                       const std::vector<GmClProto::t_BattleSkillDetailInfo>& skills)
+{
+    GmClProto::t_arrBattleSkillDetailInfo list;
+    list.get().assign(skills.begin(), skills.end());
+    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ITEM_SKILL_LIST, uid<GmClProto::t_BoutCharUID>(player),
+                     uid<GmClProto::t_ItemUID>(itemUid), item, list);
+}
+
 std::string itemSkillList(std::uint64_t player, const GmClProto::t_BattleItemInfo& item)
 {
-    GmClProto::t_arrBattleSkillDetailInfo skills;
-    skills.get().push_back(skill(kExclusive, 1, 2000));
-    skills.get().push_back(skill(kCommand, 2, 5000, 2, 3, 3));
-    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ITEM_SKILL_LIST, uid<GmClProto::t_BoutCharUID>(player),
-                     uid<GmClProto::t_ItemUID>(kSword), item, skills);
+    return itemSkills(player, kSword, item, {skill(kExclusive, 1, 2000), skill(kCommand, 2, 5000, 2, 3, 3)});
 }
 
 std::string commandSkillList(std::uint64_t player, std::uint64_t itemUid,
                              const GmClProto::t_BattleItemInfo& item,
                              const GmClProto::t_BattleSkillDetailInfo& command)
 {
-    GmClProto::t_arrBattleSkillDetailInfo skills;
-    skills.get().push_back(command);
-    return procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_ITEM_SKILL_LIST, uid<GmClProto::t_BoutCharUID>(player),
-                     uid<GmClProto::t_ItemUID>(itemUid), item, skills);
+    return itemSkills(player, itemUid, item, {command});
 }
 
 std::string escapeSkill(std::uint64_t player)

@@ -74,6 +74,9 @@ std::string appear(std::uint64_t character, std::uint64_t group, unsigned shape,
                    const Who& who = Who());
 // The player's sword, first of two, with the icon 7.
 GmClProto::t_BattleItemInfo sword();
+// The item's skills as the server lists them for the player.
+std::string itemSkills(std::uint64_t player, std::uint64_t itemUid, const GmClProto::t_BattleItemInfo& item,
+                       const std::vector<GmClProto::t_BattleSkillDetailInfo>& skills);
 // The player's sword with its exclusive skill, castable at 2 s, and its command skill at 5 s.
 std::string itemSkillList(std::uint64_t player = kPlayer, const GmClProto::t_BattleItemInfo& item = sword());
 // An item with its command skill only, which goes out on the player's tap on its icon.

@@ -84,15 +84,39 @@ SkillRequest readSkillRequest(const std::string& payload)
     return request;
 }
 
-GmClProto::t_BattleSkillDetailInfo healingSkill(int remaining)
+// The skill shown on its plate as the category given: the sword's skills as attack commands, the herb's
+// healing as a recovery command, each with its category's plate and icon.
+constexpr int kAttackCommand = 1;
+constexpr int kRecoveryCommand = 2;
+
+GmClProto::t_BattleSkillDetailInfo shownAs(int category, GmClProto::t_BattleSkillDetailInfo detail)
 {
-    GmClProto::t_BattleSkillDetailInfo detail = skill(kHealing, 2, 0, 0, remaining, kHerbUses);
+    detail.tBattleSkillSrcInfo.iEffectShowKind = category;
+    return detail;
+}
+
+// The sword's exclusive skill, castable 2 s into the first bout.
+GmClProto::t_BattleSkillDetailInfo exclusiveSkill()
+{
+    return shownAs(kAttackCommand, skill(kExclusive, 1, 2000));
+}
+
+} // namespace
+
+// Of three uses at 2 EP each.
+GmClProto::t_BattleSkillDetailInfo QuestBattleAnswers::commandSkill(std::uint64_t castable)
+{
+    return shownAs(kAttackCommand, skill(kCommand, 2, castable, 2, 3, 3));
+}
+
+GmClProto::t_BattleSkillDetailInfo QuestBattleAnswers::healingSkill(int remaining)
+{
+    GmClProto::t_BattleSkillDetailInfo detail =
+        shownAs(kRecoveryCommand, skill(kHealing, 2, 0, 0, remaining, kHerbUses));
     detail.tBattleSkillSrcInfo.strSkillName = tavol::string("Herb");
     detail.tBattleSkillSrcInfo.targetType.value = 2; // the user itself
     return detail;
 }
-
-} // namespace
 
 GmClProto::t_CharShape QuestBattleAnswers::shapeOf(const CharacterLook& look)
 {
@@ -177,9 +201,9 @@ void QuestBattleAnswers::sendItems(ScriptedPeer& peer)
     item.iRarity = m_sword.rarity;
     item.tBattleItemOrder.uMaxCount = kWeaponSlots;
     if (m_bout == 1) {
-        peer.sendGameProcedure(itemSkillList(m_player, item));
+        peer.sendGameProcedure(itemSkills(m_player, kSword, item, {exclusiveSkill(), commandSkill(5000)}));
     } else {
-        peer.sendGameProcedure(commandSkillList(m_player, kSword, item, skill(kCommand, 2, 0, 2, 3, 3)));
+        peer.sendGameProcedure(commandSkillList(m_player, kSword, item, commandSkill(0)));
     }
     item.strItemName = tavol::string("Herb Flask");
     item.iconID = kHerbFlaskIcon;
@@ -250,8 +274,7 @@ void QuestBattleAnswers::winBout(ScriptedPeer& peer)
 {
     m_isBoutWon = true;
     const bool isFirstBout = m_bout == 1;
-    const GmClProto::t_BattleSkillDetailInfo used =
-        isFirstBout ? skill(kExclusive, 1, 2000) : skill(kCommand, 2, 0, 2, 3, 3);
+    const GmClProto::t_BattleSkillDetailInfo used = isFirstBout ? exclusiveSkill() : commandSkill(0);
     const SkillHit felled{foe(),
                           GmClProto::e_BattleSkillEffectType::DAMAGE,
                           kFoeHp,

@@ -56,6 +56,11 @@ public:
 
     void answer(ScriptedPeer& peer, const PeerUnit& unit) override;
 
+    // The sword's command skill, castable from `castable` on, and the herb flask's healing with its uses
+    // left, as the battle lists them.
+    static GmClProto::t_BattleSkillDetailInfo commandSkill(std::uint64_t castable);
+    static GmClProto::t_BattleSkillDetailInfo healingSkill(int remaining);
+
     // The player's shape in the battle's announcement: the look, with every site a shown look reads
     // holding no item.
     static GmClProto::t_CharShape shapeOf(const CharacterLook& look);
