@@ -490,18 +490,9 @@ void BoutCharacter::update(float time)
     engine::Vec2 offset;
     float facing = -m_homeDir;
     followMainPlayer(offset, facing);
-    engine::Vec2 position(m_homePosition.x + m_homeDir * offset.x, m_homePosition.y + offset.y);
-    if (m_arrived) {
-        if (m_pTouchButton) {
-            m_pTouchButton->setEnabled(true);
-        }
-        if (BoutSystem* pBout = BattleSystem::isInitialized() ? BattleSystem::getActiveBout() : nullptr) {
-            const engine::Rect visible = pBout->getVisibleRect();
-            position.x =
-                std::clamp(position.x, visible.getMinX(), std::max(visible.getMinX(), visible.getMaxX()));
-            position.y =
-                std::clamp(position.y, visible.getMinY(), std::max(visible.getMinY(), visible.getMaxY()));
-        }
+    const engine::Vec2 position = placeAt(offset);
+    if (m_arrived && m_pTouchButton) {
+        m_pTouchButton->setEnabled(true);
     }
     setPosition(position);
     setScaleX(m_scale * facing);
@@ -541,6 +532,25 @@ void BoutCharacter::followMainPlayer(engine::Vec2& offset, float& facing)
     if (isAvatarOwner()) {
         m_pAvatar->setOpacity(pPlayer->getPlayerOpacity());
     }
+}
+
+engine::Vec2 BoutCharacter::placeAt(const engine::Vec2& offset) const
+{
+    engine::Vec2 position(m_homePosition.x + m_homeDir * offset.x, m_homePosition.y + offset.y);
+    BoutSystem* pBout = m_arrived && BattleSystem::isInitialized() ? BattleSystem::getActiveBout() : nullptr;
+    if (pBout) {
+        const engine::Rect visible = pBout->getVisibleRect();
+        position.x =
+            std::clamp(position.x, visible.getMinX(), std::max(visible.getMinX(), visible.getMaxX()));
+        position.y =
+            std::clamp(position.y, visible.getMinY(), std::max(visible.getMinY(), visible.getMaxY()));
+    }
+    return position;
+}
+
+engine::Vec2 BoutCharacter::placeApartFrom(const BattleProductionPlayer& player) const
+{
+    return m_pMainPlayer.get() == &player ? placeAt(engine::Vec2()) : getPosition();
 }
 
 void BoutCharacter::updateColor(float time)
@@ -681,9 +691,10 @@ void BoutCharacter::updateRemainingLives(std::uint32_t remaining, std::uint32_t 
     }
 }
 
-engine::Vec2 BoutCharacter::offsetInFrontOf(const BoutCharacter& target, const engine::Vec2& place) const
+engine::Vec2 BoutCharacter::offsetInFrontOf(const BoutCharacter& target, const engine::Vec2& place,
+                                            const BattleProductionPlayer& mover) const
 {
-    const engine::Vec2 at = target.getPosition();
+    const engine::Vec2 at = target.placeApartFrom(mover);
     const float layerX = at.x + target.getHomeDir() * place.x;
     return {m_homeDir * (layerX - m_homePosition.x), place.y + at.y - m_homePosition.y};
 }

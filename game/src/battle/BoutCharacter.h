@@ -67,8 +67,10 @@ public:
     float getHomeDir() const { return m_homeDir; }
     // The offset from the home, mirrored by this character's facing as a production's offsets are,
     // that draws it `place.x` in front of the target, whichever way the target faces, and `place.y`
-    // above it.
-    engine::Vec2 offsetInFrontOf(const BoutCharacter& target, const engine::Vec2& place) const;
+    // above it. The target's place is taken apart from the offset `mover` gives it, so a production
+    // that draws its own target does not chase the point it moves.
+    engine::Vec2 offsetInFrontOf(const BoutCharacter& target, const engine::Vec2& place,
+                                 const BattleProductionPlayer& mover) const;
     void setElemental(int elemental);
     int getElemental() const { return m_elemental; }
     void setWaitSkillRecastLimitTime(std::uint64_t time) { m_waitSkillRecastLimitTime = time; }
@@ -192,6 +194,10 @@ private:
     void onRepeateMotion(engine::Ref* pPlayer);
     void playMotionByName(const char* pTypeName, bool repeat);
     void followMainPlayer(engine::Vec2& offset, float& facing);
+    // Where an offset of the main player draws the character.
+    engine::Vec2 placeAt(const engine::Vec2& offset) const;
+    // Where the character is drawn apart from the offset that `player` gives it.
+    engine::Vec2 placeApartFrom(const BattleProductionPlayer& player) const;
     void updateColor(float time);
     void updateTutorial();
     // The last shown shadow part of the avatar's motion decides; without one it stays as it was.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -33,6 +34,7 @@ constexpr int kSpeedingUp = 5;
 constexpr int kSpeedingUpTurning = 6;
 constexpr int kApproachTheTarget = 7;
 constexpr int kStartAtTheTarget = 8;
+constexpr int kApproachTheTargetAndHold = 9;
 
 // Approach to (100, 0) over 10 frames, one transform from frame 10 to the finish at 30 with velocity
 // (10, 0) slowed by half a frame down to 2, home over 10 frames; opacity down 5 % a frame for 10
@@ -96,6 +98,16 @@ data::Root productions()
     testkit::setVec2(atTarget.mutable_initializephase()->mutable_pos(), 90 * kFloatScale, 0);
     testkit::addMotionTransform(start, 0);
     atTarget.mutable_returnphase()->set_frame(20);
+
+    // To 90 in front of the first target over 4 frames, standing there until the finish at 16; home
+    // over 4 frames.
+    data::BattleProductionSrc& hold = testkit::addProduction(root, kApproachTheTargetAndHold, 16);
+    data::MoveSection& toHold = *hold.mutable_movesection();
+    toHold.mutable_approachphase()->set_frame(4);
+    toHold.mutable_approachphase()->set_postype(data::POS_TYPE_1);
+    testkit::setVec2(toHold.mutable_approachphase()->mutable_pos(), 90 * kFloatScale, 0);
+    testkit::addMotionTransform(hold, 4);
+    toHold.mutable_returnphase()->set_frame(4);
     return root;
 }
 
@@ -260,6 +272,97 @@ TEST_F(BattleProductionPlayerTest, TheInitialPlaceIsInFrontOfTheTargetWhicheverW
         EXPECT_NEAR(pHero->getPositionY(), pTarget->getPositionY(), 1e-3f);
         ASSERT_TRUE(productionEnds(pHero));
     }
+}
+
+// The same production time of 16/60 s, 8/60 s of it the approach, in display frames of 1/60 s and of
+// 8/180 s.
+struct FrameRateCase {
+    double frameSeconds;
+    int approachFrames;
+    int holdFrames;
+};
+
+struct HomeCase {
+    int direction;
+    int homeX;
+    // 90 ahead of the home along the caster's facing.
+    float frontX;
+};
+
+// A caster who is his own target moves by his own offset: measured from where he is drawn, the point
+// would flee further every frame and how far he runs would depend on the frame rate.
+TEST_F(BattleProductionPlayerTest, AnApproachOnOneselfEndsInFrontOfTheHomeAtAnyFrameRate)
+{
+    const std::vector<FrameRateCase> rates{{1.0 / 60.0, 8, 8}, {8.0 / 180.0, 3, 3}};
+    const std::vector<HomeCase> homes{
+        {GmClProto::e_BattleDirection::E_BATTLE_DIRECTION_RIGHT, 300, 390.0f},
+        {GmClProto::e_BattleDirection::E_BATTLE_DIRECTION_LEFT, 660, 570.0f},
+    };
+    std::uint64_t uid = 2;
+    for (const HomeCase& home : homes) {
+        BoutCharacter* pCaster = appear(uid++, 10, false, home.homeX, 200, home.direction);
+        m_harness.step();
+        for (const FrameRateCase& rate : rates) {
+            SCOPED_TRACE(testing::Message()
+                         << "direction " << home.direction << ", frames of " << rate.frameSeconds << " s");
+            m_harness.director().setAnimationInterval(rate.frameSeconds);
+            const engine::RefPtr<BattleProductionPlayer> pPlayer =
+                BattleProductionPlayer::create(kApproachTheTargetAndHold, pCaster, pCaster, false, true);
+            ASSERT_NE(pPlayer, nullptr);
+            const float standingY = pCaster->getPositionY();
+            pPlayer->play(0.0f);
+            for (int frame = 1; frame <= rate.approachFrames + rate.holdFrames; ++frame) {
+                m_harness.step();
+                const float share = std::min(1.0f, static_cast<float>(frame) / rate.approachFrames);
+                EXPECT_NEAR(pCaster->getPositionX(), home.homeX + share * (home.frontX - home.homeX), 1e-3f)
+                    << "frame " << frame;
+                EXPECT_NEAR(pCaster->getPositionY(), standingY, 1e-3f) << "frame " << frame;
+            }
+            ASSERT_TRUE(productionEnds(pCaster));
+        }
+    }
+}
+
+// A production that starts where the previous one left its caster places him in front of his home,
+// not in front of that place.
+TEST_F(BattleProductionPlayerTest, TheInitialPlaceOnOneselfIsInFrontOfTheHome)
+{
+    BoutCharacter* pHero = standingHero();
+    BattleProductionPlayer::create(kMoving, pHero, true)->play(0.0f);
+    m_harness.step(20);
+    ASSERT_NEAR(pHero->getPositionX(), 400.0f, 1e-3f);
+    const engine::RefPtr<BattleProductionPlayer> pPlayer =
+        BattleProductionPlayer::create(kStartAtTheTarget, pHero, pHero, false, true);
+    ASSERT_NE(pPlayer, nullptr);
+    pPlayer->play(0.0f);
+    m_harness.step();
+    EXPECT_NEAR(pHero->getPositionX(), 390.0f, 1e-3f);
+    ASSERT_TRUE(productionEnds(pHero));
+}
+
+// A target on the move is followed: every frame the approach aims 90 in front of where the target was
+// drawn when the frame began.
+TEST_F(BattleProductionPlayerTest, TheApproachFollowsAMovingTargetFrameByFrame)
+{
+    BoutCharacter* pHero = standingHero();
+    BoutCharacter* pFoe =
+        appear(2, 20, true, 700, 200, GmClProto::e_BattleDirection::E_BATTLE_DIRECTION_LEFT);
+    m_harness.step();
+    BattleProductionPlayer::create(kMoving, pFoe, true)->play(0.0f);
+    const engine::RefPtr<BattleProductionPlayer> pPlayer =
+        BattleProductionPlayer::create(kApproachTheTarget, pHero, pFoe, false, true);
+    ASSERT_NE(pPlayer, nullptr);
+    pPlayer->play(0.0f);
+    constexpr int kApproachFrames = 20;
+    for (int frame = 1; frame <= kApproachFrames; ++frame) {
+        const float front = pFoe->getPositionX() - 90.0f;
+        m_harness.step();
+        EXPECT_NEAR(pFoe->getPositionX(), 700.0f - 5.0f * frame, 1e-3f)
+            << "the foe comes on, frame " << frame;
+        EXPECT_NEAR(pHero->getPositionX(), 300.0f + (front - 300.0f) * frame / kApproachFrames, 1e-3f)
+            << "frame " << frame;
+    }
+    ASSERT_TRUE(productionEnds(pHero));
 }
 
 struct OpacityCase {

@@ -20,7 +20,7 @@ void BPActionMoveApproach::startWithTarget(engine::Node* pTarget)
     m_start = pTarget->getPosition();
 }
 
-engine::Vec2 BPActionMoveApproach::endPoint() const
+engine::Vec2 BPActionMoveApproach::endPoint(const BattleProductionPlayer& player) const
 {
     const engine::Vec2 position(m_phase.position.x, m_phase.position.y);
     const engine::Vec2 home = m_pCaster->getHomePosition();
@@ -28,7 +28,7 @@ engine::Vec2 BPActionMoveApproach::endPoint() const
     case battleProduction::kPosTypeTarget:
     case battleProduction::kPosTypeTargetSelf:
     case battleProduction::kPosTypeTargetOther:
-        return m_pTarget ? m_pCaster->offsetInFrontOf(*m_pTarget, position) : position;
+        return m_pTarget ? m_pCaster->offsetInFrontOf(*m_pTarget, position, player) : position;
     case battleProduction::kPosTypeLayer:
         return {m_pCaster->getHomeDir() * (position.x - m_start.x - home.x), position.y - m_start.y - home.y};
     case battleProduction::kPosTypeNone:
@@ -44,7 +44,7 @@ void BPActionMoveApproach::update(float u)
     if (!pPlayer) {
         return;
     }
-    const engine::Vec2 position = m_start * (1.0f - u) + endPoint() * u;
+    const engine::Vec2 position = m_start * (1.0f - u) + endPoint(*pPlayer) * u;
     pPlayer->setPosition(position);
     pPlayer->setGroundPosition(position);
 }

@@ -7,6 +7,7 @@
 
 namespace jqv {
 
+class BattleProductionPlayer;
 class BoutCharacter;
 
 // Moves the caster from where it stands to the approach point over the approach phase; the point
@@ -31,7 +32,7 @@ protected:
     ~BPActionMoveApproach() override = default;
 
 private:
-    engine::Vec2 endPoint() const;
+    engine::Vec2 endPoint(const BattleProductionPlayer& player) const;
 
     const battleProduction::BPApproachPhaseSrc& m_phase;
     // Retained by the player for its lifetime.

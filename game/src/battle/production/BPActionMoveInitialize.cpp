@@ -30,7 +30,7 @@ void BPActionMoveInitialize::update(float)
         pPlayer->setPosition(position - m_pTarget->getPosition());
         return;
     }
-    pPlayer->setPosition(m_pCaster->offsetInFrontOf(*m_pTarget, position));
+    pPlayer->setPosition(m_pCaster->offsetInFrontOf(*m_pTarget, position, *pPlayer));
 }
 
 } // namespace jqv
