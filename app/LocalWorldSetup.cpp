@@ -11,6 +11,7 @@
 #include "localworld/CommunityWindows.h"
 #include "localworld/CommunityWorld.h"
 #include "localworld/DataTables.h"
+#include "localworld/EffectAnimations.h"
 #include "localworld/EnemyPictures.h"
 #include "localworld/EquipmentWindows.h"
 #include "localworld/EquipmentWorld.h"
@@ -38,6 +39,7 @@
 #include "localworld/MonthlyCardWindows.h"
 #include "localworld/MonthlyCardWorld.h"
 #include "localworld/NpcDialogueWindows.h"
+#include "localworld/OwnRecord.h"
 #include "localworld/PartyWorld.h"
 #include "localworld/PaymentPoints.h"
 #include "localworld/Pictures.h"
@@ -200,6 +202,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, sixthSenseWindows());
     addFiles(files, battleFiles());
     addFiles(files, battleItemFiles());
+    addFiles(files, levelChangeEffects());
     files["servicehost.json"] = serviceHosts(hostEntryUrl);
     addFiles(files, titleAnimations());
     // The title background's moving layers show nothing over its still picture.
@@ -225,11 +228,12 @@ Files packageFiles(const std::string& hostEntryUrl)
     files["gui/menu/top/status/zokusei_Parameter.qxan"] = animation(60, "[loopFrame]", 15);
     // The NPC's talk bubble.
     files["gui/field/fuki00.qxan"] = animation(30);
-    // The buttons' click, the title's tap, the gacha's production, the title's and the battle's music
-    // (kept as Ogg), all silent.
+    // The buttons' click, the title's tap, the gacha's production, the level change's, the title's and
+    // the battle's music (kept as Ogg), all silent.
     for (const char* sound :
          {"sound/se/000_000_00000.wav", "sound/se/100_000_00001.wav", "sound/se/100_000_00006.wav",
-          "sound/se/100_000_00010.wav", "sound/bgm/000_000_00001.ogg", "sound/bgm/000_000_00000.ogg"}) {
+          "sound/se/100_000_00010.wav", "sound/se/100_001_00003.wav", "sound/bgm/000_000_00001.ogg",
+          "sound/bgm/000_000_00000.ogg"}) {
         files[sound] = silentWave();
     }
     return files;
@@ -304,6 +308,19 @@ testkit::QuestBoardAnswers::Reward questReward()
     return {kPoro, growStone, growStone, EquipmentWorld::kGrowStoneCategory, kCommon};
 }
 
+testkit::QuestBattleAnswers::Payments questBattlePayments(const std::shared_ptr<OwnRecord>& pRecord,
+                                                          const std::shared_ptr<EquipmentWorld>& pEquipment)
+{
+    const testkit::QuestBoardAnswers::Reward reward = questReward();
+    return {[pRecord](testkit::ScriptedPeer& peer, std::uint32_t exp, std::uint32_t poro) {
+                pRecord->gain(peer, exp, poro);
+            },
+            [pRecord, pEquipment, reward](testkit::ScriptedPeer& peer) {
+                pEquipment->receiveNew(peer, static_cast<std::uint32_t>(reward.itemID));
+                pRecord->earn(peer, static_cast<std::uint32_t>(reward.poro));
+            }};
+}
+
 void writePackage(const std::string& directory, const std::string& hostEntryUrl)
 {
     std::string list;
@@ -330,9 +347,10 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
     const std::shared_ptr<PaymentPoints> pPoints = PaymentPoints::serve(world);
     ShopWorld::serve(world, pPoints);
     MonthlyCardWorld::serve(world);
-    const std::shared_ptr<EquipmentWorld> pEquipment = EquipmentWorld::serve(world);
-    const std::shared_ptr<FusionWorld> pFusion = FusionWorld::serve(world, *pEquipment);
-    GachaWorld::serve(world, pPoints, GiftWorld::serve(world, pEquipment, pFusion));
+    const auto pRecord = std::make_shared<OwnRecord>();
+    const std::shared_ptr<EquipmentWorld> pEquipment = EquipmentWorld::serve(world, pRecord);
+    FusionWorld::serve(world, *pEquipment, *pRecord);
+    GachaWorld::serve(world, pPoints, GiftWorld::serve(world, pEquipment, pRecord));
     ChatWorld::serve(world);
     GarageWorld::serve(world, pEquipment);
     SixthSenseWorld::serve(world);
@@ -356,8 +374,8 @@ void serve(testkit::LocalLoginWorld& world, const Settings& settings)
         static_cast<unsigned>(motionObjectNumber(kEnemyMotionObject)), hunterInBattle()};
     world.addGameAnswers(std::make_unique<testkit::QuestBattleAnswers>(
         world, testkit::LocalLoginWorld::kFirstCharacter, testkit::QuestBoardAnswers::kQuestUidLow,
-        testkit::QuestBattleAnswers::Sword{GachaWorld::kPickupIcon, GachaWorld::kPickupCategory, 1},
-        figures));
+        testkit::QuestBattleAnswers::Sword{GachaWorld::kPickupIcon, GachaWorld::kPickupCategory, 1}, figures,
+        questBattlePayments(pRecord, pEquipment)));
 }
 
 } // namespace vardel::localworld

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "localworld/EquipmentWorld.h"
+#include "localworld/OwnRecord.h"
+
+#include "game/testing/battle/QuestBattleAnswers.h"
 #include "game/testing/quest/QuestBoardAnswers.h"
 #include "testing/login/LocalLoginWorld.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace vardel::localworld {
@@ -27,6 +32,11 @@ struct Settings {
 
 // What the world's quest promises for every clear: poro and a common grow stone.
 testkit::QuestBoardAnswers::Reward questReward();
+
+// What the quest's battle pays into the own record: each won bout's experience and poro, and at the
+// quest's clear the reward it promises, the item into the bag and then the poro.
+testkit::QuestBattleAnswers::Payments questBattlePayments(const std::shared_ptr<OwnRecord>& pRecord,
+                                                          const std::shared_ptr<EquipmentWorld>& pEquipment);
 
 // Writes to the directory what the program packages: the service host file naming the host entry at
 // `hostEntryUrl`, the pictures, layouts, text tables, data tables and animations the client reads on

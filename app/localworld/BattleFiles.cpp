@@ -1,6 +1,7 @@
 #include "localworld/BattleFiles.h"
 
 #include "localworld/Canvas.h"
+#include "localworld/EffectAnimations.h"
 #include "localworld/Pictures.h"
 #include "localworld/PixelFont.h"
 
@@ -185,6 +186,22 @@ void strike(production::BattleProductionSrc& skill)
     testkit::setMotion(back.mutable_motion(), "B_STANDBY_RUN", 0, true);
 }
 
+// The user stays where it stands and uses the item; at the hit the healing rises about it, and it
+// stands on guard again, still facing the foe.
+void recover(production::BattleProductionSrc& healing)
+{
+    testkit::setMotion(testkit::addMotionTransform(healing, 0).mutable_motion(), "B_DECISION_ACTION", 0,
+                       false);
+    production::ReturnPhase& back = *healing.mutable_movesection()->mutable_returnphase();
+    back.set_frame(1);
+    back.set_isreverse(false);
+    testkit::setMotion(back.mutable_motion(), "B_STANDBY", 0, true);
+    production::Effect& rising = testkit::addProductionEffect(healing, kHealingEffect, "hitFrame", 0);
+    rising.set_postype(production::POS_TYPE_3);
+    testkit::setVec2(rising.mutable_pos(), 0, 70 * kUnit);
+    testkit::setVec2(rising.mutable_scale(), kUnit, kUnit);
+}
+
 // The hit throws the figure back, it falls and fades; once it is gone it goes back to its place.
 void fall(production::BattleProductionSrc& death)
 {
@@ -212,6 +229,8 @@ std::string productions()
             runIn(one);
         } else if (one.id() == onebattle::kSkillProduction) {
             strike(one);
+        } else if (one.id() == onebattle::kHealingProduction) {
+            recover(one);
         } else if (one.id() == onebattle::kDeathProduction) {
             fall(one);
         }
@@ -364,6 +383,7 @@ Files battleFiles()
                                   json11::Json::object{{"rank", "Rank"}, {"overAllPower", "Power"}}}})
             .dump();
     files["system/battleproduction.bin"] = productions();
+    addFiles(files, healingEffect());
     return files;
 }
 

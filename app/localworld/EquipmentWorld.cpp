@@ -1,8 +1,6 @@
 #include "localworld/EquipmentWorld.h"
 
-#include "character/ObjectParam.h"
 #include "item/ItemBoxType.h"
-#include "item/status/BasicStatus.h"
 #include "item/status/BasicStatusRatio.h"
 #include "item/status/PassiveSkillStatusEnhancement.h"
 
@@ -159,65 +157,11 @@ std::uint32_t lowWord(const GmClProto::t_ItemUID& uid)
     return static_cast<std::uint32_t>(uid.low);
 }
 
-// The hunter's own strength at its first job level, before its equipment: its battle starts with
-// these 100 hit points. The hit rate counts from 1000, a plain hit, which the screens show as 0.
-GmClProto::t_GmBasicStatus hunterStatus()
-{
-    GmClProto::t_GmBasicStatus status;
-    status.hitPoint = 100;
-    status.attack = 10;
-    status.defense = 20;
-    status.hitRate = 1100;
-    status.avoidRate = 50;
-    status.criticalRate = 20;
-    status.magicDefense = 10;
-    return status;
-}
-
-// The character's own record: a hunter at the start of its first job level and of hunter rank 1,
-// with the hunter's strength and half its EP left, as its battle starts with.
-void sendOwnRecord(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
-{
-    using jqv::ObjectParam;
-    GmClProto::t_ObjectParamOne param;
-    param.ulMask = ObjectParam::kMask_Job | ObjectParam::kMask_Level | ObjectParam::kMask_Exp |
-                   ObjectParam::kMask_NextExp | ObjectParam::kMask_HunterRank | ObjectParam::kMask_MaxEP |
-                   ObjectParam::kMask_EP | ObjectParam::kMask_Status;
-    param.eJob = EquipmentWorld::kHunterJob;
-    param.ulLevel = static_cast<std::uint32_t>(EquipmentWorld::kHunterLevel);
-    param.ulExp = 0;
-    param.ulNextExp = static_cast<std::uint32_t>(EquipmentWorld::kHunterNextExp);
-    param.HunterRank = 1;
-    param.maxEnergyPoint = EquipmentWorld::kMaxEP;
-    param.nowEnergyPoint = EquipmentWorld::kMaxEP / 2;
-    param.personalStatus = hunterStatus();
-    param.OverallPower = common::gmcl::BasicStatus(param.personalStatus).calcOverallPower();
-    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_OBJECT_PARAM, owner, param));
-}
-
-// The job table, the character's own record, and the job abilities' enhancements: none, for the job
+// The character's job table and own record, then the job abilities' enhancements: none, for the job
 // and for the character.
-void sendJobs(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
+void sendJobs(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner, OwnRecord& record)
 {
-    GmClProto::t_JobChangeInfo hunter;
-    hunter.eJobID = EquipmentWorld::kHunterJob;
-    hunter.strName = "Hunter";
-    hunter.iLevel = EquipmentWorld::kHunterLevel;
-    hunter.iLevelCap = 50;
-    hunter.iNextExp = EquipmentWorld::kHunterNextExp;
-    hunter.status = hunterStatus();
-    GmClProto::t_JobEffectiveEquipmentInfo swords;
-    swords.eItemCategory = EquipmentWorld::kSwordCategory;
-    hunter.arrEffectiveEquipmentInfo.add(swords);
-    // The fighter, the job of the world's other characters, is only named.
-    GmClProto::t_JobChangeInfo fighter;
-    fighter.eJobID = EquipmentWorld::kFighterJob;
-    fighter.strName = "Fighter";
-    GmClProto::t_arrJobChangeInfo jobs;
-    jobs.add(hunter);
-    jobs.add(fighter);
-    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_JOB_CHANGE_INFO, owner, jobs));
-    sendOwnRecord(peer, owner);
+    record.logIn(peer, owner);
     using Mark = GmClProto::e_JobAbilityStatusInfoDevideSendParam;
     Mark start;
     start.value = Mark::E_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_START;
@@ -226,8 +170,8 @@ void sendJobs(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
     GmClProto::t_JobAbilityStatusEnhancement none;
     none.statusRatio = common::gmcl::BasicStatusRatio().toProtocol();
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_JOB_ABILITY_STATUS_INFO, owner,
-                                     EquipmentWorld::kHunterJob,
-                                     GmClProto::t_arrJobAbilityItemStatusEnhancement(), none));
+                                     OwnRecord::kHunterJob, GmClProto::t_arrJobAbilityItemStatusEnhancement(),
+                                     none));
     Mark end;
     end.value = Mark::E_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_END;
     peer.sendGameProcedure(
@@ -236,10 +180,10 @@ void sendJobs(testkit::ScriptedPeer& peer, const GmClProto::t_CUID& owner)
 
 } // namespace
 
-EquipmentWorld::EquipmentWorld()
-    : m_boxes{{kHeldSword, jqv::ITEM_BOX_TYPE_WEAPON},
-              {kSpareSword, jqv::ITEM_BOX_TYPE_INVENTORY},
-              {kGrowStone, jqv::ITEM_BOX_TYPE_INVENTORY}},
+EquipmentWorld::EquipmentWorld(std::shared_ptr<OwnRecord> pRecord)
+    : m_pRecord(std::move(pRecord)), m_boxes{{kHeldSword, jqv::ITEM_BOX_TYPE_WEAPON},
+                                             {kSpareSword, jqv::ITEM_BOX_TYPE_INVENTORY},
+                                             {kGrowStone, jqv::ITEM_BOX_TYPE_INVENTORY}},
       m_weaponOrder{kHeldSword, 0, 0, 0, 0}
 {
     for (const Item& item : kItems) {
@@ -247,9 +191,10 @@ EquipmentWorld::EquipmentWorld()
     }
 }
 
-std::shared_ptr<EquipmentWorld> EquipmentWorld::serve(testkit::LocalLoginWorld& world)
+std::shared_ptr<EquipmentWorld> EquipmentWorld::serve(testkit::LocalLoginWorld& world,
+                                                      std::shared_ptr<OwnRecord> pRecord)
 {
-    auto pEquipment = std::make_shared<EquipmentWorld>();
+    auto pEquipment = std::make_shared<EquipmentWorld>(std::move(pRecord));
     world.addGameAnswers(
         testkit::answersOf([pEquipment](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
             pEquipment->answer(peer, unit);
@@ -306,6 +251,21 @@ void EquipmentWorld::receive(testkit::ScriptedPeer& peer, const GmClProto::t_Gif
     sendBoxChange(peer, jqv::ITEM_BOX_TYPE_INVENTORY, m_records.at(uid));
 }
 
+bool EquipmentWorld::receiveNew(testkit::ScriptedPeer& peer, std::uint32_t itemID)
+{
+    const auto kept =
+        std::find_if(kItems.begin(), kItems.end(), [itemID](const Item& item) { return item.uid == itemID; });
+    if (kept == kItems.end()) {
+        return false;
+    }
+    const std::uint32_t uid = ++m_lastUid;
+    m_records[uid] = firstRecord(*kept);
+    m_records[uid].uid = GmClProto::t_ItemUID(0, static_cast<std::int32_t>(uid));
+    m_boxes[uid] = jqv::ITEM_BOX_TYPE_INVENTORY;
+    sendBoxChange(peer, jqv::ITEM_BOX_TYPE_INVENTORY, m_records.at(uid));
+    return true;
+}
+
 bool EquipmentWorld::putInBag(testkit::ScriptedPeer& peer, std::uint32_t uid)
 {
     if (m_records.count(uid) == 0 || m_boxes.count(uid) != 0) {
@@ -332,7 +292,7 @@ void EquipmentWorld::answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit
     if (id == Ids::FUNCTION_ID_C_GMCL_CHAR_LOGIN_REQ) {
         m_cuidHigh = reader.i32();
         m_cuidLow = reader.i32();
-        sendJobs(peer, GmClProto::t_CUID(m_cuidHigh, m_cuidLow));
+        sendJobs(peer, GmClProto::t_CUID(m_cuidHigh, m_cuidLow), *m_pRecord);
         sendItems(peer);
     } else if (id == Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES) {
         storeSet(peer, unit);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localworld/OwnRecord.h"
+
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/login/world/GameAnswers.h"
 
@@ -14,12 +16,12 @@
 
 namespace vardel::localworld {
 
-// The character's items and job as the game server keeps them: a sword held in the first weapon slot,
-// a second sword and a grow stone in the bag, every other equipment box empty, the job table of the hunter
-// and the fighter, and the character's own record, a hunter of the first job level. They are sent at every
-// character login; the equipment screen's commit (the set stored and equipped, the weapon order) moves them
-// as the server does and sends the boxes' changes, as do fusion, the garage's deposits and take-outs and
-// the gifts received.
+// The character's items as the game server keeps them: a sword held in the first weapon slot, a second
+// sword and a grow stone in the bag, every other equipment box empty. At every character login the own
+// record tells its job table and record, and the job abilities' enhancements (none) and the boxes follow;
+// the equipment screen's commit (the set stored and equipped, the weapon order) moves the items as the
+// server does and sends the boxes' changes, as do fusion, the garage's deposits and take-outs, the gifts
+// received and the quest's rewards.
 class EquipmentWorld : public testkit::GameAnswers {
 public:
     static constexpr std::uint32_t kHeldSword = 1001;
@@ -28,19 +30,15 @@ public:
     // The categories the local world's item category table names "Swords" and "Grow stones".
     static constexpr int kSwordCategory = 10001;
     static constexpr int kGrowStoneCategory = 10003;
-    static constexpr int kHunterJob = 1;
     // The job of the other characters of the world, which the job table names for their rows.
     static constexpr int kFighterJob = 3;
     // Every item starts at level 1, this much experience short of level 2.
     static constexpr std::uint32_t kExpToLevelTwo = 100;
-    // The character's job level and the experience that level asks, and its most EP.
-    static constexpr int kHunterLevel = 1;
-    static constexpr int kHunterNextExp = 100;
-    static constexpr int kMaxEP = 10;
 
-    EquipmentWorld();
+    explicit EquipmentWorld(std::shared_ptr<OwnRecord> pRecord);
 
-    static std::shared_ptr<EquipmentWorld> serve(testkit::LocalLoginWorld& world);
+    static std::shared_ptr<EquipmentWorld> serve(testkit::LocalLoginWorld& world,
+                                                 std::shared_ptr<OwnRecord> pRecord);
 
     void answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) override;
 
@@ -58,6 +56,9 @@ public:
     // Puts a gift's item into the bag under a uid of its own and tells the client; the world keeps its
     // record as it keeps the others'.
     void receive(testkit::ScriptedPeer& peer, const GmClProto::t_GiftItem& gift);
+    // Puts a new one of the world's items of that id into the bag under a uid of its own and tells the
+    // client, as a reward is given; false for an id the world has no item of.
+    bool receiveNew(testkit::ScriptedPeer& peer, std::uint32_t itemID);
     // Puts an item taken out before back into the bag and tells the client; false for an item the
     // world does not know or still holds.
     bool putInBag(testkit::ScriptedPeer& peer, std::uint32_t uid);
@@ -72,6 +73,7 @@ private:
 
     // All of it is kept on the game server's network thread.
 
+    std::shared_ptr<OwnRecord> m_pRecord;
     // Each item's box by its uid.
     std::map<std::uint32_t, std::uint32_t> m_boxes;
     // Each item as the server keeps it, by its uid.

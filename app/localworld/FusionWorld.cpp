@@ -1,10 +1,7 @@
 #include "localworld/FusionWorld.h"
 
-#include "character/ObjectParam.h"
-
 #include "protocol/common.h"
 #include "protocol/item_fusion_garage.h"
-#include "protocol/login_social_field.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 
 #include "localworld/Procedure.h"
@@ -83,24 +80,19 @@ GmClProto::fusion_result_detail detail(int value)
 
 } // namespace
 
-FusionWorld::FusionWorld(EquipmentWorld& items) : m_items(items)
+FusionWorld::FusionWorld(EquipmentWorld& items, OwnRecord& record) : m_items(items), m_record(record)
 {
 }
 
-std::shared_ptr<FusionWorld> FusionWorld::serve(testkit::LocalLoginWorld& world, EquipmentWorld& items)
+std::shared_ptr<FusionWorld> FusionWorld::serve(testkit::LocalLoginWorld& world, EquipmentWorld& items,
+                                                OwnRecord& record)
 {
-    auto pFusion = std::make_shared<FusionWorld>(items);
+    auto pFusion = std::make_shared<FusionWorld>(items, record);
     world.addGameAnswers(
         testkit::answersOf([pFusion](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
             pFusion->answer(peer, unit);
         }));
     return pFusion;
-}
-
-void FusionWorld::earn(testkit::ScriptedPeer& peer, std::uint32_t poro)
-{
-    m_poro += poro;
-    sendPoro(peer);
 }
 
 std::vector<std::uint32_t> FusionWorld::levelTable()
@@ -120,8 +112,6 @@ void FusionWorld::answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit& u
     testkit::GameProcedureReader reader(unit.payload);
     const std::uint32_t id = reader.procedureId();
     if (id == Ids::FUNCTION_ID_C_GMCL_CHAR_LOGIN_REQ) {
-        const int high = reader.i32();
-        m_owner = GmClProto::t_CUID(high, reader.i32());
         sendLoginNotices(peer);
     } else if (id == Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT) {
         estimate(peer, unit);
@@ -142,15 +132,6 @@ void FusionWorld::sendLoginNotices(testkit::ScriptedPeer& peer) const
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_FUSION_CAMPAIGN_BONUS, growCoefficients(),
                                      GmClProto::extend_coef(), GmClProto::evolve_coef(),
                                      GmClProto::derive_coef(), 0U));
-    sendPoro(peer);
-}
-
-void FusionWorld::sendPoro(testkit::ScriptedPeer& peer) const
-{
-    GmClProto::t_ObjectParamOne param;
-    param.ulMask = jqv::ObjectParam::kMask_Money;
-    param.ulMoney = m_poro;
-    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_OBJECT_PARAM, m_owner, param));
 }
 
 std::optional<FusionWorld::Grow> FusionWorld::grow(const GmClProto::item_list& targets,
@@ -232,12 +213,10 @@ void FusionWorld::fuse(testkit::ScriptedPeer& peer, const testkit::PeerUnit& uni
         refuse(GmClProto::fusion_result_subject::MATERIAL, GmClProto::fusion_result_detail::NOT_FOUND);
         return;
     }
-    if (m_poro < grown->price) {
+    if (!m_record.pay(peer, grown->price)) {
         refuse(GmClProto::fusion_result_subject::POLO, GmClProto::fusion_result_detail::NOT_ENOUGH);
         return;
     }
-    m_poro -= grown->price;
-    sendPoro(peer);
     GmClProto::detailed_item_list items;
     items.add(grown->item);
     m_fused = std::move(grown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localworld/EquipmentWorld.h"
+#include "localworld/OwnRecord.h"
 
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/login/world/GameAnswers.h"
@@ -15,25 +16,21 @@
 
 namespace vardel::localworld {
 
-// The game server's grow fusion, and the character's poro, which it alone keeps. At every character
-// login it sends the items' experience table, the fusion's coefficients and the poro; an estimate is
-// priced by the coefficients and answered with the item it grows into, the fusion takes the poro and
-// gives that item, and the write-back puts it in its box and uses the materials up. Other fusion kinds
-// are refused. Poro earned elsewhere (a gift of money) is added here.
+// The game server's grow fusion. At every character login it sends the items' experience table and the
+// fusion's coefficients; an estimate is priced by the coefficients and answered with the item it grows
+// into, the fusion takes the price from the character's poro and gives that item, and the write-back
+// puts it in its box and uses the materials up. Other fusion kinds are refused.
 class FusionWorld : public testkit::GameAnswers {
 public:
-    static constexpr std::uint32_t kStartingPoro = 5000;
     // Each level gained adds this much to the item's attack.
     static constexpr std::int32_t kAttackPerLevel = 10;
 
-    explicit FusionWorld(EquipmentWorld& items);
+    FusionWorld(EquipmentWorld& items, OwnRecord& record);
 
-    static std::shared_ptr<FusionWorld> serve(testkit::LocalLoginWorld& world, EquipmentWorld& items);
+    static std::shared_ptr<FusionWorld> serve(testkit::LocalLoginWorld& world, EquipmentWorld& items,
+                                              OwnRecord& record);
 
     void answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) override;
-
-    // Adds the poro to the character's and tells the client.
-    void earn(testkit::ScriptedPeer& peer, std::uint32_t poro);
 
     // The total experience at which an item reaches each level, from level 0 to the highest.
     static std::vector<std::uint32_t> levelTable();
@@ -46,7 +43,6 @@ private:
     };
 
     void sendLoginNotices(testkit::ScriptedPeer& peer) const;
-    void sendPoro(testkit::ScriptedPeer& peer) const;
     void estimate(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) const;
     void fuse(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit);
     void writeBack(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit);
@@ -57,8 +53,7 @@ private:
 
     // All of it is kept on the game server's network thread.
     EquipmentWorld& m_items;
-    GmClProto::t_CUID m_owner;
-    std::uint32_t m_poro = kStartingPoro;
+    OwnRecord& m_record;
     // The fusion given and not yet written back.
     std::optional<Grow> m_fused;
 };

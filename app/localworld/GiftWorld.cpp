@@ -41,17 +41,17 @@ GmClProto::t_GiftAcceptInfo acceptance(const GmClProto::t_GiftInfo& gift)
 
 } // namespace
 
-GiftWorld::GiftWorld(std::shared_ptr<EquipmentWorld> pItems, std::shared_ptr<FusionWorld> pPoro)
-    : m_pItems(std::move(pItems)), m_pPoro(std::move(pPoro))
+GiftWorld::GiftWorld(std::shared_ptr<EquipmentWorld> pItems, std::shared_ptr<OwnRecord> pRecord)
+    : m_pItems(std::move(pItems)), m_pRecord(std::move(pRecord))
 {
     send(staffGift());
 }
 
 std::shared_ptr<GiftWorld> GiftWorld::serve(testkit::LocalLoginWorld& world,
                                             std::shared_ptr<EquipmentWorld> pItems,
-                                            std::shared_ptr<FusionWorld> pPoro)
+                                            std::shared_ptr<OwnRecord> pRecord)
 {
-    auto pGifts = std::make_shared<GiftWorld>(std::move(pItems), std::move(pPoro));
+    auto pGifts = std::make_shared<GiftWorld>(std::move(pItems), std::move(pRecord));
     world.addGameAnswers(
         testkit::answersOf([pGifts](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
             pGifts->answer(peer, unit);
@@ -109,7 +109,7 @@ GmClProto::t_arrGiftAcceptInfoList GiftWorld::acceptAll(testkit::ScriptedPeer& p
             m_pItems->receive(peer, gift.item);
         }
         if (gift.iMoney > 0) {
-            m_pPoro->earn(peer, static_cast<std::uint32_t>(gift.iMoney));
+            m_pRecord->earn(peer, static_cast<std::uint32_t>(gift.iMoney));
         }
         accepted.add(acceptance(gift));
     }

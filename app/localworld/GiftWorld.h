@@ -1,7 +1,7 @@
 #pragma once
 
 #include "localworld/EquipmentWorld.h"
-#include "localworld/FusionWorld.h"
+#include "localworld/OwnRecord.h"
 
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/login/world/GameAnswers.h"
@@ -17,7 +17,7 @@ namespace vardel::localworld {
 // The gift box's game server answers: one page holding the gifts for the character, at first one gift
 // of money from the staff, then whatever else is sent to it (a gacha's prize); "receive all" accepts
 // every gift there is and empties the page. An accepted item goes into the bag the equipment world
-// keeps and accepted money to the poro the fusion world keeps, each told to the client before the
+// keeps and accepted money to the character's poro, each told to the client before the
 // accept's answer.
 class GiftWorld : public testkit::GameAnswers {
 public:
@@ -25,11 +25,11 @@ public:
     // The money gift's icon, as the gift box names the picture of money.
     static constexpr int kMoneyIcon = 0x01020003;
 
-    GiftWorld(std::shared_ptr<EquipmentWorld> pItems, std::shared_ptr<FusionWorld> pPoro);
+    GiftWorld(std::shared_ptr<EquipmentWorld> pItems, std::shared_ptr<OwnRecord> pRecord);
 
     static std::shared_ptr<GiftWorld> serve(testkit::LocalLoginWorld& world,
                                             std::shared_ptr<EquipmentWorld> pItems,
-                                            std::shared_ptr<FusionWorld> pPoro);
+                                            std::shared_ptr<OwnRecord> pRecord);
 
     void answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) override;
 
@@ -42,7 +42,7 @@ private:
     GmClProto::t_arrGiftAcceptInfoList acceptAll(testkit::ScriptedPeer& peer);
 
     std::shared_ptr<EquipmentWorld> m_pItems;
-    std::shared_ptr<FusionWorld> m_pPoro;
+    std::shared_ptr<OwnRecord> m_pRecord;
     mutable std::mutex m_mutex; // Guards every member below.
     std::vector<GmClProto::t_GiftInfo> m_gifts;
     int m_lastGiftID = 1000;

@@ -249,7 +249,7 @@ TEST_F(LocalWorldAvatarPicturesTest, SorasAreaRowAndDetailGiveAFaceWithTheHead)
 // record names its motion object, and without a weapon, whose motion object is 0.
 TEST_F(LocalWorldAvatarPicturesTest, TheEquipmentAvatarStandsWithTheWorldsSwordAndWithoutAWeapon)
 {
-    const vardel::localworld::EquipmentWorld items;
+    const vardel::localworld::EquipmentWorld items{std::make_shared<vardel::localworld::OwnRecord>()};
     const GmClProto::t_ItemInfoOne* pSword = items.record(vardel::localworld::EquipmentWorld::kHeldSword);
     ASSERT_NE(pSword, nullptr);
     EXPECT_EQ(pSword->uMaleMotionObjectID, pSword->uFemaleMotionObjectID);

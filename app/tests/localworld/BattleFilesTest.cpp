@@ -4,6 +4,8 @@
 #include "localworld/DataTables.h"
 #include "localworld/EnemyPictures.h"
 
+#include "localworld/ProcedureArguments.h"
+
 #include "DecodedPicture.h"
 #include "WorldWindowsFixture.h"
 
@@ -12,7 +14,12 @@
 #include "game/tests/battle/CommandFixture.h"
 
 #include "battle/BoutCharacter.h"
+#include "battle/BoutEffect.h"
+#include "battle/BoutEffectQueue.h"
+#include "battle/BoutField.h"
 #include "battle/BoutSequencer.h"
+#include "battle/BoutSkillEffectInfo.h"
+#include "battle/DamageEffectBase.h"
 #include "battle/DropEffect.h"
 #include "battle/ui/CommandSkillNameTab.h"
 #include "field_avatar/AvatarPartsScaleInfoTable.h"
@@ -39,6 +46,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,6 +197,53 @@ protected:
 
     // The running battle's processor, reached as the network session's receivers reach it.
     jqv::BattleProtocolPort& processor() const { return jqv::FeaturePorts::get<jqv::BattleProtocolPort>(); }
+
+    // The arguments of one of the world's battle messages, as the session's receivers take them.
+    template <class... Arguments> static std::tuple<Arguments...> argumentsOf(const std::string& message)
+    {
+        return vardel::localworld::argumentsOf<Arguments...>(testkit::PeerUnit{0, message});
+    }
+
+    // The world's herb flask healing the wounded hero, as its skill list gives the healing: its charge
+    // and execution handed on as the session hands them.
+    void useHerb()
+    {
+        addItem(QuestBattleAnswers::kHerbFlask, 0, 5, {QuestBattleAnswers::healingSkill(3)});
+        const onebattle::Healing toFull{60, 100, 100, 2, 3};
+        const std::vector<std::string> events =
+            onebattle::selfHealing(kSequence, 10, 0, kHero, QuestBattleAnswers::healingSkill(3), toFull);
+        ASSERT_EQ(events.size(), 2u);
+        sequence([&] {
+            std::apply(
+                [this](const auto&... arguments) {
+                    processor().S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(arguments...);
+                },
+                argumentsOf<GmClProto::t_BoutEventHeader, unsigned, GmClProto::t_BoutCharUID,
+                            GmClProto::t_BoutCharStatus, GmClProto::arrCharShape, unsigned, unsigned,
+                            GmClProto::t_arrBoutCharUID, GmClProto::t_SequenceTime,
+                            GmClProto::t_SequenceTime>(events[0]));
+            std::apply(
+                [this](const auto&... arguments) {
+                    processor().S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(arguments...);
+                },
+                argumentsOf<GmClProto::t_BoutEventHeader, GmClProto::t_BoutEventUID, unsigned,
+                            GmClProto::t_BattleSkillExecuteInfo, GmClProto::t_BoutCharUID,
+                            GmClProto::t_BoutCharStatus, GmClProto::t_arrBattleSkillTargetEffectInfo>(
+                    events[1]));
+        });
+    }
+
+    // The nodes of that kind on the bout's field layer.
+    template <class Kind> std::vector<const Kind*> onField(int priority) const
+    {
+        std::vector<const Kind*> found;
+        for (const engine::Node* pNode : m_pBout->getField()->getLayer(priority)->getChildren()) {
+            if (const auto* pKind = dynamic_cast<const Kind*>(pNode)) {
+                found.push_back(pKind);
+            }
+        }
+        return found;
+    }
 };
 
 // The hero in the character's look and the goblin foe run in from behind their places and stand on
@@ -244,6 +300,46 @@ TEST_F(LocalWorldBattleFilesTest, TheBattleProductionsPlayTheFiguresMotions)
     EXPECT_EQ(motionsOfNextProduction(kFoe), (std::vector<std::string>{"B_DAMAGE", "B_DEAD"}));
     EXPECT_TRUE(figure(kFoe).isDead());
     EXPECT_EQ(figure(kFoe).getAvatar()->getOpacity(), 0);
+}
+
+// The herb flask's healing plays on its user: the hero uses the flask where it stands, on its home point
+// all the while, and at the hit its recovery pops up over it as the healing's picture rises about it,
+// before it stands on guard again.
+TEST_F(LocalWorldBattleFilesTest, TheHerbsHealingPlaysOnTheHeroWhereItStands)
+{
+    enterFigures();
+    jqv::BoutCharacter& hero = figure(kHero);
+    const engine::Vec2 home = hero.getHomePosition();
+    useHerb();
+    ASSERT_TRUE(m_harness.runUntil([&hero] { return hero.isPlayingBattleProduction(); }, 600));
+
+    const int effects = jqv::BoutEffectQueue::generateDisplayPriority(battleProduction::kBPEffectType0);
+    std::vector<std::pair<std::uint64_t, int>> recoveries;
+    bool risenAfterTheHit = false;
+    std::vector<std::string> motions;
+    int current = hero.getCurrentMotion();
+    for (int frame = 0; hero.isPlayingBattleProduction() && frame < 600; ++frame) {
+        ASSERT_EQ(hero.getPosition(), home) << "frame " << frame;
+        if (hero.getCurrentMotion() != current) {
+            current = hero.getCurrentMotion();
+            motions.push_back(typeName(current));
+        }
+        for (const auto* pPopUp : onField<jqv::DamageEffectBase>(jqv::DamageEffectBase::kDisplayPriority)) {
+            if (recoveries.empty()) {
+                recoveries.emplace_back(pPopUp->getTarget(), pPopUp->getEffectType());
+            }
+        }
+        for (const auto* pEffect : onField<jqv::BoutEffect>(effects)) {
+            risenAfterTheHit = risenAfterTheHit || (pEffect->getCharacter() == kHero &&
+                                                    pEffect->getPlayer() != nullptr && !recoveries.empty());
+        }
+        m_harness.step(1);
+    }
+    EXPECT_FALSE(hero.isPlayingBattleProduction());
+    EXPECT_EQ(motions, (std::vector<std::string>{"B_DECISION_ACTION", "B_STANDBY"}));
+    EXPECT_EQ(recoveries, (std::vector<std::pair<std::uint64_t, int>>{
+                              {kHero, static_cast<int>(jqv::BoutSkillEffectInfo::RECOVERY)}}));
+    EXPECT_TRUE(risenAfterTheHit);
 }
 
 // The herbs the world's battle drops show their picture as they jump out and lie on the ground.

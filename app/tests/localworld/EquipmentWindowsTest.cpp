@@ -156,7 +156,7 @@ TEST_F(LocalWorldStatusAvatarTest, TheAvatarStandsInsideItsBox)
     const engine::Rect box = boxIn(*pRoot, *pBox);
     const std::shared_ptr<jqv::EquipmentAvatarView> pView = jqv::EquipmentAvatarView::create();
     pView->setRootComponent(pRoot);
-    const vardel::localworld::EquipmentWorld items;
+    const vardel::localworld::EquipmentWorld items{std::make_shared<vardel::localworld::OwnRecord>()};
     const GmClProto::t_ItemInfoOne* pSword = items.record(EquipmentWorld::kHeldSword);
     ASSERT_NE(pSword, nullptr);
     for (const int motionObject : {static_cast<int>(pSword->uMaleMotionObjectID), 0}) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-using vardel::localworld::EquipmentWorld;
+using vardel::localworld::OwnRecord;
 
 class LocalWorldEquipmentTest : public localworldtest::WorldItemsFixture {};
 
@@ -15,13 +15,14 @@ class LocalWorldEquipmentTest : public localworldtest::WorldItemsFixture {};
 // the plain hit of 1000, which the status page subtracts.
 TEST_F(LocalWorldEquipmentTest, TheLoginGivesTheOwnRecordOfAHunterAtItsFirstJobLevel)
 {
-    EXPECT_EQ(own().getJobID(), EquipmentWorld::kHunterJob);
-    EXPECT_EQ(own().getLevel(), static_cast<std::uint32_t>(EquipmentWorld::kHunterLevel));
+    EXPECT_EQ(own().getJobID(), OwnRecord::kHunterJob);
+    EXPECT_EQ(own().getLevel(), OwnRecord::kFirstLevel);
     EXPECT_EQ(own().getExp(), 0U);
-    EXPECT_EQ(own().getNextExp(), static_cast<std::uint32_t>(EquipmentWorld::kHunterNextExp));
+    EXPECT_EQ(own().getNextExp(), OwnRecord::nextExpOf(OwnRecord::kFirstLevel));
+    EXPECT_EQ(own().getMoney(), OwnRecord::kStartingPoro);
     EXPECT_EQ(own().getHunterRank(), 1);
-    EXPECT_EQ(own().getMaxEP(), EquipmentWorld::kMaxEP);
-    EXPECT_EQ(own().getEP(), EquipmentWorld::kMaxEP / 2);
+    EXPECT_EQ(own().getMaxEP(), OwnRecord::kMaxEP);
+    EXPECT_EQ(own().getEP(), OwnRecord::kMaxEP / 2);
     EXPECT_GT(own().getOverallPower(), 0);
     EXPECT_GT(own().getPersonalStatus().hitRate, 1000);
 }

@@ -92,7 +92,8 @@ private:
         return results.value_or(std::vector<int>());
     }
 
-    vardel::localworld::GarageWorld m_world{std::make_shared<EquipmentWorld>()};
+    vardel::localworld::GarageWorld m_world{
+        std::make_shared<EquipmentWorld>(std::make_shared<vardel::localworld::OwnRecord>())};
 };
 
 TEST_F(LocalWorldGarageTest, ADepositedSwordIsInTheNextSnapshotAndItsTakeOutEmptiesTheGarage)

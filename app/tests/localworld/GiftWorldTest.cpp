@@ -5,7 +5,7 @@
 #include "localworld/AvatarPictures.h"
 #include "localworld/DataTables.h"
 #include "localworld/EquipmentWorld.h"
-#include "localworld/FusionWorld.h"
+#include "localworld/OwnRecord.h"
 
 #include "item/ItemBoxManager.h"
 #include "network/GmClContractOperations.h"
@@ -18,8 +18,8 @@
 namespace {
 
 using vardel::localworld::EquipmentWorld;
-using vardel::localworld::FusionWorld;
 using vardel::localworld::GiftWorld;
+using vardel::localworld::OwnRecord;
 
 constexpr int kSwordRarity = 3;
 
@@ -56,8 +56,8 @@ TEST_F(LocalWorldGiftTest, ReceivingAllAddsTheMoneyToThePoroAndPutsTheSwordInThe
     m_pGifts->send(swordGift());
     receiveAll();
     ASSERT_TRUE(m_harness.runUntil([] { return inTheBag("Hunter's sword") != nullptr; }));
-    ASSERT_TRUE(m_harness.runUntil([] { return own().getMoney() != FusionWorld::kStartingPoro; }));
-    EXPECT_EQ(own().getMoney(), FusionWorld::kStartingPoro + GiftWorld::kGiftMoney);
+    ASSERT_TRUE(m_harness.runUntil([] { return own().getMoney() != OwnRecord::kStartingPoro; }));
+    EXPECT_EQ(own().getMoney(), OwnRecord::kStartingPoro + GiftWorld::kGiftMoney);
 
     const std::shared_ptr<jqv::ItemOne> pSword = inTheBag("Hunter's sword");
     EXPECT_EQ(pSword->maleMotionObjectID, static_cast<std::uint32_t>(vardel::localworld::motionObjectNumber(
@@ -79,7 +79,7 @@ TEST_F(LocalWorldGiftTest, TheNextLoginGivesTheReceivedSwordAndMoneyAgain)
 
     logInCharacter();
     ASSERT_TRUE(m_harness.runUntil([] { return inTheBag("Hunter's sword") != nullptr; }));
-    EXPECT_EQ(own().getMoney(), FusionWorld::kStartingPoro + GiftWorld::kGiftMoney);
+    EXPECT_EQ(own().getMoney(), OwnRecord::kStartingPoro + GiftWorld::kGiftMoney);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "localworld/EquipmentWorld.h"
 #include "localworld/FusionWorld.h"
 #include "localworld/GiftWorld.h"
+#include "localworld/OwnRecord.h"
 
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
@@ -26,9 +27,9 @@
 
 namespace localworldtest {
 
-// The client's session with the local world's items: the equipment, the fusion's poro and the gift box
-// answer its requests on a scripted game server on loopback, and its item boxes and own record take
-// the answers through the session's receivers. The character has logged in when a test starts.
+// The client's session with the local world's items: the own record, the equipment, the fusion and the
+// gift box answer its requests on a scripted game server on loopback, and its item boxes and own record
+// take the answers through the session's receivers. The character has logged in when a test starts.
 class WorldItemsFixture : public ::testing::Test {
 protected:
     static constexpr int kCharacter = 101;
@@ -47,17 +48,22 @@ protected:
 
     void SetUp() override
     {
-        m_game.peer().setHandler(testkit::GameProcedureWriter::GMCL_CONTRACT_ID,
-                                 [this](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) {
-                                     m_pItems->answer(peer, unit);
-                                     m_pPoro->answer(peer, unit);
-                                     m_pGifts->answer(peer, unit);
-                                 });
+        m_game.peer().setHandler(
+            testkit::GameProcedureWriter::GMCL_CONTRACT_ID,
+            [this](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) { answer(peer, unit); });
         m_game.login();
         logInCharacter();
     }
 
-    // The character logs in and the world sends its boxes, its own record and its poro.
+    // On the game server's thread: the world's answer to the client's unit.
+    virtual void answer(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit)
+    {
+        m_pItems->answer(peer, unit);
+        m_pFusion->answer(peer, unit);
+        m_pGifts->answer(peer, unit);
+    }
+
+    // The character logs in and the world sends its boxes and its own record.
     void logInCharacter()
     {
         (*m_own).setLoginCUID(kCharacter);
@@ -85,12 +91,14 @@ protected:
     testkit::ScopedPort<jqv::ItemPort> m_itemPort{std::make_unique<jqv::NetworkItem>()};
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
     testkit::LoggedInGame m_game{m_harness};
+    std::shared_ptr<vardel::localworld::OwnRecord> m_pRecord =
+        std::make_shared<vardel::localworld::OwnRecord>();
     std::shared_ptr<vardel::localworld::EquipmentWorld> m_pItems =
-        std::make_shared<vardel::localworld::EquipmentWorld>();
-    std::shared_ptr<vardel::localworld::FusionWorld> m_pPoro =
-        std::make_shared<vardel::localworld::FusionWorld>(*m_pItems);
+        std::make_shared<vardel::localworld::EquipmentWorld>(m_pRecord);
+    std::shared_ptr<vardel::localworld::FusionWorld> m_pFusion =
+        std::make_shared<vardel::localworld::FusionWorld>(*m_pItems, *m_pRecord);
     std::shared_ptr<vardel::localworld::GiftWorld> m_pGifts =
-        std::make_shared<vardel::localworld::GiftWorld>(m_pItems, m_pPoro);
+        std::make_shared<vardel::localworld::GiftWorld>(m_pItems, m_pRecord);
 };
 
 } // namespace localworldtest

@@ -136,8 +136,8 @@ std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t resul
                                         std::uint64_t enemy, std::uint32_t herbs)
 {
     GmClProto::t_BattleDropResultInfo drop;
-    drop.iExp = 50;
-    drop.iPoro = 20;
+    drop.iExp = static_cast<int>(kDropExp);
+    drop.iPoro = static_cast<int>(kDropPoro);
     drop.iBattlePoint = -1;
     GmClProto::t_BattleDropItemInfo herb;
     herb.uIconID = 4;
@@ -158,7 +158,8 @@ std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t resul
 
 std::vector<std::string> skillUse(std::uint64_t sequence, std::uint64_t charge, std::uint64_t start,
                                   std::uint64_t user, const GmClProto::t_BoutCharStatus& userStatus,
-                                  const GmClProto::t_BattleSkillDetailInfo& skill, const SkillHit& hit)
+                                  const GmClProto::t_BattleSkillDetailInfo& skill, const SkillHit& hit,
+                                  unsigned production)
 {
     const std::uint64_t execute = start + kSkillChargeTime;
     GmClProto::t_arrBoutCharUID targetUids;
@@ -187,7 +188,7 @@ std::vector<std::string> skillUse(std::uint64_t sequence, std::uint64_t charge, 
                       uid<GmClProto::t_SequenceTime>(start), uid<GmClProto::t_SequenceTime>(execute)),
             procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL,
                       eventHeader(sequence, charge + 1, execute, charge),
-                      uid<GmClProto::t_BoutEventUID>(charge), kSkillProduction, executed,
+                      uid<GmClProto::t_BoutEventUID>(charge), production, executed,
                       uid<GmClProto::t_BoutCharUID>(user), userAfter, targets)};
 }
 
@@ -200,7 +201,7 @@ std::vector<std::string> selfHealing(std::uint64_t sequence, std::uint64_t charg
                           healing.maxHp,  healing.usesLeft,
                           healing.maxUses};
     return skillUse(sequence, charge, start, player, status(healing.hpAfter - healing.healed, healing.maxHp),
-                    skill, toSelf);
+                    skill, toSelf, kHealingProduction);
 }
 
 std::string wonBattleResult()

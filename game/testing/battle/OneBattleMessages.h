@@ -33,6 +33,8 @@ inline constexpr unsigned kCommand = 12;
 inline constexpr unsigned kEscape = 13;
 inline constexpr unsigned kEntryProduction = 100;
 inline constexpr unsigned kSkillProduction = 200;
+// A healing's production, which plays on its user.
+inline constexpr unsigned kHealingProduction = 210;
 inline constexpr unsigned kDeathProduction = 300;
 // How long a skill's charge takes before its execution, in milliseconds.
 inline constexpr std::uint64_t kSkillChargeTime = 300;
@@ -89,8 +91,11 @@ std::string sequenceBegin(std::uint64_t sequence, std::uint64_t bout = kBout);
 std::string sequenceEnd(std::uint64_t sequence);
 // The character's entry with the entry production, at 0.
 std::string entryEffect(std::uint64_t sequence, std::uint64_t event, std::uint64_t who);
+// What the enemy's death gives the player, as its drop shows it.
+inline constexpr std::uint32_t kDropExp = 50;
+inline constexpr std::uint32_t kDropPoro = 20;
 // In the death sequence: the enemy's death (event 20) at `death`, the player's drop of `herbs` herbs
-// with it, and the won bout's result at `result`.
+// with kDropExp and kDropPoro with it, and the won bout's result at `result`.
 std::vector<std::string> deathAndResult(std::uint64_t death, std::uint64_t result,
                                         std::uint64_t player = kPlayer, std::uint64_t enemy = kEnemy,
                                         std::uint32_t herbs = 2);
@@ -114,14 +119,16 @@ struct SkillHit {
     int usesLeft;
     int maxUses;
 };
-// In `sequence`: the user's charge of `skill` at `start` (event `charge`) and its execution with the
-// skill production at `start` + kSkillChargeTime (event `charge` + 1), which does to its target what `hit`
+// In `sequence`: the user's charge of `skill` at `start` (event `charge`) and its execution with
+// `production` at `start` + kSkillChargeTime (event `charge` + 1), which does to its target what `hit`
 // gives.
 std::vector<std::string> skillUse(std::uint64_t sequence, std::uint64_t charge, std::uint64_t start,
                                   std::uint64_t user, const GmClProto::t_BoutCharStatus& userStatus,
-                                  const GmClProto::t_BattleSkillDetailInfo& skill, const SkillHit& hit);
+                                  const GmClProto::t_BattleSkillDetailInfo& skill, const SkillHit& hit,
+                                  unsigned production = kSkillProduction);
 // In `sequence`: the player's charge of `skill` on itself at `start` (event `charge`) and its execution
-// at `start` + kSkillChargeTime (event `charge` + 1), which heals it as `healing` gives.
+// with the healing production at `start` + kSkillChargeTime (event `charge` + 1), which heals it as
+// `healing` gives.
 std::vector<std::string> selfHealing(std::uint64_t sequence, std::uint64_t charge, std::uint64_t start,
                                      std::uint64_t player, const GmClProto::t_BattleSkillDetailInfo& skill,
                                      const Healing& healing);

@@ -17,6 +17,8 @@ const battleProduction::data::Root& productions()
         testkit::addProduction(root, kEntryProduction, 30);
         testkit::addProductionTrigger(testkit::addProduction(root, kSkillProduction, 60), "hitFrame",
                                       kHitFrame);
+        testkit::addProductionTrigger(testkit::addProduction(root, kHealingProduction, 60), "hitFrame",
+                                      kHitFrame);
         testkit::addProduction(root, kDeathProduction, 90);
         testkit::addProduction(
             root, jqv::MultiID(std::string(jqv::BoutEventEntryEffect::kFallbackProduction)).getValue(), 30);

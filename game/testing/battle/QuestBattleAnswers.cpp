@@ -294,6 +294,7 @@ void QuestBattleAnswers::winBout(ScriptedPeer& peer)
         peer.sendGameProcedure(event);
     }
     peer.sendGameProcedure(sequenceEnd(kDeathSequence));
+    m_payments.boutWon(peer, kDropExp, kDropPoro);
 }
 
 void QuestBattleAnswers::endBattle(ScriptedPeer& peer)
@@ -302,6 +303,7 @@ void QuestBattleAnswers::endBattle(ScriptedPeer& peer)
     m_isBoutWon = false;
     peer.sendGameProcedure(wonBattleResult());
     m_world.warpToField(peer, GmClProto::e_WarpReason::BATTLE_OUT);
+    m_payments.questCleared(peer);
     const GmClProto::t_QuestUID quest(0, m_questUidLow);
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_RETURN, quest));
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_END, quest));

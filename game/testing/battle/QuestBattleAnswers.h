@@ -7,6 +7,8 @@
 #include "protocol/battle_quest.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace testkit {
 
@@ -17,11 +19,12 @@ class LocalLoginWorld;
 // player and a foe, the player's sword with its exclusive and command skills and a herb flask with a
 // healing command skill, the escape skill, the clock) and warps the client into it. Each loaded bout
 // brings its characters in. In the first bout the player's first skill on the foe is granted and
-// fells it, the bout is won with its drop of experience and herbs; once the client has played that
-// out the second bout comes, the player wounded and the sword with its command skill only. There the
-// herb flask heals the player and counts one use off, and the sword's command skill fells the second
-// foe; once that bout is played out the battle's result comes, the warp back to the field, and the
-// quest's return and end.
+// fells it, the bout is won with its drop of experience, poro and herbs, and the drop's experience and
+// poro are paid into the player's record; once the client has played that out the second bout comes,
+// the player wounded and the sword with its command skill only. There the herb flask heals the player
+// and counts one use off, and the sword's command skill fells the second foe, paid as the first; once
+// that bout is played out the battle's result comes, the warp back to the field, the quest's own reward
+// paid, and the quest's return and end.
 class QuestBattleAnswers : public GameAnswers {
 public:
     // The player's sword as the package pictures it.
@@ -47,10 +50,18 @@ public:
     static constexpr std::uint64_t kSecondBout = 43;
     static constexpr std::uint64_t kSecondFoe = 0x600000003ull;
 
+    // What the battle pays into the player's record, which the world keeps: a won bout's experience
+    // and poro, and the quest's own reward once the quest is cleared.
+    struct Payments {
+        std::function<void(ScriptedPeer& peer, std::uint32_t exp, std::uint32_t poro)> boutWon;
+        std::function<void(ScriptedPeer& peer)> questCleared;
+    };
+
     // `player` is the own character's uid, `questUidLow` the low word of the quest's uid.
     QuestBattleAnswers(LocalLoginWorld& world, std::uint64_t player, int questUidLow, const Sword& sword,
-                       const Figures& figures)
-        : m_world(world), m_player(player), m_questUidLow(questUidLow), m_sword(sword), m_figures(figures)
+                       const Figures& figures, Payments payments)
+        : m_world(world), m_player(player), m_questUidLow(questUidLow), m_sword(sword), m_figures(figures),
+          m_payments(std::move(payments))
     {
     }
 
@@ -86,6 +97,7 @@ private:
     const int m_questUidLow;
     const Sword m_sword;
     const Figures m_figures;
+    const Payments m_payments;
     // Network thread only: a quest accepted and waiting for its ready notice; the bout being fought
     // (0 before the battle, then 1 and 2) and whether it is won; the herb flask's uses left and the
     // player's hit points, as the world last told them.
