@@ -9,6 +9,8 @@
 #include "item_gui/ItemCostGui.h"
 #include "item_gui/detail/EquipmentPrefixSealWindow.h"
 
+#include "game/testing/resource/NumberSheetFiles.h"
+
 #include <string>
 #include <utility>
 
@@ -16,8 +18,11 @@ namespace vardel::localworld {
 
 namespace {
 
-// The parts the detail layouts build from: dark words on the light panel, groups at their place,
-// sections stacked from the top of the window's column, captioned buttons.
+// The words' ink on the light panel.
+constexpr Rgba kInk{54, 36, 0, 255};
+
+// The parts the detail layouts build from: dark words (INK, as kInk) on the light panel, groups at their
+// place, sections stacked from the top of the window's column, captioned buttons.
 constexpr const char* kDetailParts = R"lua(local gui = jqv.gui
 local INK = {54, 36, 0}
 local function words(name, x, y, size, text, alignX)
@@ -53,6 +58,8 @@ end
 // The detail window: over a dimmed screen, a light panel whose column holds the item's icon, name,
 // level, cap and cost with its fourteen values and their differences, then its options, skills and
 // anti-buffs, then the command buttons (the OK, protect and grow buttons in one row, cancel beside them).
+// The window is scaled down into the space the HUD leaves it, so the dimming reaches a root's size
+// beyond the root on every side, enough for any scale down to a third.
 constexpr const char* kDetailWindow = R"lua(
 local function statusRow(name, caption, x, y, withFrame)
     local value = words(name .. "Value", 180, 17, 22, "0", 1)
@@ -114,10 +121,10 @@ end
 function createRootWindow()
     return createGUIComponent({ guiType = gui.kGUI_Group, name = "root", isEnabledContentSize = true,
         contentSize = {720, 1280}, children = {
-        { guiType = gui.kGUI_Button, name = "Background", position = {0, 0}, anchor = {0, 0},
-          isEnabledContentSize = true, contentSize = {720, 1280},
+        { guiType = gui.kGUI_Button, name = "Background", position = {-720, -1280}, anchor = {0, 0},
+          isEnabledContentSize = true, contentSize = {2160, 3840},
           normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {0, 0, 0, 150},
-                     isEnabledContentSize = true, contentSize = {720, 1280}, anchor = {0, 0} } },
+                     isEnabledContentSize = true, contentSize = {2160, 3840}, anchor = {0, 0} } },
         { guiType = gui.kGUI_Button, name = "WindowButton", position = {360, 640}, anchor = {0.5, 0.5},
           isEnabledContentSize = true, contentSize = {640, 560} },
         { guiType = gui.kGUI_Image9Slice, name = "Window", resource = "gui/Equipment/detail_window.png",
@@ -244,7 +251,7 @@ end
 )lua";
 
 // The garage's count of the item, beside its name: the turning mark while it is asked for, else the
-// words and the count.
+// words and the count, in digits of the panel's ink.
 constexpr const char* kStockCount = R"lua(
 function createRootWindow()
     return createGUIComponent({ guiType = gui.kGUI_Group, name = "garageStockCount", isEnabledContentSize = true,
@@ -253,7 +260,7 @@ function createRootWindow()
         frame("groupGarageStockCount", 0, 0, 90, 40, {
             words("GarageWord", 0, 20, 18, "GARAGE"),
             { guiType = gui.kGUI_BMFontLabelNumber, name = "bmFontLabelGarageStockCount", number = 0,
-              resource = "gui/number/digits.bss", dimensions = {40, 30}, position = {74, 20} } }),
+              resource = "gui/garage/stock_count/digits.bss", dimensions = {40, 30}, position = {74, 20} } }),
     } })
 end
 )lua";
@@ -346,6 +353,9 @@ Files equipmentDetailWindows()
     files[jqv::EquipmentSkillDetailWindow::kArrowPicture] = downArrowPicture();
     files[jqv::ItemCostGui::kLayoutFile] = std::string(kDetailParts) + kCost;
     files[jqv::garage::GarageStockCountView::kLayoutFile] = std::string(kDetailParts) + kStockCount;
+    // The count's digits: the panel's ink with a light shadow, as pressed into the paper.
+    files["gui/garage/stock_count/digits.bss"] = numbersheets::sheetFile(numbersheets::digits());
+    files["gui/garage/stock_count/digits.dds"] = digitsTexture(kInk, {255, 252, 240, 255});
     files[jqv::EquipmentPrefixSealWindow::kPicture] = sealPicture();
     return files;
 }

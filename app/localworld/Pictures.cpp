@@ -308,14 +308,19 @@ void addPanels(Files& files)
     }
 }
 
+// The digits' light face and dark shadow, for the dark bars and panels.
+constexpr Rgba kDigitFace{250, 240, 214, 255};
+constexpr Rgba kDigitShadow{20, 16, 30, 255};
+
 // Each digit's frame of the sheet holds its digit, `scale` pixels a cell, on a clear ground.
-std::string paintedDigits(const std::vector<numbersheets::Frame>& frames, int scale)
+std::string paintedDigits(const std::vector<numbersheets::Frame>& frames, int scale,
+                          const Rgba& face = kDigitFace, const Rgba& shadow = kDigitShadow)
 {
     Canvas canvas(256, 32);
     for (std::size_t value = 0; value < frames.size(); ++value) {
         const numbersheets::Frame& frame = frames[value];
         paintCentredText(canvas, std::to_string(value), frame.x + frame.width / 2 - 1, frame.height / 2 - 1,
-                         scale, {250, 240, 214, 255}, {20, 16, 30, 255});
+                         scale, face, shadow);
     }
     return canvas.dds();
 }
@@ -375,6 +380,11 @@ std::string plainPng(int width, int height, const Rgba& colour)
 std::string digitsTexture()
 {
     return paintedDigits(numbersheets::digits(), 3);
+}
+
+std::string digitsTexture(const Rgba& face, const Rgba& shadow)
+{
+    return paintedDigits(numbersheets::digits(), 3, face, shadow);
 }
 
 std::string tabPng(const std::string& word, bool selected, int width, int wordScale)

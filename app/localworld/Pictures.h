@@ -29,6 +29,8 @@ std::string plainPng(int width, int height, const Rgba& colour);
 // The number sheets' texture: each digit's frame holds the digit, light on a clear ground with a dark
 // shadow; the prefix's and the suffix's frames stay clear.
 std::string digitsTexture();
+// The same digits in the face and shadow given, for a light ground.
+std::string digitsTexture(const Rgba& face, const Rgba& shadow);
 
 // A tab's picture, 56 pixels high: its word on a dark band, lit when chosen.
 std::string tabPng(const std::string& word, bool selected, int width = 150, int wordScale = 3);

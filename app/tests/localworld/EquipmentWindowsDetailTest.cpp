@@ -1,15 +1,31 @@
 #include "localworld/EquipmentWindowsDetail.h"
 
+#include "localworld/Pictures.h"
+
+#include "DecodedPicture.h"
+#include "WorldWindowsFixture.h"
 #include "game/tests/item_gui/detail/DetailWindowFixture.h"
 
+#include "base/object/CCMakeShared.h"
+#include "garage/gui/GarageStockCountView.h"
+#include "gui/BMFontLabelNumber.h"
+#include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/ItemSkillDetailTable.h"
 #include "item_gui/EquipmentSkillDetailWindow.h"
 #include "item_gui/ItemCostGui.h"
+#include "item_gui/detail/EquipmentDetailWindow.h"
+#include "sprite/Sprite.h"
+
+#include "engine/pictures/PixelFormat.h"
+#include "engine/pictures/Texture.h"
 
 #include "protocol/item_fusion_garage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +114,83 @@ TEST_F(LocalWorldEquipmentWindowsDetailTest, TheSkillDetailStacksTheSkillsOnItsP
             EXPECT_LE(high, heights(*stacked[at - 1]).first + 0.5F)
                 << "each part stands below the one before";
         }
+    }
+}
+
+// The item detail's dimming, as the window lays it over the render root that covers the screen: the
+// window is scaled down into the rectangle it is given, and the dimming still reaches every edge.
+TEST_F(LocalWorldEquipmentWindowsDetailTest, TheDetailsDimmingCoversTheScreen)
+{
+    jqv::EquipmentDetailWindow::Parameter parameter;
+    parameter.before = jqv::EquipmentDetailWindow::ItemData(equipmenttest::item(11, 101, 1002003, 3));
+    parameter.calculator = std::make_shared<jqv::ItemPassiveSkillEnhancementStatusCalculator>();
+    std::shared_ptr<jqv::EquipmentDetailWindow> pWindow;
+    jqv::EquipmentDetailWindow::createOrOpen(
+        false, jqv::cc_make_shared(jqv::EquipmentDetailWindow::Event::create()), parameter,
+        [&pWindow](const std::shared_ptr<jqv::EquipmentDetailWindow>& pOpened) { pWindow = pOpened; });
+    settle();
+    harness().runFor(1.0);
+    ASSERT_TRUE(pWindow);
+    ASSERT_LT(pWindow->getScale(), 1.0F) << "scaled down into the rectangle";
+
+    const engine::Rect screen(0.0F, 0.0F, 720.0F, 1280.0F);
+    const engine::Rect dimming = localworldtest::boxIn(*m_pWindows, *pWindow->getBackground());
+    localworldtest::expectInside(screen, dimming);
+}
+
+// The item's count in the garage as the detail shows it, over the world's detail panel.
+class LocalWorldStockCountTest : public localworldtest::WorldWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        startWindows({vardel::localworld::pictures(), vardel::localworld::equipmentDetailWindows()});
+    }
+
+    static int brightness(int red, int green, int blue)
+    {
+        return (299 * red + 587 * green + 114 * blue) / 1000;
+    }
+
+    // The brightness of each opaque pixel the digit draws, by how many pixels draw it.
+    static std::map<int, int> drawnBrightness(const jqv::Sprite& digit)
+    {
+        const engine::Texture& texture = *digit.getTexture();
+        const engine::Rect& rect = digit.getTextureRect();
+        const engine::Color3B& tint = digit.getDisplayedColor();
+        std::map<int, int> counts;
+        for (int y = static_cast<int>(rect.getMinY()); y < static_cast<int>(rect.getMaxY()); ++y) {
+            for (int x = static_cast<int>(rect.getMinX()); x < static_cast<int>(rect.getMaxX()); ++x) {
+                const std::uint8_t* pTexel =
+                    &texture.getData()[4 * (static_cast<std::size_t>(y) * texture.getPixelsWide() + x)];
+                if (pTexel[3] > 128) {
+                    ++counts[brightness(pTexel[0] * tint.r / 255, pTexel[1] * tint.g / 255,
+                                        pTexel[2] * tint.b / 255)];
+                }
+            }
+        }
+        return counts;
+    }
+};
+
+// The digits' face, what most of each digit draws, is the darkest of it, so that no darker shadow
+// hides its shape, and it stands out dark on the light panel.
+TEST_F(LocalWorldStockCountTest, TheCountsDigitsStandOutDarkOnTheLightPanel)
+{
+    const engine::RefPtr<jqv::garage::GarageStockCountView> pCount(
+        jqv::garage::GarageStockCountView::create(3, false));
+    ASSERT_TRUE(pCount);
+    const std::vector<engine::RefPtr<jqv::Sprite>>& digits = pCount->getStockCountLabel()->getDigitSprites();
+    ASSERT_FALSE(digits.empty());
+    const localworldtest::DecodedPicture panel(m_files.at("gui/Equipment/detail_window.png"));
+    const auto paper = panel.at(panel.width() / 2, panel.height() / 2);
+    for (const engine::RefPtr<jqv::Sprite>& pDigit : digits) {
+        ASSERT_EQ(pDigit->getTexture()->getPixelFormat(), engine::PixelFormat::RGBA8888);
+        const std::map<int, int> drawn = drawnBrightness(*pDigit);
+        ASSERT_FALSE(drawn.empty());
+        const auto face = std::max_element(drawn.begin(), drawn.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        EXPECT_EQ(face->first, drawn.begin()->first) << "a darker shadow than the face";
+        EXPECT_LT(face->first + 120, brightness(paper[0], paper[1], paper[2]));
     }
 }
 
