@@ -36,7 +36,8 @@ constexpr int kKeeperCellsWide = 50;
 constexpr int kKeeperCellsHigh = 55;
 
 // The parts the windows build from: panels, pictures, labels, buttons of one colour with their
-// caption, groups, the tab bars of the four item kinds and a scroller.
+// caption (lit while pressed, greyed while disabled), groups, the tab bars of the four item kinds and a
+// scroller.
 constexpr const char* kParts = R"lua(local gui = jqv.gui
 local function panel(name, x, y, w, h, resource)
     return { guiType = gui.kGUI_Image9Slice, name = name, resource = resource or "gui/common_base/panel.png",
@@ -52,12 +53,22 @@ end
 local function number(name, x, y)
     return { guiType = gui.kGUI_BMFontLabelNumber, name = name, position = {x, y} }
 end
+local function plate(colour, w, h, children)
+    return { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = colour, isEnabledContentSize = true,
+             contentSize = {w, h}, anchor = {0, 0}, children = children }
+end
+local function lit(colour)
+    return { math.min(colour[1] + 50, 255), math.min(colour[2] + 50, 255), math.min(colour[3] + 50, 255), 255 }
+end
 local function button(name, x, y, w, h, caption, captionName, colour)
+    local face = colour or {30, 110, 120, 255}
     return { guiType = gui.kGUI_Button, name = name, position = {x, y}, anchor = {0, 0},
-             normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = colour or {30, 110, 120, 255},
-                        isEnabledContentSize = true, contentSize = {w, h}, anchor = {0, 0} },
+             normal = plate(face, w, h), highlighted = plate(lit(face), w, h),
              normalLabel = { guiType = gui.kGUI_LabelTTF, name = captionName, text = caption or "",
-                             fontName = "Arial", fontSize = 24, position = {w / 2, h / 2} } }
+                             fontName = "Arial", fontSize = 24, position = {w / 2, h / 2} },
+             disabled = plate({85, 85, 90, 255}, w, h, {
+                 { guiType = gui.kGUI_LabelTTF, text = caption or "", fontName = "Arial", fontSize = 24,
+                   position = {w / 2, h / 2}, textFillColor = {160, 160, 165} } }) }
 end
 local function curtain(name)
     return { guiType = gui.kGUI_Button, name = name, position = {0, 0}, anchor = {0, 0},
