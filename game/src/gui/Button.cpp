@@ -131,10 +131,11 @@ void Button::setEnabled(bool enabled)
 {
     Component::setEnabled(enabled);
     if (enabled) {
-        setHighlighted(isHighlighted());
         if (m_pDisabledComponent) {
             m_pDisabledComponent->setVisible(false);
+            showPartsHiddenByDisabling();
         }
+        setHighlighted(isHighlighted());
         return;
     }
     // Without a disabled part the button keeps its look.
@@ -145,6 +146,16 @@ void Button::setEnabled(bool enabled)
         }
         if (m_pHighlightedComponent) {
             m_pHighlightedComponent->setVisible(false);
+        }
+    }
+}
+
+// Highlighting swaps the parts only when both exist, so a lone part that disabling hid is shown here.
+void Button::showPartsHiddenByDisabling()
+{
+    for (Component* pPart : {m_pNormalComponent, m_pHighlightedComponent}) {
+        if (pPart) {
+            pPart->setVisible(true);
         }
     }
 }

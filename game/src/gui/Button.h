@@ -82,6 +82,7 @@ public:
     virtual void setHighlightedLabelText(const std::string& text);
     virtual void setHighlightedLabelText(const char* pText);
 
+    void showPartsHiddenByDisabling();
     // Raises the label above the parts given (the null ones ignored).
     void alignZOrder(Label* pLabel, const Component* pPart1, const Component* pPart2);
     void alignZOrder(Label* pLabel, const Component* pPart1);

@@ -215,6 +215,20 @@ TEST_F(ButtonTest, ADisabledPartReplacesTheLookWhileDisabled)
     EXPECT_FALSE(pButton->getHighlightedComponent()->isVisible());
 }
 
+TEST_F(ButtonTest, ALonePartComesBackWhenTheButtonIsEnabledAgain)
+{
+    Button* pButton = place(Button::create());
+    Image* pNormal = Image::create("gui/btn/normal.png");
+    Image* pDisabled = Image::create("gui/btn/disabled.png");
+    pButton->setNormalComponent(pNormal);
+    pButton->setDisabledComponent(pDisabled);
+    pButton->setEnabled(false);
+    EXPECT_FALSE(pNormal->isVisible());
+    pButton->setEnabled(true);
+    EXPECT_TRUE(pNormal->isVisible());
+    EXPECT_FALSE(pDisabled->isVisible());
+}
+
 TEST_F(ButtonTest, AButtonUnderAHiddenParentDoesNotPress)
 {
     Component* pPanel = Component::create();
