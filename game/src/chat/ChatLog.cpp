@@ -84,8 +84,10 @@ void ChatLog::dispatch(Event event)
 int ChatLog::addMessage(const ChatMessageBox::EventParam::MessageElement& element)
 {
     if (element.change == 1) {
+        // The store holds one message for each id and address, and a log may show several of them.
+        const Group filed = element.message->to.leadingParts();
         for (ChatLogElement& held : m_elements) {
-            if (held.message->id == element.message->id) {
+            if (held.message->id == element.message->id && held.message->to.leadingParts() == filed) {
                 held = ChatLogElement{element.message};
                 return kAddReplaced;
             }

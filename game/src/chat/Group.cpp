@@ -110,6 +110,16 @@ int Group::length() const
     return count;
 }
 
+Group Group::leadingParts() const
+{
+    Group leading;
+    const int count = length();
+    for (int index = 0; index < count; ++index) {
+        leading.m_parts[index] = m_parts[index];
+    }
+    return leading;
+}
+
 bool Group::contains(const Group& other) const
 {
     for (int index = 0; index < kPartCount; ++index) {

@@ -36,6 +36,9 @@ public:
     bool operator!=(const Group& other) const { return !(*this == other); }
 
     int length() const;
+    // The parts before the first absent one, the rest absent: the address as printed and as the
+    // message store files a message posted to it.
+    Group leadingParts() const;
     bool isValid() const { return m_parts[0] != kInvalidParam; }
     // Zero parts on either side match anything, so the test is symmetric.
     bool contains(const Group& other) const;

@@ -1,6 +1,8 @@
 #include "chat/ChatLog.h"
 
+#include "ChatWebFake.h"
 #include "base/time/GameTimer.h"
+#include "chat/ChatWebApiRequester.h"
 #include "chat/DirectChatLog.h"
 #include "chat/GroupChatLog.h"
 #include "chat/NormalMessageOne.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +169,107 @@ TEST_F(ChatLogTest, ATriggerWithoutNowRenewsTheChecksButKeepsTheWaitingPoll)
     pLog->receiveChatMessageFromGmsv(Group({32, 5}), 7, "", "");
     EXPECT_EQ(5, pLog->getChecksLeft());
     pLog->terminate();
+}
+
+// A group log's conversation whose message history answers come one after another through the
+// real requester, filed by the box and heard by the log.
+class ChatLogAnswerTest : public ::testing::Test {
+protected:
+    ChatLogAnswerTest()
+    {
+        m_web.setHandler([this](const chattest::ChatWebFake::Request&) -> chattest::ChatWebFake::Answer {
+            std::string body = "[]";
+            if (!m_answers.empty()) {
+                body = m_answers.front();
+                m_answers.pop_front();
+            }
+            return {200, "[" + chattest::ChatWebFake::item(body) + "]"};
+        });
+    }
+    ~ChatLogAnswerTest() override { m_pRequester->terminate(); }
+
+    void fetch(ChatMessageBox& box, const std::string& answer)
+    {
+        m_answers.push_back(answer);
+        bool answered = false;
+        box.addEventHandler(ChatMessageBox::kEvent_AfterUpdateMessage, &m_owner,
+                            [&answered](const ChatMessageBox::EventParam&) { answered = true; });
+        box.requestMessage(Group({32, 4}), Range());
+        EXPECT_TRUE(m_harness.runUntil([&answered] { return answered; }, 120));
+        box.removeEventHandler(ChatMessageBox::kEvent_AfterUpdateMessage, &m_owner);
+    }
+
+    // Each element as its address and its text, or "stamp".
+    static std::vector<std::string> shown(ChatLog& log)
+    {
+        std::vector<std::string> rows;
+        for (std::uint32_t i = 0; i < log.getDataCount(); ++i) {
+            const auto& pMessage = log.getChatLogElement(i)->message;
+            const auto* pNormal = dynamic_cast<const NormalMessageOne*>(pMessage.get());
+            rows.push_back(pMessage->to.toString() + ":" + (pNormal ? pNormal->text : "stamp"));
+        }
+        return rows;
+    }
+
+    // A listener's owner, as the views are.
+    class Owner : public engine::Ref {
+    public:
+        Owner() = default;
+        ~Owner() override = default;
+    };
+
+    engine::testing::Harness m_harness;
+    chattest::ChatWebFake m_web{m_harness};
+    std::shared_ptr<jqv::chat::ChatWebApiRequester> m_pRequester =
+        jqv::chat::ChatWebApiRequester::create(kLogOwn, 20);
+    std::deque<std::string> m_answers;
+    Owner m_owner;
+};
+
+std::string posted(const std::string& to, const std::string& time, const std::string& body)
+{
+    return R"({"id":"1.0",)" + (to.empty() ? "" : R"("to":")" + to + R"(",)") + R"("time":")" + time +
+           R"(","body":)" + body + "}";
+}
+
+std::string said(const std::string& text)
+{
+    return R"({"type":"message","text":")" + text + R"("})";
+}
+
+TEST_F(ChatLogAnswerTest, AnUpdateReplacesTheMessageOfItsOwnAddressOnly)
+{
+    const std::string both = "[" + posted("", "1", said("a")) + "," + posted("32.4", "1", said("b")) + "]";
+    const struct {
+        const char* name;
+        std::string first;
+        std::string second;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"the group's copy updated later",
+         both,
+         "[" + posted("32.4", "2", said("b2")) + "]",
+         {":a", "32.4:b2"}},
+        {"the all-zero copy updated later", both, "[" + posted("", "2", said("a2")) + "]", {":a2", "32.4:b"}},
+        {"the group's copy replaced by a stamp posted to 32.4.0.9",
+         both,
+         "[" + posted("32.4.0.9", "2", R"({"type":"stamp","id":3})") + "]",
+         {":a", "32.4:stamp"}},
+        {"the group's copy updated in the same answer",
+         "[" + posted("", "1", said("a")) + "," + posted("32.4", "1", said("b")) + "," +
+             posted("32.4", "2", said("b2")) + "]",
+         "[]",
+         {":a", "32.4:b2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pBox = ChatMessageBox::create(kLogOwn, m_pRequester);
+        const auto pLog = jqv::chat::GroupChatLog::create(Group({32, 4}), pBox, nullptr, false);
+        fetch(*pBox, c.first);
+        fetch(*pBox, c.second);
+        EXPECT_EQ(c.shown, shown(*pLog));
+        pLog->terminate();
+    }
 }
 
 } // namespace

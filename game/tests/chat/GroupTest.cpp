@@ -68,6 +68,13 @@ TEST(GroupTest, LengthCountsLeadingPartsAndValidityNeedsTheCategory)
     EXPECT_TRUE(Group({1}).isValid());
 }
 
+TEST(GroupTest, TheLeadingPartsEndAtTheFirstAbsentPart)
+{
+    EXPECT_EQ(Group({8}), Group({8, 0, 5}).leadingParts());
+    EXPECT_EQ(Group({8, 1, 1, 2}), Group({8, 1, 1, 2}).leadingParts());
+    EXPECT_EQ(Group(), Group({0, 5}).leadingParts());
+}
+
 TEST(GroupTest, ContainsMatchesWhereBothHaveAPartAndIsSymmetric)
 {
     struct Case {
