@@ -1,8 +1,8 @@
-// Arbitrary bytes as two message history answers filed in one message store that feeds a group, a
-// direct and the direct summary log: every log holds only messages that belong to it, in ascending id
-// order. The store keeps a message for each id and address, so one id may stand twice in a log whose
-// address contains both (a group's log takes the all-zero address too), but never twice for one
-// address.
+// Arbitrary bytes as two message history answers, one after the other, filed in one message store
+// that feeds a group, a direct and the direct summary log: every log holds only messages that belong
+// to it, in ascending id order. The store keeps a message for each id and address it files by (the
+// leading parts of `to`), so one id may stand twice in a log whose address contains both (a group's
+// log takes the all-zero address too), but never twice for one such address.
 #include "chat/ChatLog.h"
 #include "chat/ChatMessageBox.h"
 #include "chat/ChatWebApiRequester.h"
@@ -12,6 +12,7 @@
 #include "chat/chatlog/DirectChatSummaryLog.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "fuzz/support/ChatBatch.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -46,7 +47,7 @@ void checkLog(ChatLog& log)
             if (pEarlier->id != pMessage->id) {
                 break;
             }
-            require(pEarlier->to != pMessage->to);
+            require(pEarlier->to.leadingParts() != pMessage->to.leadingParts());
         }
     }
 }
@@ -65,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
         const auto pSummary = jqv::chat::DirectChatSummaryLog::create(pBox, nullptr, false);
         for (const std::string& answer : {bytes.substr(0, half), bytes.substr(half)}) {
             pBox->requestMessage(Group({32, 4}), Range());
-            pRequester->getChatRequest(5)->onResponse(200, "[{\"status\":200,\"body\":" + answer + "}]");
+            fuzzsupport::takeChatBatch(*pRequester, 5)
+                ->onResponse(200, "[{\"status\":200,\"body\":" + answer + "}]");
         }
         for (ChatLog* pLog : {static_cast<ChatLog*>(pGroup.get()), static_cast<ChatLog*>(pDirect.get()),
                               static_cast<ChatLog*>(pSummary.get())}) {

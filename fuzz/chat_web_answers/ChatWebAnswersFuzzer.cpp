@@ -8,6 +8,7 @@
 #include "chat/MessageOne.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "fuzz/support/ChatBatch.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,15 +29,6 @@ void require(bool holds)
     }
 }
 
-// The questions asked so far, taken out of the requester as its send takes them, so that the next
-// questions make a batch of their own.
-std::shared_ptr<ChatWebApiRequester::ChatRequest> takeBatch(ChatWebApiRequester& requester)
-{
-    std::shared_ptr<ChatWebApiRequester::ChatRequest> pBatch = requester.getChatRequest(1);
-    requester.terminate();
-    return pBatch;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size)
@@ -55,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
         require(list.size() <= ChatWebApiRequester::kMaxGroupListItems);
         ++lists;
     });
-    takeBatch(*pRequester)->onResponse(200, body);
+    fuzzsupport::takeChatBatch(*pRequester, 1)->onResponse(200, body);
     require(shows == 1 && updates == 1 && lists == 1);
 
     int looks = 0;
@@ -80,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
         require(list.size() <= ChatWebApiRequester::kMaxGroupObjects && (!failed || list.empty()));
         ++memberships;
     });
-    takeBatch(*pRequester)->onResponse(200, body);
+    fuzzsupport::takeChatBatch(*pRequester, 1)->onResponse(200, body);
     require(infos == 1 && memberships == 1);
 
     int searches = 0;
@@ -94,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
         require(!element.error || (element.pages == 0 && element.rows == 0 && element.pageSize == 0));
         ++pageCounts;
     });
-    takeBatch(*pRequester)->onResponse(200, body);
+    fuzzsupport::takeChatBatch(*pRequester, 1)->onResponse(200, body);
     require(searches == 1 && pageCounts == 1);
 
     std::vector<std::size_t> memberAnswers;
