@@ -84,13 +84,10 @@ void ChatLog::dispatch(Event event)
 int ChatLog::addMessage(const ChatMessageBox::EventParam::MessageElement& element)
 {
     if (element.change == 1) {
-        // The store holds one message for each id and address, and a log may show several of them.
-        const Group filed = element.message->to.leadingParts();
-        for (ChatLogElement& held : m_elements) {
-            if (held.message->id == element.message->id && held.message->to.leadingParts() == filed) {
-                held = ChatLogElement{element.message};
-                return kAddReplaced;
-            }
+        const auto held = findHeldCopy(*element.message);
+        if (held != m_elements.end()) {
+            *held = ChatLogElement{element.message};
+            return kAddReplaced;
         }
         appendElement(element.message);
         return kAddAppended;
@@ -101,6 +98,28 @@ int ChatLog::addMessage(const ChatMessageBox::EventParam::MessageElement& elemen
     }
     debug::logAssertFailure("[ChatLog] Logic Error!!");
     return kAddNothing;
+}
+
+std::vector<ChatLogElement>::iterator ChatLog::findHeldCopy(const MessageOne& message)
+{
+    // The store holds one message for each id and address, and a log may show several of them.
+    const Group filed = message.to.leadingParts();
+    return std::find_if(m_elements.begin(), m_elements.end(), [&message, &filed](const ChatLogElement& held) {
+        return held.message->id == message.id && held.message->to.leadingParts() == filed;
+    });
+}
+
+bool ChatLog::dropHeldCopy(const MessageOne& message, std::size_t& sortedEnd)
+{
+    const auto held = findHeldCopy(message);
+    if (held == m_elements.end()) {
+        return false;
+    }
+    if (static_cast<std::size_t>(held - m_elements.begin()) < sortedEnd) {
+        --sortedEnd;
+    }
+    m_elements.erase(held);
+    return true;
 }
 
 void ChatLog::receiveChatMessageFromGmsv(const Group&, std::uint64_t, const std::string&, const std::string&)
@@ -214,30 +233,43 @@ void ChatLog::onUpdateMessage(const ChatMessageBox::EventParam& param)
 {
     bool added = false;
     bool replaced = false;
-    const std::size_t sortedEnd = m_elements.size();
+    bool dropped = false;
+    std::size_t sortedEnd = m_elements.size();
     for (const auto& element : param.messages) {
-        if (!element.message || !isBelong(*element.message)) {
+        if (!element.message) {
+            continue;
+        }
+        if (!isBelong(*element.message)) {
+            // An update may take a held message to another conversation.
+            dropped = (element.change == 1 && dropHeldCopy(*element.message, sortedEnd)) || dropped;
             continue;
         }
         const int result = addMessage(element);
         added = added || result == kAddAppended;
         replaced = replaced || result == kAddReplaced;
     }
-    if (!added && !replaced) {
+    if (!added && !replaced && !dropped) {
         return;
     }
     mergeAppended(sortedEnd);
-    if (!m_firstMerge || m_countFirstMerge) {
-        m_allRead = false;
+    if (added || replaced) {
+        markMerged();
     }
-    m_firstMerge = false;
     setChanged(true);
     if (added) {
         dispatch(kEvent_Append);
     }
-    if (replaced) {
+    if (replaced || dropped) {
         dispatch(kEvent_Refresh);
     }
+}
+
+void ChatLog::markMerged()
+{
+    if (!m_firstMerge || m_countFirstMerge) {
+        m_allRead = false;
+    }
+    m_firstMerge = false;
 }
 
 ChatLogElement* ChatLog::getChatLogElement(std::uint32_t index)

@@ -100,7 +100,13 @@ protected:
 
 private:
     static bool isEarlier(const ChatLogElement& a, const ChatLogElement& b);
+    // The element of the message's id at the address the store files it by.
+    std::vector<ChatLogElement>::iterator findHeldCopy(const MessageOne& message);
+    // False when no element is the message's; `sortedEnd` follows the elements after the one dropped.
+    bool dropHeldCopy(const MessageOne& message, std::size_t& sortedEnd);
     void mergeAppended(std::size_t sortedEnd);
+    // A merge that added or replaced something: the unread mark, and the first merge is over.
+    void markMerged();
 
     std::vector<ChatLogElement> m_elements;
     // Whether the elements are in id order, which a fill from the store need not give.

@@ -188,13 +188,13 @@ protected:
     }
     ~ChatLogAnswerTest() override { m_pRequester->terminate(); }
 
-    void fetch(ChatMessageBox& box, const std::string& answer)
+    void fetch(ChatMessageBox& box, const std::string& answer, const Group& asked = Group({32, 4}))
     {
         m_answers.push_back(answer);
         bool answered = false;
         box.addEventHandler(ChatMessageBox::kEvent_AfterUpdateMessage, &m_owner,
                             [&answered](const ChatMessageBox::EventParam&) { answered = true; });
-        box.requestMessage(Group({32, 4}), Range());
+        box.requestMessage(asked, Range());
         EXPECT_TRUE(m_harness.runUntil([&answered] { return answered; }, 120));
         box.removeEventHandler(ChatMessageBox::kEvent_AfterUpdateMessage, &m_owner);
     }
@@ -226,10 +226,11 @@ protected:
     Owner m_owner;
 };
 
-std::string posted(const std::string& to, const std::string& time, const std::string& body)
+std::string posted(const std::string& to, const std::string& time, const std::string& body,
+                   const std::string& from = "1.7")
 {
-    return R"({"id":"1.0",)" + (to.empty() ? "" : R"("to":")" + to + R"(",)") + R"("time":")" + time +
-           R"(","body":)" + body + "}";
+    return R"({"id":"1.0","from":")" + from + R"(",)" + (to.empty() ? "" : R"("to":")" + to + R"(",)") +
+           R"("time":")" + time + R"(","body":)" + body + "}";
 }
 
 std::string said(const std::string& text)
@@ -270,6 +271,30 @@ TEST_F(ChatLogAnswerTest, AnUpdateReplacesTheMessageOfItsOwnAddressOnly)
         EXPECT_EQ(c.shown, shown(*pLog));
         pLog->terminate();
     }
+}
+
+TEST_F(ChatLogAnswerTest, AnUpdateFromAnotherSenderMovesTheMessageToThatConversation)
+{
+    const auto pBox = ChatMessageBox::create(kLogOwn, m_pRequester);
+    const auto pFirst = jqv::chat::DirectChatLog::create(7, pBox, nullptr, false);
+    const auto pSecond = jqv::chat::DirectChatLog::create(8, pBox, nullptr, false);
+    fetch(*pBox, "[" + posted("1.5", "1", said("hi")) + "]", Group({1, kLogOwn}));
+    ASSERT_EQ((std::vector<std::string>{"1.5:hi"}), shown(*pFirst));
+    pFirst->readAllMessage();
+    std::vector<ChatLog::Event> heard;
+    for (auto event : {ChatLog::kEvent_Refresh, ChatLog::kEvent_Append}) {
+        pFirst->addEventListener(event, this, [&heard, event](std::nullptr_t) { heard.push_back(event); });
+    }
+
+    fetch(*pBox, "[" + posted("1.5", "2", said("hi"), "1.8") + "]", Group({1, kLogOwn}));
+    EXPECT_TRUE(shown(*pFirst).empty());
+    EXPECT_EQ((std::vector<ChatLog::Event>{ChatLog::kEvent_Refresh}), heard);
+    EXPECT_FALSE(pFirst->hasUnreadMessage()) << "nothing new to read";
+    EXPECT_EQ((std::vector<std::string>{"1.5:hi"}), shown(*pSecond));
+    pFirst->removeEventListener(ChatLog::kEvent_Refresh, this);
+    pFirst->removeEventListener(ChatLog::kEvent_Append, this);
+    pFirst->terminate();
+    pSecond->terminate();
 }
 
 } // namespace
