@@ -150,8 +150,13 @@ bool SceneManagerImpl::runState()
     case kWaitActive:
         if (m_pCurrentScene->isActive()) {
             m_state = kFadeInStart;
+            return false;
         }
-        return false;
+        if (m_queue.empty()) {
+            return false;
+        }
+        leaveInactiveScene();
+        return true;
     case kFadeInPrepare:
         m_state = kFadeInStart;
         return false;
@@ -193,6 +198,22 @@ void SceneManagerImpl::stateFadeOutStart()
     m_state = kFadeOut;
 }
 
+// A scene that waits for what never comes must not hold back the changes asked after it. Its way in
+// has not begun, so the screen is still covered by the way out that led to it: the next change needs
+// no way out of its own.
+void SceneManagerImpl::leaveInactiveScene()
+{
+    if (!m_pCurrentEffect) {
+        m_state = kFadeOutStart;
+        return;
+    }
+    const SceneInfo started = m_queue.front();
+    started.pScene->onInitializeStart(m_pCurrentScene);
+    m_pCurrentScene->onFinalizeStart();
+    coverWayInWith(started);
+    m_state = kFadeOutEnd;
+}
+
 void SceneManagerImpl::stateFadeOutEnd()
 {
     const SceneInfo started = m_queue.front();
@@ -215,16 +236,20 @@ void SceneManagerImpl::stateFadeOutEnd()
 void SceneManagerImpl::takeOverByLastRequest(const SceneInfo& last)
 {
     last.pScene->onInitializeStart(m_pCurrentScene);
-    if (!m_pCurrentEffect) {
-        return;
+    if (m_pCurrentEffect) {
+        coverWayInWith(last);
     }
+}
+
+void SceneManagerImpl::coverWayInWith(const SceneInfo& next)
+{
     m_pCurrentEffect->removeFromParent(true);
-    m_pCurrentEffect = last.pEffect;
+    m_pCurrentEffect = next.pEffect;
     if (m_pCurrentEffect) {
         if (m_pTransitionLayer) {
             m_pTransitionLayer->addChild(m_pCurrentEffect.get());
         }
-        m_pCurrentEffect->initializeIn(last.pScene);
+        m_pCurrentEffect->initializeIn(next.pScene);
     }
 }
 

@@ -73,8 +73,13 @@ private:
     bool runState();
     void stateFadeOutStart();
     void stateFadeOutEnd();
+    // A change asked while the current scene has not become active leaves it without its way in.
+    void leaveInactiveScene();
     // When the last request is not the one that was started, it takes over the change.
     void takeOverByLastRequest(const SceneInfo& last);
+    // The current effect, which covers the screen, gives way to the next change's, set to begin its
+    // way in covered.
+    void coverWayInWith(const SceneInfo& next);
     void switchTo(const std::shared_ptr<Scene>& pNext);
     void finishFadeIn();
     void buildHudWindows();

@@ -211,7 +211,9 @@ TEST_F(SceneManagerTest, TheLastChangeAskedBeforeTheSwitchWins)
     EXPECT_THAT(frame(), IsEmpty());
 }
 
-TEST_F(SceneManagerTest, AChangeAskedWhileTheNewSceneIsNotActiveWaitsForTheWayIn)
+// A scene that waits for what never comes does not hold back the changes asked after it: it is left
+// without its way in, as any scene is left.
+TEST_F(SceneManagerTest, AChangeAskedWhileTheNewSceneIsNotActiveLeavesItWithoutItsWayIn)
 {
     initialize();
     RecordingScene* slow = scene("A", false);
@@ -221,12 +223,59 @@ TEST_F(SceneManagerTest, AChangeAskedWhileTheNewSceneIsNotActiveWaitsForTheWayIn
     EXPECT_EQ(currentName(), "A");
 
     SceneManager::changeScene(scene("B"), nullptr);
-    EXPECT_THAT(frame(), IsEmpty());
-
-    slow->activate();
-    EXPECT_THAT(frame(), IsEmpty());
-    EXPECT_THAT(frame(), ElementsAre("A.onFadeInStart", "A.onFadeInEnd"));
     EXPECT_THAT(frame(), ElementsAre("B.onInitializeStart(A)", "A.onFinalizeStart"));
+    EXPECT_THAT(frame(),
+                ElementsAre("closeAllWindows", "hideHud", "B.onInitializeEnd(A)", "A.onFinalizeEnd"));
+    EXPECT_EQ(currentName(), "B");
+    EXPECT_THAT(frame(), ElementsAre("B.onFadeInStart", "B.onFadeInEnd"));
+}
+
+// The way out that led to the scene still covers the screen: the next change begins its way in
+// covered, with no way out of its own, and switches in the same frame.
+TEST_F(SceneManagerTest, AChangeAwayFromANotActiveSceneTakesTheCoveredScreenOver)
+{
+    initialize();
+    changeTo("A");
+    RecordingEffect* cover = RecordingEffect::create("cover", m_calls);
+    cover->retain();
+    SceneManager::changeScene(scene("B", false), cover);
+    frame();
+    cover->end();
+    m_frames.harness().step(5);
+    m_calls.take();
+    EXPECT_EQ(currentName(), "B");
+
+    RecordingEffect* next = RecordingEffect::create("next", m_calls);
+    SceneManager::changeScene(scene("C"), next);
+    EXPECT_THAT(frame(),
+                ElementsAre("C.onInitializeStart(B)", "B.onFinalizeStart", "next.initializeIn(C)",
+                            "closeAllWindows", "hideHud", "C.onInitializeEnd(B)", "B.onFinalizeEnd"));
+    EXPECT_EQ(currentName(), "C");
+    EXPECT_EQ(cover->getParent(), nullptr);
+    EXPECT_NE(next->getParent(), nullptr);
+    EXPECT_THAT(frame(), ElementsAre("C.onFadeInStart", "next.startIn(C)"));
+    cover->release();
+}
+
+// Once the new scene is active its way in runs whole, and a change asked meanwhile starts after it.
+TEST_F(SceneManagerTest, AChangeAskedDuringTheWayInWaitsForItsEnd)
+{
+    initialize();
+    changeTo("A");
+    RecordingEffect* effect = RecordingEffect::create("fade", m_calls);
+    effect->retain();
+    SceneManager::changeScene(scene("B"), effect);
+    frame();
+    effect->end();
+    m_frames.harness().step(3);
+    m_calls.take();
+
+    SceneManager::changeScene(scene("C"), nullptr);
+    EXPECT_THAT(frame(), IsEmpty());
+    effect->end();
+    EXPECT_THAT(frame(), ElementsAre("B.onFadeInEnd"));
+    EXPECT_THAT(frame(), ElementsAre("C.onInitializeStart(B)", "B.onFinalizeStart"));
+    effect->release();
 }
 
 TEST_F(SceneManagerTest, TheEffectCoversTheWayOutAndTheWayIn)
