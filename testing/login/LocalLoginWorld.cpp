@@ -59,6 +59,13 @@ int nowSeconds()
             .count());
 }
 
+// The procedure's id with only half of its arguments: a message the client cannot decode.
+std::string damaged(const std::string& procedure)
+{
+    constexpr std::size_t kIdSize = 4;
+    return procedure.substr(0, kIdSize + (procedure.size() - kIdSize) / 2);
+}
+
 std::string queryOf(const HttpRecordedRequest& request)
 {
     const std::size_t question = request.target.find('?');
@@ -323,36 +330,56 @@ void LocalLoginWorld::sendFirstWarp()
 
 void LocalLoginWorld::appearOnField(ScriptedPeer& peer, int high, int low)
 {
+    const AppearanceFault fault = m_appearanceFault;
+    if (fault == AppearanceFault::Damaged) {
+        peer.sendGameProcedure(damaged(appearanceProcedure(high, low)));
+    } else if (fault == AppearanceFault::None) {
+        sendAppearance(peer, high, low);
+    }
+}
+
+void LocalLoginWorld::sendOwnAppearance()
+{
+    sendAppearance(m_game, m_characterHigh, m_characterLow);
+}
+
+void LocalLoginWorld::sendAppearance(ScriptedPeer& peer, int high, int low)
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_fieldMapFileID.empty()) {
             return;
         }
     }
-    // Index, CUID, name, name colour, name prefix (category, text), prefix icon, run speed, model
-    // volume, area UID, map position (the first tile's centre), angle, reason.
-    peer.sendGameProcedure(GameProcedureWriter(kPlayerAppear)
-                               .u32(0)
-                               .i32(high)
-                               .i32(low)
-                               .text("Hunter")
-                               .i32(0)
-                               .i32(0)
-                               .text("")
-                               .i32(0)
-                               .f32(kPlayerRunSpeed)
-                               .u32(1)
-                               .u32(1)
-                               .i32(0)
-                               .i32(m_warps)
-                               .f32(kFirstTileCentre)
-                               .f32(-kFirstTileCentre)
-                               .i32(kFacingTheViewer)
-                               .i32(kWarpReasonNormal)
-                               .bytes());
+    peer.sendGameProcedure(appearanceProcedure(high, low));
     if (const std::optional<CharacterLook> look = characterLook()) {
         peer.sendGameProcedure(characterShapeProcedure(high, low, *look));
     }
+}
+
+std::string LocalLoginWorld::appearanceProcedure(int high, int low) const
+{
+    // Index, CUID, name, name colour, name prefix (category, text), prefix icon, run speed, model
+    // volume, area UID, map position (the first tile's centre), angle, reason.
+    return GameProcedureWriter(kPlayerAppear)
+        .u32(0)
+        .i32(high)
+        .i32(low)
+        .text("Hunter")
+        .i32(0)
+        .i32(0)
+        .text("")
+        .i32(0)
+        .f32(kPlayerRunSpeed)
+        .u32(1)
+        .u32(1)
+        .i32(0)
+        .i32(m_warps)
+        .f32(kFirstTileCentre)
+        .f32(-kFirstTileCentre)
+        .i32(kFacingTheViewer)
+        .i32(kWarpReasonNormal)
+        .bytes();
 }
 
 void LocalLoginWorld::setCharacterLook(const CharacterLook& look)
@@ -428,31 +455,40 @@ void LocalLoginWorld::warpToField(ScriptedPeer& peer, int reason)
     for (int areaID : {0, area}) {
         warp.i32(1).i32(0).i32(1).i32(areaID).i32(0).i32(areaID).i32(0).i32(0);
     }
-    peer.sendGameProcedure(warp.i32(reason).text("").bytes());
-    peer.sendGameProcedure(GameProcedureWriter(kAreaEnter)
-                               .i32(0)
-                               .i32(uid)
-                               .i32(1)
-                               .i32(1)
-                               .i32(area)
-                               .i32(0)
-                               .i32(0)
-                               .text(fieldName)
-                               .text("area")
-                               .text(map)
-                               .text("")
-                               .text("")
-                               .text("")
-                               .u32(0)
-                               .f32(1.0f)
-                               .f32(1.0f)
-                               .f32(1.0f)
-                               .i32(0)
-                               .i32(0)
-                               .i32(0)
-                               .text("")
-                               .bytes());
-    peer.sendGameProcedure(GameProcedureWriter(kWarpFinish).bytes());
+    const std::string request = warp.i32(reason).text("").bytes();
+    const WarpFault fault = m_warpFault;
+    peer.sendGameProcedure(fault == WarpFault::DamagedWarp ? damaged(request) : request);
+    if (fault == WarpFault::RepeatedFrame) {
+        peer.repeatNextPacketNumber();
+    }
+    if (fault != WarpFault::WithoutAreaEnter) {
+        peer.sendGameProcedure(GameProcedureWriter(kAreaEnter)
+                                   .i32(0)
+                                   .i32(uid)
+                                   .i32(1)
+                                   .i32(1)
+                                   .i32(area)
+                                   .i32(0)
+                                   .i32(0)
+                                   .text(fieldName)
+                                   .text("area")
+                                   .text(map)
+                                   .text("")
+                                   .text("")
+                                   .text("")
+                                   .u32(0)
+                                   .f32(1.0f)
+                                   .f32(1.0f)
+                                   .f32(1.0f)
+                                   .i32(0)
+                                   .i32(0)
+                                   .i32(0)
+                                   .text("")
+                                   .bytes());
+    }
+    if (fault != WarpFault::WithoutFinish) {
+        peer.sendGameProcedure(GameProcedureWriter(kWarpFinish).bytes());
+    }
 }
 
 } // namespace testkit

@@ -40,6 +40,14 @@ public:
     // account without characters, the first warp only with a field warp set.
     enum class LoginAnswer { AccountLogin, CharacterList, CharacterCreation, CharacterLogin, FirstWarp };
 
+    // How the game server breaks each later warp into the field: the warp that cannot be decoded, the
+    // area's entry or the finish left out, or the entry sent in a frame whose packet number repeats
+    // the warp's, which ends the connection right behind the warp.
+    enum class WarpFault { None, DamagedWarp, WithoutAreaEnter, WithoutFinish, RepeatedFrame };
+    // How it breaks the own character's appearance after each later warp finish: left out or sent in a
+    // form that cannot be decoded.
+    enum class AppearanceFault { None, Withheld, Damaged };
+
     LocalLoginWorld();
 
     // The community's answer of the character asked for, as the owner sees it: the hunter that logged
@@ -103,6 +111,11 @@ public:
     void warpToField(ScriptedPeer& peer, int reason);
     // The warp that follows a character login, sent now, as a slow server sends it after a mute one.
     void sendFirstWarp();
+    void breakWarps(WarpFault fault) { m_warpFault = fault; }
+    void breakAppearances(AppearanceFault fault) { m_appearanceFault = fault; }
+    // The own character's appearance on the field, sent now, as a slow server sends it after one
+    // withheld.
+    void sendOwnAppearance();
     // Later procedures of the client also go to the feature's answers, after the login's own and in
     // the order the features were added.
     void addGameAnswers(std::unique_ptr<GameAnswers> pAnswers);
@@ -118,6 +131,8 @@ private:
     // Puts the character that logged in on the field's first tile, as the server does once the client
     // has finished its warp.
     void appearOnField(ScriptedPeer& peer, int high, int low);
+    void sendAppearance(ScriptedPeer& peer, int high, int low);
+    std::string appearanceProcedure(int high, int low) const;
     std::optional<CharacterLook> characterLook() const;
 
     HttpServer m_web;
@@ -149,6 +164,8 @@ private:
     std::atomic<int> m_warps{0};
     std::atomic<bool> m_withoutCharacters{false};
     std::atomic<bool> m_termsToAgree{false};
+    std::atomic<WarpFault> m_warpFault{WarpFault::None};
+    std::atomic<AppearanceFault> m_appearanceFault{AppearanceFault::None};
     // The quest started at the next arrival: its uid's low word and its id, 0 for none.
     std::atomic<int> m_questOnArrivalLow{0};
     std::atomic<int> m_questOnArrivalID{0};

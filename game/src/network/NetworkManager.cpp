@@ -29,6 +29,7 @@
 #include "engine/loop/Director.h"
 #include "engine/net/HttpClient.h"
 #include "protocol/login_social_field/t_ReauthCode.h"
+#include "protocol/login_social_field/t_WarpUID.h"
 
 #include <utility>
 
@@ -440,35 +441,66 @@ void NetworkManager::characterCreationAnswered()
 
 void NetworkManager::awaitFirstWarp()
 {
+    m_firstWarpKey.reset();
     m_firstWarpAreaEntered = false;
     m_firstWarpFinished = false;
     m_firstWarpAnswer.sent([this] { dropSessionsAsLost(); });
 }
 
-void NetworkManager::warpStepReceived(WarpStep step)
+void NetworkManager::warpRequested(const GmClProto::t_WarpUID& wuid, bool toAnotherServer)
 {
     if (!m_firstWarpAnswer.isOnItsWay()) {
         return;
     }
-    switch (step) {
-    case WarpStep::RequestToAnotherServer:
+    if (toAnotherServer) {
         m_firstWarpAnswer.answered();
         return;
-    case WarpStep::AreaEnter:
-        m_firstWarpAreaEntered = true;
-        break;
-    case WarpStep::Finish:
-        m_firstWarpFinished = true;
-        break;
-    case WarpStep::Request:
-        break;
     }
-    // The finish may come before the area's entry; the warp is over once both have come.
+    m_firstWarpKey = warpKey(wuid);
+    m_firstWarpAreaEntered = false;
+    m_firstWarpFinished = false;
+    m_firstWarpAnswer.sent([this] { dropSessionsAsLost(); });
+}
+
+void NetworkManager::warpAreaEntered(const GmClProto::t_WarpUID& wuid)
+{
+    if (m_firstWarpAnswer.isOnItsWay() && m_firstWarpKey == warpKey(wuid)) {
+        m_firstWarpAreaEntered = true;
+        firstWarpStepCame();
+    }
+}
+
+void NetworkManager::warpFinished()
+{
+    if (m_firstWarpAnswer.isOnItsWay() && m_firstWarpKey) {
+        m_firstWarpFinished = true;
+        firstWarpStepCame();
+    }
+}
+
+void NetworkManager::firstWarpStepCame()
+{
     if (m_firstWarpAreaEntered && m_firstWarpFinished) {
         m_firstWarpAnswer.answered();
         return;
     }
     m_firstWarpAnswer.sent([this] { dropSessionsAsLost(); });
+}
+
+std::uint64_t NetworkManager::warpKey(const GmClProto::t_WarpUID& wuid)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(wuid.high)) << 32) |
+           static_cast<std::uint32_t>(wuid.low);
+}
+
+void NetworkManager::awaitOwnCharacter()
+{
+    m_ownCharacterAnswer.sent([this] { dropSessionsAsLost(); });
+}
+
+void NetworkManager::stopAwaitingOwnCharacter()
+{
+    m_ownCharacterAnswer.answered();
 }
 
 void NetworkManager::resetReloginCount()
@@ -494,6 +526,7 @@ void NetworkManager::cancelAnswerWaits()
     m_zoneInAnswer.cancel();
     m_characterCreationAnswer.cancel();
     m_firstWarpAnswer.cancel();
+    m_ownCharacterAnswer.cancel();
 }
 
 void NetworkManager::keepMessage(NetworkObject* pMessage)

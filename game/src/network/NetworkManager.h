@@ -13,10 +13,12 @@
 #include "engine/base/RefPtr.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,8 @@ class Engine;
 
 namespace GmClProto {
 class t_ReauthCode;
-}
+class t_WarpUID;
+} // namespace GmClProto
 
 namespace jqv {
 
@@ -45,8 +48,6 @@ public:
         std::string accountToken;
         std::string sessionToken;
     };
-
-    enum class WarpStep { Request, RequestToAnotherServer, AreaEnter, Finish };
 
     using ReceiveEventDispatcher = EventDispatcher<ReceiveEventType, std::function<void(NetworkObject*)>>;
     using DisconnectedDelegate = event::Delegate<void()>;
@@ -95,8 +96,8 @@ public:
 
     // A server that takes the connection and never answers would hold the player for ever: an
     // account login that a login run waits for, its reauthentication at a locked server, a zone-in,
-    // a confirmed character creation and the first warp after a character login are answered within
-    // a deadline, or every session is dropped as lost.
+    // a confirmed character creation, the first warp after a character login and the own character
+    // on a field are answered within a deadline, or every session is dropped as lost.
     void awaitAccountLoginAnswer();
     void awaitZoneInAnswer();
     // The answer of the account login or of its reauthentication.
@@ -105,9 +106,18 @@ public:
     void awaitCharacterCreationAnswer();
     void characterCreationAnswered();
     // The first warp's request, its area's entry and its finish each come within the deadline of the
-    // step before; a warp to another server hands the wait on to the zone-in's.
+    // step before; a warp to another server hands the wait on to the zone-in's. An area's entry or a
+    // finish counts only for the warp whose request came: those that follow a warp the client could
+    // not read end nothing.
     void awaitFirstWarp();
-    void warpStepReceived(WarpStep step);
+    void warpRequested(const GmClProto::t_WarpUID& wuid, bool toAnotherServer);
+    void warpAreaEntered(const GmClProto::t_WarpUID& wuid);
+    void warpFinished();
+    // A field scene that has taken its warp's end waits for the own character, which the server sends
+    // once the warp's finish is answered; the scene ends the wait when it has the character, or when
+    // it is left.
+    void awaitOwnCharacter();
+    void stopAwaitingOwnCharacter();
     // Where a relogin has brought the player back into the game, and where the game ends. Only a
     // relogin that reaches the field or a battle ends the relogins in a row: a server that answers
     // the logins and never warps must not make them endless. After the game's end the next login is
@@ -159,6 +169,9 @@ private:
     bool isLoginWaiting() const;
     void awaitReauthAnswer();
     void cancelAnswerWaits();
+    // The warp is over once its area's entry and its finish have both come, in either order.
+    void firstWarpStepCame();
+    static std::uint64_t warpKey(const GmClProto::t_WarpUID& wuid);
 
     bool m_initialized = false;
     // Between an initialize and the terminate that ends it.
@@ -180,7 +193,9 @@ private:
     rpc::AwaitedAnswer m_characterCreationAnswer{log::Network,
                                                  "NetworkManager: the character creation was not answered"};
     rpc::AwaitedAnswer m_firstWarpAnswer{log::Network, "NetworkManager: the first warp was not sent"};
-    // What of the first warp has come while it is awaited.
+    rpc::AwaitedAnswer m_ownCharacterAnswer{log::Network, "NetworkManager: the own character did not appear"};
+    // The request of the first warp while it is awaited, and what of that warp has come since.
+    std::optional<std::uint64_t> m_firstWarpKey;
     bool m_firstWarpAreaEntered = false;
     bool m_firstWarpFinished = false;
     std::vector<engine::RefPtr<NetworkObject>> m_keptMessages;

@@ -189,6 +189,12 @@ void NetworkSession::S_GMCL_WARP(::GmClProto::t_WarpUID wuid, ::tavol::string st
     logReceivedProcedure(__func__);
     const std::string host = toStdString(strIPAddr);
     log::push(log::Network, log::Information, "S_GMCL_WARP strIPAddr:%s iPort:%d", host.c_str(), iPort);
+    // Read after its connection was lost, the warp is part of the loss: the lost connection's address
+    // would compare as another server's and zone in again at the one that was lost.
+    if (!isActive()) {
+        log::push(log::Network, log::Warning, "S_GMCL_WARP ignored: its connection is gone");
+        return;
+    }
     WarpRequest* pMessage = WarpRequest::create();
     pMessage->wuid = wuid;
     pMessage->strIPAddr = host;
@@ -207,9 +213,7 @@ void NetworkSession::S_GMCL_WARP(::GmClProto::t_WarpUID wuid, ::tavol::string st
         NetworkManager::getInstance()->switchConnection(host, iPort, wuid.high, wuid.low);
         pMessage->switched = true;
     }
-    NetworkManager::getInstance()->warpStepReceived(pMessage->switched
-                                                        ? NetworkManager::WarpStep::RequestToAnotherServer
-                                                        : NetworkManager::WarpStep::Request);
+    NetworkManager::getInstance()->warpRequested(wuid, pMessage->switched);
     dispatch(jqv::S_GMCL_WARP, pMessage);
 }
 
@@ -233,7 +237,7 @@ void NetworkSession::S_GMCL_AREA_ENTER(::GmClProto::t_WarpUID wuid, int iChNumbe
     pMessage->setTypeCode(kAreaEnterTypeCode);
     // The area entered is the zone-in's answer.
     NetworkManager::getInstance()->zoneInAnswered();
-    NetworkManager::getInstance()->warpStepReceived(NetworkManager::WarpStep::AreaEnter);
+    NetworkManager::getInstance()->warpAreaEntered(wuid);
     dispatch(jqv::S_GMCL_AREA_ENTER, pMessage);
 }
 
@@ -242,7 +246,7 @@ void NetworkSession::S_GMCL_WARP_FINISH()
     logReceivedProcedure(__func__);
     WarpFinish* pMessage = WarpFinish::create();
     pMessage->setTypeCode(kWarpFinishTypeCode);
-    NetworkManager::getInstance()->warpStepReceived(NetworkManager::WarpStep::Finish);
+    NetworkManager::getInstance()->warpFinished();
     dispatch(jqv::S_GMCL_WARP_FINISH, pMessage);
 }
 

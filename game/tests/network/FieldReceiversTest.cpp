@@ -218,36 +218,17 @@ TEST_F(FieldReceiversTest, PositionsBecomeFloatVectors)
     EXPECT_EQ(coordinates, (std::vector<float>{3.0f, 4.0f, 1.0f, 2.0f, 5.0f, 6.0f, 2.0f}));
 }
 
-TEST_F(FieldReceiversTest, AWarpSwitchesTheConnectionOnlyForAnotherAddress)
+// A session whose connection is gone reads as no address: a warp read there would zone in at the
+// server that was just lost.
+TEST_F(FieldReceiversTest, AWarpOnASessionWithoutItsConnectionIsPartOfTheLoss)
 {
-    struct Seen {
-        bool switched;
-        int areaId;
-        int areaLow;
-        int warpLow;
-        std::string animation;
-    };
-    std::vector<Seen> seen;
-    recorder.inspect = [&](jqv::NetworkObject* object) {
-        auto* warp = dynamic_cast<jqv::WarpRequest*>(object);
-        ASSERT_NE(warp, nullptr);
-        seen.push_back(
-            {warp->switched, warp->iAreaID, warp->AreaUID.low, warp->wuid.low, warp->animation_id});
-    };
+    std::vector<jqv::NetworkObject*> seen;
+    recorder.inspect = [&](jqv::NetworkObject* object) { seen.push_back(object); };
 
-    // A session without a connection answers to the empty address and port 0.
     sendWarp(session, "", 0);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_FALSE(seen[0].switched);
-    EXPECT_EQ(seen[0].areaId, 12);
-    EXPECT_EQ(seen[0].areaLow, 14);
-    EXPECT_EQ(seen[0].warpLow, 22);
-    EXPECT_EQ(seen[0].animation, "fade");
-    EXPECT_EQ(log.count("SwitchConnection"), 0);
-
-    sendWarp(session, "192.0.2.1", 70000);
-    EXPECT_EQ(seen.size(), 1u);
-    EXPECT_EQ(log.count("S_GMCL_WARP ignored: port 70000 is out of range"), 1);
+    sendWarp(session, "192.0.2.1", 7000);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(log.count("S_GMCL_WARP ignored: its connection is gone"), 2);
     EXPECT_EQ(log.count("SwitchConnection"), 0);
 }
 
@@ -267,6 +248,49 @@ protected:
     std::shared_ptr<jqv::NetworkManager> manager = jqv::NetworkManager::getInstance();
     DeliveryRecorder recorder;
 };
+
+TEST_F(WarpSwitchTest, AWarpToTheCurrentServerCarriesItsDestinationAndAPortOutOfRangeIsRefused)
+{
+    testkit::ScriptedPeer primary;
+    ASSERT_TRUE(manager->accountLogin("127.0.0.1", primary.port(), "A1", "S1"));
+    ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+    struct Seen {
+        bool switched;
+        int areaId;
+        int areaLow;
+        int warpLow;
+        std::string animation;
+    };
+    std::vector<Seen> seen;
+    recorder.inspect = [&](jqv::NetworkObject* object) {
+        auto* warp = dynamic_cast<jqv::WarpRequest*>(object);
+        ASSERT_NE(warp, nullptr);
+        seen.push_back(
+            {warp->switched, warp->iAreaID, warp->AreaUID.low, warp->wuid.low, warp->animation_id});
+    };
+    GmClProto::t_WarpAreaInfo toArea;
+    toArea.iAreaID = 12;
+    toArea.AreaUID = GmClProto::t_AreaUID(13, 14);
+    const auto warpTo = [&](const char* host, int port) {
+        primary.sendGameProcedure(received_procedures::encode(
+            "S_GMCL_WARP", GmClProto::t_WarpUID(21, 22), tavol::string(host), port,
+            GmClProto::t_WarpAreaInfo(), toArea, GmClProto::e_WarpReason(), tavol::string("fade")));
+    };
+
+    warpTo("127.0.0.1", primary.port());
+    ASSERT_TRUE(runUntil([&] { return !seen.empty(); }));
+    EXPECT_FALSE(seen[0].switched);
+    EXPECT_EQ(seen[0].areaId, 12);
+    EXPECT_EQ(seen[0].areaLow, 14);
+    EXPECT_EQ(seen[0].warpLow, 22);
+    EXPECT_EQ(seen[0].animation, "fade");
+
+    warpTo("192.0.2.1", 70000);
+    ASSERT_TRUE(runUntil([&] { return log.count("S_GMCL_WARP ignored: port 70000 is out of range") == 1; }));
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(log.count("SwitchConnection"), 0);
+    EXPECT_EQ(manager->getSecondarySession(), nullptr);
+}
 
 TEST_F(WarpSwitchTest, AWarpToAnotherServerZonesInThereWithTheWarpId)
 {

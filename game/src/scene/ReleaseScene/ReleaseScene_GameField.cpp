@@ -126,6 +126,8 @@ void ReleaseScene_GameField::onEnter()
 void ReleaseScene_GameField::onExit()
 {
     Scene::onExit();
+    // The scene that follows waits for its own character, if it needs one.
+    NetworkManager::getInstance()->stopAwaitingOwnCharacter();
     m_networkConnection.disconnect();
     gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowCreated, this);
     gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowClosed, this);
@@ -272,6 +274,8 @@ bool ReleaseScene_GameField::onWarpEnded(const warp::WarpDestinationData& destin
     m_mapID = MultiID(destination.mapFileID);
     addTerrain(destination.areaID, m_mapID);
     setupWeatherInfo(SkyColor{destination.skyColor.r, destination.skyColor.g, destination.skyColor.b});
+    // The warp's finish is answered now, and the server puts the own character on the field after it.
+    NetworkManager::getInstance()->awaitOwnCharacter();
     return true;
 }
 
@@ -426,6 +430,7 @@ void ReleaseScene_GameField::becomeReadyWhenTheFieldIs()
         return;
     }
     activate();
+    NetworkManager::getInstance()->stopAwaitingOwnCharacter();
     if (m_pTraceManager && m_pCharactersNode) {
         m_pTraceManager->startTrace(m_pCharactersNode.get());
     }

@@ -5,7 +5,9 @@
 // the server goes away: in the field the login flow logs in again, during the loading with the world
 // gone it returns to the title. A server that takes the login and then stays mute is told at a
 // deadline, and the way leads back to the title too: at once in a fresh login, after two relogins in
-// the game.
+// the game. A server that breaks the way onto the field (a warp the client cannot read or without
+// its area's entry or finish, an own character that never appears, a loss right behind the warp) is
+// told at a deadline or as the loss it is, and the relogin after it reaches the field.
 #include "../../quest/QuestTestMessages.h"
 #include "../EntranceEndToEndFixture.h"
 
@@ -85,6 +87,7 @@ using jqv::ReleaseScene_Loading;
 using testkit::FieldMapFixture;
 
 constexpr std::uint32_t kWarpFinishResponse = 0x217e2502;
+constexpr std::uint32_t kZoneIn = 0x264f15d2;
 constexpr std::uint32_t kQuestReady = 0x1acb9ad4;
 // The ready notice's repeat, in frames of the manual clock.
 constexpr int kFramesBetweenNotices = 5 * 60;
@@ -567,11 +570,11 @@ INSTANTIATE_TEST_SUITE_P(EitherOrder, LossDuringTheLoadingTest,
 // The scene a player waits on while the game server stays mute.
 enum class WaitedOn { AccountLogin, CharacterMake, CharacterLogin };
 
-// The answer from which the game server that takes the fresh login stays mute, and the scene the
-// player waits on meanwhile.
+// How the game server that takes the fresh login leaves the player waiting, the deadline that ends
+// the wait, and the scene the player waits on meanwhile.
 struct MuteEntrance {
     const char* name;
-    testkit::LocalLoginWorld::LoginAnswer mutedFrom;
+    void (*leaveWaiting)(testkit::LocalLoginWorld& world);
     const char* missedLine;
     WaitedOn waitedOn;
 };
@@ -590,7 +593,7 @@ TEST_P(MuteDuringTheEntranceTest, TheSceneWaitedOnShowsTheExitPopUpThatLeadsBack
 {
     const MuteEntrance& mute = GetParam();
     ASSERT_TRUE(walkThroughThePatch());
-    m_world.muteFrom(mute.mutedFrom);
+    mute.leaveWaiting(m_world);
     if (mute.waitedOn == WaitedOn::CharacterMake) {
         // A new account: the character is made and confirmed, with no way back left.
         ASSERT_TRUE(startToTheCharacterCreation() && decideTheCharacter());
@@ -626,21 +629,33 @@ TEST_P(MuteDuringTheEntranceTest, TheSceneWaitedOnShowsTheExitPopUpThatLeadsBack
 }
 
 using LoginAnswer = testkit::LocalLoginWorld::LoginAnswer;
+using WarpFault = testkit::LocalLoginWorld::WarpFault;
+using AppearanceFault = testkit::LocalLoginWorld::AppearanceFault;
 
 INSTANTIATE_TEST_SUITE_P(
     FreshLogin, MuteDuringTheEntranceTest,
     ::testing::Values(
-        MuteEntrance{"AccountLogin", LoginAnswer::AccountLogin,
+        MuteEntrance{"AccountLogin",
+                     [](testkit::LocalLoginWorld& world) { world.muteFrom(LoginAnswer::AccountLogin); },
                      "NetworkManager: the account login was not answered", WaitedOn::AccountLogin},
-        MuteEntrance{"CharacterList", LoginAnswer::CharacterList,
+        MuteEntrance{"CharacterList",
+                     [](testkit::LocalLoginWorld& world) { world.muteFrom(LoginAnswer::CharacterList); },
                      "AuthenticationBehavior: the character list was not sent", WaitedOn::AccountLogin},
-        MuteEntrance{"CharacterCreation", LoginAnswer::CharacterCreation,
+        MuteEntrance{"CharacterCreation",
+                     [](testkit::LocalLoginWorld& world) { world.muteFrom(LoginAnswer::CharacterCreation); },
                      "NetworkManager: the character creation was not answered", WaitedOn::CharacterMake},
-        MuteEntrance{"CharacterLogin", LoginAnswer::CharacterLogin,
+        MuteEntrance{"CharacterLogin",
+                     [](testkit::LocalLoginWorld& world) { world.muteFrom(LoginAnswer::CharacterLogin); },
                      "AuthenticationBehavior: the character login was not answered",
                      WaitedOn::CharacterLogin},
-        MuteEntrance{"FirstWarp", LoginAnswer::FirstWarp, "NetworkManager: the first warp was not sent",
-                     WaitedOn::CharacterLogin}),
+        MuteEntrance{"FirstWarp",
+                     [](testkit::LocalLoginWorld& world) { world.muteFrom(LoginAnswer::FirstWarp); },
+                     "NetworkManager: the first warp was not sent", WaitedOn::CharacterLogin},
+        // The area's entry and the finish that follow a warp the client could not read belong to no
+        // warp: they end no wait.
+        MuteEntrance{"DamagedFirstWarp",
+                     [](testkit::LocalLoginWorld& world) { world.breakWarps(WarpFault::DamagedWarp); },
+                     "NetworkManager: the first warp was not sent", WaitedOn::CharacterLogin}),
     [](const ::testing::TestParamInfo<MuteEntrance>& info) { return std::string(info.param.name); });
 
 // A server that logs the character in again after a loss in the game and never warps it: each relogin
@@ -673,20 +688,207 @@ TEST_F(EntranceToFieldTest, TwoReloginsThatAreNeverWarpedEndTheGame)
     EXPECT_EQ(jqv::authentication::GetSavedAccountToken(), testkit::LocalLoginWorld::kAccountToken);
 }
 
-// A slow server is not a dead one: the first warp 10 s after the character login still leads on to
-// the field, and its deadline drops nothing afterwards.
-TEST_F(EntranceToFieldTest, AFirstWarpTenSecondsLateStillLeadsToTheField)
+// An answer a slow server sends late: what it holds back, how it sends it, and the warp finish
+// responses the client has sent when the wait for it begins.
+struct SlowAnswer {
+    const char* name;
+    void (*holdBack)(testkit::LocalLoginWorld& world);
+    void (*send)(testkit::LocalLoginWorld& world);
+    std::size_t finishesBeforeTheWait;
+};
+
+void PrintTo(const SlowAnswer& answer, std::ostream* pOut)
 {
-    m_world.muteFrom(LoginAnswer::FirstWarp);
+    *pOut << answer.name;
+}
+
+class SlowServerTest : public EntranceToFieldTest, public ::testing::WithParamInterface<SlowAnswer> {};
+
+// A slow server is not a dead one: the answer 10 s late still leads on to the field, and its deadline
+// drops nothing afterwards.
+TEST_P(SlowServerTest, AnAnswerTenSecondsLateStillLeadsToTheField)
+{
+    const SlowAnswer& slow = GetParam();
+    slow.holdBack(m_world);
     ASSERT_TRUE(walkToTheCharacterLogin());
+    ASSERT_TRUE(runWhile(
+        [this, &slow] { return received(kWarpFinishResponse).size() >= slow.finishesBeforeTheWait; }, 30.0));
     runCoarseFor(10.0);
-    m_world.sendFirstWarp();
+    slow.send(m_world);
     ASSERT_TRUE(runUntilTheFieldIsReady(40.0));
     runCoarseFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds + 1.0);
     EXPECT_NE(jqv::NetworkManager::getGmCl(), nullptr);
     EXPECT_TRUE(jqv::GameInformation::isStartedGame());
-    EXPECT_EQ(log().count("was not sent"), 0);
+    EXPECT_EQ(log().count(" after 15 s"), 0);
     EXPECT_EQ(log().count("Network Alert Info"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FreshLogin, SlowServerTest,
+    ::testing::Values(
+        SlowAnswer{"FirstWarp",
+                   [](testkit::LocalLoginWorld& world) { world.muteFrom(LoginAnswer::FirstWarp); },
+                   [](testkit::LocalLoginWorld& world) { world.sendFirstWarp(); }, 0},
+        SlowAnswer{"OwnCharacter",
+                   [](testkit::LocalLoginWorld& world) { world.breakAppearances(AppearanceFault::Withheld); },
+                   [](testkit::LocalLoginWorld& world) { world.sendOwnAppearance(); }, 1}),
+    [](const ::testing::TestParamInfo<SlowAnswer>& info) { return std::string(info.param.name); });
+
+// Where the game server breaks the way onto the field: in the fresh login's way from the character
+// login, or in the way of the relogin after a loss on the field.
+enum class BrokenLogin { Fresh, Relogin };
+
+// What the server breaks, and the deadline that ends the wait for it; none where the break is a loss
+// itself.
+struct BrokenWay {
+    const char* name;
+    BrokenLogin login;
+    void (*breakWay)(testkit::LocalLoginWorld& world);
+    const char* missedLine;
+};
+
+void PrintTo(const BrokenWay& way, std::ostream* pOut)
+{
+    *pOut << way.name;
+}
+
+class BrokenWayToTheFieldTest : public EntranceToFieldTest, public ::testing::WithParamInterface<BrokenWay> {
+protected:
+    // The touch button of the open system pop-up, tapped where the player taps it.
+    void tapTheSystemPopUp()
+    {
+        jqv::NotifyWindow::PopUpWindow* pPopUp = popUp(jqv::NotifyWindow::kNotifyWindowType_System);
+        ASSERT_NE(pPopUp, nullptr);
+        tapOn(pPopUp->findChildComponentByName<jqv::gui::Component>("BtnTouch"));
+    }
+
+    void mendTheWorld()
+    {
+        m_world.breakWarps(WarpFault::None);
+        m_world.breakAppearances(AppearanceFault::None);
+    }
+};
+
+// At the deadline the wait ends as a lost connection in the game does: the relogin pop-up. Its tap logs
+// the character in again, although the scene the broken way left behind never became active, and with
+// the server mended that relogin reaches the field. Nothing stored is lost.
+TEST_P(BrokenWayToTheFieldTest, TheWaitEndsAtItsDeadlineAndTheReloginAfterItReachesTheField)
+{
+    const BrokenWay& way = GetParam();
+    m_world.setWithoutCharacters(false);
+    if (way.login == BrokenLogin::Fresh) {
+        way.breakWay(m_world);
+        ASSERT_TRUE(walkThroughThePatch());
+        tapTheStartButton();
+        ASSERT_TRUE(runWhile([this] { return !received(kWarpFinishResponse).empty(); }, 40.0));
+    } else {
+        ASSERT_TRUE(walkThroughThePatch());
+        tapTheStartButton();
+        ASSERT_TRUE(runUntilTheFieldIsReady(40.0));
+        way.breakWay(m_world);
+        m_world.game().closeClient();
+        ASSERT_TRUE(
+            runWhile([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }, 10.0));
+        tapTheSystemPopUp();
+    }
+    const std::size_t loginsBefore = received(kCharacterLogin).size();
+    ASSERT_TRUE(
+        runThroughDeadlines(1, [] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }));
+    EXPECT_EQ(systemPopUpTexts(), std::vector<std::string>{jqv::login::getMessageText(0)});
+    if (way.missedLine) {
+        EXPECT_EQ(log().count(std::string(way.missedLine) + " after 15 s"), 1);
+    } else {
+        EXPECT_EQ(log().count("S_GMCL_WARP ignored: its connection is gone"), 1);
+        EXPECT_TRUE(received(kZoneIn).empty());
+    }
+    EXPECT_TRUE(current<ReleaseScene_GameField>() == nullptr ||
+                !current<ReleaseScene_GameField>()->isActive());
+
+    mendTheWorld();
+    tapTheSystemPopUp();
+    ASSERT_TRUE(
+        runWhile([this, loginsBefore] { return received(kCharacterLogin).size() > loginsBefore; }, 30.0));
+    ASSERT_TRUE(runUntilTheFieldIsReady(30.0));
+    EXPECT_TRUE(current<ReleaseScene_GameField>()->isActive());
+    EXPECT_EQ(jqv::NetworkManager::getInstance()->getReloginCount(), 0u);
+    EXPECT_TRUE(jqv::GameInformation::isStartedGame());
+    EXPECT_EQ(jqv::character::CharacterManager::getInstance().getSelfCharacter()->getCUID(), kCharacter);
+    EXPECT_EQ(jqv::authentication::GetSavedAccountToken(), testkit::LocalLoginWorld::kAccountToken);
+    EXPECT_EQ(jqv::authentication::GetSavedDeviceToken(), m_world.deviceToken());
+    EXPECT_EQ(jqv::authentication::GetSavedWorldID(), 1);
+}
+
+void withholdTheOwnCharacter(testkit::LocalLoginWorld& world)
+{
+    world.breakAppearances(AppearanceFault::Withheld);
+}
+
+void damageTheOwnCharacter(testkit::LocalLoginWorld& world)
+{
+    world.breakAppearances(AppearanceFault::Damaged);
+}
+
+constexpr const char* kOwnCharacterMissed = "NetworkManager: the own character did not appear";
+constexpr const char* kFirstWarpMissed = "NetworkManager: the first warp was not sent";
+
+INSTANTIATE_TEST_SUITE_P(FreshLogin, BrokenWayToTheFieldTest,
+                         ::testing::Values(BrokenWay{"OwnCharacterWithheld", BrokenLogin::Fresh,
+                                                     withholdTheOwnCharacter, kOwnCharacterMissed},
+                                           BrokenWay{"OwnCharacterDamaged", BrokenLogin::Fresh,
+                                                     damageTheOwnCharacter, kOwnCharacterMissed}),
+                         [](const ::testing::TestParamInfo<BrokenWay>& info) {
+                             return std::string(info.param.name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(
+    Relogin, BrokenWayToTheFieldTest,
+    ::testing::Values(
+        BrokenWay{"DamagedWarp", BrokenLogin::Relogin,
+                  [](testkit::LocalLoginWorld& world) { world.breakWarps(WarpFault::DamagedWarp); },
+                  kFirstWarpMissed},
+        BrokenWay{"WithoutAreaEnter", BrokenLogin::Relogin,
+                  [](testkit::LocalLoginWorld& world) { world.breakWarps(WarpFault::WithoutAreaEnter); },
+                  kFirstWarpMissed},
+        BrokenWay{"WithoutFinish", BrokenLogin::Relogin,
+                  [](testkit::LocalLoginWorld& world) { world.breakWarps(WarpFault::WithoutFinish); },
+                  kFirstWarpMissed},
+        BrokenWay{"WarpInARepeatedFrame", BrokenLogin::Relogin,
+                  [](testkit::LocalLoginWorld& world) { world.breakWarps(WarpFault::RepeatedFrame); },
+                  nullptr},
+        BrokenWay{"OwnCharacterWithheld", BrokenLogin::Relogin, withholdTheOwnCharacter, kOwnCharacterMissed},
+        BrokenWay{"OwnCharacterDamaged", BrokenLogin::Relogin, damageTheOwnCharacter, kOwnCharacterMissed}),
+    [](const ::testing::TestParamInfo<BrokenWay>& info) { return std::string(info.param.name); });
+
+// The connection ends right behind the first warp: the frame after it repeats the warp's packet number,
+// and the client reads the warp once the connection is over. The warp belongs to the lost connection
+// and leads nowhere, not to a zone-in at the same server; the exit pop-up leads back to the host
+// selector.
+TEST_F(EntranceToFieldTest, AFirstWarpReadAfterTheLossIsPartOfItAndThePopUpLeadsBackToTheTitle)
+{
+    ASSERT_TRUE(walkThroughThePatch());
+    m_world.setWithoutCharacters(false);
+    m_world.breakWarps(WarpFault::RepeatedFrame);
+    tapTheStartButton();
+    ASSERT_TRUE(runWhile([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }, 30.0));
+    harness().runFor(1.0);
+    EXPECT_EQ(systemPopUpTexts(), std::vector<std::string>{jqv::login::getMessageText(2)});
+    EXPECT_NE(current<jqv::ReleaseScene_CharacterLogin>(), nullptr);
+    EXPECT_FALSE(jqv::GameInformation::isStartedGame());
+    EXPECT_EQ(log().count("S_GMCL_WARP ignored: its connection is gone"), 1);
+    const std::size_t scenesBefore = scenesMet().size();
+
+    tapOn(popUp(jqv::NotifyWindow::kNotifyWindowType_System)
+              ->findChildComponentByName<jqv::gui::Component>("BtnTouch"));
+    ASSERT_TRUE(runWhile([this] { return current<jqv::ReleaseScene_HostSelector>() != nullptr; }, 10.0));
+    harness().runFor(2.0);
+    EXPECT_EQ(scenesMetSince(scenesBefore).size(), 1u)
+        << ::testing::PrintToString(scenesMetSince(scenesBefore));
+    EXPECT_TRUE(received(kZoneIn).empty());
+    EXPECT_EQ(m_world.game().acceptedCount(), 1);
+    EXPECT_FALSE(jqv::NetworkManager::getInstance()->hasSession());
+    EXPECT_EQ(jqv::authentication::GetSavedAccountToken(), testkit::LocalLoginWorld::kAccountToken);
+    EXPECT_EQ(jqv::authentication::GetSavedDeviceToken(), m_world.deviceToken());
+    EXPECT_EQ(jqv::authentication::GetSavedWorldID(), 1);
 }
 
 } // namespace
