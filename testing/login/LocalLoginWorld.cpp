@@ -25,6 +25,7 @@ constexpr std::uint32_t kPingRequest = 0x0a78d721;
 constexpr std::uint32_t kWarp = 0xbb281483;
 constexpr std::uint32_t kAreaEnter = 0x6dff0f05;
 constexpr std::uint32_t kWarpFinish = 0x3379d6a1;
+constexpr std::uint32_t kZoneInRequest = 0x264f15d2;
 constexpr int kWarpReasonNormal = 1;
 constexpr int kWarpReasonQuestStart = 4;
 constexpr std::uint32_t kQuestInfoBase = 0x80d74694;
@@ -305,7 +306,8 @@ void LocalLoginWorld::sendLockedServerInfo(ScriptedPeer& peer, const std::string
 
 void LocalLoginWorld::answerCharacterLogin(ScriptedPeer& peer, int high, int low)
 {
-    peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(high).i32(low).bytes());
+    const std::string answer = GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(high).i32(low).bytes();
+    peer.sendGameProcedure(m_characterLoginAnswersDamaged ? damaged(answer) : answer);
     // The character's look comes before the first warp, so that the loading screen shows it running.
     if (const std::optional<CharacterLook> look = characterLook()) {
         peer.sendGameProcedure(characterShapeProcedure(high, low, *look));
@@ -437,23 +439,49 @@ void LocalLoginWorld::sendQuestInItsInitState(ScriptedPeer& peer, int questUidLo
 
 void LocalLoginWorld::warpToField(ScriptedPeer& peer, int reason)
 {
-    std::string map;
-    std::string fieldName;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        map = m_fieldMapFileID;
-        fieldName = m_fieldName;
-    }
-    const int area = m_fieldAreaID;
-    if (map.empty()) {
+    const std::optional<FieldArea> area = fieldArea();
+    if (!area) {
         return;
     }
     const int uid = ++m_warps;
     // The warp stays on this game server, so the client keeps its connection.
+    sendWarp(peer, uid, peer.port(), reason, area->areaID);
+    enterTheArea(peer, uid, *area);
+}
+
+void LocalLoginWorld::warpToZone(ScriptedPeer& zone)
+{
+    const std::optional<FieldArea> area = fieldArea();
+    if (!area) {
+        return;
+    }
+    const int uid = ++m_warps;
+    zone.setHandler(GameProcedureWriter::GMCL_CONTRACT_ID,
+                    [this, uid, area = *area](ScriptedPeer& peer, const PeerUnit& unit) {
+                        if (GameProcedureReader(unit.payload).procedureId() == kZoneInRequest) {
+                            enterTheArea(peer, uid, area);
+                        }
+                    });
+    sendWarp(m_game, uid, zone.port(), kWarpReasonNormal, area->areaID);
+    // The character is the zone server's now.
+    m_game.closeClient();
+}
+
+std::optional<LocalLoginWorld::FieldArea> LocalLoginWorld::fieldArea() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_fieldMapFileID.empty()) {
+        return std::nullopt;
+    }
+    return FieldArea{m_fieldAreaID, m_fieldMapFileID, m_fieldName};
+}
+
+void LocalLoginWorld::sendWarp(ScriptedPeer& peer, int uid, int port, int reason, int areaID)
+{
     GameProcedureWriter warp(kWarp);
-    warp.i32(0).i32(uid).text("127.0.0.1").i32(peer.port());
-    for (int areaID : {0, area}) {
-        warp.i32(1).i32(0).i32(1).i32(areaID).i32(0).i32(areaID).i32(0).i32(0);
+    warp.i32(0).i32(uid).text("127.0.0.1").i32(port);
+    for (int area : {0, areaID}) {
+        warp.i32(1).i32(0).i32(1).i32(area).i32(0).i32(area).i32(0).i32(0);
     }
     const std::string request = warp.i32(reason).text("").bytes();
     const WarpFault fault = m_warpFault;
@@ -461,18 +489,23 @@ void LocalLoginWorld::warpToField(ScriptedPeer& peer, int reason)
     if (fault == WarpFault::RepeatedFrame) {
         peer.repeatNextPacketNumber();
     }
+}
+
+void LocalLoginWorld::enterTheArea(ScriptedPeer& peer, int uid, const FieldArea& area)
+{
+    const WarpFault fault = m_warpFault;
     if (fault != WarpFault::WithoutAreaEnter) {
         peer.sendGameProcedure(GameProcedureWriter(kAreaEnter)
                                    .i32(0)
                                    .i32(uid)
                                    .i32(1)
                                    .i32(1)
-                                   .i32(area)
+                                   .i32(area.areaID)
                                    .i32(0)
                                    .i32(0)
-                                   .text(fieldName)
+                                   .text(area.name)
                                    .text("area")
-                                   .text(map)
+                                   .text(area.mapFileID)
                                    .text("")
                                    .text("")
                                    .text("")

@@ -80,6 +80,7 @@ public:
     // From that answer of every later login on, the game server answers nothing more of it, as a server
     // that takes the connection and then stays mute; it still answers the pings.
     void muteFrom(LoginAnswer answer) { m_firstMutedAnswer = static_cast<int>(answer); }
+    void answerEveryLogin() { m_firstMutedAnswer = kNoneMuted; }
     // Every later account login is answered with the redirect to a locked server at that port of
     // 127.0.0.1, with a new secure session token.
     void redirectToLockedServer(int port) { m_lockedServerPort = port; }
@@ -109,9 +110,15 @@ public:
     // Warps the character into the field area with the warp reason `reason`, on this game server: the
     // warp, the area's entry and the warp's finish.
     void warpToField(ScriptedPeer& peer, int reason);
+    // Warps the character into the field area at the zone server `zone`: the warp from this game
+    // server, which hangs up right behind it, and at the zone-in the area's entry and the warp's
+    // finish from the zone server. The warp faults apply as to a warp on this server.
+    void warpToZone(ScriptedPeer& zone);
     // The warp that follows a character login, sent now, as a slow server sends it after a mute one.
     void sendFirstWarp();
     void breakWarps(WarpFault fault) { m_warpFault = fault; }
+    // Later character logins are answered in a form that cannot be decoded, and the warp still follows.
+    void damageCharacterLoginAnswers(bool damaged) { m_characterLoginAnswersDamaged = damaged; }
     void breakAppearances(AppearanceFault fault) { m_appearanceFault = fault; }
     // The own character's appearance on the field, sent now, as a slow server sends it after one
     // withheld.
@@ -123,6 +130,12 @@ public:
     int areaUidLow() const { return m_warps; }
 
 private:
+    struct FieldArea {
+        int areaID;
+        std::string mapFileID;
+        std::string name;
+    };
+
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
     void answerAccountLogin(ScriptedPeer& peer);
     void sendLockedServerInfo(ScriptedPeer& peer, const std::string& token, int port);
@@ -134,6 +147,11 @@ private:
     void sendAppearance(ScriptedPeer& peer, int high, int low);
     std::string appearanceProcedure(int high, int low) const;
     std::optional<CharacterLook> characterLook() const;
+    // The area of the field warps; none until one is set.
+    std::optional<FieldArea> fieldArea() const;
+    void sendWarp(ScriptedPeer& peer, int uid, int port, int reason, int areaID);
+    // The area's entry and the warp's finish, as the warp faults leave them.
+    void enterTheArea(ScriptedPeer& peer, int uid, const FieldArea& area);
 
     HttpServer m_web;
     ScriptedPeer m_game;
@@ -154,7 +172,8 @@ private:
     std::atomic<int> m_characterLow{0};
     std::atomic<int> m_accountLoginResult{1};
     // Past the last answer: every answer is given.
-    std::atomic<int> m_firstMutedAnswer{static_cast<int>(LoginAnswer::FirstWarp) + 1};
+    static constexpr int kNoneMuted = static_cast<int>(LoginAnswer::FirstWarp) + 1;
+    std::atomic<int> m_firstMutedAnswer{kNoneMuted};
     // 0 for no redirect.
     std::atomic<int> m_lockedServerPort{0};
     std::atomic<int> m_fieldAreaID{0};
@@ -165,6 +184,7 @@ private:
     std::atomic<bool> m_withoutCharacters{false};
     std::atomic<bool> m_termsToAgree{false};
     std::atomic<WarpFault> m_warpFault{WarpFault::None};
+    std::atomic<bool> m_characterLoginAnswersDamaged{false};
     std::atomic<AppearanceFault> m_appearanceFault{AppearanceFault::None};
     // The quest started at the next arrival: its uid's low word and its id, 0 for none.
     std::atomic<int> m_questOnArrivalLow{0};

@@ -78,7 +78,10 @@ void ScriptedPeer::setSilent(bool silent)
 
 void ScriptedPeer::closeClient()
 {
-    post([this] { dropClient(); });
+    post([this] {
+        writeAllPending();
+        dropClient();
+    });
 }
 
 void ScriptedPeer::sendUnits(const std::vector<PeerUnit>& units, bool compress)
@@ -382,6 +385,22 @@ void ScriptedPeer::writePending()
         m_outbound.erase(0, static_cast<size_t>(sent));
     } else if (sent < 0 && errno != EAGAIN && errno != EINTR) {
         dropClient();
+    }
+}
+
+// A client that reads nothing for a while leaves the rest unwritten.
+void ScriptedPeer::writeAllPending()
+{
+    while (m_clientDescriptor >= 0 && !m_outbound.empty()) {
+        const std::size_t before = m_outbound.size();
+        writePending();
+        if (m_clientDescriptor < 0 || m_outbound.size() < before) {
+            continue;
+        }
+        pollfd writable = {m_clientDescriptor, POLLOUT, 0};
+        if (::poll(&writable, 1, POLL_MILLISECONDS) <= 0) {
+            return;
+        }
     }
 }
 

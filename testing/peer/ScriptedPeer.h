@@ -42,6 +42,8 @@ public:
 
     // Scripted behaviour; each takes effect on the peer's thread soon after the call.
     void setSilent(bool silent);
+    // Writes what is queued for the client, then hangs up, as a server that closes behind its last
+    // message does.
     void closeClient();
     void sendUnits(const std::vector<PeerUnit>& units, bool compress = false);
     void sendSystemProcedure(const std::string& json);
@@ -77,6 +79,7 @@ private:
     void dropClient();
     void runCommands();
     void writePending();
+    void writeAllPending();
     void handleFrame(const PeerFrame& frame);
     void answerSystem(const PeerUnit& unit);
     void queueFrame(const std::vector<PeerUnit>& units, bool compress);

@@ -22,7 +22,6 @@ void NetworkListenerForZonein::handleOpened(tavol::Connection& connection)
     m_pContract->C_GMCL_TW_ZONEIN_REQ(GmClProto::t_WarpUID(m_warpIdHigh, m_warpIdLow),
                                       platform.getOpenID().c_str(), clientType,
                                       platform.getAccessToken().c_str());
-    m_manager.awaitZoneInAnswer();
 }
 
 } // namespace jqv

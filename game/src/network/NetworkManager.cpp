@@ -29,7 +29,6 @@
 #include "engine/loop/Director.h"
 #include "engine/net/HttpClient.h"
 #include "protocol/login_social_field/t_ReauthCode.h"
-#include "protocol/login_social_field/t_WarpUID.h"
 
 #include <utility>
 
@@ -301,6 +300,12 @@ bool NetworkManager::monitorSessions()
     if (m_primarySession.pContract && m_primarySession.pContract->getReceiver().isActive()) {
         return true;
     }
+    if (m_primarySession.pContract && !m_secondarySession.pContract) {
+        // The network thread reads what the server sent before it finds the loss, but it may have read
+        // it after the pump above: it is read now, before the session is given up, so that a warp to
+        // another server sent right before the old server closed still switches.
+        deliverReceived();
+    }
     if (m_primarySession.pContract) {
         subReference(m_primarySession.pContract);
         if (!m_secondarySession.pContract) {
@@ -316,6 +321,14 @@ bool NetworkManager::monitorSessions()
         return true;
     }
     return false;
+}
+
+void NetworkManager::deliverReceived()
+{
+    const auto pService = m_pEngine->search<tavol::NetworkService>(kNetworkServiceTaskId);
+    if (!pService.isNull()) {
+        pService->update(0);
+    }
 }
 
 GmClContract* NetworkManager::getPrimarySession() const
@@ -412,21 +425,11 @@ bool NetworkManager::isLoginWaiting() const
     return m_reloginCount > 0 || FeaturePorts::get<LoginPort>().isLoginExecuting();
 }
 
-void NetworkManager::awaitZoneInAnswer()
-{
-    m_zoneInAnswer.sent([this] { dropSessionsAsLost(); });
-}
-
 void NetworkManager::accountLoginAnswered()
 {
     m_accountLoginAnswer.answered();
     m_reloginAnswer.answered();
     m_reauthAnswer.answered();
-}
-
-void NetworkManager::zoneInAnswered()
-{
-    m_zoneInAnswer.answered();
 }
 
 void NetworkManager::awaitCharacterCreationAnswer()
@@ -439,68 +442,12 @@ void NetworkManager::characterCreationAnswered()
     m_characterCreationAnswer.answered();
 }
 
-void NetworkManager::awaitFirstWarp()
+void NetworkManager::arrivedInTheGame()
 {
-    m_firstWarpKey.reset();
-    m_firstWarpAreaEntered = false;
-    m_firstWarpFinished = false;
-    m_firstWarpAnswer.sent([this] { dropSessionsAsLost(); });
-}
-
-void NetworkManager::warpRequested(const GmClProto::t_WarpUID& wuid, bool toAnotherServer)
-{
-    if (!m_firstWarpAnswer.isOnItsWay()) {
-        return;
+    m_warpWay.arrived();
+    if (!FeaturePorts::get<LoginPort>().isLoginExecuting()) {
+        m_reloginCount = 0;
     }
-    if (toAnotherServer) {
-        m_firstWarpAnswer.answered();
-        return;
-    }
-    m_firstWarpKey = warpKey(wuid);
-    m_firstWarpAreaEntered = false;
-    m_firstWarpFinished = false;
-    m_firstWarpAnswer.sent([this] { dropSessionsAsLost(); });
-}
-
-void NetworkManager::warpAreaEntered(const GmClProto::t_WarpUID& wuid)
-{
-    if (m_firstWarpAnswer.isOnItsWay() && m_firstWarpKey == warpKey(wuid)) {
-        m_firstWarpAreaEntered = true;
-        firstWarpStepCame();
-    }
-}
-
-void NetworkManager::warpFinished()
-{
-    if (m_firstWarpAnswer.isOnItsWay() && m_firstWarpKey) {
-        m_firstWarpFinished = true;
-        firstWarpStepCame();
-    }
-}
-
-void NetworkManager::firstWarpStepCame()
-{
-    if (m_firstWarpAreaEntered && m_firstWarpFinished) {
-        m_firstWarpAnswer.answered();
-        return;
-    }
-    m_firstWarpAnswer.sent([this] { dropSessionsAsLost(); });
-}
-
-std::uint64_t NetworkManager::warpKey(const GmClProto::t_WarpUID& wuid)
-{
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(wuid.high)) << 32) |
-           static_cast<std::uint32_t>(wuid.low);
-}
-
-void NetworkManager::awaitOwnCharacter()
-{
-    m_ownCharacterAnswer.sent([this] { dropSessionsAsLost(); });
-}
-
-void NetworkManager::stopAwaitingOwnCharacter()
-{
-    m_ownCharacterAnswer.answered();
 }
 
 void NetworkManager::resetReloginCount()
@@ -523,10 +470,8 @@ void NetworkManager::cancelAnswerWaits()
     m_accountLoginAnswer.cancel();
     m_reloginAnswer.cancel();
     m_reauthAnswer.cancel();
-    m_zoneInAnswer.cancel();
     m_characterCreationAnswer.cancel();
-    m_firstWarpAnswer.cancel();
-    m_ownCharacterAnswer.cancel();
+    m_warpWay.cancel();
 }
 
 void NetworkManager::keepMessage(NetworkObject* pMessage)

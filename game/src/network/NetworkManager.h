@@ -6,6 +6,7 @@
 #include "network/GmClContract.h"
 #include "network/NetworkObject.h"
 #include "network/ReceiveEventType.h"
+#include "network/WarpWayDeadline.h"
 #include "network/rpc/AwaitedAnswer.h"
 
 #include "corelib/object/SmartPtr.h"
@@ -13,12 +14,10 @@
 #include "engine/base/RefPtr.h"
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,6 @@ class Engine;
 
 namespace GmClProto {
 class t_ReauthCode;
-class t_WarpUID;
 } // namespace GmClProto
 
 namespace jqv {
@@ -95,33 +93,21 @@ public:
     void disconnectedFromServer();
 
     // A server that takes the connection and never answers would hold the player for ever: an
-    // account login that a login run waits for, its reauthentication at a locked server, a zone-in,
-    // a confirmed character creation, the first warp after a character login and the own character
-    // on a field are answered within a deadline, or every session is dropped as lost.
+    // account login that a login run waits for, its reauthentication at a locked server, a confirmed
+    // character creation and the way of every warp are answered within a deadline, or every session is
+    // dropped as lost.
     void awaitAccountLoginAnswer();
-    void awaitZoneInAnswer();
     // The answer of the account login or of its reauthentication.
     void accountLoginAnswered();
-    void zoneInAnswered();
     void awaitCharacterCreationAnswer();
     void characterCreationAnswered();
-    // The first warp's request, its area's entry and its finish each come within the deadline of the
-    // step before; a warp to another server hands the wait on to the zone-in's. An area's entry or a
-    // finish counts only for the warp whose request came: those that follow a warp the client could
-    // not read end nothing.
-    void awaitFirstWarp();
-    void warpRequested(const GmClProto::t_WarpUID& wuid, bool toAnotherServer);
-    void warpAreaEntered(const GmClProto::t_WarpUID& wuid);
-    void warpFinished();
-    // A field scene that has taken its warp's end waits for the own character, which the server sends
-    // once the warp's finish is answered; the scene ends the wait when it has the character, or when
-    // it is left.
-    void awaitOwnCharacter();
-    void stopAwaitingOwnCharacter();
-    // Where a relogin has brought the player back into the game, and where the game ends. Only a
-    // relogin that reaches the field or a battle ends the relogins in a row: a server that answers
-    // the logins and never warps must not make them endless. After the game's end the next login is
-    // a fresh one.
+    WarpWayDeadline& warpWay() { return m_warpWay; }
+    // The scene that took a warp runs: the field with the own character, a battle with its bout. The
+    // player is back in the game, and a later loss may start relogins anew, unless the login that led
+    // here is still waiting for its answer: a login that is never answered does not end the relogins
+    // in a row, or a server that never answers it would make them endless.
+    void arrivedInTheGame();
+    // Where the game ends: the next login is a fresh one.
     void resetReloginCount();
     // Closes every session with the login record and the idle flag kept, so that the next update
     // reports the loss as any lost connection: the end of an answer's wait.
@@ -160,6 +146,8 @@ private:
     bool startCoreLibrary();
     void configureDefaultConfig(tavol::Config& config);
     void runConnectionEvents();
+    // The connections' received messages, handed to their receivers now.
+    void deliverReceived();
     void clearLoginRecord();
     void releaseKeptMessages();
     // The primary connection when it is open and not closing yet, else null.
@@ -169,9 +157,6 @@ private:
     bool isLoginWaiting() const;
     void awaitReauthAnswer();
     void cancelAnswerWaits();
-    // The warp is over once its area's entry and its finish have both come, in either order.
-    void firstWarpStepCame();
-    static std::uint64_t warpKey(const GmClProto::t_WarpUID& wuid);
 
     bool m_initialized = false;
     // Between an initialize and the terminate that ends it.
@@ -189,15 +174,9 @@ private:
     rpc::AwaitedAnswer m_reloginAnswer{log::Network,
                                        "NetworkManager: the relogin's account login was not answered"};
     rpc::AwaitedAnswer m_reauthAnswer{log::Network, "NetworkManager: the reauthentication was not answered"};
-    rpc::AwaitedAnswer m_zoneInAnswer{log::Network, "NetworkManager: the zone-in was not answered"};
     rpc::AwaitedAnswer m_characterCreationAnswer{log::Network,
                                                  "NetworkManager: the character creation was not answered"};
-    rpc::AwaitedAnswer m_firstWarpAnswer{log::Network, "NetworkManager: the first warp was not sent"};
-    rpc::AwaitedAnswer m_ownCharacterAnswer{log::Network, "NetworkManager: the own character did not appear"};
-    // The request of the first warp while it is awaited, and what of that warp has come since.
-    std::optional<std::uint64_t> m_firstWarpKey;
-    bool m_firstWarpAreaEntered = false;
-    bool m_firstWarpFinished = false;
+    WarpWayDeadline m_warpWay{[this] { dropSessionsAsLost(); }};
     std::vector<engine::RefPtr<NetworkObject>> m_keptMessages;
     DisconnectedDelegate m_disconnected;
     std::unique_ptr<tavol::Engine> m_pEngine;

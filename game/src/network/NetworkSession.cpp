@@ -17,6 +17,7 @@ void NetworkSession::onOpened()
 {
     m_open = true;
     m_pLiveContract = m_pContract;
+    m_openedAt = currentAddress();
 }
 
 void NetworkSession::onClosed()
@@ -43,33 +44,51 @@ bool NetworkSession::isActive() const
 
 int NetworkSession::getAddress() const
 {
-    return isActive() ? static_cast<int>(m_pLiveContract->getConnection()->getAddress()) : 0;
+    return static_cast<int>(currentAddress().ipv4);
 }
 
 std::string NetworkSession::getHostName() const
 {
-    return isActive() ? std::string(m_pLiveContract->getConnection()->getHost().c_str()) : std::string();
+    return currentAddress().hostName;
 }
 
 int NetworkSession::getPort() const
 {
-    return isActive() ? m_pLiveContract->getConnection()->getPort() : 0;
+    return currentAddress().port;
+}
+
+NetworkSession::Address NetworkSession::currentAddress() const
+{
+    if (!isActive()) {
+        return {};
+    }
+    const tavol::Connection* pConnection = m_pLiveContract->getConnection();
+    return {std::string(pConnection->getHost().c_str()), pConnection->getPort(), pConnection->getAddress()};
 }
 
 bool NetworkSession::isSameAddress(const std::string& host, int port) const
 {
-    const std::string hostName = getHostName();
-    const int address = getAddress();
+    const Address current = currentAddress();
     log::push(log::Network, log::Information,
               "NetworkSession::isSameAddress ip:%s port%d getHostName:%s getAddres:%d", host.c_str(), port,
-              hostName.c_str(), address);
-    if (port != getPort()) {
+              current.hostName.c_str(), static_cast<int>(current.ipv4));
+    return names(current, host, port);
+}
+
+bool NetworkSession::wasOpenAt(const std::string& host, int port) const
+{
+    return names(m_openedAt, host, port);
+}
+
+bool NetworkSession::names(const Address& address, const std::string& host, int port)
+{
+    if (address.port == 0 || port != address.port) {
         return false;
     }
-    if (host == hostName) {
+    if (host == address.hostName) {
         return true;
     }
-    return tavol::foundation::TCPSocket::isSameAddress(host.c_str(), static_cast<unsigned int>(address));
+    return tavol::foundation::TCPSocket::isSameAddress(host.c_str(), address.ipv4);
 }
 
 void NetworkSession::logReceivedProcedure(const char* name)

@@ -24,6 +24,9 @@ public:
     std::string getHostName() const;
     int getPort() const;
     bool isSameAddress(const std::string& host, int port) const;
+    // Whether the address names the server of the last connection the session had open, though it is
+    // closed now: a message read after the loss is told apart by where it leads.
+    bool wasOpenAt(const std::string& host, int port) const;
 
     // Receivers call it with their procedure's name first; it writes only under the debug flag
     // NetworkEventLog.
@@ -35,7 +38,19 @@ public:
 #undef GMCLPROTO_RECEIVER_OPERATION
 
 private:
+    struct Address {
+        std::string hostName;
+        int port = 0;
+        // IPv4 in host order, 0 while unknown.
+        unsigned int ipv4 = 0;
+    };
+
+    // The live connection's address; empty when the session is not active.
+    Address currentAddress() const;
+    static bool names(const Address& address, const std::string& host, int port);
+
     GmClContract* m_pContract;
+    Address m_openedAt;
     bool m_open = false;
     GmClContract* m_pLiveContract = nullptr;
 };

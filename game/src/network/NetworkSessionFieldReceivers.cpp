@@ -189,9 +189,10 @@ void NetworkSession::S_GMCL_WARP(::GmClProto::t_WarpUID wuid, ::tavol::string st
     logReceivedProcedure(__func__);
     const std::string host = toStdString(strIPAddr);
     log::push(log::Network, log::Information, "S_GMCL_WARP strIPAddr:%s iPort:%d", host.c_str(), iPort);
-    // Read after its connection was lost, the warp is part of the loss: the lost connection's address
-    // would compare as another server's and zone in again at the one that was lost.
-    if (!isActive()) {
+    // Read after its connection was lost, a warp back to the same server is part of the loss: there is
+    // no connection left to warp on. A warp to another server still switches, since the old server may
+    // close right behind it.
+    if (!isActive() && wasOpenAt(host, iPort)) {
         log::push(log::Network, log::Warning, "S_GMCL_WARP ignored: its connection is gone");
         return;
     }
@@ -210,10 +211,14 @@ void NetworkSession::S_GMCL_WARP(::GmClProto::t_WarpUID wuid, ::tavol::string st
             return;
         }
         log::push(log::Network, log::Information, "SwitchConnection");
-        NetworkManager::getInstance()->switchConnection(host, iPort, wuid.high, wuid.low);
+        // A refused switch leaves the warp to its deadline, which ends it as a lost connection.
+        if (!NetworkManager::getInstance()->switchConnection(host, iPort, wuid.high, wuid.low)) {
+            log::push(log::Network, log::Warning, "S_GMCL_WARP: the connection to %s:%d was refused",
+                      host.c_str(), iPort);
+        }
         pMessage->switched = true;
     }
-    NetworkManager::getInstance()->warpRequested(wuid, pMessage->switched);
+    NetworkManager::getInstance()->warpWay().warpRequested(wuid);
     dispatch(jqv::S_GMCL_WARP, pMessage);
 }
 
@@ -235,9 +240,7 @@ void NetworkSession::S_GMCL_AREA_ENTER(::GmClProto::t_WarpUID wuid, int iChNumbe
     pMessage->strBGMName = toStdString(strBGMName);
     pMessage->tOffsetValue = tOffsetValue;
     pMessage->setTypeCode(kAreaEnterTypeCode);
-    // The area entered is the zone-in's answer.
-    NetworkManager::getInstance()->zoneInAnswered();
-    NetworkManager::getInstance()->warpAreaEntered(wuid);
+    NetworkManager::getInstance()->warpWay().warpAreaEntered(wuid);
     dispatch(jqv::S_GMCL_AREA_ENTER, pMessage);
 }
 
@@ -246,7 +249,7 @@ void NetworkSession::S_GMCL_WARP_FINISH()
     logReceivedProcedure(__func__);
     WarpFinish* pMessage = WarpFinish::create();
     pMessage->setTypeCode(kWarpFinishTypeCode);
-    NetworkManager::getInstance()->warpFinished();
+    NetworkManager::getInstance()->warpWay().warpFinished();
     dispatch(jqv::S_GMCL_WARP_FINISH, pMessage);
 }
 

@@ -1,6 +1,7 @@
 #include "NetworkTestLog.h"
 #include "ReceivedProcedures.h"
 
+#include "network/GmClContractOperations.h"
 #include "network/field/GpsSearchLocationBonus_Response.h"
 #include "network/field/GpsSubmitCharLocation_Response.h"
 #include "network/field/MoveReq.h"
@@ -19,6 +20,7 @@
 
 #include "corelib/net/ScopedAddressResolver.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LossUnread.h"
 #include "game/testing/login/SessionPorts.h"
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
@@ -101,15 +103,6 @@ void sendWarpEffectAppear(jqv::NetworkSession& session)
     receive(session, "S_GMCL_WARP_EFFECT_APPEAR", GmClProto::ObjectUID(1, 4), GmClProto::t_ModelVolume(),
             GmClProto::t_AreaUID(6, 7), GmClProto::t_MapPos(3.0f, 4.0f), 0, tavol::string("Harbour"),
             GmClProto::e_AppearReason());
-}
-
-void sendWarp(jqv::NetworkSession& session, const char* host, int port)
-{
-    GmClProto::t_WarpAreaInfo toArea;
-    toArea.iAreaID = 12;
-    toArea.AreaUID = GmClProto::t_AreaUID(13, 14);
-    receive(session, "S_GMCL_WARP", GmClProto::t_WarpUID(21, 22), tavol::string(host), port,
-            GmClProto::t_WarpAreaInfo(), toArea, GmClProto::e_WarpReason(), tavol::string("fade"));
 }
 
 class FieldReceiversTest : public ::testing::Test {
@@ -218,21 +211,19 @@ TEST_F(FieldReceiversTest, PositionsBecomeFloatVectors)
     EXPECT_EQ(coordinates, (std::vector<float>{3.0f, 4.0f, 1.0f, 2.0f, 5.0f, 6.0f, 2.0f}));
 }
 
-// A session whose connection is gone reads as no address: a warp read there would zone in at the
-// server that was just lost.
-TEST_F(FieldReceiversTest, AWarpOnASessionWithoutItsConnectionIsPartOfTheLoss)
-{
-    std::vector<jqv::NetworkObject*> seen;
-    recorder.inspect = [&](jqv::NetworkObject* object) { seen.push_back(object); };
-
-    sendWarp(session, "", 0);
-    sendWarp(session, "192.0.2.1", 7000);
-    EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(log.count("S_GMCL_WARP ignored: its connection is gone"), 2);
-    EXPECT_EQ(log.count("SwitchConnection"), 0);
-}
-
 using testkit::FixedPlatform;
+
+constexpr uint32_t kZoneInId = 0x264f15d2;
+
+// A warp with the id (21, 22) into area 12 at that server.
+std::string warpTo(const char* host, int port)
+{
+    GmClProto::t_WarpAreaInfo toArea;
+    toArea.iAreaID = 12;
+    return received_procedures::encode("S_GMCL_WARP", GmClProto::t_WarpUID(21, 22), tavol::string(host), port,
+                                       GmClProto::t_WarpAreaInfo(), toArea, GmClProto::e_WarpReason(),
+                                       tavol::string("fade"));
+}
 
 class WarpSwitchTest : public ::testing::Test {
 protected:
@@ -241,12 +232,25 @@ protected:
 
     bool runUntil(const std::function<bool()>& done) { return harness.runUntil(done, 100000, kDeadline); }
 
+    // Logs the client in at the server and records from now on whether each warp it takes switches.
+    bool logInAt(const testkit::ScriptedPeer& server)
+    {
+        recorder.inspect = [this](jqv::NetworkObject* object) {
+            if (auto* warp = dynamic_cast<jqv::WarpRequest*>(object)) {
+                switched.push_back(warp->switched);
+            }
+        };
+        return manager->accountLogin("127.0.0.1", server.port(), "A1", "S1") &&
+               runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; });
+    }
+
     static constexpr std::chrono::milliseconds kDeadline{10000};
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
     ScopedPort<jqv::PlatformPort> platform{std::make_unique<FixedPlatform>()};
     std::shared_ptr<jqv::NetworkManager> manager = jqv::NetworkManager::getInstance();
     DeliveryRecorder recorder;
+    std::vector<bool> switched;
 };
 
 TEST_F(WarpSwitchTest, AWarpToTheCurrentServerCarriesItsDestinationAndAPortOutOfRangeIsRefused)
@@ -296,14 +300,7 @@ TEST_F(WarpSwitchTest, AWarpToAnotherServerZonesInThereWithTheWarpId)
 {
     testkit::ScriptedPeer primary;
     testkit::ScriptedPeer next;
-    ASSERT_TRUE(manager->accountLogin("127.0.0.1", primary.port(), "A1", "S1"));
-    ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-    std::vector<bool> switched;
-    recorder.inspect = [&](jqv::NetworkObject* object) {
-        if (auto* warp = dynamic_cast<jqv::WarpRequest*>(object)) {
-            switched.push_back(warp->switched);
-        }
-    };
+    ASSERT_TRUE(logInAt(primary));
 
     GmClProto::t_WarpAreaInfo toArea;
     toArea.iAreaID = 12;
@@ -313,9 +310,52 @@ TEST_F(WarpSwitchTest, AWarpToAnotherServerZonesInThereWithTheWarpId)
     ASSERT_TRUE(runUntil([&] { return !next.receivedGameProcedures().empty(); }));
     EXPECT_EQ(switched, (std::vector<bool>{true}));
     EXPECT_EQ(log.count("SwitchConnection"), 1);
-    const uint32_t zoneInId = 0x264f15d2;
     EXPECT_EQ(next.receivedGameProcedures().at(0),
-              testkit::GameProcedureWriter(zoneInId).i32(-5).i32(6).text("OID").i32(2).text("AT").bytes());
+              testkit::GameProcedureWriter(kZoneInId).i32(-5).i32(6).text("OID").i32(2).text("AT").bytes());
+}
+
+// The old server closes right behind its warp, and the client reads the warp only once it knows the
+// connection is lost: a warp to another server still zones in there, with the session on its way.
+TEST_F(WarpSwitchTest, AWarpToAnotherServerReadAfterTheOldServerClosedStillZonesInThere)
+{
+    testkit::ScriptedPeer primary;
+    testkit::ScriptedPeer next;
+    ASSERT_TRUE(logInAt(primary));
+
+    primary.sendGameProcedure(warpTo("127.0.0.1", next.port()));
+    primary.closeClient();
+    ASSERT_TRUE(testkit::awaitTheLossUnread());
+    ASSERT_TRUE(runUntil([&] { return !next.receivedGameProcedures().empty(); }));
+    EXPECT_EQ(switched, (std::vector<bool>{true}));
+    EXPECT_EQ(log.count("S_GMCL_WARP ignored: its connection is gone"), 0);
+    EXPECT_EQ(next.receivedGameProcedures().at(0),
+              testkit::GameProcedureWriter(kZoneInId).i32(21).i32(22).text("OID").i32(2).text("AT").bytes());
+    ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+    EXPECT_TRUE(jqv::NetworkManager::getGmCl()->getReceiver().isSameAddress("127.0.0.1", next.port()));
+}
+
+// A warp back to the server that closed behind it, read after the loss, has no connection left to
+// warp on: it is part of the loss, by whatever name it calls that server.
+TEST_F(WarpSwitchTest, AWarpBackToTheServerThatClosedBehindItIsPartOfTheLoss)
+{
+    const testkit::HostTableResolver names(testkit::HostTableResolver::Hosts{{"game.test", "127.0.0.1"}});
+    const tavol::ScopedAddressResolver installed(names);
+    for (const char* host : {"127.0.0.1", "game.test"}) {
+        testkit::ScriptedPeer primary;
+        ASSERT_TRUE(manager->accountLogin("127.0.0.1", primary.port(), "A1", "S1"));
+        ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+        std::vector<jqv::NetworkObject*> seen;
+        recorder.inspect = [&](jqv::NetworkObject* object) { seen.push_back(object); };
+        const int ignoredBefore = log.count("S_GMCL_WARP ignored: its connection is gone");
+
+        primary.sendGameProcedure(warpTo(host, primary.port()));
+        primary.closeClient();
+        ASSERT_TRUE(testkit::awaitTheLossUnread()) << host;
+        ASSERT_TRUE(runUntil([&] { return !manager->hasSession(); })) << host;
+        EXPECT_TRUE(seen.empty()) << host;
+        EXPECT_EQ(log.count("S_GMCL_WARP ignored: its connection is gone"), ignoredBefore + 1) << host;
+    }
+    EXPECT_EQ(log.count("SwitchConnection"), 0);
 }
 
 TEST_F(WarpSwitchTest, AWarpNamingTheCurrentServerByAnotherNameStaysOnItsConnection)
@@ -323,15 +363,8 @@ TEST_F(WarpSwitchTest, AWarpNamingTheCurrentServerByAnotherNameStaysOnItsConnect
     const testkit::HostTableResolver names(testkit::HostTableResolver::Hosts{{"game.test", "127.0.0.1"}});
     const tavol::ScopedAddressResolver installed(names);
     testkit::ScriptedPeer primary;
-    ASSERT_TRUE(manager->accountLogin("127.0.0.1", primary.port(), "A1", "S1"));
-    ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+    ASSERT_TRUE(logInAt(primary));
     jqv::GmClContract* live = jqv::NetworkManager::getGmCl();
-    std::vector<bool> switched;
-    recorder.inspect = [&](jqv::NetworkObject* object) {
-        if (auto* warp = dynamic_cast<jqv::WarpRequest*>(object)) {
-            switched.push_back(warp->switched);
-        }
-    };
 
     primary.sendGameProcedure(received_procedures::encode(
         "S_GMCL_WARP", GmClProto::t_WarpUID(1, 2), tavol::string("game.test"),

@@ -304,7 +304,8 @@ TEST_F(LoginEndToEndTest, TwoReloginsThatAreNeverAnsweredEndTheSession)
 }
 
 // The server is lost in the middle of a warp to a server that takes the zone-in and never enters
-// the area: that counts as the lost connection, and the relogin puts the character back.
+// the area: the warp's deadline counts it as the lost connection, and the relogin puts the character
+// back.
 TEST_F(LoginEndToEndTest, AZoneInThatIsNeverAnsweredEndsInARelogin)
 {
     ASSERT_TRUE(testkit::startFreshLogin());
@@ -315,7 +316,7 @@ TEST_F(LoginEndToEndTest, AZoneInThatIsNeverAnsweredEndsInARelogin)
     world.game().closeClient();
     ASSERT_TRUE(runSilentTries(1, [&] { return received(kAccountLogin).size() == 2; }));
     ASSERT_TRUE(loggedIn(2));
-    EXPECT_EQ(log.count("NetworkManager: the zone-in was not answered after 15 s"), 1);
+    EXPECT_EQ(log.count("NetworkManager: the warp's area entry or finish did not come after 15 s"), 1);
     EXPECT_EQ(log.count("Network Alert Info : Disconnected from server -------------"), 1);
     EXPECT_EQ(screens.popUps, std::vector<std::string>{jqv::login::getMessageKey(0)});
     EXPECT_EQ(zone.receivedGameProcedures(kAccountLogin).size(), 0u);

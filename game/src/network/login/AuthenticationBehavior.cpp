@@ -288,7 +288,7 @@ void AuthenticationBehavior::onReceiveCharacterLoginResponse(RpcCharLoginReq_Res
         failWithText(result == Reply::E_GMCL_CHAR_LOGIN_ERR_WORLD_IS_FULL ? kLoginLimited : kLoginGeneral);
         return;
     }
-    NetworkManager::getInstance()->awaitFirstWarp();
+    NetworkManager::getInstance()->warpWay().awaitFirstWarp();
     startGameSession(pAnswer->cuid);
     m_pContext->lastLogin.succeeded = true;
     finish();

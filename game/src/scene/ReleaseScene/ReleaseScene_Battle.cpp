@@ -184,6 +184,10 @@ bool ReleaseScene_Battle::onWarpEnded(const warp::WarpDestinationData& destinati
 {
     setupWeatherInfo(SkyColor{destination.skyColor.r, destination.skyColor.g, destination.skyColor.b});
     FeaturePorts::get<SceneChatWindowPort>().updateAreaChat();
+    // The warp's finish is answered now, and the server begins the bout after it.
+    if (m_progress == kProgress_WaitBout) {
+        NetworkManager::getInstance()->warpWay().awaitBout();
+    }
     return true;
 }
 
@@ -197,6 +201,7 @@ void ReleaseScene_Battle::update(float)
         battle().activateBout();
         activate();
         m_progress = kProgress_BoutRunning;
+        NetworkManager::getInstance()->arrivedInTheGame();
     } else if (m_progress == kProgress_BoutRunning && battle().isBoutFinished()) {
         m_progress = kProgress_BoutFinished;
     }

@@ -126,8 +126,6 @@ void ReleaseScene_GameField::onEnter()
 void ReleaseScene_GameField::onExit()
 {
     Scene::onExit();
-    // The scene that follows waits for its own character, if it needs one.
-    NetworkManager::getInstance()->stopAwaitingOwnCharacter();
     m_networkConnection.disconnect();
     gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowCreated, this);
     gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowClosed, this);
@@ -275,7 +273,7 @@ bool ReleaseScene_GameField::onWarpEnded(const warp::WarpDestinationData& destin
     addTerrain(destination.areaID, m_mapID);
     setupWeatherInfo(SkyColor{destination.skyColor.r, destination.skyColor.g, destination.skyColor.b});
     // The warp's finish is answered now, and the server puts the own character on the field after it.
-    NetworkManager::getInstance()->awaitOwnCharacter();
+    NetworkManager::getInstance()->warpWay().awaitOwnCharacter();
     return true;
 }
 
@@ -424,13 +422,17 @@ void ReleaseScene_GameField::update(float dt)
 
 void ReleaseScene_GameField::becomeReadyWhenTheFieldIs()
 {
+    const bool hasOwnCharacter = FeaturePorts::get<FieldSceneCharactersPort>().hasOwnCharacter();
+    if (hasOwnCharacter && !m_ownCharacterSeen) {
+        m_ownCharacterSeen = true;
+        NetworkManager::getInstance()->warpWay().ownCharacterAppeared();
+    }
     field::Field* pField = theField();
-    if (!pField || !pField->isReadyForScene() ||
-        !FeaturePorts::get<FieldSceneCharactersPort>().hasOwnCharacter()) {
+    if (!pField || !pField->isReadyForScene() || !hasOwnCharacter) {
         return;
     }
     activate();
-    NetworkManager::getInstance()->stopAwaitingOwnCharacter();
+    NetworkManager::getInstance()->arrivedInTheGame();
     if (m_pTraceManager && m_pCharactersNode) {
         m_pTraceManager->startTrace(m_pCharactersNode.get());
     }

@@ -137,6 +137,8 @@ private:
     engine::RefPtr<quest::QuestTraceManager> m_pTraceManager;
     bool m_inputControl = false;
     ReadyState m_readyState = kReady_Waiting;
+    // Once the own character is on the field, the warp's way has taken its last step from the server.
+    bool m_ownCharacterSeen = false;
     bool m_networkEvent = false;
     boost::signals2::connection m_networkConnection;
     std::vector<gui::Window*> m_eventWindows;

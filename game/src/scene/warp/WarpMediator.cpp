@@ -345,8 +345,6 @@ bool WarpMediator::notifyWarpEnded(const WarpState& state, const WarpDestination
     log::push(log::Warp, log::Information, "[ warp ] scene:%s received warp ended.",
               Scene::getClassName(m_pBoundScene).c_str());
     m_disconnected = false;
-    // The player is in the game again: a later loss may start relogins anew.
-    NetworkManager::getInstance()->resetReloginCount();
     if (const std::shared_ptr<WarpObject> pWarp = getWarpObject(data.warpUID)) {
         const std::uint64_t nowMs = now();
         const std::uint64_t received = pWarp->getWarpData()->receiveTime;

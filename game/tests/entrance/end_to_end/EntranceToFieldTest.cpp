@@ -12,6 +12,7 @@
 #include "../EntranceEndToEndFixture.h"
 
 #include "base/object/CCMakeShared.h"
+#include "battle/BattleSceneLink.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
@@ -43,6 +44,7 @@
 #include "quest_gui/result/QuestEndWipeEffect.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
+#include "scene/port/BattleScenePort.h"
 #include "scene/port/FieldSceneCharactersPort.h"
 #include "scene/warp/WarpMediator.h"
 #include "startup/GameInformation.h"
@@ -64,7 +66,9 @@
 
 #include "engine/loop/Director.h"
 #include "game/testing/field/FieldMapFixture.h"
+#include "game/testing/login/LossUnread.h"
 #include "game/testing/scene/SharedViewScaleReset.h"
+#include "protocol/login_social_field/e_WarpReason.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/port/NotWiredLines.h"
@@ -182,6 +186,21 @@ protected:
             seconds);
     }
 
+    // Once the client has read the answer of its `login`th character login, the server sends the first
+    // warp, and the client reads it only after it has found the connection lost behind it.
+    bool sendTheFirstWarpReadAfterTheLoss(int login)
+    {
+        if (!runWhile(
+                [this, login] {
+                    return log().count("AuthenticationBehavior::onReceiveCharacterLoginResponse") == login;
+                },
+                30.0)) {
+            return false;
+        }
+        m_world.sendFirstWarp();
+        return testkit::awaitTheLossUnread();
+    }
+
     // Runs through `deadlines` answer deadlines of a mute server.
     bool runThroughDeadlines(int deadlines, const std::function<bool()>& done)
     {
@@ -266,6 +285,7 @@ protected:
     testkit::ScopedPort<jqv::HudMetricsPort> m_hudMetrics{std::make_unique<jqv::HudMetrics>()};
     testkit::ScopedPort<jqv::FieldArrivalPort> m_fieldArrival{std::make_unique<jqv::SceneShopArrival>()};
     testkit::ScopedPort<jqv::StoryPort> m_story{std::make_unique<jqv::HudSkitStory>()};
+    testkit::ScopedPort<jqv::BattleScenePort> m_battleScene{std::make_unique<jqv::BattleSceneLink>()};
     // As the platform's activity installs it: a lost connection in the game starts the relogin.
     testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<jqv::login::NetworkLoginPort>()};
 };
@@ -470,13 +490,10 @@ TEST_F(EntranceToFieldTest, AReloginEmptiesTheQuestModelAndTheNextQuestOfTheServ
     }
 }
 
-// Which of the two ends of a server lost during the loading comes first: the on-demand download of
-// the field's map that the lost web server cuts, or the relogin, whose host entry fails.
-enum class FirstEnd { Download, Relogin };
-
-class LossDuringTheLoadingTest : public EntranceToFieldTest, public ::testing::WithParamInterface<FirstEnd> {
+// The web server holds the field's map once the loading asks for it.
+class HeldMapTest : public EntranceToFieldTest {
 protected:
-    LossDuringTheLoadingTest()
+    HeldMapTest()
     {
         // The patch leaves the field's map for later.
         m_patchFiles["system/delay_download.txt"] = "^sound/se/.*\n^map/001_002_00003/.*\n";
@@ -509,6 +526,32 @@ protected:
 
     static constexpr const char* kHeldMapDirectory = "map/001_002_00003/";
 };
+
+// The loading is the client's own work, not an answer of the game server: a map that takes longer than
+// a deadline to come leaves the player on the loading scene, still connected.
+TEST_F(HeldMapTest, ALoadingLongerThanADeadlineIsNoLoss)
+{
+    ASSERT_TRUE(walkThroughThePatch());
+    holdTheMap();
+    ASSERT_TRUE(walkOnToTheCharacterLogin());
+    ASSERT_TRUE(
+        runWhile([this] { return current<ReleaseScene_Loading>() != nullptr && isHeldMapAskedFor(); }, 20.0));
+    runCoarseFor(2 * jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds);
+    EXPECT_NE(current<ReleaseScene_Loading>(), nullptr);
+    EXPECT_EQ(log().count(" after 15 s"), 0);
+    EXPECT_EQ(popUp(jqv::NotifyWindow::kNotifyWindowType_System), nullptr);
+    EXPECT_NE(jqv::NetworkManager::getGmCl(), nullptr);
+    // The web server's end cuts the held download, which the next test's downloads would queue behind.
+    m_world.web().stop();
+    ASSERT_TRUE(runWhile([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }, 10.0));
+    EXPECT_EQ(systemPopUpTexts(), std::vector<std::string>{"JIT FAILED"});
+}
+
+// Which of the two ends of a server lost during the loading comes first: the on-demand download of
+// the field's map that the lost web server cuts, or the relogin, whose host entry fails.
+enum class FirstEnd { Download, Relogin };
+
+class LossDuringTheLoadingTest : public HeldMapTest, public ::testing::WithParamInterface<FirstEnd> {};
 
 TEST_P(LossDuringTheLoadingTest, ReturnsToTheTitleOnceAndKeepsNoFieldOfTheEndedGame)
 {
@@ -658,14 +701,29 @@ INSTANTIATE_TEST_SUITE_P(
                      "NetworkManager: the first warp was not sent", WaitedOn::CharacterLogin}),
     [](const ::testing::TestParamInfo<MuteEntrance>& info) { return std::string(info.param.name); });
 
-// A server that logs the character in again after a loss in the game and never warps it: each relogin
-// meets the first warp's deadline, and the loss after the second one ends the game at the host
-// selector, the way back to the title.
-TEST_F(EntranceToFieldTest, TwoReloginsThatAreNeverWarpedEndTheGame)
+// How a server that logs the character in again after a loss in the game keeps every relogin from
+// reaching the game, and the deadline each relogin meets.
+struct NeverBack {
+    const char* name;
+    void (*breakRelogins)(testkit::LocalLoginWorld& world);
+    const char* missedLine;
+};
+
+void PrintTo(const NeverBack& never, std::ostream* pOut)
 {
+    *pOut << never.name;
+}
+
+class ReloginsNeverBackTest : public EntranceToFieldTest, public ::testing::WithParamInterface<NeverBack> {};
+
+// Only a relogin that has the player back in the game ends the relogins in a row: the loss after the
+// second relogin ends the game at the host selector, the way back to the title.
+TEST_P(ReloginsNeverBackTest, TwoReloginsThatNeverReachTheGameEndIt)
+{
+    const NeverBack& never = GetParam();
     ASSERT_TRUE(walkToTheField());
     m_world.setWithoutCharacters(false);
-    m_world.muteFrom(LoginAnswer::FirstWarp);
+    never.breakRelogins(m_world);
     m_world.game().closeClient();
     std::vector<std::string> told;
     ASSERT_TRUE(runThroughDeadlines(3, [this, &told] {
@@ -676,7 +734,7 @@ TEST_F(EntranceToFieldTest, TwoReloginsThatAreNeverWarpedEndTheGame)
         return current<jqv::ReleaseScene_HostSelector>() != nullptr;
     }));
 
-    EXPECT_EQ(log().count("NetworkManager: the first warp was not sent after 15 s"), 2);
+    EXPECT_EQ(log().count(std::string(never.missedLine) + " after 15 s"), 2);
     EXPECT_EQ(log().count("Network Alert Info : Disconnected from server -------------"), 3);
     EXPECT_EQ(received(kCharacterLogin).size(), 3u);
     const std::string relogin = jqv::login::getMessageText(0);
@@ -687,6 +745,21 @@ TEST_F(EntranceToFieldTest, TwoReloginsThatAreNeverWarpedEndTheGame)
     EXPECT_EQ(jqv::NetworkManager::getInstance()->getReloginCount(), 0u);
     EXPECT_EQ(jqv::authentication::GetSavedAccountToken(), testkit::LocalLoginWorld::kAccountToken);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    InTheGame, ReloginsNeverBackTest,
+    ::testing::Values(
+        NeverBack{"NeverWarped",
+                  [](testkit::LocalLoginWorld& world) { world.muteFrom(LoginAnswer::FirstWarp); },
+                  "NetworkManager: the first warp was not sent"},
+        NeverBack{"OwnCharacterWithheld",
+                  [](testkit::LocalLoginWorld& world) { world.breakAppearances(AppearanceFault::Withheld); },
+                  "NetworkManager: the own character did not appear"},
+        // The field comes, but the login that led there is never answered.
+        NeverBack{"CharacterLoginAnswerDamaged",
+                  [](testkit::LocalLoginWorld& world) { world.damageCharacterLoginAnswers(true); },
+                  "AuthenticationBehavior: the character login was not answered"}),
+    [](const ::testing::TestParamInfo<NeverBack>& info) { return std::string(info.param.name); });
 
 // An answer a slow server sends late: what it holds back, how it sends it, and the warp finish
 // responses the client has sent when the wait for it begins.
@@ -735,17 +808,58 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SlowAnswer>& info) { return std::string(info.param.name); });
 
 // Where the game server breaks the way onto the field: in the fresh login's way from the character
-// login, or in the way of the relogin after a loss on the field.
-enum class BrokenLogin { Fresh, Relogin };
+// login, in the way of the relogin after a loss on the field, or in a warp from the field.
+enum class BrokenLogin { Fresh, Relogin, FieldWarp };
 
-// What the server breaks, and the deadline that ends the wait for it; none where the break is a loss
-// itself.
+// What the server breaks and the deadline that ends the wait for it: none where the break is a loss
+// right behind the warp, which the client reads only after the loss. A warp from the field names the
+// warp the server sends, to the zone server where it goes to another.
 struct BrokenWay {
     const char* name;
     BrokenLogin login;
     void (*breakWay)(testkit::LocalLoginWorld& world);
     const char* missedLine;
+    void (*warp)(testkit::LocalLoginWorld& world, testkit::ScriptedPeer& zone) = nullptr;
 };
+
+void withholdTheOwnCharacter(testkit::LocalLoginWorld& world)
+{
+    world.breakAppearances(AppearanceFault::Withheld);
+}
+
+void damageTheOwnCharacter(testkit::LocalLoginWorld& world)
+{
+    world.breakAppearances(AppearanceFault::Damaged);
+}
+
+void leaveOutTheAreaEnter(testkit::LocalLoginWorld& world)
+{
+    world.breakWarps(WarpFault::WithoutAreaEnter);
+}
+
+void leaveOutTheFinish(testkit::LocalLoginWorld& world)
+{
+    world.breakWarps(WarpFault::WithoutFinish);
+}
+
+void breakNothing(testkit::LocalLoginWorld&)
+{
+}
+
+void warpInTheField(testkit::LocalLoginWorld& world, testkit::ScriptedPeer&)
+{
+    world.warpToField(world.game(), GmClProto::e_WarpReason::NORMAL);
+}
+
+void warpIntoABattle(testkit::LocalLoginWorld& world, testkit::ScriptedPeer&)
+{
+    world.warpToField(world.game(), GmClProto::e_WarpReason::BATTLE_IN);
+}
+
+void warpToTheZone(testkit::LocalLoginWorld& world, testkit::ScriptedPeer& zone)
+{
+    world.warpToZone(zone);
+}
 
 void PrintTo(const BrokenWay& way, std::ostream* pOut)
 {
@@ -764,9 +878,30 @@ protected:
 
     void mendTheWorld()
     {
+        m_world.answerEveryLogin();
         m_world.breakWarps(WarpFault::None);
         m_world.breakAppearances(AppearanceFault::None);
     }
+
+    // Breaks the way of the row after a fresh login has reached the field: by the warp it sends, or on
+    // the way of the relogin after a loss.
+    void breakTheWayFromTheField(const BrokenWay& way)
+    {
+        way.breakWay(m_world);
+        if (way.login == BrokenLogin::FieldWarp) {
+            way.warp(m_world, m_zone);
+            return;
+        }
+        m_world.game().closeClient();
+        ASSERT_TRUE(
+            runWhile([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }, 10.0));
+        tapTheSystemPopUp();
+        if (!way.missedLine) {
+            ASSERT_TRUE(sendTheFirstWarpReadAfterTheLoss(2));
+        }
+    }
+
+    testkit::ScriptedPeer m_zone;
 };
 
 // At the deadline the wait ends as a lost connection in the game does: the relogin pop-up. Its tap logs
@@ -785,11 +920,7 @@ TEST_P(BrokenWayToTheFieldTest, TheWaitEndsAtItsDeadlineAndTheReloginAfterItReac
         ASSERT_TRUE(walkThroughThePatch());
         tapTheStartButton();
         ASSERT_TRUE(runUntilTheFieldIsReady(40.0));
-        way.breakWay(m_world);
-        m_world.game().closeClient();
-        ASSERT_TRUE(
-            runWhile([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }, 10.0));
-        tapTheSystemPopUp();
+        ASSERT_NO_FATAL_FAILURE(breakTheWayFromTheField(way));
     }
     const std::size_t loginsBefore = received(kCharacterLogin).size();
     ASSERT_TRUE(
@@ -803,6 +934,7 @@ TEST_P(BrokenWayToTheFieldTest, TheWaitEndsAtItsDeadlineAndTheReloginAfterItReac
     }
     EXPECT_TRUE(current<ReleaseScene_GameField>() == nullptr ||
                 !current<ReleaseScene_GameField>()->isActive());
+    EXPECT_EQ(m_zone.receivedGameProcedures(kZoneIn).size(), way.warp == warpToTheZone ? 1u : 0u);
 
     mendTheWorld();
     tapTheSystemPopUp();
@@ -818,18 +950,9 @@ TEST_P(BrokenWayToTheFieldTest, TheWaitEndsAtItsDeadlineAndTheReloginAfterItReac
     EXPECT_EQ(jqv::authentication::GetSavedWorldID(), 1);
 }
 
-void withholdTheOwnCharacter(testkit::LocalLoginWorld& world)
-{
-    world.breakAppearances(AppearanceFault::Withheld);
-}
-
-void damageTheOwnCharacter(testkit::LocalLoginWorld& world)
-{
-    world.breakAppearances(AppearanceFault::Damaged);
-}
-
 constexpr const char* kOwnCharacterMissed = "NetworkManager: the own character did not appear";
 constexpr const char* kFirstWarpMissed = "NetworkManager: the first warp was not sent";
+constexpr const char* kWarpStepMissed = "NetworkManager: the warp's area entry or finish did not come";
 
 INSTANTIATE_TEST_SUITE_P(FreshLogin, BrokenWayToTheFieldTest,
                          ::testing::Values(BrokenWay{"OwnCharacterWithheld", BrokenLogin::Fresh,
@@ -846,17 +969,30 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenWay{"DamagedWarp", BrokenLogin::Relogin,
                   [](testkit::LocalLoginWorld& world) { world.breakWarps(WarpFault::DamagedWarp); },
                   kFirstWarpMissed},
-        BrokenWay{"WithoutAreaEnter", BrokenLogin::Relogin,
-                  [](testkit::LocalLoginWorld& world) { world.breakWarps(WarpFault::WithoutAreaEnter); },
-                  kFirstWarpMissed},
-        BrokenWay{"WithoutFinish", BrokenLogin::Relogin,
-                  [](testkit::LocalLoginWorld& world) { world.breakWarps(WarpFault::WithoutFinish); },
-                  kFirstWarpMissed},
+        BrokenWay{"WithoutAreaEnter", BrokenLogin::Relogin, leaveOutTheAreaEnter, kWarpStepMissed},
+        BrokenWay{"WithoutFinish", BrokenLogin::Relogin, leaveOutTheFinish, kWarpStepMissed},
         BrokenWay{"WarpInARepeatedFrame", BrokenLogin::Relogin,
-                  [](testkit::LocalLoginWorld& world) { world.breakWarps(WarpFault::RepeatedFrame); },
+                  [](testkit::LocalLoginWorld& world) {
+                      world.breakWarps(WarpFault::RepeatedFrame);
+                      world.muteFrom(LoginAnswer::FirstWarp);
+                  },
                   nullptr},
         BrokenWay{"OwnCharacterWithheld", BrokenLogin::Relogin, withholdTheOwnCharacter, kOwnCharacterMissed},
         BrokenWay{"OwnCharacterDamaged", BrokenLogin::Relogin, damageTheOwnCharacter, kOwnCharacterMissed}),
+    [](const ::testing::TestParamInfo<BrokenWay>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    FieldWarp, BrokenWayToTheFieldTest,
+    ::testing::Values(BrokenWay{"WithoutAreaEnter", BrokenLogin::FieldWarp, leaveOutTheAreaEnter,
+                                kWarpStepMissed, warpInTheField},
+                      BrokenWay{"WithoutFinish", BrokenLogin::FieldWarp, leaveOutTheFinish, kWarpStepMissed,
+                                warpInTheField},
+                      BrokenWay{"OwnCharacterWithheld", BrokenLogin::FieldWarp, withholdTheOwnCharacter,
+                                kOwnCharacterMissed, warpInTheField},
+                      BrokenWay{"ZoneInWithoutFinish", BrokenLogin::FieldWarp, leaveOutTheFinish,
+                                kWarpStepMissed, warpToTheZone},
+                      BrokenWay{"BattleWithoutItsBout", BrokenLogin::FieldWarp, breakNothing,
+                                "NetworkManager: the bout did not begin", warpIntoABattle}),
     [](const ::testing::TestParamInfo<BrokenWay>& info) { return std::string(info.param.name); });
 
 // The connection ends right behind the first warp: the frame after it repeats the warp's packet number,
@@ -868,7 +1004,9 @@ TEST_F(EntranceToFieldTest, AFirstWarpReadAfterTheLossIsPartOfItAndThePopUpLeads
     ASSERT_TRUE(walkThroughThePatch());
     m_world.setWithoutCharacters(false);
     m_world.breakWarps(WarpFault::RepeatedFrame);
+    m_world.muteFrom(LoginAnswer::FirstWarp);
     tapTheStartButton();
+    ASSERT_TRUE(sendTheFirstWarpReadAfterTheLoss(1));
     ASSERT_TRUE(runWhile([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }, 30.0));
     harness().runFor(1.0);
     EXPECT_EQ(systemPopUpTexts(), std::vector<std::string>{jqv::login::getMessageText(2)});
