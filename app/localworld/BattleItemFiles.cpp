@@ -8,6 +8,9 @@
 
 #include "field_avatar/AvatarTrippleID.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace vardel::localworld {
@@ -31,6 +34,33 @@ std::string herbFlaskPng()
     return flask.png();
 }
 
+// The caption's light mark, which sweeps over its plate: an upright streak of warm light, leaning
+// forward, brightest along its line and fading out to each side and towards its ends, with a faint
+// glow about it; clear wherever the light does not reach.
+std::string lightMarkPng()
+{
+    constexpr int kSize = 60;
+    constexpr float kMiddle = kSize / 2.0f;
+    constexpr float kLean = 0.3f;
+    constexpr float kCoreHalfWidth = 9.0f;
+    constexpr float kGlowHalfWidth = 22.0f;
+    constexpr float kGlowStrength = 0.3f;
+    Canvas light(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        const float fromMiddle = (static_cast<float>(y) + 0.5f - kMiddle) / kMiddle;
+        const float ends = std::max(0.0f, 1.0f - fromMiddle * fromMiddle);
+        const float line = kMiddle - fromMiddle * kMiddle * kLean;
+        for (int x = 0; x < kSize; ++x) {
+            const float across = std::fabs(static_cast<float>(x) + 0.5f - line);
+            const float core = std::max(0.0f, 1.0f - across / kCoreHalfWidth);
+            const float glow = kGlowStrength * std::max(0.0f, 1.0f - across / kGlowHalfWidth);
+            const float strength = std::max(core * core, glow) * ends;
+            light.set(x, y, {255, 248, 220, static_cast<std::uint8_t>(std::lround(255.0f * strength))});
+        }
+    }
+    return light.png();
+}
+
 } // namespace
 
 Files battleItemFiles()
@@ -43,7 +73,7 @@ Files battleItemFiles()
         "wpn_" + jqv::AvatarTrippleID::getStringFromS32(testkit::QuestBattleAnswers::kHerbFlaskIcon);
     files["icon/item/" + flask + "/" + flask + "_icon.png"] = herbFlaskPng();
     files["gui/Battle/base.png"] = framePng(320, 60, navy, gold);
-    files["gui/Battle/trigger001.png"] = framePng(60, 60, {250, 250, 230, 255}, {250, 250, 230, 255});
+    files["gui/Battle/trigger001.png"] = lightMarkPng();
     // The figures popped up over a healed and over a struck character.
     for (const char* word : {"heal", "dam"}) {
         const std::string directory = std::string("gui/Battle/") + word + "_num/";

@@ -1,6 +1,7 @@
 #include "localworld/BattleFiles.h"
 
 #include "localworld/AvatarPictures.h"
+#include "localworld/BattleItemFiles.h"
 #include "localworld/DataTables.h"
 #include "localworld/EnemyPictures.h"
 
@@ -19,6 +20,7 @@
 #include "battle/BoutField.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSkillEffectInfo.h"
+#include "battle/BoutSkillName.h"
 #include "battle/DamageEffectBase.h"
 #include "battle/DropEffect.h"
 #include "battle/ui/CommandSkillNameTab.h"
@@ -73,7 +75,8 @@ protected:
         : CommandFixture(nullptr, [](resourcetest::StorageContents& files) {
               for (const vardel::localworld::Files& more :
                    {vardel::localworld::dataTables(), vardel::localworld::avatarFiles(),
-                    vardel::localworld::enemyFiles(), vardel::localworld::battleFiles()}) {
+                    vardel::localworld::enemyFiles(), vardel::localworld::battleFiles(),
+                    vardel::localworld::battleItemFiles()}) {
                   for (const auto& [path, bytes] : more) {
                       files.file(path, bytes);
                   }
@@ -415,6 +418,55 @@ TEST_F(LocalWorldBattleFilesTest, TheSkillPlateShowsItsCategoryAndItsNameThrough
         }
         EXPECT_EQ(covered, 0) << "the base covers the name";
     }
+}
+
+// The light mark that sweeps over a skill's caption as it opens is the package's picture of a streak of
+// light: clear at its corners and along both sides, brightest along its leaning line and fading away
+// from it, so that little of it is more than half opaque and no plain square shows over the figure.
+TEST_F(LocalWorldBattleFilesTest, TheCaptionsLightMarkIsAStreakOfLightNotASquare)
+{
+    const engine::RefPtr<jqv::BoutSkillName> pCaption(
+        jqv::BoutSkillName::create(false, jqv::BoutSkillName::formatText("Herb", 3), 200.0f, 250.0f));
+    ASSERT_TRUE(pCaption);
+    ASSERT_TRUE(m_harness.runUntil(
+        [&pCaption] { return pCaption->isStateOf(&jqv::BoutSkillName::stateActive); }, 60));
+    m_harness.runFor(0.1);
+    const jqv::gui::Image& light = *pCaption->getLight();
+    EXPECT_TRUE(light.isVisible());
+    EXPECT_GT(light.getOpacity(), 0) << "the mark shows as it sweeps";
+
+    const localworldtest::DecodedPicture mark(
+        vardel::localworld::battleItemFiles().at(jqv::BoutSkillName::kLightPath));
+    ASSERT_EQ(light.getContentSize(),
+              engine::Size(static_cast<float>(mark.width()), static_cast<float>(mark.height())));
+    const int last = mark.width() - 1;
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{last, 0}, std::pair{0, last}, std::pair{last, last},
+                               std::pair{0, last / 2}, std::pair{last, last / 2}}) {
+        EXPECT_EQ(mark.at(x, y)[3], 0) << x << "," << y;
+    }
+    const int middle = mark.height() / 2;
+    int brightest = 0;
+    for (int x = 1; x <= last; ++x) {
+        if (mark.at(x, middle)[3] > mark.at(brightest, middle)[3]) {
+            brightest = x;
+        }
+    }
+    EXPECT_GT(mark.at(brightest, middle)[3], 200);
+    EXPECT_GE(mark.at(brightest, middle)[0], 240) << "a light colour";
+    for (int x = brightest; x < last; ++x) {
+        EXPECT_GE(mark.at(x, middle)[3], mark.at(x + 1, middle)[3]) << "fading out to the right at " << x;
+    }
+    for (int x = brightest; x > 0; --x) {
+        EXPECT_GE(mark.at(x, middle)[3], mark.at(x - 1, middle)[3]) << "fading out to the left at " << x;
+    }
+    int strong = 0;
+    for (int y = 0; y < mark.height(); ++y) {
+        for (int x = 0; x < mark.width(); ++x) {
+            strong += mark.at(x, y)[3] > 128 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(strong * 4, mark.width() * mark.height());
+    EXPECT_GT(strong, 0);
 }
 
 } // namespace
