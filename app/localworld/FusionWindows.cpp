@@ -120,20 +120,25 @@ end
 // The gauge of the item to grow: its experience now, what the materials add, the level it reaches.
 constexpr const char* kExpGauge = R"lua(
 function createRootWindow()
-    local bar = function(name, resource)
-        local part = picture(name, 10, 22, resource)
+    local fromLeft = function(part)
         part.anchor = {0, 0.5}
         return part
     end
+    local bar = function(name, resource)
+        return fromLeft(picture(name, 10, 22, resource))
+    end
+    -- The row sets each word at the end of the one before, so a word hangs from its left end; the row
+    -- starts where the bars do.
     return root("root", 400, 60, {
         picture("gaugeFrame", 200, 22, "gui/fusion/grow/gauge_frame.png"),
         bar("imageExpPlus", "gui/fusion/grow/gauge_plus.png"),
         bar("imageExp", "gui/fusion/grow/gauge_now.png"),
         group("groupExpValue", 10, 48, { groupAlign = gui.Group.kAlignHorizontal, gap = 8, anchor = {0, 0.5},
-              children = { caption("nextTitle", 0, 0, 18, "NEXT"), label("labelExpRemain", 0, 0, 18),
+              children = { fromLeft(caption("nextTitle", 0, 0, 18, "NEXT")),
+                           fromLeft(label("labelExpRemain", 0, 0, 18)),
                            group("groupPlus", 0, 0, { groupAlign = gui.Group.kAlignHorizontal, gap = 10,
-                                 children = { caption("plusSign", 0, 0, 18, "+"),
-                                              label("labelExpPlus", 0, 0, 18) } }) } }),
+                                 children = { fromLeft(caption("plusSign", 0, 0, 18, "+")),
+                                              fromLeft(label("labelExpPlus", 0, 0, 18)) } }) } }),
         group("groupLvFrame", 330, 48, { children = {
             picture("imageLvBG", 0, 0, "gui/fusion/grow/level_band.png"),
             group("groupLv", 0, 0, { groupAlign = gui.Group.kAlignHorizontal, gap = 6,
