@@ -9,6 +9,8 @@
 #include "game/testing/quest/QuestBoardAnswers.h"
 #include "item/job/JobInfo.h"
 #include "item/job/JobInfoDictionary.h"
+#include "network/port/BattlePort.h"
+#include "network/port/BattleProtocolPort.h"
 #include "network/port/HudPort.h"
 #include "startup/adapters/network/NetworkJobTables.h"
 #include "testing/login/LocalLoginWorld.h"
@@ -43,6 +45,26 @@ public:
 
 private:
     std::vector<std::pair<int, int>>& m_changes;
+};
+
+// The session's battle receivers find a battle running, and the bouts' results that reach its
+// processor are counted.
+class RunningBattle : public jqv::BattlePort {
+public:
+    bool hasProtocolProcessor() const override { return true; }
+};
+
+class BoutResults : public jqv::BattleProtocolPort {
+public:
+    explicit BoutResults(int& results) : m_results(results) {}
+    void S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(const GmClProto::t_BoutEventHeader& /*header*/,
+                                              const GmClProto::t_BattleResultInfo& /*result*/) override
+    {
+        ++m_results;
+    }
+
+private:
+    int& m_results;
 };
 
 // The world's quest battle beside its items, paying into the own record as the world wires it; the
@@ -99,7 +121,11 @@ protected:
         return count;
     }
 
+    // The bouts' results the client has received.
+    int m_boutResults = 0;
     std::vector<std::pair<int, int>> m_levelChanges;
+    testkit::ScopedPort<jqv::BattlePort> m_runningBattle{std::make_unique<RunningBattle>()};
+    testkit::ScopedPort<jqv::BattleProtocolPort> m_results{std::make_unique<BoutResults>(m_boutResults)};
     testkit::ScopedPort<jqv::HudPort> m_hud{std::make_unique<LevelChanges>(m_levelChanges)};
     testkit::ScopedPort<jqv::JobPort> m_jobs{std::make_unique<jqv::NetworkJobTables>()};
     testkit::LocalLoginWorld m_world;
@@ -111,13 +137,21 @@ protected:
                                          vardel::localworld::questBattlePayments(m_pRecord, m_pItems)};
 };
 
-// Each won bout pays its drop into the record at once; the second bout's experience reaches the 100
-// that the first job level asks, so the hunter is at level 2 with nothing carried over and the 200 that
-// level asks ahead, in the record and in the job table, and the level's change is announced.
-TEST_F(LocalWorldOwnRecordTest, EachWonBoutPaysItsDropAndTheSecondReachesTheNextLevel)
+// A won bout pays its drop into the record only once the client reports the bout played out, its
+// result shown: the result comes with the strike, the record stays as it was until then. The second
+// bout's experience reaches the 100 that the first job level asks, so the hunter is at level 2 with
+// nothing carried over and the 200 that level asks ahead, in the record and in the job table, and the
+// level's change is announced.
+TEST_F(LocalWorldOwnRecordTest, EachWonBoutPaysItsDropOncePlayedOutAndTheSecondReachesTheNextLevel)
 {
     startBattle();
     strike();
+    ASSERT_TRUE(m_harness.runUntil([this] { return m_boutResults == 1; }));
+    m_harness.step(10);
+    EXPECT_EQ(own().getExp(), 0U);
+    EXPECT_EQ(own().getMoney(), OwnRecord::kStartingPoro) << "nothing paid before the result has shown";
+
+    playOut();
     ASSERT_TRUE(m_harness.runUntil([] { return own().getExp() != 0; }));
     EXPECT_EQ(own().getExp(), onebattle::kDropExp);
     EXPECT_EQ(own().getMoney(), OwnRecord::kStartingPoro + onebattle::kDropPoro);
@@ -125,13 +159,22 @@ TEST_F(LocalWorldOwnRecordTest, EachWonBoutPaysItsDropAndTheSecondReachesTheNext
     EXPECT_EQ(huntersJobLevel(), 1);
     EXPECT_TRUE(m_levelChanges.empty());
 
-    playOut();
     strike();
+    ASSERT_TRUE(m_harness.runUntil([this] { return m_boutResults == 2; }));
+    m_harness.step(10);
+    EXPECT_EQ(own().getLevel(), OwnRecord::kFirstLevel);
+    EXPECT_EQ(own().getMoney(), OwnRecord::kStartingPoro + onebattle::kDropPoro);
+    EXPECT_TRUE(m_levelChanges.empty());
+
+    playOut();
     ASSERT_TRUE(m_harness.runUntil([] { return own().getLevel() != OwnRecord::kFirstLevel; }));
     EXPECT_EQ(own().getLevel(), 2U);
     EXPECT_EQ(own().getExp(), 0U);
     EXPECT_EQ(own().getNextExp(), 200U);
-    EXPECT_EQ(own().getMoney(), OwnRecord::kStartingPoro + 2 * onebattle::kDropPoro);
+    // The second bout's end is the battle's and the quest's, whose reward comes after it.
+    const std::uint32_t paid = OwnRecord::kStartingPoro + 2 * onebattle::kDropPoro +
+                               static_cast<std::uint32_t>(vardel::localworld::questReward().poro);
+    EXPECT_TRUE(m_harness.runUntil([paid] { return own().getMoney() == paid; }));
     EXPECT_EQ(huntersJobLevel(), 2) << "the job table comes before the record";
     ASSERT_TRUE(m_harness.runUntil([this] { return !m_levelChanges.empty(); }));
     EXPECT_EQ(m_levelChanges, (std::vector<std::pair<int, int>>{{1, 2}}));

@@ -148,6 +148,8 @@ void QuestBattleAnswers::answer(ScriptedPeer& peer, const PeerUnit& unit)
     } else if (id == Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ && !m_isBoutWon) {
         answerSkill(peer, unit);
     } else if (id == Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END && m_isBoutWon) {
+        // The bout's result has shown by now: what the bout earned goes into the record only after it.
+        m_payments.boutWon(peer, kDropExp, kDropPoro);
         if (m_bout == 1) {
             startSecondBout(peer);
         } else {
@@ -294,7 +296,6 @@ void QuestBattleAnswers::winBout(ScriptedPeer& peer)
         peer.sendGameProcedure(event);
     }
     peer.sendGameProcedure(sequenceEnd(kDeathSequence));
-    m_payments.boutWon(peer, kDropExp, kDropPoro);
 }
 
 void QuestBattleAnswers::endBattle(ScriptedPeer& peer)

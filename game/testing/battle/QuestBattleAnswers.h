@@ -19,12 +19,12 @@ class LocalLoginWorld;
 // player and a foe, the player's sword with its exclusive and command skills and a herb flask with a
 // healing command skill, the escape skill, the clock) and warps the client into it. Each loaded bout
 // brings its characters in. In the first bout the player's first skill on the foe is granted and
-// fells it, the bout is won with its drop of experience, poro and herbs, and the drop's experience and
-// poro are paid into the player's record; once the client has played that out the second bout comes,
-// the player wounded and the sword with its command skill only. There the herb flask heals the player
-// and counts one use off, and the sword's command skill fells the second foe, paid as the first; once
-// that bout is played out the battle's result comes, the warp back to the field, the quest's own reward
-// paid, and the quest's return and end.
+// fells it, and the bout is won with its drop of experience, poro and herbs; once the client has
+// played that out, its result shown, the drop's experience and poro are paid into the player's record
+// and the second bout comes, the player wounded and the sword with its command skill only. There the
+// herb flask heals the player and counts one use off, and the sword's command skill fells the second
+// foe; once that bout is played out it is paid as the first, and the battle's result comes, the warp
+// back to the field, the quest's own reward paid, and the quest's return and end.
 class QuestBattleAnswers : public GameAnswers {
 public:
     // The player's sword as the package pictures it.
