@@ -44,6 +44,7 @@
 #include "localworld/PaymentPoints.h"
 #include "localworld/Pictures.h"
 #include "localworld/QuestBoardWindows.h"
+#include "localworld/QuestResultWindows.h"
 #include "localworld/QuestRewardWindows.h"
 #include "localworld/RankingWindows.h"
 #include "localworld/RankingWorld.h"
@@ -182,6 +183,7 @@ Files packageFiles(const std::string& hostEntryUrl)
     addFiles(files, fusionWindows());
     addFiles(files, questBoardWindows());
     addFiles(files, questRewardWindows());
+    addFiles(files, questResultWindows());
     addFiles(files, npcDialogueWindows());
     addFiles(files, fieldHudWindows());
     addFiles(files, frontHudWindows());
@@ -308,6 +310,31 @@ testkit::QuestBoardAnswers::Reward questReward()
     return {kPoro, growStone, growStone, EquipmentWorld::kGrowStoneCategory, kCommon};
 }
 
+namespace {
+
+// The quest's reward as paid: its poro, then the item put into the bag, under the uid it was given.
+GmClProto::t_QuestReward paidReward(const testkit::QuestBoardAnswers::Reward& reward, std::uint32_t itemUid)
+{
+    GmClProto::t_QuestRewardRecord poro;
+    poro.kind = testkit::QuestBoardAnswers::kPoroReward;
+    poro.param = reward.poro;
+    GmClProto::t_QuestRewardRecord item;
+    item.kind = testkit::QuestBoardAnswers::kItemReward;
+    item.param = 1;
+    item.item_info.item_id = reward.itemID;
+    item.item_info.item_cnt = 1;
+    item.item_info.item_uid = GmClProto::t_ItemUID(0, static_cast<std::int32_t>(itemUid));
+    item.item_info.icon_id = reward.iconID;
+    item.item_info.rarelity = reward.rarity;
+    item.item_info.category = reward.category;
+    GmClProto::t_QuestReward paid;
+    paid.records.add(poro);
+    paid.records.add(item);
+    return paid;
+}
+
+} // namespace
+
 testkit::QuestBattleAnswers::Payments questBattlePayments(const std::shared_ptr<OwnRecord>& pRecord,
                                                           const std::shared_ptr<EquipmentWorld>& pEquipment)
 {
@@ -316,8 +343,10 @@ testkit::QuestBattleAnswers::Payments questBattlePayments(const std::shared_ptr<
                 pRecord->gain(peer, exp, poro);
             },
             [pRecord, pEquipment, reward](testkit::ScriptedPeer& peer) {
-                pEquipment->receiveNew(peer, static_cast<std::uint32_t>(reward.itemID));
+                const std::uint32_t itemUid =
+                    pEquipment->receiveNew(peer, static_cast<std::uint32_t>(reward.itemID));
                 pRecord->earn(peer, static_cast<std::uint32_t>(reward.poro));
+                return paidReward(reward, itemUid);
             }};
 }
 

@@ -34,7 +34,8 @@ struct Settings {
 testkit::QuestBoardAnswers::Reward questReward();
 
 // What the quest's battle pays into the own record: each won bout's experience and poro, and at the
-// quest's clear the reward it promises, the item into the bag and then the poro.
+// quest's clear the reward it promises, the item into the bag and then the poro, listed as paid for
+// the quest's result.
 testkit::QuestBattleAnswers::Payments questBattlePayments(const std::shared_ptr<OwnRecord>& pRecord,
                                                           const std::shared_ptr<EquipmentWorld>& pEquipment);
 

@@ -251,19 +251,19 @@ void EquipmentWorld::receive(testkit::ScriptedPeer& peer, const GmClProto::t_Gif
     sendBoxChange(peer, jqv::ITEM_BOX_TYPE_INVENTORY, m_records.at(uid));
 }
 
-bool EquipmentWorld::receiveNew(testkit::ScriptedPeer& peer, std::uint32_t itemID)
+std::uint32_t EquipmentWorld::receiveNew(testkit::ScriptedPeer& peer, std::uint32_t itemID)
 {
     const auto kept =
         std::find_if(kItems.begin(), kItems.end(), [itemID](const Item& item) { return item.uid == itemID; });
     if (kept == kItems.end()) {
-        return false;
+        return 0;
     }
     const std::uint32_t uid = ++m_lastUid;
     m_records[uid] = firstRecord(*kept);
     m_records[uid].uid = GmClProto::t_ItemUID(0, static_cast<std::int32_t>(uid));
     m_boxes[uid] = jqv::ITEM_BOX_TYPE_INVENTORY;
     sendBoxChange(peer, jqv::ITEM_BOX_TYPE_INVENTORY, m_records.at(uid));
-    return true;
+    return uid;
 }
 
 bool EquipmentWorld::putInBag(testkit::ScriptedPeer& peer, std::uint32_t uid)

@@ -57,8 +57,8 @@ public:
     // record as it keeps the others'.
     void receive(testkit::ScriptedPeer& peer, const GmClProto::t_GiftItem& gift);
     // Puts a new one of the world's items of that id into the bag under a uid of its own and tells the
-    // client, as a reward is given; false for an id the world has no item of.
-    bool receiveNew(testkit::ScriptedPeer& peer, std::uint32_t itemID);
+    // client, as a reward is given; the new item's uid, or 0 for an id the world has no item of.
+    std::uint32_t receiveNew(testkit::ScriptedPeer& peer, std::uint32_t itemID);
     // Puts an item taken out before back into the bag and tells the client; false for an item the
     // world does not know or still holds.
     bool putInBag(testkit::ScriptedPeer& peer, std::uint32_t uid);

@@ -77,6 +77,7 @@ constexpr Procedure kBoutLoaded{"C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE", 0x6992
 constexpr Procedure kUseSkill{"C_GMCL_BATTLE_USE_SKILL_REQ", 0xd6d29a83};
 constexpr Procedure kBoutPlayedOut{"C_GMCL_BATTLE_PLAY_EVENT_END", 0xcc669dab};
 constexpr Procedure kLevelChangeShown{"S_GMCL_CHAR_LEVEL_MODIFY_Response", 0x32aa5cd9};
+constexpr Procedure kQuestNextState{"C_GMCL_QUEST_NEXT_STATE_REQ", 0x111cd41c};
 constexpr Procedure kCommunityOpenState = kBoardOpenState;
 constexpr Procedure kFriendAdd{"C_GMCL_FRIEND_ADD_REQ", 0x3533fc6d};
 constexpr Procedure kFriendDelete{"C_GMCL_FRIEND_DELETE_REQ", 0x9152fd13};
@@ -95,11 +96,12 @@ const std::vector<SessionPart>& sessionParts()
         // The first bout: loaded, the sword's exclusive skill, played out. The second bout: loaded, the
         // herb flask's and then the sword's command skill, each plate asking for its skill's detail,
         // played out; then the warp back to the field, where the level the two bouts' experience
-        // reached is shown, and the keeper again.
+        // reached is shown and the quest's result is moved on from, the warp out of the quest's field,
+        // and the keeper again.
         {"40-battle.txt",
          {kBoutLoaded, kWarpFinish, kUseSkill, kBoutPlayedOut, kBoutLoaded, kSkillDetail, kUseSkill,
-          kSkillDetail, kUseSkill, kBoutPlayedOut, kWarpFinish, kLevelChangeShown, kCharacterMove, kTalk,
-          kDialogueAnswer}},
+          kSkillDetail, kUseSkill, kBoutPlayedOut, kWarpFinish, kLevelChangeShown, kQuestNextState,
+          kWarpFinish, kCharacterMove, kTalk, kDialogueAnswer}},
         // The home menu marks the character busy and asks for the payment points and its sixth senses;
         // the first detail (the held slot's) counts its item in the garage, the later one finds the
         // garage counted; leaving the screen commits the change; the list's automatic pick options, closed

@@ -409,6 +409,15 @@ void LocalLoginWorld::setFieldName(const std::string& name)
     m_fieldName = name;
 }
 
+std::int64_t LocalLoginWorld::serverMilliseconds() const
+{
+    const std::int64_t set = m_serverTime;
+    return set != 0 ? set
+                    : static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                    std::chrono::system_clock::now().time_since_epoch())
+                                                    .count());
+}
+
 void LocalLoginWorld::startQuestOnArrival(int questUidLow, int questID)
 {
     m_questOnArrivalLow = questUidLow;

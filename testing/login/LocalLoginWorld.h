@@ -96,6 +96,9 @@ public:
     void addApiServer(const std::string& api, const std::string& path);
     // Later character logins synchronise the client's clock to this time instead of the real one.
     void setServerTime(std::int64_t unixMilliseconds) { m_serverTime = unixMilliseconds; }
+    // The time a character login synchronises the client's clock to, in Unix milliseconds: the one set,
+    // else the real one. Any thread.
+    std::int64_t serverMilliseconds() const;
     // At the next warp finish answer the game server starts quest `questID` (the uid's low word
     // `questUidLow`) in its Init state right behind the character's appearance, and warps the character
     // into the field area for it with the quest-start reason, as it does for a quest accepted before.

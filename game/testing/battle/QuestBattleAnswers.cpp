@@ -42,6 +42,13 @@ constexpr std::uint64_t kDeathDelay = 1300;
 constexpr std::uint64_t kResultDelay = 2000;
 // The strike's charge and execution are the events just before the death's.
 constexpr std::uint64_t kStrikeEvent = 18;
+// The quest's result: a success, the quest's first clear, shown for a minute with a tip.
+constexpr int kSucceeded = 1;
+constexpr std::uint32_t kFirstClear = 1;
+constexpr std::uint64_t kResultSeconds = 60;
+constexpr const char* kResultTip = "A herb flask heals its hunter where he stands.";
+// The quest's state a next-state request names to move on from.
+constexpr int kResultState = 6;
 // How long after its grant a healing starts, in milliseconds; each healing has a sequence of its own.
 constexpr std::uint64_t kHealingDelay = 100;
 constexpr std::uint64_t kFirstHealingSequence = 10;
@@ -154,6 +161,12 @@ void QuestBattleAnswers::answer(ScriptedPeer& peer, const PeerUnit& unit)
             startSecondBout(peer);
         } else {
             endBattle(peer);
+        }
+    } else if (id == Ids::FUNCTION_ID_C_GMCL_QUEST_NEXT_STATE_REQ && m_isQuestInResult) {
+        GameProcedureReader reader(unit.payload);
+        pairOf(reader); // the quest
+        if (reader.i32() == kResultState) {
+            endQuest(peer);
         }
     }
 }
@@ -298,16 +311,32 @@ void QuestBattleAnswers::winBout(ScriptedPeer& peer)
     peer.sendGameProcedure(sequenceEnd(kDeathSequence));
 }
 
+// The battle is won and the quest with it: the battle's result and the warp back, then the quest's
+// reward paid and its result state naming what was paid, which the client shows until the player
+// moves on.
 void QuestBattleAnswers::endBattle(ScriptedPeer& peer)
 {
     m_bout = 0;
     m_isBoutWon = false;
     peer.sendGameProcedure(wonBattleResult());
     m_world.warpToField(peer, GmClProto::e_WarpReason::BATTLE_OUT);
-    m_payments.questCleared(peer);
+    const GmClProto::t_QuestReward paid = m_payments.questCleared(peer);
+    const auto deadline = static_cast<std::uint32_t>(
+        static_cast<std::uint64_t>(m_world.serverMilliseconds()) / 1000 + kResultSeconds);
+    peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_RESULT,
+                                     GmClProto::t_QuestUID(0, m_questUidLow), deadline, kSucceeded,
+                                     kFirstClear, paid, tavol::string(kResultTip)));
+    m_isQuestInResult = true;
+}
+
+// The quest returns and ends, and its character is warped back out of the quest's field.
+void QuestBattleAnswers::endQuest(ScriptedPeer& peer)
+{
+    m_isQuestInResult = false;
     const GmClProto::t_QuestUID quest(0, m_questUidLow);
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_RETURN, quest));
     peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_END, quest));
+    m_world.warpToField(peer, GmClProto::e_WarpReason::QUEST_END_SUCCESS);
 }
 
 std::uint64_t QuestBattleAnswers::boutUid() const

@@ -24,7 +24,8 @@ class LocalLoginWorld;
 // and the second bout comes, the player wounded and the sword with its command skill only. There the
 // herb flask heals the player and counts one use off, and the sword's command skill fells the second
 // foe; once that bout is played out it is paid as the first, and the battle's result comes, the warp
-// back to the field, the quest's own reward paid, and the quest's return and end.
+// back to the field, the quest's own reward paid and the quest's result naming it. The client's move on
+// from the result brings the quest's return and end and the warp back out of the quest's field.
 class QuestBattleAnswers : public GameAnswers {
 public:
     // The player's sword as the package pictures it.
@@ -51,10 +52,11 @@ public:
     static constexpr std::uint64_t kSecondFoe = 0x600000003ull;
 
     // What the battle pays into the player's record, which the world keeps: a won bout's experience
-    // and poro, and the quest's own reward once the quest is cleared.
+    // and poro, and the quest's own reward once the quest is cleared, which gives the records of what
+    // it paid as the quest's result lists them.
     struct Payments {
         std::function<void(ScriptedPeer& peer, std::uint32_t exp, std::uint32_t poro)> boutWon;
-        std::function<void(ScriptedPeer& peer)> questCleared;
+        std::function<GmClProto::t_QuestReward(ScriptedPeer& peer)> questCleared;
     };
 
     // `player` is the own character's uid, `questUidLow` the low word of the quest's uid.
@@ -86,6 +88,7 @@ private:
     void heal(ScriptedPeer& peer);
     void winBout(ScriptedPeer& peer);
     void endBattle(ScriptedPeer& peer);
+    void endQuest(ScriptedPeer& peer);
     // The bout being fought and its foe.
     std::uint64_t boutUid() const;
     std::uint64_t foe() const;
@@ -100,8 +103,10 @@ private:
     const Payments m_payments;
     // Network thread only: a quest accepted and waiting for its ready notice; the bout being fought
     // (0 before the battle, then 1 and 2) and whether it is won; the herb flask's uses left and the
-    // player's hit points, as the world last told them.
+    // player's hit points, as the world last told them; the quest's result shown and waiting for the
+    // client to move on.
     bool m_isQuestAccepted = false;
+    bool m_isQuestInResult = false;
     int m_bout = 0;
     bool m_isBoutWon = false;
     int m_herbUses = 0;
