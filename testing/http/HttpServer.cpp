@@ -3,6 +3,7 @@
 #include "testing/http/SelfSignedCertificate.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -39,17 +40,21 @@ class Connection {
 public:
     virtual ~Connection() = default;
     virtual void close() = 0;
+    // Answers the request that was held.
+    virtual void answerHeld() = 0;
 };
 
 using Respond = std::function<HttpAnswer(const HttpRecordedRequest&)>;
+// True when the connection is kept unanswered for later, its request's path being held.
+using Hold = std::function<bool(const std::string& path, const std::shared_ptr<Connection>& connection)>;
 
 template <class Stream>
 class Session : public Connection, public std::enable_shared_from_this<Session<Stream>> {
 public:
     template <class... StreamArguments>
-    Session(Respond respond, StreamArguments&&... streamArguments)
+    Session(Respond respond, Hold hold, StreamArguments&&... streamArguments)
         : m_stream(std::forward<StreamArguments>(streamArguments)...), m_timer(m_stream.get_executor()),
-          m_respond(std::move(respond))
+          m_respond(std::move(respond)), m_hold(std::move(hold))
     {
     }
 
@@ -76,6 +81,8 @@ public:
         socket.close(ignored);
     }
 
+    void answerHeld() override { answer(); }
+
 private:
     void readRequest()
     {
@@ -99,7 +106,13 @@ private:
         recorded.body = m_request.body();
         m_keepAlive = m_request.keep_alive();
         m_answer = m_respond(recorded);
+        if (!m_hold(recorded.path(), this->shared_from_this())) {
+            answer();
+        }
+    }
 
+    void answer()
+    {
         if (m_answer.delay.count() <= 0) {
             writeAnswer();
             return;
@@ -146,6 +159,7 @@ private:
     Stream m_stream;
     asio::steady_timer m_timer;
     Respond m_respond;
+    Hold m_hold;
     boost::beast::flat_buffer m_buffer;
     http::request<http::string_body> m_request;
     http::response<http::string_body> m_response;
@@ -191,6 +205,23 @@ public:
             }
         }
         m_connections.clear();
+        m_held.clear();
+    }
+
+    // Any thread: answers, on the server's thread, the held requests whose paths are held no more.
+    void answerReleased()
+    {
+        asio::post(m_context, [this] {
+            std::vector<HeldRequest> held;
+            held.swap(m_held);
+            for (HeldRequest& request : held) {
+                if (m_server.isHeld(request.first)) {
+                    m_held.push_back(std::move(request));
+                } else {
+                    request.second->answerHeld();
+                }
+            }
+        });
     }
 
 private:
@@ -209,9 +240,9 @@ private:
                 return;
             }
             if (m_tls) {
-                startSession(std::make_shared<TlsSession>(respond(), std::move(socket), *m_tls));
+                startSession(std::make_shared<TlsSession>(respond(), hold(), std::move(socket), *m_tls));
             } else {
-                startSession(std::make_shared<PlainSession>(respond(), std::move(socket)));
+                startSession(std::make_shared<PlainSession>(respond(), hold(), std::move(socket)));
             }
             accept();
         });
@@ -222,6 +253,18 @@ private:
         return [this](const HttpRecordedRequest& request) {
             m_server.record(request);
             return m_server.answerFor(request);
+        };
+    }
+
+    // Runs on the server's thread, as do the sessions.
+    Hold hold()
+    {
+        return [this](const std::string& path, const std::shared_ptr<Connection>& connection) {
+            if (!m_server.isHeld(path)) {
+                return false;
+            }
+            m_held.emplace_back(path, connection);
+            return true;
         };
     }
 
@@ -240,6 +283,9 @@ private:
     tcp::acceptor m_acceptor;
     std::unique_ptr<asio::ssl::context> m_tls;
     std::vector<std::weak_ptr<Connection>> m_connections;
+    // The connections whose requests wait for their paths' release, with those paths; server's thread.
+    using HeldRequest = std::pair<std::string, std::shared_ptr<Connection>>;
+    std::vector<HeldRequest> m_held;
     std::thread m_thread;
 };
 
@@ -336,6 +382,28 @@ HttpAnswer HttpServer::answerFor(const HttpRecordedRequest& request)
         return notFound;
     }
     return responder(request);
+}
+
+void HttpServer::hold(const std::string& prefix)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_heldPrefixes.insert(prefix);
+}
+
+void HttpServer::release(const std::string& prefix)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_heldPrefixes.erase(prefix);
+    }
+    m_impl->answerReleased();
+}
+
+bool HttpServer::isHeld(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::any_of(m_heldPrefixes.begin(), m_heldPrefixes.end(),
+                       [&path](const std::string& prefix) { return path.rfind(prefix, 0) == 0; });
 }
 
 void HttpServer::record(const HttpRecordedRequest& request)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,7 +51,7 @@ struct HttpRecordedRequest {
 
 // An HTTP/1.1 server for tests on 127.0.0.1 with a port of the system's choice. Each path answers as
 // scripted (404 with an empty body when it is not); every request is recorded. Answers are made on
-// the server's own thread, so a delayed answer holds up no other connection.
+// the server's own thread, so a delayed or held answer holds up no other connection.
 class HttpServer {
 public:
     using Responder = std::function<HttpAnswer(const HttpRecordedRequest&)>;
@@ -74,6 +75,13 @@ public:
     // The answers in turn, one per request to the path; the last one answers every request after it.
     void answerInTurn(const std::string& path, std::vector<HttpAnswer> answers);
 
+    // Later requests to a path that starts with `prefix` wait unanswered until the prefix is released,
+    // so that a test decides when they are answered rather than how fast the threads run.
+    void hold(const std::string& prefix);
+    // Answers the requests the prefix holds, each as its path's route says, and later ones at once.
+    // Any thread.
+    void release(const std::string& prefix);
+
     std::vector<HttpRecordedRequest> requests() const;
     // Each request so far as "<method> <target>", in arrival order.
     std::vector<std::string> requestLines() const;
@@ -90,11 +98,13 @@ private:
 
     HttpAnswer answerFor(const HttpRecordedRequest& request);
     void record(const HttpRecordedRequest& request);
+    bool isHeld(const std::string& path) const;
 
-    // Guards m_routes and m_requests; m_requestArrived waits on it.
+    // Guards m_routes, m_heldPrefixes and m_requests; m_requestArrived waits on it.
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_requestArrived;
     std::map<std::string, Responder> m_routes;
+    std::set<std::string> m_heldPrefixes;
     std::vector<HttpRecordedRequest> m_requests;
     std::uint16_t m_port = 0;
     Security m_security;

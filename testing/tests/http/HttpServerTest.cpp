@@ -103,26 +103,60 @@ TEST(HttpServerTest, ResponderSeesTheRequestAndDelayedAnswerArrives)
     EXPECT_TRUE(server.waitForRequests(1, std::chrono::seconds(5)));
 }
 
-TEST(HttpServerTest, StopsWhileAnAnswerIsStillDelayed)
+// A held request waits for its prefix's release while the server answers every other path, and is
+// then answered as its route says, as are later requests to the prefix.
+TEST(HttpServerTest, AHeldPathIsAnsweredOnlyOnceReleased)
 {
     testkit::HttpServer server;
-    testkit::HttpAnswer answer;
-    answer.delay = std::chrono::hours(1);
-    server.answer("/slow", answer);
+    testkit::HttpAnswer file;
+    file.body = "map";
+    server.answer("/patch/map/a.map", file);
+    server.answer("/patch/list", file);
+    server.hold("/patch/map/");
 
     asio::io_context context;
     tcp::socket socket(context);
     socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), server.port()));
-    http::request<http::string_body> request(http::verb::get, "/slow", 11);
+    http::request<http::string_body> request(http::verb::get, "/patch/map/a.map", 11);
     http::write(socket, request);
     ASSERT_TRUE(server.waitForRequests(1, std::chrono::seconds(5)));
-    server.stop();
+    EXPECT_EQ(exchange(server.port(), http::verb::get, "/patch/list").body, "map");
+    EXPECT_EQ(socket.available(), 0u);
+    server.release("/patch/map/");
 
     boost::beast::flat_buffer buffer;
     http::response<http::string_body> response;
-    boost::system::error_code error;
-    http::read(socket, buffer, response, error);
-    EXPECT_TRUE(error);
+    http::read(socket, buffer, response);
+    EXPECT_EQ(response.body(), "map");
+    EXPECT_EQ(exchange(server.port(), http::verb::get, "/patch/map/a.map").body, "map");
+}
+
+// However the answer waits, a stopped server closes its connection.
+TEST(HttpServerTest, StopsWhileAnAnswerStillWaits)
+{
+    for (const bool held : {false, true}) {
+        testkit::HttpServer server;
+        testkit::HttpAnswer answer;
+        answer.delay = held ? std::chrono::hours(0) : std::chrono::hours(1);
+        server.answer("/slow", answer);
+        if (held) {
+            server.hold("/slow");
+        }
+
+        asio::io_context context;
+        tcp::socket socket(context);
+        socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), server.port()));
+        http::request<http::string_body> request(http::verb::get, "/slow", 11);
+        http::write(socket, request);
+        ASSERT_TRUE(server.waitForRequests(1, std::chrono::seconds(5)));
+        server.stop();
+
+        boost::beast::flat_buffer buffer;
+        http::response<http::string_body> response;
+        boost::system::error_code error;
+        http::read(socket, buffer, response, error);
+        EXPECT_TRUE(error) << (held ? "held" : "delayed");
+    }
 }
 
 TEST(HttpServerTest, TlsServerAnswersAClientThatSkipsVerification)
