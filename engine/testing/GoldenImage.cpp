@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 namespace engine::testing {
 
@@ -23,11 +26,34 @@ std::vector<std::uint8_t> readFile(const std::string& path)
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A mismatching frame goes to the test's temporary directory: a run from the source tree must not
-// write into it or remove anything from it.
+// A mismatching picture goes to a folder of the process's own in the test's temporary directory: a run
+// from the source tree must not write into the tree, and copies of a test program that run at once must
+// not write over each other's pictures.
 std::string rejectedPathFor(const std::string& goldenPath)
 {
-    return ::testing::TempDir() + "rejected-" + std::filesystem::path(goldenPath).filename().string();
+    return ::testing::TempDir() + "rejected-" + std::to_string(::getpid()) + "/" +
+           std::filesystem::path(goldenPath).filename().string();
+}
+
+// Writes the mismatching picture; says where it is, for the failure's message, or that it could not be
+// written there.
+std::string keepRejected(const std::string& goldenPath, int width, int height,
+                         const std::vector<std::uint8_t>& rgba)
+{
+    const std::string rejected = rejectedPathFor(goldenPath);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(rejected).parent_path(), error);
+    if (error || !engine::gfx::PngWriter::write(rejected, width, height, rgba)) {
+        return "cannot be written to " + rejected;
+    }
+    return "is in " + rejected;
+}
+
+// A match leaves no picture of an earlier mismatch of the same golden one behind.
+void dropRejected(const std::string& goldenPath)
+{
+    std::error_code ignored;
+    std::filesystem::remove(rejectedPathFor(goldenPath), ignored);
 }
 
 } // namespace
@@ -44,13 +70,11 @@ std::string rejectedPathFor(const std::string& goldenPath)
         }
         return ::testing::AssertionSuccess() << "wrote " << goldenPath;
     }
-    const std::string rejected = rejectedPathFor(goldenPath);
-    engine::gfx::PngWriter::write(rejected, width, height, actual);
     const std::vector<std::uint8_t> file = readFile(goldenPath);
     engine::Image expected;
     if (file.empty() || !expected.initWithImageData(file.data(), file.size())) {
-        return ::testing::AssertionFailure()
-               << "no golden picture " << goldenPath << "; the frame is in " << rejected;
+        return ::testing::AssertionFailure() << "no golden picture " << goldenPath << "; the frame "
+                                             << keepRejected(goldenPath, width, height, actual);
     }
     if (expected.getWidth() != width || expected.getHeight() != height || !expected.hasAlpha()) {
         return ::testing::AssertionFailure()
@@ -71,9 +95,10 @@ std::string rejectedPathFor(const std::string& goldenPath)
         return ::testing::AssertionFailure()
                << differing << " channels differ from " << goldenPath << " by more than " << tolerance
                << ", the first at x " << first % static_cast<std::size_t>(width) << ", row "
-               << first / static_cast<std::size_t>(width) << " from the top; the frame is in " << rejected;
+               << first / static_cast<std::size_t>(width) << " from the top; the frame "
+               << keepRejected(goldenPath, width, height, actual);
     }
-    std::remove(rejected.c_str());
+    dropRejected(goldenPath);
     return ::testing::AssertionSuccess();
 }
 
@@ -116,13 +141,12 @@ Thumbnail thumbnailOf(const engine::gfx::SoftwareDevice& device, int factor)
         }
         return ::testing::AssertionSuccess() << "wrote " << goldenPath;
     }
-    const std::string rejected = rejectedPathFor(goldenPath);
-    engine::gfx::PngWriter::write(rejected, thumbnail.width, thumbnail.height, thumbnail.pixels);
     const std::vector<std::uint8_t> file = readFile(goldenPath);
     engine::Image expected;
     if (file.empty() || !expected.initWithImageData(file.data(), file.size())) {
         return ::testing::AssertionFailure()
-               << "no golden picture " << goldenPath << "; the thumbnail is in " << rejected;
+               << "no golden picture " << goldenPath << "; the thumbnail "
+               << keepRejected(goldenPath, thumbnail.width, thumbnail.height, thumbnail.pixels);
     }
     if (expected.getWidth() != thumbnail.width || expected.getHeight() != thumbnail.height ||
         !expected.hasAlpha()) {
@@ -151,9 +175,10 @@ Thumbnail thumbnailOf(const engine::gfx::SoftwareDevice& device, int factor)
                << "the thumbnail strays from " << goldenPath << ": mean difference " << mean << " (at most "
                << tolerance.meanDifference << "), " << share * 100.0 << " % of the pixels off by more than "
                << tolerance.pixelTolerance << " (at most " << tolerance.pixelShare * 100.0
-               << " %); the thumbnail is in " << rejected;
+               << " %); the thumbnail "
+               << keepRejected(goldenPath, thumbnail.width, thumbnail.height, thumbnail.pixels);
     }
-    std::remove(rejected.c_str());
+    dropRejected(goldenPath);
     return ::testing::AssertionSuccess();
 }
 

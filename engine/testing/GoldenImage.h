@@ -12,8 +12,8 @@ namespace engine::testing {
 
 // Whether the software device's screen matches the committed picture at `goldenPath`, each channel
 // of each pixel within `tolerance`. With VARDEL_UPDATE_GOLDEN set in the environment the picture is
-// written instead. A mismatch writes the frame into the test's temporary directory and names it in
-// the failure.
+// written instead. A mismatch writes the frame into a folder of the process's own in the test's
+// temporary directory, "rejected-<process id>/", and names it in the failure.
 ::testing::AssertionResult matchesGolden(const engine::gfx::SoftwareDevice& device,
                                          const std::string& goldenPath, int tolerance = 3);
 
@@ -39,7 +39,7 @@ struct ThumbnailTolerance {
 
 // Whether the thumbnail matches the committed one at `goldenPath` within the tolerance. With
 // VARDEL_UPDATE_GOLDEN set in the environment the thumbnail is written instead. A mismatch writes
-// the thumbnail into the test's temporary directory and names it in the failure.
+// the thumbnail where a mismatching frame goes and names it in the failure.
 ::testing::AssertionResult matchesGolden(const Thumbnail& thumbnail, const std::string& goldenPath,
                                          const ThumbnailTolerance& tolerance = ThumbnailTolerance());
 

@@ -10,15 +10,17 @@
 #include "engine/testing/Harness.h"
 #include "engine/text/TextLabel.h"
 #include "testing/files/SourcePath.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -183,7 +185,8 @@ TEST(GoldenImageTest, AThumbnailToleratesSmallChangesAndCatchesLargeOnes)
         {"a square covering half the screen", 28, 100, false},
         {"every pixel brighter by 10", 8, 110, false},
     };
-    const std::string golden = ::testing::TempDir() + "thumbnail-golden.png";
+    const testkit::TemporaryDirectory folder("thumbnail-golden");
+    const std::string golden = folder.path() + "/thumbnail-golden.png";
     const auto thumbnail = [](int squareSize, std::uint8_t grey) {
         Harness harness(Size(40, 40));
         engine::gfx::SoftwareDevice& device = harness.usePixels();
@@ -208,15 +211,15 @@ TEST(GoldenImageTest, AThumbnailToleratesSmallChangesAndCatchesLargeOnes)
                   c.matches)
             << c.name;
     }
-    std::remove((::testing::TempDir() + "rejected-thumbnail-golden.png").c_str());
 }
 
-// A check run from a source tree leaves the tree alone: a mismatching frame goes to the temporary
-// directory, and neither a mismatch nor a match touches a like-named file in the working directory.
+// A check run from a source tree leaves the tree alone: a mismatching frame goes to the process's own
+// folder in the temporary directory, where copies of the program running at once do not meet, and
+// neither a mismatch nor a match touches a like-named file in the working directory.
 TEST(GoldenImageTest, ARejectedFrameGoesToTheTemporaryDirectoryNotTheWorkingOne)
 {
-    const std::filesystem::path tree = std::filesystem::path(::testing::TempDir()) / "golden-tree";
-    std::filesystem::create_directories(tree);
+    const testkit::TemporaryDirectory folder("golden-tree");
+    const std::filesystem::path tree = folder.path();
     const std::filesystem::path kept = tree / "rejected-square.png";
     std::ofstream(kept) << "committed";
     const std::filesystem::path previous = std::filesystem::current_path();
@@ -226,19 +229,21 @@ TEST(GoldenImageTest, ARejectedFrameGoesToTheTemporaryDirectoryNotTheWorkingOne)
     harness.scene().addChild(engine::ColorLayer::create(Color4B(0, 0, 255, 255), 8, 8));
     harness.step();
     const std::string golden = (tree / "square.png").string();
+    const std::string rejected =
+        ::testing::TempDir() + "rejected-" + std::to_string(::getpid()) + "/square.png";
     const ::testing::AssertionResult missing = engine::testing::matchesGolden(device, golden);
+    const bool keptTheMismatch = std::filesystem::exists(rejected);
     ASSERT_TRUE(engine::gfx::PngWriter::write(golden, 8, 8, device.screenRowsFromTop()));
     const ::testing::AssertionResult matching = engine::testing::matchesGolden(device, golden);
     std::filesystem::current_path(previous);
-    const std::string rejected = ::testing::TempDir() + "rejected-square.png";
     EXPECT_FALSE(missing);
+    EXPECT_TRUE(keptTheMismatch);
     EXPECT_NE(std::string(missing.message()).find(rejected), std::string::npos) << missing.message();
     EXPECT_TRUE(matching);
     EXPECT_FALSE(std::filesystem::exists(rejected));
     std::ifstream in(kept);
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, "committed");
-    std::filesystem::remove_all(tree);
 }
 
 } // namespace
