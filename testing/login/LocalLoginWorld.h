@@ -156,8 +156,6 @@ private:
     // The area's entry and the warp's finish, as the warp faults leave them.
     void enterTheArea(ScriptedPeer& peer, int uid, const FieldArea& area);
 
-    HttpServer m_web;
-    ScriptedPeer m_game;
     // Guards m_deviceToken, m_versionInformation, m_apiServers, m_worldHostName, m_fieldMapFileID,
     // m_fieldName, m_characterLook and m_gameAnswers.
     mutable std::mutex m_mutex;
@@ -193,6 +191,9 @@ private:
     std::atomic<int> m_questOnArrivalLow{0};
     std::atomic<int> m_questOnArrivalID{0};
     std::vector<std::unique_ptr<GameAnswers>> m_gameAnswers;
+    // Last, so that they go first: their threads answer from the state above until they have stopped.
+    HttpServer m_web;
+    ScriptedPeer m_game;
 };
 
 } // namespace testkit
