@@ -263,7 +263,8 @@ void servePatch(testkit::LocalLoginWorld& world, const Settings& settings)
     hash.body = sha1Hex(list) + "\n";
     world.web().answer("/patch/filelist.hash", hash);
     testkit::HttpAnswer config;
-    config.body = R"({"delay":{"connecttimeout":5,"timeout":20}})";
+    config.body = R"({"delay":{"connecttimeout":5,"timeout":)" +
+                  std::to_string(settings.downloadTimeout.count()) + "}}";
     world.web().answer("/patch/system/download_config.json", config);
 }
 

@@ -26,6 +26,8 @@ struct Settings {
     std::chrono::milliseconds patchDelay{0};
     // Holds the deferred files that long, so that their background download stays on screen.
     std::chrono::milliseconds deferredDelay{0};
+    // How long the client lets a file's download take, as the patch's download configuration says.
+    std::chrono::seconds downloadTimeout{20};
     // Lists no character.
     bool newAccount = false;
 };

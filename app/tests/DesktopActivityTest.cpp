@@ -1,6 +1,8 @@
 #include "DesktopActivity.h"
 #include "LocalWorldSetup.h"
+#include "PopUpEcho.h"
 #include "localworld/AvatarPictures.h"
+#include "localworld/FieldPlayers.h"
 #include "localworld/IndicatorPictures.h"
 #include "localworld/LoadingTipsWorld.h"
 
@@ -10,9 +12,12 @@
 #include "character/actor/CharacterActor.h"
 #include "character/model/AvatarModel.h"
 #include "entrance/ReleaseScene_AccountLogIn.h"
+#include "entrance/ReleaseScene_GetHostEntry.h"
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "entrance/ReleaseScene_Title.h"
 
+#include "base/indicator/BackgroundPatchDisplay.h"
+#include "base/indicator/IndicatorLayer.h"
 #include "base/logging/Log.h"
 #include "base/utility/StringUtility.h"
 #include "entrance/ReleaseScene_Splash.h"
@@ -72,6 +77,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -130,19 +136,52 @@ protected:
         return -1;
     }
 
-    // Runs the program as scripts/run runs it: on the local world, with its own clock and HTTP transport.
-    void enterTheLocalWorld(testkit::LocalLoginWorld& world, const std::string& assets,
-                            std::chrono::milliseconds deferredDelay = std::chrono::milliseconds(1000))
+    // The world's deferred files take a second each, as a slow network's do.
+    static vardel::localworld::Settings slowDeferredFiles()
     {
         vardel::localworld::Settings settings;
-        settings.deferredDelay = deferredDelay;
+        settings.deferredDelay = std::chrono::seconds(1);
+        return settings;
+    }
+
+    // Runs the program as scripts/run runs it: on the local world, with its HTTP transport and its frames
+    // at the real pace.
+    void enterTheLocalWorld(testkit::LocalLoginWorld& world, const std::string& assets,
+                            const vardel::localworld::Settings& settings = slowDeferredFiles())
+    {
         vardel::localworld::serve(world, settings);
         std::filesystem::create_directories(m_data.path() + "/cache");
-        m_options.fast = false;
         m_options.assetsDirectory = assets;
         m_options.hostEntryUrl = world.hostEntryUrl();
-        engine::Director::getInstance().setClock(nullptr);
+        useTheNetwork();
+    }
+
+    // The program's frames at the real pace, its requests on its HTTP transport. The game's clock stays
+    // the harness's, moving a frame interval a frame, so that what a frame shows hangs on the frames
+    // before it and not on how long they took.
+    void useTheNetwork()
+    {
+        m_options.fast = false;
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    }
+
+    // Runs the program, calling `watch` once a frame on the main thread, until the program ends or
+    // `watch` says that what the test waits for has come.
+    static int runWatching(vardel::DesktopActivity& activity, const std::function<bool()>& watch)
+    {
+        std::atomic<bool> stop{false};
+        int watcher = 0;
+        engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+        scheduler.schedule(
+            [&](float) {
+                if (watch()) {
+                    stop = true;
+                }
+            },
+            &watcher, 0.0f, false, "watch the frames");
+        const int status = activity.run(stop);
+        scheduler.unschedule("watch the frames", &watcher);
+        return status;
     }
 
     // The player's taps of the entrance: the title's start, the publisher login's consent and button,
@@ -154,6 +193,19 @@ protected:
                                      "wait-scene AccountLogIn\ntap \"StartButton\"\n";
         m_options.inputFile = m_temporary.writeFile("entrance.txt", entrance + after);
     }
+
+    // The host entry scene's script only bounds the run, which ends once the scene's pop-up tells what
+    // the host entry answered.
+    static constexpr const char* kUntilTheHostEntryIsTold = "wait-scene GetHostEntry\nwait 30s\n";
+
+    static bool isTheHostEntryTold()
+    {
+        return dynamic_cast<jqv::ReleaseScene_GetHostEntry*>(jqv::SceneManager::getCurrentScene().get()) &&
+               !vardel::PopUpEcho::popUpsUp().empty();
+    }
+
+    // The world's news page, which the account login's web view shows.
+    static constexpr const char* kNewsPage = "/web/news";
 
     // The world's host chosen from the host selector's list, then the title, once its intro has
     // played, started by a tap anywhere.
@@ -415,25 +467,95 @@ TEST_F(DesktopActivityTest, AnAnswerFileThatCannotBeReadFailsTheRunWithALine)
               std::string::npos);
 }
 
-// A screen compared with its golden thumbnail: the scene that shows it and the frame of the scene's
-// stay at which it is taken.
-struct GoldenScreen {
-    const char* file;
-    bool (*isShownBy)(const jqv::Scene*);
-    int frameOfStay;
-};
-
 template <class SceneClass> bool isScene(const jqv::Scene* pScene)
 {
     return dynamic_cast<const SceneClass*>(pScene) != nullptr;
 }
 
+// The motion the own character shows on the field; empty before it appears.
+std::string ownCharacterMotion()
+{
+    if (!dynamic_cast<jqv::ReleaseScene_GameField*>(jqv::SceneManager::getCurrentScene().get())) {
+        return std::string();
+    }
+    const jqv::character::Character* pSelf =
+        jqv::character::CharacterManager::getInstance().getSelfCharacter();
+    if (pSelf == nullptr || !pSelf->getActor()) {
+        return std::string();
+    }
+    const auto* pModel = dynamic_cast<const jqv::character::AvatarModel*>(&pSelf->getActor()->getModel());
+    return pModel ? pModel->avatar().getCurrentMotionName() : std::string();
+}
+
+// The motion each character of the type on the field shows, by its character id; one without a figure
+// shows none.
+std::map<std::uint64_t, std::string> fieldMotions(jqv::character::Type type)
+{
+    std::map<std::uint64_t, std::string> motions;
+    if (!dynamic_cast<jqv::ReleaseScene_GameField*>(jqv::SceneManager::getCurrentScene().get())) {
+        return motions;
+    }
+    jqv::character::CharacterManager& characters = jqv::character::CharacterManager::getInstance();
+    for (const auto& [cuid, pCharacter] : characters.getCharactersByType(type)) {
+        const auto* pModel =
+            pCharacter->getActor()
+                ? dynamic_cast<const jqv::character::AvatarModel*>(&pCharacter->getActor()->getModel())
+                : nullptr;
+        motions[cuid] = pModel ? pModel->avatar().getCurrentMotionName() : std::string();
+    }
+    return motions;
+}
+
+// The scene manager has switched to the scene shown, and the scene has said that it is ready.
+bool isSceneReady()
+{
+    const std::shared_ptr<jqv::Scene> pScene = jqv::SceneManager::getCurrentScene();
+    return pScene && pScene->isActive();
+}
+
+// The ready scene shows the patch indicator, which comes when the loader thread starts a download.
+bool showsThePatchIndicator()
+{
+    using jqv::indicator::Indicator;
+    const Indicator* pIndicator = jqv::indicator::IndicatorLayer::getIndicator();
+    const auto* pDisplay = pIndicator ? dynamic_cast<const jqv::indicator::BackgroundPatchDisplay*>(
+                                            pIndicator->findDisplay(Indicator::DisplayType::kBackgroundPatch))
+                                      : nullptr;
+    return isSceneReady() && pDisplay && pDisplay->isShown();
+}
+
+// The ready field shows, each in its figure, the own character, the keeper, the warden and Sora, all of
+// whom the game server sends.
+bool showsEveryone()
+{
+    const auto hasFigure = [](const std::map<std::uint64_t, std::string>& motions, std::uint64_t cuid) {
+        const auto found = motions.find(cuid);
+        return found != motions.end() && !found->second.empty();
+    };
+    const std::map<std::uint64_t, std::string> npcs = fieldMotions(jqv::character::Type::Npc);
+    return isSceneReady() && !ownCharacterMotion().empty() &&
+           hasFigure(npcs, testkit::FieldNpc::kKeeper.cuidLow) &&
+           hasFigure(npcs, testkit::ConnectionDrop::kWarden.cuidLow) &&
+           hasFigure(fieldMotions(jqv::character::Type::Player), vardel::localworld::FieldPlayers::kSora);
+}
+
+// A screen compared with its golden thumbnail: the scene that shows it, what the screen waits for
+// before its frames count (its scene ready, and what the other threads bring to it), and the frame,
+// counted from the first one that is ready, at which it is taken.
+struct GoldenScreen {
+    const char* file;
+    bool (*isShownBy)(const jqv::Scene*);
+    bool (*isReady)();
+    int readyFrame;
+};
+
+// The loading screen and the field are taken once their own fades are over.
 const GoldenScreen kGoldenScreens[] = {
-    {"host-selector.png", &isScene<jqv::ReleaseScene_HostSelector>, 2},
-    {"title.png", &isScene<jqv::ReleaseScene_Title>, 150},
-    {"account-login.png", &isScene<jqv::ReleaseScene_AccountLogIn>, 3},
-    {"loading.png", &isScene<jqv::ReleaseScene_Loading>, 8},
-    {"field.png", &isScene<jqv::ReleaseScene_GameField>, 30},
+    {"host-selector.png", &isScene<jqv::ReleaseScene_HostSelector>, &isSceneReady, 2},
+    {"title.png", &isScene<jqv::ReleaseScene_Title>, &isSceneReady, 150},
+    {"account-login.png", &isScene<jqv::ReleaseScene_AccountLogIn>, &isSceneReady, 3},
+    {"loading.png", &isScene<jqv::ReleaseScene_Loading>, &showsThePatchIndicator, 40},
+    {"field.png", &isScene<jqv::ReleaseScene_GameField>, &showsEveryone, 30},
 };
 
 // What the program's frames showed, looked at once a frame on the main thread.
@@ -453,9 +575,9 @@ struct SeenOnScreen {
     bool terrain = false;
     bool nameLabel = false;
     bool characterBelowName = false;
-    // The scene of the last frame and how many frames it has been shown.
+    // The scene of the last frame and how many frames it has been ready for its golden thumbnail.
     const jqv::Scene* pScene = nullptr;
-    int framesOfStay = 0;
+    int framesReady = 0;
     // The golden screens' thumbnails, by file, once taken.
     std::map<std::string, engine::testing::Thumbnail> thumbnails;
 
@@ -475,7 +597,7 @@ struct SeenOnScreen {
         return lookedAt ||
                std::any_of(std::begin(kGoldenScreens), std::end(kGoldenScreens),
                            [this](const GoldenScreen& golden) {
-                               return golden.isShownBy(pScene) && framesOfStay + 1 == golden.frameOfStay;
+                               return golden.isShownBy(pScene) && framesReady + 1 == golden.readyFrame;
                            });
     }
 };
@@ -539,10 +661,15 @@ constexpr int kThumbnailFactor = 10;
 void takeGoldenThumbnails(const engine::gfx::SoftwareDevice& screen, const jqv::Scene* pScene,
                           SeenOnScreen& seen)
 {
-    seen.framesOfStay = pScene == seen.pScene ? seen.framesOfStay + 1 : 1;
-    seen.pScene = pScene;
+    if (pScene != seen.pScene) {
+        seen.pScene = pScene;
+        seen.framesReady = 0;
+    }
     for (const GoldenScreen& golden : kGoldenScreens) {
-        if (golden.isShownBy(pScene) && seen.framesOfStay == golden.frameOfStay) {
+        if (!golden.isShownBy(pScene) || (seen.framesReady == 0 && !golden.isReady())) {
+            continue;
+        }
+        if (++seen.framesReady == golden.readyFrame) {
             seen.thumbnails[golden.file] = engine::testing::thumbnailOf(screen, kThumbnailFactor);
         }
     }
@@ -598,44 +725,12 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
     }
 }
 
-// The motion the own character shows on the field; empty before it appears.
-std::string ownCharacterMotion()
-{
-    if (!dynamic_cast<jqv::ReleaseScene_GameField*>(jqv::SceneManager::getCurrentScene().get())) {
-        return std::string();
-    }
-    const jqv::character::Character* pSelf =
-        jqv::character::CharacterManager::getInstance().getSelfCharacter();
-    if (pSelf == nullptr || !pSelf->getActor()) {
-        return std::string();
-    }
-    const auto* pModel = dynamic_cast<const jqv::character::AvatarModel*>(&pSelf->getActor()->getModel());
-    return pModel ? pModel->avatar().getCurrentMotionName() : std::string();
-}
-
 // The tip the loading screen shows; empty while none shows.
 std::string loadingTip()
 {
     const auto* pLoading =
         dynamic_cast<jqv::ReleaseScene_Loading*>(jqv::SceneManager::getCurrentScene().get());
     return pLoading ? pLoading->getTipText() : std::string();
-}
-
-// The motion each NPC on the field shows, by its character id; one without a figure shows none.
-std::map<std::uint64_t, std::string> npcMotions()
-{
-    std::map<std::uint64_t, std::string> motions;
-    if (!dynamic_cast<jqv::ReleaseScene_GameField*>(jqv::SceneManager::getCurrentScene().get())) {
-        return motions;
-    }
-    jqv::character::CharacterManager& characters = jqv::character::CharacterManager::getInstance();
-    for (const auto& [cuid, pNpc] : characters.getCharactersByType(jqv::character::Type::Npc)) {
-        const auto* pModel =
-            pNpc->getActor() ? dynamic_cast<const jqv::character::AvatarModel*>(&pNpc->getActor()->getModel())
-                             : nullptr;
-        motions[cuid] = pModel ? pModel->avatar().getCurrentMotionName() : std::string();
-    }
-    return motions;
 }
 
 // Where the field HUD's panels lie on the screen: the information bar's board and the field channel
@@ -709,19 +804,29 @@ engine::Size hostListScrollBar()
 // player's character, composed of its parts and standing below its name, facing the screen, as the keeper
 // and the warden stand, under the information bar along the top and the field's channel name below it. The
 // player then taps the grass below it: the character runs there in its running motion and stands again on
-// arrival, each motion the one of the package.
+// arrival, each motion the one of the package, and the run ends.
 // Every text table, layout, picture and data table asked for on the way is there. The host selector, the
 // account login, the loading screen and the field match their golden thumbnails in app/tests/golden/ within a
-// tolerance that lets small changes and the real clock's timing pass; run with VARDEL_UPDATE_GOLDEN=1 in the
-// environment to write them anew after a change of what these screens show. The run ends with the input
-// script, seconds after the tap and well after the field's thumbnail; the real-time bound is only a deadline.
+// tolerance that lets small changes pass; run with VARDEL_UPDATE_GOLDEN=1 in the environment to write them
+// anew after a change of what these screens show. What a screen shows is the same however the threads run:
+// the game's clock moves a frame interval a frame, the news page and the field's files wait on the server
+// until the account login's and the loading screen's thumbnails are taken, and the loading screen and the
+// field count their frames from the download's start and from the arrival of everyone on the field.
 TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndTheField)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
     testkit::LocalLoginWorld world;
     vardel::localworld::writePackage(assets.path(), world.hostEntryUrl());
-    // The field's files take two seconds each, so that slow frames still show the ticker's words.
-    enterTheLocalWorld(world, assets.path(), std::chrono::seconds(2));
+    vardel::localworld::Settings settings;
+    // The field's files wait until the loading screen's thumbnail is taken, however long its frames take.
+    settings.downloadTimeout = std::chrono::minutes(10);
+    enterTheLocalWorld(world, assets.path(), settings);
+    // The news page waits until the account login's thumbnail is taken.
+    world.web().hold(kNewsPage);
+    const std::string deferredFiles = std::string("/patch/") + vardel::localworld::kDeferredDirectory;
+    world.web().hold(deferredFiles);
+    bool newsHeld = true;
+    bool deferredFilesHeld = true;
     engine::gfx::SoftwareDevice& screen = m_harness.usePixels();
 
     SeenOnScreen seen;
@@ -733,51 +838,62 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     engine::Size hostListBar;
     std::map<std::uint64_t, std::string> npcs;
     std::vector<engine::Rect> hudPanels;
-    std::atomic<bool> stop{false};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    int watcher = 0;
-    engine::Director::getInstance().getScheduler().schedule(
-        [&](float) {
-            lookAt(screen, seen);
-            if (loadingMotion.empty()) {
-                loadingMotion = loadingSymbolMotion();
-            }
-            if (tip.empty()) {
-                tip = loadingTip();
-            }
-            if (seen.figureInFrame && !figureWhileTheFirstFileDownloads) {
-                figureWhileTheFirstFileDownloads = lineOf("< end downloading: ") < 0;
-            }
-            if (hostListBar.height == 0.0f) {
-                hostListBar = hostListScrollBar();
-            }
-            const jqv::Scene* pScene = jqv::SceneManager::getCurrentScene().get();
-            screen.setDrawsScreen(seen.wantsNextFrame(isScene<jqv::ReleaseScene_Loading>(pScene) ||
-                                                      isScene<jqv::ReleaseScene_GameField>(pScene)));
-            for (const auto& [cuid, npcMotion] : npcMotions()) {
-                if (!npcMotion.empty()) {
-                    npcs[cuid] = npcMotion;
-                }
-            }
-            if (std::vector<engine::Rect> panels = fieldHudPanels(); !panels.empty()) {
-                hudPanels = panels;
-            }
-            const std::string motion = ownCharacterMotion();
-            if (!motion.empty() && (motions.empty() || motions.back() != motion)) {
-                motions.push_back(motion);
-            }
-            stop = std::chrono::steady_clock::now() > deadline;
-        },
-        &watcher, 0.0f, false, "watch the screen");
     // Every severity logged, so that a port's default the run reaches shows.
     ASSERT_TRUE(jqv::GameInformation::setCommandLine({"--filter_log_level", "console"}));
-    // Two seconds into the field the player taps the grass below the character; the run ends three
-    // seconds later.
-    playTheEntrance("wait-scene GameField\nwait 2s\ntap 250,850\nwait 3s\n");
+    // The field's script only bounds the run, which ends once the character stands again.
+    playTheEntrance("wait-scene GameField\nwait 30s\n");
     vardel::DesktopActivity activity(m_options);
 
-    EXPECT_EQ(activity.run(stop), 0);
-    engine::Director::getInstance().getScheduler().unschedule("watch the screen", &watcher);
+    // Two seconds after everyone has come to the field, the player taps the grass below the character.
+    constexpr int kTapFrame = 120;
+    const auto watch = [&] {
+        lookAt(screen, seen);
+        if (newsHeld && seen.thumbnails.count("account-login.png") != 0) {
+            world.web().release(kNewsPage);
+            newsHeld = false;
+        }
+        if (deferredFilesHeld && seen.thumbnails.count("loading.png") != 0) {
+            world.web().release(deferredFiles);
+            deferredFilesHeld = false;
+        }
+        if (loadingMotion.empty()) {
+            loadingMotion = loadingSymbolMotion();
+        }
+        if (tip.empty()) {
+            tip = loadingTip();
+        }
+        if (seen.figureInFrame && !figureWhileTheFirstFileDownloads) {
+            figureWhileTheFirstFileDownloads = lineOf("< end downloading: ") < 0;
+        }
+        if (hostListBar.height == 0.0f) {
+            hostListBar = hostListScrollBar();
+        }
+        const jqv::Scene* pScene = jqv::SceneManager::getCurrentScene().get();
+        screen.setDrawsScreen(seen.wantsNextFrame(isScene<jqv::ReleaseScene_Loading>(pScene) ||
+                                                  isScene<jqv::ReleaseScene_GameField>(pScene)));
+        for (const auto& [cuid, npcMotion] : fieldMotions(jqv::character::Type::Npc)) {
+            if (!npcMotion.empty()) {
+                npcs[cuid] = npcMotion;
+            }
+        }
+        if (std::vector<engine::Rect> panels = fieldHudPanels(); !panels.empty()) {
+            hudPanels = panels;
+        }
+        if (isScene<jqv::ReleaseScene_GameField>(pScene) && seen.framesReady == kTapFrame) {
+            const engine::Vec2 grass =
+                engine::Director::getInstance().getView().convertViewToWorld(engine::Vec2(250.0f, 850.0f));
+            m_harness.touchDown(0, grass);
+            m_harness.touchUp(0, grass);
+        }
+        const std::string motion = ownCharacterMotion();
+        if (!motion.empty() && (motions.empty() || motions.back() != motion)) {
+            motions.push_back(motion);
+        }
+        // Standing, running and standing again.
+        return motions.size() == 3;
+    };
+
+    EXPECT_EQ(runWatching(activity, watch), 0);
     EXPECT_EQ(testkit::notWiredLines(lines()), std::vector<std::string>());
 
     EXPECT_TRUE(seen.splashScene);
@@ -864,40 +980,33 @@ TEST_P(BadHostEntryTest, IsToldAndTheTitleTriesAgain)
     }
     testkit::TemporaryDirectory assets{"vardel-assets"};
     vardel::localworld::writePackage(assets.path(), url);
-    m_options.fast = false;
     m_options.assetsDirectory = assets.path();
     m_options.hostEntryUrl = url;
     // The pop-up, once it has come and settled, answered, and gone before the host selector's tap.
     const std::string answerThePopUp = "wait-scene GetHostEntry\nwait 5s\ntap \"BtnClose\"\nwait 1s\n";
     m_options.inputFile =
         m_temporary.writeFile("tries.txt", kTitleTap + answerThePopUp + kTitleTap + answerThePopUp);
-    engine::Director::getInstance().setClock(nullptr);
-    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    useTheNetwork();
     std::vector<std::string> shown;
-    std::atomic<bool> stop{false};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    int watcher = 0;
     const jqv::NotifyWindow::PopUpWindow* pLastPopUp = nullptr;
-    engine::Director::getInstance().getScheduler().schedule(
-        [&](float) {
-            const jqv::gui::Button* pLayer =
-                jqv::NotifyWindow::getAddTargetLayer(jqv::NotifyWindow::kNotifyWindowType_System);
-            for (engine::Node* pChild : pLayer ? pLayer->getChildren() : std::vector<engine::Node*>()) {
-                const auto* pPopUp = dynamic_cast<const jqv::NotifyWindow::PopUpWindow*>(pChild);
-                if (pPopUp && pPopUp != pLastPopUp) {
-                    shown.push_back(pPopUp->getText());
-                    pLastPopUp = pPopUp;
-                }
-            }
-            stop = std::chrono::steady_clock::now() > deadline;
-        },
-        &watcher, 0.0f, false, "watch the pop-ups");
     vardel::DesktopActivity activity(m_options);
 
+    const auto watch = [&] {
+        const jqv::gui::Button* pLayer =
+            jqv::NotifyWindow::getAddTargetLayer(jqv::NotifyWindow::kNotifyWindowType_System);
+        for (engine::Node* pChild : pLayer ? pLayer->getChildren() : std::vector<engine::Node*>()) {
+            const auto* pPopUp = dynamic_cast<const jqv::NotifyWindow::PopUpWindow*>(pChild);
+            if (pPopUp && pPopUp != pLastPopUp) {
+                shown.push_back(pPopUp->getText());
+                pLastPopUp = pPopUp;
+            }
+        }
+        return false;
+    };
+
     testkit::ProcessOutputCapture output;
-    EXPECT_EQ(activity.run(stop), 1);
+    EXPECT_EQ(runWatching(activity, watch), 1);
     const std::string printed = output.take();
-    engine::Director::getInstance().getScheduler().unschedule("watch the pop-ups", &watcher);
 
     EXPECT_EQ(shown, (std::vector<std::string>{c.shown, c.shown}));
     const std::string why =
@@ -932,20 +1041,18 @@ TEST_F(DesktopActivityTest, WithoutAPackagedServiceHostTheHostEntryOfTheCommandL
     testkit::TemporaryDirectory assets{"vardel-assets"};
     vardel::localworld::writePackage(assets.path(), server.url("/elsewhere"));
     std::filesystem::remove(assets.path() + "/servicehost.json");
-    m_options.fast = false;
     m_options.assetsDirectory = assets.path();
     m_options.hostEntryUrl = server.url("/hostentry");
-    m_options.inputFile =
-        m_temporary.writeFile("ask.txt", "wait-scene HostSelector\ntap \"Skip\"\nwait-scene Title\nwait 4s\n"
-                                         "tap 360,640\nwait-scene GetHostEntry\nwait 2s\n");
-    engine::Director::getInstance().setClock(nullptr);
-    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    m_options.inputFile = m_temporary.writeFile(
+        "ask.txt",
+        std::string("wait-scene HostSelector\ntap \"Skip\"\nwait-scene Title\nwait 4s\ntap 360,640\n") +
+            kUntilTheHostEntryIsTold);
+    useTheNetwork();
     vardel::DesktopActivity activity(m_options);
-    std::atomic<bool> stop{false};
 
     testkit::ProcessOutputCapture output;
     // The host entry answers 404, so the run ends without the game.
-    EXPECT_EQ(activity.run(stop), 1) << output.take();
+    EXPECT_EQ(runWatching(activity, &isTheHostEntryTold), 1) << output.take();
 
     EXPECT_GE(lineOf("Failed to initialize service host."), 0);
     EXPECT_GE(lineOf("To:N3jqv18ReleaseScene_TitleE"), 0);
@@ -966,19 +1073,15 @@ TEST_F(DesktopActivityTest, AHostEntryWithThePlaceholderIsMadeTheServiceHostOnce
     const std::string url = server.url("/hostentry?v=${version}");
     testkit::TemporaryDirectory assets{"vardel-assets"};
     vardel::localworld::writePackage(assets.path(), url);
-    m_options.fast = false;
     m_options.assetsDirectory = assets.path();
     m_options.hostEntryUrl = url;
-    m_options.inputFile =
-        m_temporary.writeFile("ask.txt", std::string(kTitleTap) + "wait-scene GetHostEntry\nwait 2s\n");
+    m_options.inputFile = m_temporary.writeFile("ask.txt", std::string(kTitleTap) + kUntilTheHostEntryIsTold);
     ASSERT_TRUE(jqv::GameInformation::setCommandLine({"--filter_log_level", "console"}));
-    engine::Director::getInstance().setClock(nullptr);
-    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    useTheNetwork();
     vardel::DesktopActivity activity(m_options);
-    std::atomic<bool> stop{false};
     {
         testkit::ProcessOutputCapture output;
-        const int status = activity.run(stop);
+        const int status = runWatching(activity, &isTheHostEntryTold);
         const std::string printed = output.take();
         // The host entry's 404 leaves the game unreached.
         EXPECT_EQ(status, 1) << printed;
@@ -1005,34 +1108,29 @@ TEST_F(DesktopActivityTest, ALostServerInTheFieldShowsTheDisconnectionPopUpAndTe
     enterTheLocalWorld(world, assets.path());
     playTheEntrance("wait-scene GameField\ntap \"BtnTouch\"\n");
     std::string shown;
-    std::atomic<bool> stop{false};
     bool closed = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    int watcher = 0;
-    engine::Director::getInstance().getScheduler().schedule(
-        [&](float) {
-            const bool field =
-                dynamic_cast<jqv::ReleaseScene_GameField*>(jqv::SceneManager::getCurrentScene().get());
-            if (field && !closed && lineOf("send warp finish response") >= 0) {
-                world.game().closeClient();
-                closed = true;
-            }
-            const jqv::gui::Button* pLayer =
-                jqv::NotifyWindow::getAddTargetLayer(jqv::NotifyWindow::kNotifyWindowType_System);
-            for (engine::Node* pChild : pLayer ? pLayer->getChildren() : std::vector<engine::Node*>()) {
-                if (const auto* pPopUp = dynamic_cast<const jqv::NotifyWindow::PopUpWindow*>(pChild)) {
-                    shown = pPopUp->getText();
-                }
-            }
-            stop = std::chrono::steady_clock::now() > deadline;
-        },
-        &watcher, 0.0f, false, "watch the pop-ups");
     vardel::DesktopActivity activity(m_options);
 
+    const auto watch = [&] {
+        const bool field =
+            dynamic_cast<jqv::ReleaseScene_GameField*>(jqv::SceneManager::getCurrentScene().get());
+        if (field && !closed && lineOf("send warp finish response") >= 0) {
+            world.game().closeClient();
+            closed = true;
+        }
+        const jqv::gui::Button* pLayer =
+            jqv::NotifyWindow::getAddTargetLayer(jqv::NotifyWindow::kNotifyWindowType_System);
+        for (engine::Node* pChild : pLayer ? pLayer->getChildren() : std::vector<engine::Node*>()) {
+            if (const auto* pPopUp = dynamic_cast<const jqv::NotifyWindow::PopUpWindow*>(pChild)) {
+                shown = pPopUp->getText();
+            }
+        }
+        return false;
+    };
+
     testkit::ProcessOutputCapture output;
-    EXPECT_EQ(activity.run(stop), 0);
+    EXPECT_EQ(runWatching(activity, watch), 0);
     const std::string printed = output.take();
-    engine::Director::getInstance().getScheduler().unschedule("watch the pop-ups", &watcher);
 
     EXPECT_TRUE(closed);
     EXPECT_EQ(shown, "The connection to the server was lost.");
@@ -1041,7 +1139,8 @@ TEST_F(DesktopActivityTest, ALostServerInTheFieldShowsTheDisconnectionPopUpAndTe
 }
 
 // The native web view draws nothing on the desktop: the account login's news view shows the words of
-// the world's news page in its own rectangle, over the scene.
+// the world's news page in its own rectangle, over the scene. The account login's script only bounds the
+// run, which ends once the page shows.
 TEST_F(DesktopActivityTest, TheAccountLoginShowsTheWorldsNewsPageWhereItsWebViewIs)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
@@ -1051,40 +1150,30 @@ TEST_F(DesktopActivityTest, TheAccountLoginShowsTheWorldsNewsPageWhereItsWebView
     m_options.inputFile = m_temporary.writeFile(
         "entrance.txt", std::string(kTitleTap) +
                             "wait-scene QueldaPlatform\ntap \"checkBoxOff\"\ntap \"queldaButton\"\n"
-                            "wait-scene AccountLogIn\ntap \"StartButton\"\nwait-scene GameField\n");
+                            "wait-scene AccountLogIn\nwait 30s\n");
     std::string words;
     engine::Rect page;
     engine::Rect view;
-    std::atomic<bool> stop{false};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    int watcher = 0;
-    engine::Director::getInstance().getScheduler().schedule(
-        [&](float) {
-            const auto pCurrent = jqv::SceneManager::getCurrentScene();
-            stop = std::chrono::steady_clock::now() > deadline ||
-                   dynamic_cast<jqv::ReleaseScene_GameField*>(pCurrent.get());
-            const engine::Scene* pScene = engine::Director::getInstance().getRunningScene();
-            const auto& views = engine::platform::WebView::liveViews();
-            if (!dynamic_cast<jqv::ReleaseScene_AccountLogIn*>(pCurrent.get()) || !pScene || views.empty() ||
-                !words.empty()) {
-                return;
-            }
-            for (engine::Node* pChild : pScene->getChildren()) {
-                const auto* pGround = dynamic_cast<const engine::ColorLayer*>(pChild);
-                const auto* pWords =
-                    pGround ? dynamic_cast<const engine::TextLabel*>(pGround->getChildByName("words"))
-                            : nullptr;
-                if (pWords && pGround->isVisible()) {
-                    words = pWords->getString();
-                    page = engine::Rect(pGround->getPosition(), pGround->getContentSize());
-                    view = views.front()->getRect();
-                }
-            }
-        },
-        &watcher, 0.0f, false, "watch the news");
     vardel::DesktopActivity activity(m_options);
-    activity.run(stop);
-    engine::Director::getInstance().getScheduler().unschedule("watch the news", &watcher);
+    runWatching(activity, [&] {
+        const engine::Scene* pScene = engine::Director::getInstance().getRunningScene();
+        const auto& views = engine::platform::WebView::liveViews();
+        if (!dynamic_cast<jqv::ReleaseScene_AccountLogIn*>(jqv::SceneManager::getCurrentScene().get()) ||
+            !pScene || views.empty()) {
+            return false;
+        }
+        for (engine::Node* pChild : pScene->getChildren()) {
+            const auto* pGround = dynamic_cast<const engine::ColorLayer*>(pChild);
+            const auto* pWords =
+                pGround ? dynamic_cast<const engine::TextLabel*>(pGround->getChildByName("words")) : nullptr;
+            if (pWords && pGround->isVisible()) {
+                words = pWords->getString();
+                page = engine::Rect(pGround->getPosition(), pGround->getContentSize());
+                view = views.front()->getRect();
+            }
+        }
+        return !words.empty();
+    });
 
     EXPECT_EQ(words.rfind("Vardel news\nThe meadow is open\n", 0), 0u) << words;
     EXPECT_EQ(words.find('<'), std::string::npos) << words;
