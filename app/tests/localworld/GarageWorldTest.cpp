@@ -66,9 +66,15 @@ protected:
         return awaited(results);
     }
 
-    unsigned storedCount(jqv::uidItemUID uid)
+    // Whether the garage comes to store `count` of the uid's kind: the world tells a move's change in a
+    // notice of its own after the move's answer.
+    bool stores(jqv::uidItemUID uid, unsigned count)
     {
-        harness().runFor(0.2);
+        return harness().runUntil([uid, count] { return storedCount(uid) == count; }, 600);
+    }
+
+    static unsigned storedCount(jqv::uidItemUID uid)
+    {
         const auto* pStored = garage().getItemByID(kindOf(uid));
         return pStored ? pStored->count : 0;
     }
@@ -103,7 +109,7 @@ TEST_F(LocalWorldGarageTest, ADepositedSwordIsInTheNextSnapshotAndItsTakeOutEmpt
     EXPECT_TRUE(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT).empty());
 
     EXPECT_EQ(deposit({kInTheBag}), std::vector<int>{Result::OK});
-    EXPECT_EQ(storedCount(kInTheBag), 1U);
+    EXPECT_TRUE(stores(kInTheBag, 1U)) << storedCount(kInTheBag);
 
     // A size notice puts the copy out of step: the next sync reads the sword from the snapshot's block.
     m_game.peer().sendGameProcedure(
@@ -111,10 +117,10 @@ TEST_F(LocalWorldGarageTest, ADepositedSwordIsInTheNextSnapshotAndItsTakeOutEmpt
     ASSERT_TRUE(harness().runUntil([] { return !garage().isReady(); }, 600));
     sync();
     EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT).size(), 1U);
-    EXPECT_EQ(storedCount(kInTheBag), 1U);
+    EXPECT_TRUE(stores(kInTheBag, 1U)) << storedCount(kInTheBag);
 
     EXPECT_EQ(takeOut({ItemIDAndCount(kindOf(kInTheBag), 1)}), std::vector<int>{Result::OK});
-    EXPECT_EQ(storedCount(kInTheBag), 0U);
+    EXPECT_TRUE(stores(kInTheBag, 0U)) << storedCount(kInTheBag);
     EXPECT_EQ(garage().getUniqueItemCount(), 0U);
     // Back in the bag, the sword can be deposited again.
     EXPECT_EQ(deposit({kInTheBag}), std::vector<int>{Result::OK});
@@ -126,7 +132,7 @@ TEST_F(LocalWorldGarageTest, WhatTheBagOrTheGarageDoesNotHoldIsRefusedAndNothing
     // An unknown item, the sword in the hand, and the bag's sword a second time in one request.
     EXPECT_EQ(deposit({4242, kHeld, kInTheBag, kInTheBag}),
               (std::vector<int>{Result::NOT_FOUND, Result::NOT_FOUND, Result::OK, Result::NOT_FOUND}));
-    EXPECT_EQ(storedCount(kInTheBag), 1U);
+    EXPECT_TRUE(stores(kInTheBag, 1U)) << storedCount(kInTheBag);
     const struct {
         const char* what;
         ItemIDAndCount entry;
@@ -136,7 +142,7 @@ TEST_F(LocalWorldGarageTest, WhatTheBagOrTheGarageDoesNotHoldIsRefusedAndNothing
                     {"another level-cap step", ItemIDAndCount(GarageItemID(jqv::MultiID(kInTheBag), 1), 1)}};
     for (const auto& refused : kRefused) {
         EXPECT_EQ(takeOut({refused.entry}), std::vector<int>{Result::NOT_FOUND}) << refused.what;
-        EXPECT_EQ(storedCount(kInTheBag), 1U) << refused.what;
+        EXPECT_TRUE(stores(kInTheBag, 1U)) << refused.what << ": " << storedCount(kInTheBag);
     }
 }
 
