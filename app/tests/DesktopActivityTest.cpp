@@ -103,6 +103,11 @@ protected:
 
     ~DesktopActivityTest() override
     {
+        // The begun game ends as the title's return ends it: the process keeps the mark of a begun game
+        // past the shut-down, and the next test's game must set its components up again.
+        if (jqv::GameInformation::isStartedGame()) {
+            jqv::GameInformation::endGame();
+        }
         // A run that stopped before the game started has nothing to shut down.
         if (jqv::log::isInitialized()) {
             jqv::StartupAndShutdown::shutdown();
