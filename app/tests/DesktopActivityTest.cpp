@@ -61,6 +61,7 @@
 #include "engine/testing/GoldenImage.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/TextLabel.h"
+#include "game/testing/resource/OnDemandFailuresReset.h"
 #include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/http/HttpServer.h"
@@ -121,6 +122,9 @@ protected:
         jqv::HostEntry::clear();
         // Nor with hosts listed: a package without its service host file keeps the last list.
         jqv::ServiceHost::terminate();
+        // Nor with the last test's patch, whose cache sends on-demand downloads to its gone server.
+        testkit::OnDemandFailuresReset::forget();
+        testkit::OnDemandFailuresReset::forgetTheCache();
         engine::setLogSink(nullptr);
     }
 

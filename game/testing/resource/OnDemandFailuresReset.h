@@ -23,6 +23,9 @@ public:
     }
     // As a new process starts: without them.
     static void forget() { jqv::patcher::Patcher::s_additionalPreDownloadFile.clear(); }
+    // The cache of the last completed run, through which the on-demand downloads go to that run's
+    // server, is kept for the process's life too; as a new process starts: without it.
+    static void forgetTheCache() { jqv::patcher::Patcher::setCache(nullptr); }
 };
 
 } // namespace testkit
