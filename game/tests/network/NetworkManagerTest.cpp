@@ -412,12 +412,18 @@ TEST_F(NetworkManagerTest, UndecodableMessagesAreDroppedAndTheConnectionStays)
 {
     ScriptedPeer peer;
     ASSERT_TRUE(loginTo(peer));
+    int feeds = 0;
+    NetworkManager::event[jqv::S_GMCL_FEED_BEGIN].addEventListener(&feeds,
+                                                                   [&](jqv::NetworkObject*) { ++feeds; });
     const uint32_t syncTimerId = 0xd5a4d306;
     peer.sendGameProcedure(GameProcedureWriter(0x12345678).i32(1).bytes());
     peer.sendGameProcedure(GameProcedureWriter(syncTimerId).i32(1).bytes());
     peer.sendGameProcedure(std::string("\x01\x02", 2));
     peer.sendGameProcedure(GameProcedureWriter(syncTimerId).i32(1).i32(2).i32(3).i32(4).i32(5).bytes());
-    runFrames(40);
+    // A message behind them: once it is dispatched, every one before it has been read.
+    peer.sendGameProcedure(received_procedures::encode("S_GMCL_FEED_BEGIN"));
+    EXPECT_TRUE(runUntil([&] { return feeds == 1; }));
+    NetworkManager::event[jqv::S_GMCL_FEED_BEGIN].removeEventListener(&feeds);
     EXPECT_NE(NetworkManager::getGmCl(), nullptr);
     EXPECT_EQ(login.exits, 0);
     EXPECT_EQ(peer.acceptedCount(), 1);

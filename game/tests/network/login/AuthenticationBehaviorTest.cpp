@@ -97,6 +97,13 @@ protected:
         peer.sendGameProcedure(
             GameProcedureWriter(kAccountLoginResponse).i32(1).text("").u32(0).i32(0).bytes());
     }
+    // Sends the character list and pumps until the behaviour has heard it.
+    void receiveCharacterList(const std::vector<int>& cuids)
+    {
+        const std::size_t heard = listSizes.size();
+        peer.sendGameProcedure(characterList(cuids));
+        ASSERT_TRUE(runUntil([&] { return listSizes.size() > heard; }));
+    }
     void finishRun()
     {
         ASSERT_TRUE(runUntil([] { return !jqv::login::isExecuting(); }));
@@ -124,6 +131,7 @@ TEST_F(AuthenticationBehaviorTest, CharacterLoginAnswersDecideTheLogin)
         {1, true, {"answer"}, {}},      {3, true, {"recovery", "answer"}, {}}, {4, true, {"answer"}, {}},
         {7, false, {"answer"}, {8, 2}}, {5, false, {"answer"}, {7, 2}},        {0, false, {"answer"}, {7, 2}},
     };
+    std::size_t successes = 0;
     for (const auto& scenario : cases) {
         SCOPED_TRACE(scenario.result);
         loginEvents.clear();
@@ -146,7 +154,8 @@ TEST_F(AuthenticationBehaviorTest, CharacterLoginAnswersDecideTheLogin)
         }
         EXPECT_EQ(web.shownTexts, expected);
         if (scenario.succeeded) {
-            ASSERT_TRUE(runUntil([&] { return received(kPaymentPointUpdate).size() >= 1; }));
+            ++successes;
+            ASSERT_TRUE(runUntil([&] { return received(kPaymentPointUpdate).size() == successes; }));
             EXPECT_EQ(web.analytics.back().second.at(0).second, "12. server name12");
             EXPECT_EQ(jqv::FeaturePorts::get<jqv::OwnPort>().getLoginCUID(), 101u);
             ASSERT_FALSE(web.calls.empty());
@@ -287,8 +296,7 @@ TEST_F(AuthenticationBehaviorTest, AnEmptyListWaitsForTheCreatedCharacter)
         web.shownTexts.clear();
         const std::size_t before = received(kCharacterLogin).size();
         logInAccount(jqv::login::Context());
-        peer.sendGameProcedure(characterList({}));
-        harness.step(5);
+        receiveCharacterList({});
         EXPECT_TRUE(jqv::login::isExecuting());
         peer.sendGameProcedure(GameProcedureWriter(kCharacterCreateResponse)
                                    .i32(scenario.result)
@@ -335,8 +343,7 @@ TEST_F(AuthenticationBehaviorTest, AnAnswerOfAnotherClassFailsTheLoginWithItsTex
         SCOPED_TRACE(scenario.textKind);
         web.shownTexts.clear();
         logInAccount(jqv::login::Context());
-        peer.sendGameProcedure(characterList({}));
-        harness.step(5);
+        receiveCharacterList({});
         NetworkManager::event[scenario.kind].dispatch(jqv::RpcCharList::create());
         finishRun();
         EXPECT_EQ(web.shownTexts,
