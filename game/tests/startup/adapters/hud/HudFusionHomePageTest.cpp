@@ -72,9 +72,12 @@ protected:
         settle(3);
     }
 
-    std::vector<std::string> writeBacks()
+    // The write-backs the server has received once `count` of them have come; the frames before give
+    // a write-back too many its chance to be sent as well.
+    std::vector<std::string> writeBacks(std::size_t count)
     {
         harness().step(10);
+        EXPECT_TRUE(m_game.awaitSent(Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT, count));
         return m_game.sentBytes(Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT);
     }
 
@@ -99,7 +102,7 @@ TEST_F(HudFusionHomePageTest, EachEntryShowsAndWritesBackOneHeldResultGrowFirst)
     const auto pGrow = stacked<FusionGrowResult>();
     ASSERT_TRUE(pGrow);
     EXPECT_FALSE(stacked<FusionExtendResult>()) << "one result per entry";
-    EXPECT_EQ(writeBacks(), std::vector<std::string>{writeBack(GmClProto::fusion_type::GROW)});
+    EXPECT_EQ(writeBacks(1), std::vector<std::string>{writeBack(GmClProto::fusion_type::GROW)});
 
     // The server has taken the grow result back; the next entry shows the extend one.
     const std::shared_ptr<jqv::ItemOne> pGone = held(7, 126);
@@ -111,8 +114,8 @@ TEST_F(HudFusionHomePageTest, EachEntryShowsAndWritesBackOneHeldResultGrowFirst)
     const auto pExtend = stacked<FusionExtendResult>();
     ASSERT_TRUE(pExtend);
     EXPECT_FALSE(stacked<FusionGrowResult>());
-    EXPECT_EQ(writeBacks(), (std::vector<std::string>{writeBack(GmClProto::fusion_type::GROW),
-                                                      writeBack(GmClProto::fusion_type::EXTEND)}));
+    EXPECT_EQ(writeBacks(2), (std::vector<std::string>{writeBack(GmClProto::fusion_type::GROW),
+                                                       writeBack(GmClProto::fusion_type::EXTEND)}));
     // It compares the owned item with the held one.
     harness().runUntil([&] { return pExtend->getState() == FusionExtendResult::kStateFinished; }, 2400);
     EXPECT_EQ(pExtend->getStatusLines()->getParamLineCount(), 1);
@@ -125,7 +128,7 @@ TEST_F(HudFusionHomePageTest, AHeldItemWithoutAnOwnedCounterpartIsPassedOver)
     hold(jqv::ITEM_BOX_TYPE_GROW_RESULT, {held(7, 126)});
     enterHomePage();
     EXPECT_FALSE(stacked<FusionGrowResult>());
-    EXPECT_TRUE(writeBacks().empty());
+    EXPECT_TRUE(writeBacks(0).empty());
     EXPECT_FALSE(jqv::fusion::checkNotHaveFusionResultItem({}));
 }
 
@@ -137,7 +140,7 @@ TEST_F(HudFusionHomePageTest, WithoutAConnectionTheWindowsOpenAndNothingIsWritte
     enterHomePage();
     EXPECT_TRUE(stacked<FusionGrowResult>());
     EXPECT_TRUE(stacked<FusionExtendResult>()) << "the scan goes on without a write-back";
-    EXPECT_TRUE(writeBacks().empty());
+    EXPECT_TRUE(writeBacks(0).empty());
 }
 
 } // namespace
