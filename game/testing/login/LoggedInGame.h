@@ -8,11 +8,14 @@
 #include "engine/testing/Harness.h"
 #include "game/testing/login/SessionPorts.h"
 #include "game/testing/port/ScopedPort.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,6 +31,8 @@ namespace testkit {
 // requests the client sends are read back by procedure id, and the server's messages are delivered and
 // pumped through.
 class LoggedInGame {
+    using Procedures = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+
 public:
     static constexpr int kServerTime = 1700000000;
 
@@ -94,13 +99,19 @@ public:
         return m_peer.receivedGameProcedures(procedureId);
     }
 
-    // Every request the client sent after the login's own, in order.
+    // Every request the client sent after the login's own, in order; the session's answers to pings
+    // are left out.
     std::vector<std::string> sentAfterLogin() const
     {
         std::vector<std::string> requests = m_peer.receivedGameProcedures();
         if (!requests.empty()) {
             requests.erase(requests.begin());
         }
+        requests.erase(std::remove_if(requests.begin(), requests.end(),
+                                      [](const std::string& request) {
+                                          return GameProcedureReader(request).procedureId() == kPingResponse;
+                                      }),
+                       requests.end());
         return requests;
     }
 
@@ -124,6 +135,16 @@ public:
         return m_harness.runUntil(handled, kMaxFrames);
     }
 
+    // Sends a server message and pumps frames until the client has dispatched it: a ping sent behind it
+    // is answered only once every message before it has been read. False when the answer never comes.
+    bool deliverAndAwaitDispatch(const std::string& procedure)
+    {
+        const int mark = ++m_pings;
+        m_peer.sendGameProcedure(procedure);
+        m_peer.sendGameProcedure(GameProcedureWriter(kPingRequest).i32(kPingMark).i32(mark).bytes());
+        return m_harness.runUntil([&] { return pingAnswered(mark); }, kMaxFrames);
+    }
+
     ScriptedPeer& peer() { return m_peer; }
     const ScriptedPeer& peer() const { return m_peer; }
     jqv::NetworkManager& network() const { return *m_pNetwork; }
@@ -131,6 +152,21 @@ public:
 
 private:
     static constexpr int kMaxFrames = 100000;
+    static constexpr std::uint32_t kPingRequest = Procedures::FUNCTION_ID_S_COMMUNICATION_PING_REQ;
+    static constexpr std::uint32_t kPingResponse = Procedures::FUNCTION_ID_S_COMMUNICATION_PING_REQ_Response;
+    // The first word of the pings `deliverAndAwaitDispatch` sends; the second counts them.
+    static constexpr int kPingMark = 0x7e57;
+
+    bool pingAnswered(int mark) const
+    {
+        for (const std::string& answer : m_peer.receivedGameProcedures(kPingResponse)) {
+            GameProcedureReader reader(answer);
+            if (reader.i32() == kPingMark && reader.i32() == mark) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     void begin()
     {
@@ -148,6 +184,7 @@ private:
     ScriptedPeer& m_peer;
     std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
     NetworkStart m_start;
+    int m_pings = 0;
 };
 
 } // namespace testkit

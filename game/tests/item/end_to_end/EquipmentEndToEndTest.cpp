@@ -492,9 +492,10 @@ protected:
         return itemtest::procedure(procedure, id, status);
     }
 
+    // Answers a request; once the client has dispatched the answer, its windows get a little time.
     void answer(const std::string& bytes)
     {
-        send(bytes);
+        EXPECT_TRUE(m_game.deliverAndAwaitDispatch(bytes));
         harness().runFor(0.3);
     }
 

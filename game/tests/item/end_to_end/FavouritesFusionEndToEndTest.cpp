@@ -476,7 +476,8 @@ protected:
     }
 
     // Every procedure the client sent after logging in, in order, but the home page's and the front
-    // HUD's own requests (the object state, the payment points, the quest trophies).
+    // HUD's own requests (the object state, the payment points, the quest trophies) and the session's
+    // answers to pings.
     std::vector<std::string> sentSinceLogin() const
     {
         const std::vector<std::string>& all = m_game.peer().receivedGameProcedures();
@@ -485,7 +486,8 @@ protected:
             const std::uint32_t id = testkit::GameProcedureReader(all[at]).procedureId();
             if (id != Ids::FUNCTION_ID_C_GMCL_CHANGE_OBJECT_STATE_REQ &&
                 id != Ids::FUNCTION_ID_C_GMCL_TW_PAYMENT_POINT_UPDATE &&
-                id != Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ) {
+                id != Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ &&
+                id != Ids::FUNCTION_ID_S_COMMUNICATION_PING_REQ_Response) {
                 found.push_back(all[at]);
             }
         }
@@ -524,9 +526,10 @@ protected:
         return reader.u32();
     }
 
+    // Once the client has dispatched the message, its windows get a little time.
     void deliver(const std::string& procedure)
     {
-        m_game.peer().sendGameProcedure(procedure);
+        EXPECT_TRUE(m_game.deliverAndAwaitDispatch(procedure));
         harness().runFor(0.3);
     }
 

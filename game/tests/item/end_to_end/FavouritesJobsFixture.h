@@ -167,9 +167,10 @@ protected:
 
     void send(const std::string& bytes) { m_game.peer().sendGameProcedure(bytes); }
 
+    // Answers a request; once the client has dispatched the answer, its windows get a little time.
     void answer(const std::string& bytes)
     {
-        send(bytes);
+        EXPECT_TRUE(m_game.deliverAndAwaitDispatch(bytes));
         harness().runFor(0.3);
     }
 
