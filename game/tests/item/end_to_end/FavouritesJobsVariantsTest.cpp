@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,12 +180,15 @@ TEST_F(FavouritesJobsWebVariantsTest, AMasterListOfFiveThousandAbilitiesIsReadUp
 
 TEST_F(FavouritesJobsWebVariantsTest, ALateDetailOfAnotherJobNeverShowsInTheWindowOfTheJobAskedLast)
 {
-    // Job 3's answer comes while job 1's request waits, which answers last.
+    // Job 3's answer comes while job 1's request waits, which answers last: the server holds each
+    // answer until the test lets it go.
+    const auto releaseJobThree = std::make_shared<std::atomic<bool>>(false);
+    const auto releaseJobOne = std::make_shared<std::atomic<bool>>(false);
     testkit::HttpAnswer late = reply(200, jobtest::detailAnswer(3, {5, 10}));
-    late.delay = std::chrono::milliseconds(3000);
+    late.heldUntil = [releaseJobThree] { return releaseJobThree->load(); };
     m_web.answer("/job/abilitydetail/3", late);
     testkit::HttpAnswer later = reply(200, jobtest::detailAnswer(1, {7, 8, 9}));
-    later.delay = std::chrono::milliseconds(6000);
+    later.heldUntil = [releaseJobOne] { return releaseJobOne->load(); };
     m_web.answer("/job/abilitydetail/1", later);
     const auto pScreen = open();
     ASSERT_TRUE(pScreen);
@@ -205,12 +210,14 @@ TEST_F(FavouritesJobsWebVariantsTest, ALateDetailOfAnotherJobNeverShowsInTheWind
     ASSERT_FALSE(table.findJobList(3)) << "job 3's answer came before job 1 was asked for";
     EXPECT_TRUE(log().contains("Request is already being call, this call is canceled."));
 
+    *releaseJobThree = true;
     EXPECT_TRUE(harness().runUntil([&] { return table.findJobList(3) != nullptr; }));
     settle(10);
     ASSERT_FALSE(table.findJobList(1)) << "job 1's answer came before job 3's";
     EXPECT_EQ(detailRows(*pDetail), std::vector<std::string>());
     EXPECT_FALSE(pDetail->getListScroll()->isVisible());
 
+    *releaseJobOne = true;
     EXPECT_TRUE(harness().runUntil([&] { return detailRows(*pDetail).size() == 3U; }));
     settle(10);
     EXPECT_EQ(detailRows(*pDetail), (std::vector<std::string>{"Skill7", "Skill8", "Skill9"}));
