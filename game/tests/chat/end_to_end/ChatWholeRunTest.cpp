@@ -72,6 +72,7 @@
 #include "startup/adapters/hud/HudServerWindows.h"
 #include "startup/adapters/network/NetworkGameSession.h"
 #include "startup/adapters/network/NetworkLoginServices.h"
+#include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"
@@ -329,6 +330,10 @@ protected:
     {
         stopField();
         jqv::login::terminate();
+        // The run saves the group it chose and counts a relogin; a later run starts, as this one did,
+        // with no group saved and no relogin counted.
+        jqv::LocalStorageUserAccessor::clear();
+        jqv::GameInformation::getReLogin().resetID();
         jqv::LayoutLayerFrontHUD::getInstance().terminate();
         for (const auto& pRoot : {m_pWindowRoot, m_pFrontHudLayer}) {
             if (pRoot && jqv::HUDLayoutManager::isInitialized()) {
