@@ -135,14 +135,21 @@ public:
         return m_harness.runUntil(handled, kMaxFrames);
     }
 
-    // Sends a server message and pumps frames until the client has dispatched it: a ping sent behind it
-    // is answered only once every message before it has been read. False when the answer never comes.
-    bool deliverAndAwaitDispatch(const std::string& procedure)
+    // Pumps frames until the client has dispatched every message the server has sent so far: a ping
+    // sent behind them is answered only once the messages before it have been read. False when the
+    // answer never comes.
+    bool awaitDispatch()
     {
         const int mark = ++m_pings;
-        m_peer.sendGameProcedure(procedure);
         m_peer.sendGameProcedure(GameProcedureWriter(kPingRequest).i32(kPingMark).i32(mark).bytes());
         return m_harness.runUntil([&] { return pingAnswered(mark); }, kMaxFrames);
+    }
+
+    // Sends a server message and pumps frames until the client has dispatched it.
+    bool deliverAndAwaitDispatch(const std::string& procedure)
+    {
+        m_peer.sendGameProcedure(procedure);
+        return awaitDispatch();
     }
 
     ScriptedPeer& peer() { return m_peer; }
@@ -154,7 +161,7 @@ private:
     static constexpr int kMaxFrames = 100000;
     static constexpr std::uint32_t kPingRequest = Procedures::FUNCTION_ID_S_COMMUNICATION_PING_REQ;
     static constexpr std::uint32_t kPingResponse = Procedures::FUNCTION_ID_S_COMMUNICATION_PING_REQ_Response;
-    // The first word of the pings `deliverAndAwaitDispatch` sends; the second counts them.
+    // The first word of the pings `awaitDispatch` sends; the second counts them.
     static constexpr int kPingMark = 0x7e57;
 
     bool pingAnswered(int mark) const

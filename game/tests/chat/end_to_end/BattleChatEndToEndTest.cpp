@@ -91,6 +91,7 @@ TEST_F(BattleChatEndToEndTest, WordsFromOutsideTheBoutShowNothingNorAfterTheBatt
     ASSERT_NO_FATAL_FAILURE(enterBattle());
     ASSERT_NO_FATAL_FAILURE(enterCharacters());
     sendChat(0x500000077ull, "not here");
+    ASSERT_TRUE(m_server.awaitDispatch());
     m_harness.step(30);
     EXPECT_TRUE(balloons().empty());
     EXPECT_EQ(bout().getBoutSequencer()->getQueuedEventCount(), 0u) << "its event leaves the queue";
@@ -98,6 +99,7 @@ TEST_F(BattleChatEndToEndTest, WordsFromOutsideTheBoutShowNothingNorAfterTheBatt
     // The bout's result: the ended bout stays on the screen with its characters until the battle's
     // result, and its speakers' words still show.
     sendDeathAndResult(7000, 9000);
+    ASSERT_TRUE(m_server.awaitDispatch());
     ASSERT_TRUE(runUntilClock(9000));
     ASSERT_TRUE(m_harness.runUntil([this] { return bout().isFinished(); }, 3));
     ASSERT_TRUE(m_harness.runUntil([this] { return bout().isStateOf(&jqv::BoutSystem::stateExit); },
@@ -111,16 +113,18 @@ TEST_F(BattleChatEndToEndTest, WordsFromOutsideTheBoutShowNothingNorAfterTheBatt
 
     GmClProto::t_BattleResultInfo won;
     won.eBattleResultType = GmClProto::e_BattleResultType(0);
-    send(onebattle::procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_RESULT,
-                              onebattle::uid<GmClProto::t_BattleSystemUID>(onebattle::kBattle), won, 0u));
+    ASSERT_TRUE(m_server.deliverAndAwaitDispatch(
+        onebattle::procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_RESULT,
+                             onebattle::uid<GmClProto::t_BattleSystemUID>(onebattle::kBattle), won, 0u)));
     m_harness.step(5);
     m_pScene->onFinalizeEnd();
     ASSERT_FALSE(BattleSystem::isInitialized());
-    const std::size_t sent = m_server.peer().receivedGameProcedures().size();
+    const std::size_t sent = m_server.sentAfterLogin().size();
     sendChat(kPlayer, "after the battle");
+    ASSERT_TRUE(m_server.awaitDispatch());
     m_harness.step(30);
     EXPECT_EQ(BattleSystem::getActiveBout(), nullptr);
-    EXPECT_EQ(m_server.peer().receivedGameProcedures().size(), sent) << "nothing goes back to the server";
+    EXPECT_EQ(m_server.sentAfterLogin().size(), sent) << "nothing goes back to the server";
 }
 
 // Behind an event not yet due, the words of a bout member wait in the queue; those of someone outside
@@ -131,10 +135,12 @@ TEST_F(BattleChatEndToEndTest, OnlyABoutMembersWordsEnterTheBoutsQueue)
     ASSERT_NO_FATAL_FAILURE(enterCharacters());
     const std::uint64_t later = clock() + 60000;
     sendDeathAndResult(later, later + 1000);
+    ASSERT_TRUE(m_server.awaitDispatch());
     ASSERT_TRUE(
         m_harness.runUntil([this] { return bout().getBoutSequencer()->getQueuedEventCount() == 3; }, 30));
     sendChat(0x500000077ull, "not here");
     sendChat(kEnemy, "here");
+    ASSERT_TRUE(m_server.awaitDispatch());
     m_harness.step(30);
     EXPECT_EQ(bout().getBoutSequencer()->getQueuedEventCount(), 4u);
     EXPECT_TRUE(balloons().empty()) << "the member's words wait behind the death";
