@@ -149,12 +149,15 @@ TEST_F(GameSessionTest, EveryGameBeginTriesTheCollaborationRewardOfTheLaunchUri)
     jqv::log::LogOptions options;
     options.filterLogLevel = "console";
     jqv::log::initialize(options);
+    // The launch URIs' parameters accumulate for the process, so each run sends a query of its own.
+    static int s_runs = 0;
+    const std::string query = "begin" + std::to_string(++s_runs);
     GameInformation::beginGame();
     // From the first begin on, a launch URI of the campaign tries at once, and so does every begin.
-    jqv::InterProcessCommand::setURI("jqv://external_prize_collabo?campaign_id=GI&str=begin");
+    jqv::InterProcessCommand::setURI("jqv://external_prize_collabo?campaign_id=GI&str=" + query);
     GameInformation::beginGame();
     // Without a game server each try stops before sending, and none is remembered.
-    EXPECT_EQ(countLines("[BRYX] network disconnect. : campaignID : GI, query : begin"), 2);
+    EXPECT_EQ(countLines("[BRYX] network disconnect. : campaignID : GI, query : " + query), 2);
 }
 
 TEST_F(GameSessionTest, EachGameReloadsTheAvatarPartScalesAndItsEndEmptiesThem)

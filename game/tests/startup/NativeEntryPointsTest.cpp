@@ -19,9 +19,12 @@
 #include "engine/settings/UserDefaults.h"
 #include "standin/java/NativeEntries.h"
 
+#include <boost/signals2/connection.hpp>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -135,13 +138,22 @@ TEST_F(NativeEntryPointsTest, ATrimMemoryBeforeTheLoopRunsAtTheFirstDrainOnTheMa
 TEST_F(NativeEntryPointsTest, AUriFromAJavaThreadReachesTheParserOnTheMainThreadOnly)
 {
     entries().rendererInit(720, 1280);
+    // The parameters accumulate for the process; the announcements are this run's own.
+    std::vector<std::thread::id> announcedOn;
+    const boost::signals2::scoped_connection heard = InterProcessCommand::getEvent().connect(
+        [&announcedOn](const std::string& command, const InterProcessCommand::Parameters&) {
+            if (command == "later") {
+                announcedOn.push_back(std::this_thread::get_id());
+            }
+        });
     std::thread javaThread([this] {
         entries().openUri(std::string("scheme://later?k=v"));
         entries().openUri(std::nullopt);
     });
     javaThread.join();
-    EXPECT_FALSE(InterProcessCommand::getParamater("later", "k"));
+    EXPECT_TRUE(announcedOn.empty());
     m_harness.step(2);
+    EXPECT_EQ(announcedOn, std::vector<std::thread::id>{std::this_thread::get_id()});
     EXPECT_EQ(InterProcessCommand::getParamater("later", "k"), std::string("v"));
 }
 

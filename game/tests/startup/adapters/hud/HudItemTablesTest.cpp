@@ -37,6 +37,7 @@ int CountedPage::s_created = 0;
 TEST(HudItemTablesTest, TheMainMenuWaitsForTheCategoryTable)
 {
     engine::testing::Harness harness;
+    CountedPage::s_created = 0;
     testkit::ScopedPort<jqv::ItemTablesPort> tables{std::make_unique<jqv::HudItemTables>()};
     namespace category = jqv::item::category;
     category::touch();

@@ -108,7 +108,9 @@ TEST_F(NetworkItemTest, BoxTransferCapacitiesWeaponOrderAndTablesReachTheItemMod
     m_game.peer().sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SKILL_DERIVING_RATIO_TABLE, ratios));
 
-    ASSERT_TRUE(harness.runUntil([] { return ItemDeriveRatioTable::getInstance().getRatio(4) == 25; }));
+    // The tables outlive the test, so the wait is for the messages' dispatch, not for their values.
+    ASSERT_TRUE(m_game.awaitDispatch());
+    EXPECT_EQ(ItemDeriveRatioTable::getInstance().getRatio(4), 25);
     const ItemBox* pWeapons = ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON);
     ASSERT_NE(pWeapons, nullptr);
     EXPECT_NE(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY), nullptr);
