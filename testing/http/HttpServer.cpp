@@ -48,9 +48,6 @@ using Respond = std::function<HttpAnswer(const HttpRecordedRequest&)>;
 // True when the connection is kept unanswered for later, its request's path being held.
 using Hold = std::function<bool(const std::string& path, const std::shared_ptr<Connection>& connection)>;
 
-// How often a held answer asks whether it may go.
-constexpr std::chrono::milliseconds kHoldPoll{1};
-
 template <class Stream>
 class Session : public Connection, public std::enable_shared_from_this<Session<Stream>> {
 public:
@@ -117,27 +114,13 @@ private:
     void answer()
     {
         if (m_answer.delay.count() <= 0) {
-            writeOnceReleased();
+            writeAnswer();
             return;
         }
         m_timer.expires_after(m_answer.delay);
         m_timer.async_wait([self = this->shared_from_this()](error_code error) {
             if (!error) {
-                self->writeOnceReleased();
-            }
-        });
-    }
-
-    void writeOnceReleased()
-    {
-        if (!m_answer.heldUntil || m_answer.heldUntil()) {
-            writeAnswer();
-            return;
-        }
-        m_timer.expires_after(kHoldPoll);
-        m_timer.async_wait([self = this->shared_from_this()](error_code error) {
-            if (!error) {
-                self->writeOnceReleased();
+                self->writeAnswer();
             }
         });
     }

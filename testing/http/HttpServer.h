@@ -29,9 +29,6 @@ struct HttpAnswer {
     std::optional<std::size_t> dropAfterBodyBytes;
     // Closes the connection without answering at all.
     bool closeWithoutAnswer = false;
-    // Answers only once this holds, after any delay: asked on the server's thread every millisecond, so
-    // that an answer waits for an event (another request, a flag of the test) rather than for a time.
-    std::function<bool()> heldUntil;
 
     // A 200 answer whose body is the JSON text, labelled as JSON.
     static HttpAnswer json(const std::string& body);

@@ -159,34 +159,6 @@ TEST(HttpServerTest, StopsWhileAnAnswerStillWaits)
     }
 }
 
-TEST(HttpServerTest, AHeldAnswerWaitsForItsEventAndHoldsUpNoOtherConnection)
-{
-    testkit::HttpServer server;
-    testkit::HttpAnswer held;
-    held.body = "after";
-    held.heldUntil = [&server] { return server.requestCount() >= 2; };
-    server.answer("/held", held);
-    testkit::HttpAnswer other;
-    other.body = "other";
-    server.answer("/other", other);
-
-    asio::io_context context;
-    tcp::socket socket(context);
-    socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), server.port()));
-    http::request<http::string_body> request(http::verb::get, "/held", 11);
-    http::write(socket, request);
-    ASSERT_TRUE(server.waitForRequests(1, std::chrono::seconds(5)));
-    EXPECT_EQ(exchange(server.port(), http::verb::get, "/other").body, "other");
-
-    boost::beast::flat_buffer buffer;
-    http::response<http::string_body> response;
-    boost::system::error_code error;
-    http::read(socket, buffer, response, error);
-    EXPECT_FALSE(error);
-    EXPECT_EQ(response.body(), "after");
-    EXPECT_EQ(server.requestLines(), (std::vector<std::string>{"GET /held", "GET /other"}));
-}
-
 TEST(HttpServerTest, TlsServerAnswersAClientThatSkipsVerification)
 {
     testkit::HttpServer server(testkit::HttpServer::Security::Tls);

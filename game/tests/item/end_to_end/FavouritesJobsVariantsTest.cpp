@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,14 +180,10 @@ TEST_F(FavouritesJobsWebVariantsTest, ALateDetailOfAnotherJobNeverShowsInTheWind
 {
     // Job 3's answer comes while job 1's request waits, which answers last: the server holds each
     // answer until the test lets it go.
-    const auto releaseJobThree = std::make_shared<std::atomic<bool>>(false);
-    const auto releaseJobOne = std::make_shared<std::atomic<bool>>(false);
-    testkit::HttpAnswer late = reply(200, jobtest::detailAnswer(3, {5, 10}));
-    late.heldUntil = [releaseJobThree] { return releaseJobThree->load(); };
-    m_web.answer("/job/abilitydetail/3", late);
-    testkit::HttpAnswer later = reply(200, jobtest::detailAnswer(1, {7, 8, 9}));
-    later.heldUntil = [releaseJobOne] { return releaseJobOne->load(); };
-    m_web.answer("/job/abilitydetail/1", later);
+    m_web.answer("/job/abilitydetail/3", reply(200, jobtest::detailAnswer(3, {5, 10})));
+    m_web.hold("/job/abilitydetail/3");
+    m_web.answer("/job/abilitydetail/1", reply(200, jobtest::detailAnswer(1, {7, 8, 9})));
+    m_web.hold("/job/abilitydetail/1");
     const auto pScreen = open();
     ASSERT_TRUE(pScreen);
     EXPECT_TRUE(harness().runUntil([] { return !JobAbilitySrcRequest::isRunning(); }));
@@ -210,14 +204,14 @@ TEST_F(FavouritesJobsWebVariantsTest, ALateDetailOfAnotherJobNeverShowsInTheWind
     ASSERT_FALSE(table.findJobList(3)) << "job 3's answer came before job 1 was asked for";
     EXPECT_TRUE(log().contains("Request is already being call, this call is canceled."));
 
-    *releaseJobThree = true;
+    m_web.release("/job/abilitydetail/3");
     EXPECT_TRUE(harness().runUntil([&] { return table.findJobList(3) != nullptr; }));
     settle(10);
     ASSERT_FALSE(table.findJobList(1)) << "job 1's answer came before job 3's";
     EXPECT_EQ(detailRows(*pDetail), std::vector<std::string>());
     EXPECT_FALSE(pDetail->getListScroll()->isVisible());
 
-    *releaseJobOne = true;
+    m_web.release("/job/abilitydetail/1");
     EXPECT_TRUE(harness().runUntil([&] { return detailRows(*pDetail).size() == 3U; }));
     settle(10);
     EXPECT_EQ(detailRows(*pDetail), (std::vector<std::string>{"Skill7", "Skill8", "Skill9"}));
