@@ -57,6 +57,24 @@ void Canvas::fillRect(int left, int top, int width, int height, const Rgba& colo
     }
 }
 
+void Canvas::fillMirroredRect(int left, int top, int width, int height, const Rgba& colour)
+{
+    fillRect(left, top, width, height, colour);
+    fillRect(m_width - left - width, top, width, height, colour);
+}
+
+void Canvas::paintCells(const Canvas& cells, int cellSize)
+{
+    for (int y = 0; y < cells.height(); ++y) {
+        for (int x = 0; x < cells.width(); ++x) {
+            const Rgba colour = cells.at(x, y);
+            if (colour[3] != 0) {
+                fillRect(x * cellSize, y * cellSize, cellSize, cellSize, colour);
+            }
+        }
+    }
+}
+
 void Canvas::fillCircle(int centreX, int centreY, int radius, const Rgba& colour)
 {
     for (int y = centreY - radius; y <= centreY + radius; ++y) {

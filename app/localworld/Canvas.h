@@ -23,6 +23,11 @@ public:
     void blend(int x, int y, const Rgba& colour);
     Rgba at(int x, int y) const;
     void fillRect(int left, int top, int width, int height, const Rgba& colour);
+    // The rectangle and its mirror image about the picture's middle column, for a face or a head.
+    void fillMirroredRect(int left, int top, int width, int height, const Rgba& colour);
+    // Lays each opaque pixel of `cells` over the picture as a square of `cellSize` pixels, from the
+    // top left corner.
+    void paintCells(const Canvas& cells, int cellSize);
     void fillCircle(int centreX, int centreY, int radius, const Rgba& colour);
     // Sets the pixels inside the ellipse to the colour, without blending.
     void fillEllipse(int centreX, int centreY, int radiusX, int radiusY, const Rgba& colour);

@@ -384,14 +384,7 @@ std::string keeper(const Rgba& coat, bool sealed)
     constexpr Rgba kWood{120, 80, 40, 255};
     const Canvas cells = keeperCells(coat);
     Canvas canvas(kKeeperCellsWide * kCell, kKeeperCellsHigh * kCell);
-    for (int y = 0; y < kKeeperCellsHigh; ++y) {
-        for (int x = 0; x < kKeeperCellsWide; ++x) {
-            const Rgba colour = cells.at(x, y);
-            if (colour[3] != 0) {
-                canvas.fillRect(x * kCell, y * kCell, kCell, kCell, colour);
-            }
-        }
-    }
+    canvas.paintCells(cells, kCell);
     canvas.fillRect(0, kCounterTop, canvas.width(), canvas.height() - kCounterTop, kWood);
     canvas.fillRect(0, kCounterTop, canvas.width(), 6, shaded(kWood, 40));
     for (int y = kCounterTop + 14; y < canvas.height(); y += 12) {

@@ -262,30 +262,18 @@ std::string questTargetPng()
     constexpr int kCell = 3;
     constexpr Rgba kFur{150, 150, 165, 255};
     Canvas head(kCells, kCells);
-    // Each part is painted with its mirror image about the middle column.
-    const auto both = [&head](int left, int top, int width, int height, const Rgba& colour) {
-        head.fillRect(left, top, width, height, colour);
-        head.fillRect(kCells - left - width, top, width, height, colour);
-    };
     for (int row = 0; row < 4; ++row) {
-        both(5 - row / 2, 3 + row, 2 + row / 2, 1, kFur);
+        head.fillMirroredRect(5 - row / 2, 3 + row, 2 + row / 2, 1, kFur);
     }
     head.fillEllipse(10, 11, 6, 5, kFur);
     head.fillEllipse(10, 14, 3, 3, {205, 205, 215, 255});
-    both(7, 10, 1, 1, {240, 200, 60, 255});
+    head.fillMirroredRect(7, 10, 1, 1, {240, 200, 60, 255});
     head.fillRect(9, 13, 3, 1, kInk);
     head.outline(-70);
     Canvas canvas(kCells * kCell, kCells * kCell);
     canvas.fillRect(0, 0, canvas.width(), canvas.height(), kGold);
     canvas.fillRect(kCell, kCell, canvas.width() - 2 * kCell, canvas.height() - 2 * kCell, kNavy);
-    for (int y = 0; y < kCells; ++y) {
-        for (int x = 0; x < kCells; ++x) {
-            const Rgba colour = head.at(x, y);
-            if (colour[3] != 0) {
-                canvas.fillRect(x * kCell, y * kCell, kCell, kCell, colour);
-            }
-        }
-    }
+    canvas.paintCells(head, kCell);
     return canvas.png();
 }
 

@@ -115,26 +115,15 @@ std::string tipGoblinPng()
     constexpr int kCell = 4;
     constexpr Rgba kSkin{90, 160, 70, 255};
     Canvas head(kCells, kCells);
-    const auto both = [&head](int left, int top, int width, int height, const Rgba& colour) {
-        head.fillRect(left, top, width, height, colour);
-        head.fillRect(kCells - left - width, top, width, height, colour);
-    };
-    both(0, 6, 3, 2, kSkin);
-    both(1, 8, 3, 2, kSkin);
+    head.fillMirroredRect(0, 6, 3, 2, kSkin);
+    head.fillMirroredRect(1, 8, 3, 2, kSkin);
     head.fillEllipse(9, 9, 6, 7, kSkin);
-    both(5, 7, 2, 2, {240, 210, 60, 255});
+    head.fillMirroredRect(5, 7, 2, 2, {240, 210, 60, 255});
     head.fillRect(6, 13, 6, 1, kInk);
-    both(6, 12, 1, 1, kInk);
+    head.fillMirroredRect(6, 12, 1, 1, kInk);
     head.outline(-70);
     Canvas canvas(kCells * kCell, kCells * kCell);
-    for (int y = 0; y < kCells; ++y) {
-        for (int x = 0; x < kCells; ++x) {
-            const Rgba colour = head.at(x, y);
-            if (colour[3] != 0) {
-                canvas.fillRect(x * kCell, y * kCell, kCell, kCell, colour);
-            }
-        }
-    }
+    canvas.paintCells(head, kCell);
     return canvas.png();
 }
 
