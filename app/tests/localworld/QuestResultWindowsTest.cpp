@@ -48,7 +48,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,17 +115,6 @@ protected:
         // The result's task asks for the front HUD's rectangle, which makes the HUD.
         jqv::DefaultFrontHUD::terminate();
         QuestResultFixture::TearDown();
-    }
-
-    // Frames with the presentation queue running, as the field scene runs it, until `done`.
-    bool runUntil(const std::function<bool()>& done, int frames = 60 * 30)
-    {
-        return harness().runUntil(
-            [&] {
-                FieldEffectController::update(1.0f / 60.0f);
-                return done();
-            },
-            frames);
     }
 
     // The quest accepted and started, and both bouts fought and played out as the battle scene asks.

@@ -96,17 +96,6 @@ protected:
         QuestResultFixture::TearDown();
     }
 
-    // Frames with the presentation queue running, as the field scene runs it, until `done`.
-    bool runUntil(const std::function<bool()>& done, int frames = 60 * 30)
-    {
-        return harness().runUntil(
-            [&] {
-                FieldEffectController::update(1.0f / 60.0f);
-                return done();
-            },
-            frames);
-    }
-
     void serve(const GameProcedureWriter& procedure, int newEvents)
     {
         const std::size_t expected = m_events.size() + static_cast<std::size_t>(newEvents);

@@ -8,6 +8,7 @@
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "gui/WindowManager.h"
+#include "hud/task/FieldEffectController.h"
 #include "network/quest/QuestInfoStateIntermission.h"
 #include "network/quest/QuestInfoStateResult.h"
 #include "network/quest/QuestInfoStateResultTrophy.h"
@@ -22,6 +23,7 @@
 
 #include "game/testing/flash/FlashDocumentFixtures.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,17 @@ protected:
         jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::flash::Engine::terminate();
         jqv::FlashRenderer::terminate();
+    }
+
+    // Frames with the presentation queue running, as the field scene runs it, until `done`.
+    bool runUntil(const std::function<bool()>& done, int frames = 60 * 30)
+    {
+        return harness().runUntil(
+            [&] {
+                jqv::FieldEffectController::update(1.0f / 60.0f);
+                return done();
+            },
+            frames);
     }
 
     // Quest 1001: clear 1 promises `rewards`, stamp `stamps` of a card of `endCount` pays `stampRewards`.
