@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace vardel {
@@ -68,6 +70,15 @@ bool inputBlocked()
 {
     const jqv::DeactivateInputLayer* pLayer = jqv::DeactivateInputLayer::getInstance();
     return pLayer && pLayer->isShown();
+}
+
+// Where a touch of the component lands; null while it is not visible and touchable or input is blocked.
+std::optional<engine::Vec2> touchPointOf(const std::string& component)
+{
+    if (inputBlocked()) {
+        return std::nullopt;
+    }
+    return TouchableComponents(engine::Director::getInstance().getRunningScene()).touchPoint(component);
 }
 
 // The running scene's class name without its namespace; "none" before the first scene.
@@ -180,6 +191,12 @@ bool InputPlayer::tryStart(const Step& step, std::uint64_t frame)
         }
         finishStep();
         return true;
+    case Kind::WaitFor:
+        if (!touchPointOf(step.component)) {
+            return false;
+        }
+        finishStep();
+        return true;
     case Kind::Wait:
         m_waitEnds = frame + framesOf(step.seconds) - 1;
         return true;
@@ -194,10 +211,7 @@ bool InputPlayer::startTouch(const Step& step)
 {
     engine::Vec2 from = worldPoint(step.point);
     if (!step.component.empty()) {
-        const std::optional<engine::Vec2> centre =
-            inputBlocked() ? std::nullopt
-                           : TouchableComponents(engine::Director::getInstance().getRunningScene())
-                                 .touchPoint(step.component);
+        const std::optional<engine::Vec2> centre = touchPointOf(step.component);
         if (!centre) {
             return false;
         }

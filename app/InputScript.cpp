@@ -119,6 +119,9 @@ public:
         } else if (command == "wait-scene") {
             m_step.kind = Kind::WaitScene;
             done = readWord(false, "a scene name", error);
+        } else if (command == "wait-for") {
+            m_step.kind = Kind::WaitFor;
+            done = readComponent(error);
         } else if (command == "wait") {
             m_step.kind = Kind::Wait;
             done = readSeconds(false, error);
@@ -156,14 +159,23 @@ private:
     bool readTarget(std::string& error)
     {
         if (m_next < m_tokens.size() && m_tokens[m_next].quoted) {
-            m_step.component = m_tokens[m_next++].text;
-            if (m_step.component.empty()) {
-                error = "empty component name";
-                return false;
-            }
-            return true;
+            return readComponent(error);
         }
         return readPoint(m_step.point, error);
+    }
+
+    bool readComponent(std::string& error)
+    {
+        if (m_next >= m_tokens.size() || !m_tokens[m_next].quoted) {
+            error = "expected a quoted component name";
+            return false;
+        }
+        m_step.component = m_tokens[m_next++].text;
+        if (m_step.component.empty()) {
+            error = "empty component name";
+            return false;
+        }
+        return true;
     }
 
     bool readPoint(InputScript::Point& point, std::string& error)
@@ -272,6 +284,7 @@ const char* InputScript::form()
            "  back [@ F]                      the back key\n"
            "  text \"TEXT\"                     answer the text input dialog (waits for it to open)\n"
            "  wait-scene NAME                 wait for the scene (GameField, Loading, ...) to run\n"
+           "  wait-for \"NAME\"                 wait until the component is visible and touchable\n"
            "  wait Ds                         let D seconds of frames run\n"
            "  shot [@ F] FILE                 draw the next frame in pixels and write it as PNG\n"
            "  # a comment\n"

@@ -18,14 +18,15 @@ public:
     };
 
     struct Step {
-        enum class Kind { Tap, Hold, Swipe, Pinch, Back, Text, WaitScene, Wait, Shot };
+        enum class Kind { Tap, Hold, Swipe, Pinch, Back, Text, WaitScene, WaitFor, Wait, Shot };
 
         Kind kind = Kind::Tap;
         // The line of the file, from 1, for the messages.
         int line = 0;
         // Not before this frame (from 1).
         std::optional<std::uint64_t> atFrame;
-        // The component touched at its centre, once visible and touchable; empty for `point`.
+        // The component touched at its centre, or waited for, once visible and touchable; empty for
+        // `point`.
         std::string component;
         Point point;
         // The end of a swipe.

@@ -238,6 +238,25 @@ TEST_F(InputScriptRunTest, TapsANamedComponentOnceItIsShownAndAnswersTheDialogIt
     EXPECT_EQ(pField->getText(), "AB12CD34");
 }
 
+// A wait for a component ends before the first frame after the one that shows it, touching nothing.
+TEST_F(InputScriptRunTest, AWaitForAComponentEndsOnceItIsShown)
+{
+    InputWitness witness;
+    engine::RefPtr<jqv::gui::TextInput> pField;
+    atFrame(30, [&pField] {
+        pField = jqv::handoverpage::makeCodeInput(engine::Size(400, 80), "hand-over code");
+        pField->setName("CodeField");
+        pField->setPosition(engine::Vec2(160, 600));
+        engine::Director::getInstance().getRunningScene()->addChild(pField.get(), 1000);
+    });
+
+    EXPECT_EQ(run("wait-for \"CodeField\"\n"), 0) << m_printed;
+
+    ASSERT_TRUE(pField);
+    EXPECT_EQ(m_framesRun, 31u);
+    EXPECT_EQ(witness.lines(), std::vector<std::string>());
+}
+
 struct VainWait {
     const char* name;
     const char* script;
@@ -263,7 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "play.txt:2: after 60 frames, nothing visible and touchable is named \"Nowhere\""},
         VainWait{"Dialog", "text \"ABC\"\n", "play.txt:1: after 60 frames, no text input dialog has opened"},
         VainWait{"Scene", "\nwait-scene Battle\n",
-                 "play.txt:2: after 60 frames, the scene Battle has not run ("}),
+                 "play.txt:2: after 60 frames, the scene Battle has not run ("},
+        VainWait{"Shown", "wait-for \"Nowhere\"\n",
+                 "play.txt:1: after 60 frames, nothing visible and touchable is named \"Nowhere\""}),
     [](const ::testing::TestParamInfo<VainWait>& info) { return std::string(info.param.name); });
 
 TEST_F(InputScriptRunTest, FramesThatRunOutBeforeTheScriptEndsFailTheRun)

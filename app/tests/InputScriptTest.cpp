@@ -52,6 +52,9 @@ TEST(InputScriptTest, ReadsEveryKindOfStep)
     EXPECT_EQ(onlyStep("back").kind, Kind::Back);
     EXPECT_EQ(onlyStep(R"(text "say \"hi\" \\ there")").text, R"(say "hi" \ there)");
     EXPECT_EQ(onlyStep("wait-scene GameField").text, "GameField");
+    const auto waitFor = onlyStep(R"(wait-for "EquipmentListButton")");
+    EXPECT_EQ(waitFor.kind, Kind::WaitFor);
+    EXPECT_EQ(waitFor.component, "EquipmentListButton");
     EXPECT_DOUBLE_EQ(onlyStep("wait 2s").seconds, 2.0);
     EXPECT_EQ(onlyStep("shot @ 30 field.png").text, "field.png");
 }
@@ -85,6 +88,8 @@ TEST(InputScriptTest, RefusesALineItCannotReadWithItsNumberAndWhy)
         {"text ABCD", "line 2: expected a quoted text"},
         {"text \"open", "line 2: unterminated quote"},
         {"wait-scene", "line 2: expected a scene name"},
+        {"wait-for List", "line 2: expected a quoted component name"},
+        {"wait-for \"\"", "line 2: empty component name"},
         {"wait 5", "line 2: expected a duration such as 1.5s"},
         {"shot", "line 2: expected a file name"},
         {"back now", "line 2: unexpected \"now\""},
