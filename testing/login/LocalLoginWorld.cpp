@@ -503,34 +503,54 @@ void LocalLoginWorld::sendWarp(ScriptedPeer& peer, int uid, int port, int reason
 void LocalLoginWorld::enterTheArea(ScriptedPeer& peer, int uid, const FieldArea& area)
 {
     const WarpFault fault = m_warpFault;
+    if (fault == WarpFault::StepsHeld) {
+        return;
+    }
     if (fault != WarpFault::WithoutAreaEnter) {
-        peer.sendGameProcedure(GameProcedureWriter(kAreaEnter)
-                                   .i32(0)
-                                   .i32(uid)
-                                   .i32(1)
-                                   .i32(1)
-                                   .i32(area.areaID)
-                                   .i32(0)
-                                   .i32(0)
-                                   .text(area.name)
-                                   .text("area")
-                                   .text(area.mapFileID)
-                                   .text("")
-                                   .text("")
-                                   .text("")
-                                   .u32(0)
-                                   .f32(1.0f)
-                                   .f32(1.0f)
-                                   .f32(1.0f)
-                                   .i32(0)
-                                   .i32(0)
-                                   .i32(0)
-                                   .text("")
-                                   .bytes());
+        sendAreaEntry(peer, uid, area);
     }
     if (fault != WarpFault::WithoutFinish) {
         peer.sendGameProcedure(GameProcedureWriter(kWarpFinish).bytes());
     }
+}
+
+void LocalLoginWorld::sendAreaEntry()
+{
+    if (const std::optional<FieldArea> area = fieldArea()) {
+        sendAreaEntry(m_game, m_warps, *area);
+    }
+}
+
+void LocalLoginWorld::sendWarpFinish()
+{
+    m_game.sendGameProcedure(GameProcedureWriter(kWarpFinish).bytes());
+}
+
+void LocalLoginWorld::sendAreaEntry(ScriptedPeer& peer, int uid, const FieldArea& area)
+{
+    peer.sendGameProcedure(GameProcedureWriter(kAreaEnter)
+                               .i32(0)
+                               .i32(uid)
+                               .i32(1)
+                               .i32(1)
+                               .i32(area.areaID)
+                               .i32(0)
+                               .i32(0)
+                               .text(area.name)
+                               .text("area")
+                               .text(area.mapFileID)
+                               .text("")
+                               .text("")
+                               .text("")
+                               .u32(0)
+                               .f32(1.0f)
+                               .f32(1.0f)
+                               .f32(1.0f)
+                               .i32(0)
+                               .i32(0)
+                               .i32(0)
+                               .text("")
+                               .bytes());
 }
 
 } // namespace testkit

@@ -41,9 +41,10 @@ public:
     enum class LoginAnswer { AccountLogin, CharacterList, CharacterCreation, CharacterLogin, FirstWarp };
 
     // How the game server breaks each later warp into the field: the warp that cannot be decoded, the
-    // area's entry or the finish left out, or the entry sent in a frame whose packet number repeats
-    // the warp's, which ends the connection right behind the warp.
-    enum class WarpFault { None, DamagedWarp, WithoutAreaEnter, WithoutFinish, RepeatedFrame };
+    // area's entry or the finish left out, the entry sent in a frame whose packet number repeats the
+    // warp's, which ends the connection right behind the warp, or both steps held until the test sends
+    // them.
+    enum class WarpFault { None, DamagedWarp, WithoutAreaEnter, WithoutFinish, RepeatedFrame, StepsHeld };
     // How it breaks the own character's appearance after each later warp finish: left out or sent in a
     // form that cannot be decoded.
     enum class AppearanceFault { None, Withheld, Damaged };
@@ -119,6 +120,10 @@ public:
     void warpToZone(ScriptedPeer& zone);
     // The warp that follows a character login, sent now, as a slow server sends it after a mute one.
     void sendFirstWarp();
+    // The last warp's area entry and its finish on this game server, each sent now, as a slow server
+    // sends the steps it held.
+    void sendAreaEntry();
+    void sendWarpFinish();
     void breakWarps(WarpFault fault) { m_warpFault = fault; }
     // Later character logins are answered in a form that cannot be decoded, and the warp still follows.
     void damageCharacterLoginAnswers(bool damaged) { m_characterLoginAnswersDamaged = damaged; }
@@ -155,6 +160,7 @@ private:
     void sendWarp(ScriptedPeer& peer, int uid, int port, int reason, int areaID);
     // The area's entry and the warp's finish, as the warp faults leave them.
     void enterTheArea(ScriptedPeer& peer, int uid, const FieldArea& area);
+    static void sendAreaEntry(ScriptedPeer& peer, int uid, const FieldArea& area);
 
     // Guards m_deviceToken, m_versionInformation, m_apiServers, m_worldHostName, m_fieldMapFileID,
     // m_fieldName, m_characterLook and m_gameAnswers.

@@ -6,9 +6,9 @@
 #include "network/port/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/DispatchMarks.h"
 #include "game/testing/login/SessionPorts.h"
 #include "game/testing/port/ScopedPort.h"
-#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -31,8 +31,6 @@ namespace testkit {
 // requests the client sends are read back by procedure id, and the server's messages are delivered and
 // pumped through.
 class LoggedInGame {
-    using Procedures = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
-
 public:
     static constexpr int kServerTime = 1700000000;
 
@@ -109,7 +107,8 @@ public:
         }
         requests.erase(std::remove_if(requests.begin(), requests.end(),
                                       [](const std::string& request) {
-                                          return GameProcedureReader(request).procedureId() == kPingResponse;
+                                          return GameProcedureReader(request).procedureId() ==
+                                                 DispatchMarks::kPingResponse;
                                       }),
                        requests.end());
         return requests;
@@ -140,9 +139,8 @@ public:
     // answer never comes.
     bool awaitDispatch()
     {
-        const int mark = ++m_pings;
-        m_peer.sendGameProcedure(GameProcedureWriter(kPingRequest).i32(kPingMark).i32(mark).bytes());
-        return m_harness.runUntil([&] { return pingAnswered(mark); }, kMaxFrames);
+        const int mark = m_marks.send();
+        return m_harness.runUntil([&] { return m_marks.answered(mark); }, kMaxFrames);
     }
 
     // Sends a server message and pumps frames until the client has dispatched it.
@@ -159,21 +157,6 @@ public:
 
 private:
     static constexpr int kMaxFrames = 100000;
-    static constexpr std::uint32_t kPingRequest = Procedures::FUNCTION_ID_S_COMMUNICATION_PING_REQ;
-    static constexpr std::uint32_t kPingResponse = Procedures::FUNCTION_ID_S_COMMUNICATION_PING_REQ_Response;
-    // The first word of the pings `awaitDispatch` sends; the second counts them.
-    static constexpr int kPingMark = 0x7e57;
-
-    bool pingAnswered(int mark) const
-    {
-        for (const std::string& answer : m_peer.receivedGameProcedures(kPingResponse)) {
-            GameProcedureReader reader(answer);
-            if (reader.i32() == kPingMark && reader.i32() == mark) {
-                return true;
-            }
-        }
-        return false;
-    }
 
     void begin()
     {
@@ -191,7 +174,7 @@ private:
     ScriptedPeer& m_peer;
     std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
     NetworkStart m_start;
-    int m_pings = 0;
+    DispatchMarks m_marks{m_peer};
 };
 
 } // namespace testkit

@@ -66,6 +66,7 @@
 
 #include "engine/loop/Director.h"
 #include "game/testing/field/FieldMapFixture.h"
+#include "game/testing/login/DispatchMarks.h"
 #include "game/testing/login/LossUnread.h"
 #include "game/testing/scene/SharedViewScaleReset.h"
 #include "protocol/login_social_field/e_WarpReason.h"
@@ -806,6 +807,37 @@ INSTANTIATE_TEST_SUITE_P(
                    [](testkit::LocalLoginWorld& world) { world.breakAppearances(AppearanceFault::Withheld); },
                    [](testkit::LocalLoginWorld& world) { world.sendOwnAppearance(); }, 1}),
     [](const ::testing::TestParamInfo<SlowAnswer>& info) { return std::string(info.param.name); });
+
+// A server whose every step of the way comes 10 s late is still waited for: each step starts the way's
+// deadline again, so that the whole way may take longer than one deadline.
+TEST_F(EntranceToFieldTest, AServerWhoseEveryStepComesTenSecondsLateIsStillWaitedFor)
+{
+    m_world.muteFrom(LoginAnswer::FirstWarp);
+    m_world.breakWarps(WarpFault::StepsHeld);
+    m_world.breakAppearances(AppearanceFault::Withheld);
+    testkit::DispatchMarks marks(m_world.game());
+    ASSERT_TRUE(walkToTheCharacterLogin());
+    ASSERT_TRUE(runWhile(
+        [this] { return log().count("AuthenticationBehavior::onReceiveCharacterLoginResponse") == 1; }, 30.0));
+    using Step = void (*)(testkit::LocalLoginWorld&);
+    for (Step step : {Step{[](testkit::LocalLoginWorld& world) { world.sendFirstWarp(); }},
+                      Step{[](testkit::LocalLoginWorld& world) { world.sendAreaEntry(); }},
+                      Step{[](testkit::LocalLoginWorld& world) { world.sendWarpFinish(); }}}) {
+        runCoarseFor(10.0);
+        step(m_world);
+        const int mark = marks.send();
+        ASSERT_TRUE(runWhile([&marks, mark] { return marks.answered(mark); }, 30.0));
+    }
+    ASSERT_TRUE(runWhile([this] { return !received(kWarpFinishResponse).empty(); }, 30.0));
+    runCoarseFor(10.0);
+    m_world.sendOwnAppearance();
+    ASSERT_TRUE(runUntilTheFieldIsReady(40.0));
+    runCoarseFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds + 1.0);
+    EXPECT_NE(jqv::NetworkManager::getGmCl(), nullptr);
+    EXPECT_TRUE(jqv::GameInformation::isStartedGame());
+    EXPECT_EQ(log().count(" after 15 s"), 0);
+    EXPECT_EQ(log().count("Network Alert Info"), 0);
+}
 
 // Where the game server breaks the way onto the field: in the fresh login's way from the character
 // login, in the way of the relogin after a loss on the field, or in a warp from the field.
