@@ -94,7 +94,12 @@ struct Process {
             harness.step();
         }
         require(queldaWrapper::IsLogin() == QZ::kPlatformQuelda);
+        settleThePublisher();
     }
+
+    // The login reads as done while the SDK's thread is still passing it on; each input starts, and
+    // the process ends, only once that thread has run all it was given.
+    void settleThePublisher() { publisher.deliverPending(); }
 };
 
 Process& process()
@@ -201,6 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     checkDownloadSettings(fuzzsupport::answerStatus(pData[0] >> 2), body);
     checkTokenCheck(fuzzsupport::answerStatus(pData[1]), body);
     fuzzsupport::answerEveryRequest(404, std::string());
+    process().settleThePublisher();
     process().pPublisherJava->forgetCalls();
     engine::AutoreleasePool::getInstance().clear();
     return 0;

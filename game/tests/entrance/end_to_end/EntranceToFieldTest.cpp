@@ -818,7 +818,8 @@ TEST_F(EntranceToFieldTest, AServerWhoseEveryStepComesTenSecondsLateIsStillWaite
     testkit::DispatchMarks marks(m_world.game());
     ASSERT_TRUE(walkToTheCharacterLogin());
     ASSERT_TRUE(runWhile(
-        [this] { return log().count("AuthenticationBehavior::onReceiveCharacterLoginResponse") == 1; }, 30.0));
+        [this] { return log().count("AuthenticationBehavior::onReceiveCharacterLoginResponse") == 1; },
+        30.0));
     using Step = void (*)(testkit::LocalLoginWorld&);
     for (Step step : {Step{[](testkit::LocalLoginWorld& world) { world.sendFirstWarp(); }},
                       Step{[](testkit::LocalLoginWorld& world) { world.sendAreaEntry(); }},
