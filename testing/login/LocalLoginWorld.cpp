@@ -507,7 +507,7 @@ void LocalLoginWorld::enterTheArea(ScriptedPeer& peer, int uid, const FieldArea&
         return;
     }
     if (fault != WarpFault::WithoutAreaEnter) {
-        sendAreaEntry(peer, uid, area);
+        peer.sendGameProcedure(areaEnterProcedure(uid, area.areaID, area.name, area.mapFileID));
     }
     if (fault != WarpFault::WithoutFinish) {
         peer.sendGameProcedure(GameProcedureWriter(kWarpFinish).bytes());
@@ -517,7 +517,7 @@ void LocalLoginWorld::enterTheArea(ScriptedPeer& peer, int uid, const FieldArea&
 void LocalLoginWorld::sendAreaEntry()
 {
     if (const std::optional<FieldArea> area = fieldArea()) {
-        sendAreaEntry(m_game, m_warps, *area);
+        m_game.sendGameProcedure(areaEnterProcedure(m_warps, area->areaID, area->name, area->mapFileID));
     }
 }
 
@@ -526,31 +526,32 @@ void LocalLoginWorld::sendWarpFinish()
     m_game.sendGameProcedure(GameProcedureWriter(kWarpFinish).bytes());
 }
 
-void LocalLoginWorld::sendAreaEntry(ScriptedPeer& peer, int uid, const FieldArea& area)
+std::string LocalLoginWorld::areaEnterProcedure(int uid, int areaID, const std::string& name,
+                                                const std::string& mapFileID)
 {
-    peer.sendGameProcedure(GameProcedureWriter(kAreaEnter)
-                               .i32(0)
-                               .i32(uid)
-                               .i32(1)
-                               .i32(1)
-                               .i32(area.areaID)
-                               .i32(0)
-                               .i32(0)
-                               .text(area.name)
-                               .text("area")
-                               .text(area.mapFileID)
-                               .text("")
-                               .text("")
-                               .text("")
-                               .u32(0)
-                               .f32(1.0f)
-                               .f32(1.0f)
-                               .f32(1.0f)
-                               .i32(0)
-                               .i32(0)
-                               .i32(0)
-                               .text("")
-                               .bytes());
+    return GameProcedureWriter(kAreaEnter)
+        .i32(0)
+        .i32(uid)
+        .i32(1)
+        .i32(1)
+        .i32(areaID)
+        .i32(0)
+        .i32(0)
+        .text(name)
+        .text("area")
+        .text(mapFileID)
+        .text("")
+        .text("")
+        .text("")
+        .u32(0)
+        .f32(1.0f)
+        .f32(1.0f)
+        .f32(1.0f)
+        .i32(0)
+        .i32(0)
+        .i32(0)
+        .text("")
+        .bytes();
 }
 
 } // namespace testkit

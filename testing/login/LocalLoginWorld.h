@@ -128,6 +128,10 @@ public:
     // Later character logins are answered in a form that cannot be decoded, and the warp still follows.
     void damageCharacterLoginAnswers(bool damaged) { m_characterLoginAnswersDamaged = damaged; }
     void breakAppearances(AppearanceFault fault) { m_appearanceFault = fault; }
+    // The area's entry a game server sends for warp `uid` (its low word) into area `areaID` of the
+    // field `name`, drawn from the map file `mapFileID`.
+    static std::string areaEnterProcedure(int uid, int areaID, const std::string& name,
+                                          const std::string& mapFileID);
     // The own character's appearance on the field, sent now, as a slow server sends it after one
     // withheld.
     void sendOwnAppearance();
@@ -160,7 +164,6 @@ private:
     void sendWarp(ScriptedPeer& peer, int uid, int port, int reason, int areaID);
     // The area's entry and the warp's finish, as the warp faults leave them.
     void enterTheArea(ScriptedPeer& peer, int uid, const FieldArea& area);
-    static void sendAreaEntry(ScriptedPeer& peer, int uid, const FieldArea& area);
 
     // Guards m_deviceToken, m_versionInformation, m_apiServers, m_worldHostName, m_fieldMapFileID,
     // m_fieldName, m_characterLook and m_gameAnswers.

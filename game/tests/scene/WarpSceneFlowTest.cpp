@@ -519,7 +519,6 @@ TEST_F(WarpSceneFlowTest, AQuestStartWarpInEachFrameOfTheFieldsWayInEndsOnTheNex
 }
 
 constexpr std::uint32_t kWarp = 0xbb281483;
-constexpr std::uint32_t kAreaEnter = 0x6dff0f05;
 constexpr std::uint32_t kWarpFinish = 0x3379d6a1;
 constexpr std::uint32_t kWarpFinishResponse = 0x217e2502;
 
@@ -541,29 +540,8 @@ protected:
 
     static std::string areaEnter(int low, int areaID)
     {
-        return testkit::GameProcedureWriter(kAreaEnter)
-            .i32(0)
-            .i32(low)
-            .i32(1)
-            .i32(1)
-            .i32(areaID)
-            .i32(0)
-            .i32(0)
-            .text("field")
-            .text("area")
-            .text(FieldMapFixture::mapFileID().toString())
-            .text("")
-            .text("")
-            .text("")
-            .u32(0)
-            .f32(1.0f)
-            .f32(1.0f)
-            .f32(1.0f)
-            .i32(0)
-            .i32(0)
-            .i32(0)
-            .text("")
-            .bytes();
+        return testkit::LocalLoginWorld::areaEnterProcedure(low, areaID, "field",
+                                                            FieldMapFixture::mapFileID().toString());
     }
 
     // The finish responses the server received, as their millisecond values.

@@ -187,19 +187,37 @@ protected:
             seconds);
     }
 
+    // Runs until the client has read the answer of its `login`th character login.
+    bool runUntilTheCharacterLoginIsAnswered(int login)
+    {
+        return runWhile(
+            [this, login] {
+                return log().count("AuthenticationBehavior::onReceiveCharacterLoginResponse") == login;
+            },
+            30.0);
+    }
+
     // Once the client has read the answer of its `login`th character login, the server sends the first
     // warp, and the client reads it only after it has found the connection lost behind it.
     bool sendTheFirstWarpReadAfterTheLoss(int login)
     {
-        if (!runWhile(
-                [this, login] {
-                    return log().count("AuthenticationBehavior::onReceiveCharacterLoginResponse") == login;
-                },
-                30.0)) {
+        if (!runUntilTheCharacterLoginIsAnswered(login)) {
             return false;
         }
         m_world.sendFirstWarp();
         return testkit::awaitTheLossUnread();
+    }
+
+    // Once the field is ready after a slow server's way there, a whole deadline later the game goes on:
+    // no wait that the way began drops it.
+    void expectTheGameGoesOnPastADeadline()
+    {
+        ASSERT_TRUE(runUntilTheFieldIsReady(40.0));
+        runCoarseFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds + 1.0);
+        EXPECT_NE(jqv::NetworkManager::getGmCl(), nullptr);
+        EXPECT_TRUE(jqv::GameInformation::isStartedGame());
+        EXPECT_EQ(log().count(" after 15 s"), 0);
+        EXPECT_EQ(log().count("Network Alert Info"), 0);
     }
 
     // Runs through `deadlines` answer deadlines of a mute server.
@@ -789,12 +807,7 @@ TEST_P(SlowServerTest, AnAnswerTenSecondsLateStillLeadsToTheField)
         [this, &slow] { return received(kWarpFinishResponse).size() >= slow.finishesBeforeTheWait; }, 30.0));
     runCoarseFor(10.0);
     slow.send(m_world);
-    ASSERT_TRUE(runUntilTheFieldIsReady(40.0));
-    runCoarseFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds + 1.0);
-    EXPECT_NE(jqv::NetworkManager::getGmCl(), nullptr);
-    EXPECT_TRUE(jqv::GameInformation::isStartedGame());
-    EXPECT_EQ(log().count(" after 15 s"), 0);
-    EXPECT_EQ(log().count("Network Alert Info"), 0);
+    expectTheGameGoesOnPastADeadline();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -817,9 +830,7 @@ TEST_F(EntranceToFieldTest, AServerWhoseEveryStepComesTenSecondsLateIsStillWaite
     m_world.breakAppearances(AppearanceFault::Withheld);
     testkit::DispatchMarks marks(m_world.game());
     ASSERT_TRUE(walkToTheCharacterLogin());
-    ASSERT_TRUE(runWhile(
-        [this] { return log().count("AuthenticationBehavior::onReceiveCharacterLoginResponse") == 1; },
-        30.0));
+    ASSERT_TRUE(runUntilTheCharacterLoginIsAnswered(1));
     using Step = void (*)(testkit::LocalLoginWorld&);
     for (Step step : {Step{[](testkit::LocalLoginWorld& world) { world.sendFirstWarp(); }},
                       Step{[](testkit::LocalLoginWorld& world) { world.sendAreaEntry(); }},
@@ -832,12 +843,7 @@ TEST_F(EntranceToFieldTest, AServerWhoseEveryStepComesTenSecondsLateIsStillWaite
     ASSERT_TRUE(runWhile([this] { return !received(kWarpFinishResponse).empty(); }, 30.0));
     runCoarseFor(10.0);
     m_world.sendOwnAppearance();
-    ASSERT_TRUE(runUntilTheFieldIsReady(40.0));
-    runCoarseFor(jqv::rpc::AwaitedAnswer::kDefaultLimitSeconds + 1.0);
-    EXPECT_NE(jqv::NetworkManager::getGmCl(), nullptr);
-    EXPECT_TRUE(jqv::GameInformation::isStartedGame());
-    EXPECT_EQ(log().count(" after 15 s"), 0);
-    EXPECT_EQ(log().count("Network Alert Info"), 0);
+    expectTheGameGoesOnPastADeadline();
 }
 
 // Where the game server breaks the way onto the field: in the fresh login's way from the character
