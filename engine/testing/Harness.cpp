@@ -6,6 +6,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/input/InputEvent.h"
 #include "engine/log/Log.h"
+#include "engine/loop/BackgroundWork.h"
 #include "engine/loop/Director.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/lua/ScriptEngineManager.h"
@@ -17,6 +18,8 @@
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/FakeTransport.h"
 #include "engine/text/FontBackend.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
@@ -116,10 +119,30 @@ double Harness::frameInterval() const
 void Harness::step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        awaitBackgroundWork();
         if (!director().mainLoop()) {
             m_clock.advance(frameInterval());
         }
     }
+}
+
+void Harness::awaitBackgroundWork()
+{
+    if (!m_awaitsBackgroundWork) {
+        return;
+    }
+    const std::vector<std::string> busy = BackgroundWork::awaitIdle(m_backgroundWorkTimeout);
+    if (busy.empty()) {
+        return;
+    }
+    // Said once; the test's later frames run beside the work rather than each waiting again.
+    m_awaitsBackgroundWork = false;
+    std::string names;
+    for (const std::string& name : busy) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    ADD_FAILURE() << "a frame waited " << m_backgroundWorkTimeout.count()
+                  << " ms for work that did not finish: " << names;
 }
 
 void Harness::runFor(double seconds)

@@ -37,6 +37,10 @@ class FakeTransport;
 // the engine log captured, the built-in font. The destructor tears down every singleton of the
 // engine layer. `usePixels` swaps in the software device so that frames can be looked at.
 //
+// A frame begins only once the worker threads have finished the work the game gave them
+// (`BackgroundWork`), so that what a frame delivers does not hang on how loaded the machine is. A
+// wait longer than `kBackgroundWorkTimeout` fails the test, naming what did not finish.
+//
 // Touches are in world points (y up) unless a `...InView` form is used. `touchDown`, `touchMove`,
 // `touchUp` and `touchCancel` only post to the input queue; the next frame dispatches them. The
 // `touches...` forms post several fingers as one device event, as a multi-touch screen reports
@@ -44,6 +48,8 @@ class FakeTransport;
 class Harness {
 public:
     enum class RootScene { Run, None };
+
+    static constexpr std::chrono::seconds kBackgroundWorkTimeout{30};
 
     explicit Harness(const Size& frameSize = Size(720, 1280), RootScene rootScene = RootScene::Run);
     ~Harness();
@@ -74,6 +80,11 @@ public:
     // can finish; false when `maxFrames` or `realTimeout` run out first.
     bool runUntil(const std::function<bool()>& done, int maxFrames = 100000,
                   std::chrono::milliseconds realTimeout = std::chrono::seconds(10));
+    // For a test about the asynchronous path itself: from now on frames run beside the worker
+    // threads' work, not after it, and the test makes its own waits.
+    void runFramesBesideWorkers() { m_awaitsBackgroundWork = false; }
+    // How long a frame waits for the worker threads before the test fails.
+    void awaitWorkersFor(std::chrono::milliseconds timeout) { m_backgroundWorkTimeout = timeout; }
 
     void touchDown(int id, const Vec2& location);
     void touchMove(int id, const Vec2& location);
@@ -114,6 +125,7 @@ public:
     bool logContains(const std::string& text) const;
 
 private:
+    void awaitBackgroundWork();
     void postTouch(InputEvent::Kind kind, int id, const Vec2& location);
     void postTouches(InputEvent::Kind kind, const std::vector<InputEvent::TouchPoint>& touches);
     static void tearDownSingletons();
@@ -125,6 +137,8 @@ private:
     gfx::RecordingDevice* m_pDevice = nullptr;
     gfx::SoftwareDevice* m_pPixels = nullptr;
     FakeTransport* m_pHttp = nullptr;
+    bool m_awaitsBackgroundWork = true;
+    std::chrono::milliseconds m_backgroundWorkTimeout = kBackgroundWorkTimeout;
     // Guards m_logLines.
     mutable std::mutex m_logMutex;
     std::vector<std::string> m_logLines;

@@ -31,6 +31,12 @@ void JavaThread::waitIdle()
     m_changed.wait(lock, [this] { return m_tasks.empty() && !m_running; });
 }
 
+bool JavaThread::isBusy()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_tasks.empty() || m_running;
+}
+
 void JavaThread::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/loop/BackgroundWork.h"
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -25,6 +27,7 @@ public:
 
 private:
     void run();
+    bool isBusy();
 
     std::mutex m_mutex; // Guards m_tasks, m_running and m_stopping.
     std::condition_variable m_changed;
@@ -32,6 +35,8 @@ private:
     bool m_running = false;
     bool m_stopping = false;
     std::thread m_thread;
+    // Last, so that it deregisters before the rest goes.
+    engine::BackgroundWork::Source m_work{"the Java side's thread", [this] { return isBusy(); }};
 };
 
 } // namespace standin

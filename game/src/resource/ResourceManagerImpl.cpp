@@ -114,10 +114,13 @@ void ResourceManager::Impl::initialize()
     pPackage->initialize();
     m_storages = {m_pMicroBinCache, pPatch, pPackage};
     engine::Director::getInstance().getScheduler().scheduleUpdate(this, INT_MAX, false);
+    m_pLoaderWork = std::make_unique<engine::BackgroundWork::Source>("the resource loader",
+                                                                     [this] { return loaderOwesWork(); });
 }
 
 void ResourceManager::Impl::terminate()
 {
+    m_pLoaderWork.reset();
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_loader.clearRunning();
@@ -456,11 +459,15 @@ void ResourceManager::Impl::pushLoadingQueue(std::shared_ptr<Resource> pResource
 std::deque<std::shared_ptr<Resource>> ResourceManager::Impl::popLoadingQueue()
 {
     std::unique_lock<std::mutex> lock(m_queueMutex);
+    m_loaderBatchTaken = false;
     if (m_loadingQueue.empty() && m_loader.isRunning()) {
+        m_loaderAsleep = true;
         m_queueSignal.wait(lock);
+        m_loaderAsleep = false;
     }
     std::deque<std::shared_ptr<Resource>> taken;
     taken.swap(m_loadingQueue);
+    m_loaderBatchTaken = !taken.empty();
     return taken;
 }
 
@@ -601,10 +608,23 @@ void ResourceManager::Impl::raiseQueueSignal()
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         queued = !m_loadingQueue.empty();
+        // Woken from here on, before it runs again.
+        m_loaderAsleep = m_loaderAsleep && !queued;
     }
     if (queued) {
         m_queueSignal.notify_all();
     }
+}
+
+// A request made after the frame's update, while the loader sleeps, waits for the next update's
+// signal: it is not yet work the loader was given.
+bool ResourceManager::Impl::loaderOwesWork()
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    if (m_loaderBatchTaken) {
+        return !engine::BackgroundWork::waitsOutside(m_loader.threadId());
+    }
+    return !m_loadingQueue.empty() && !m_loaderAsleep;
 }
 
 } // namespace jqv

@@ -6,6 +6,7 @@
 #include "resource/ResourceManager.h"
 
 #include "engine/base/Ref.h"
+#include "engine/loop/BackgroundWork.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -56,6 +57,7 @@ public:
         void popLoadedResource(std::deque<std::shared_ptr<Resource>>& into);
         void pushLoaded(std::shared_ptr<Resource> pResource);
         bool isRunning() const { return m_running.load(); }
+        std::thread::id threadId() const { return m_thread.get_id(); }
         void clearRunning() { m_running.store(false); }
 
     private:
@@ -120,14 +122,20 @@ private:
     void finishCompleted(std::uint64_t deadline);
     void sweep();
     void raiseQueueSignal();
+    bool loaderOwesWork();
     void replaceCacheAfterPatch();
 
     std::unordered_map<std::string, LoadingCallback> m_pending;
     std::unordered_map<std::string, LoadingCallback> m_deferred;
-    // Guards m_loadingQueue; m_queueSignal waits on it.
+    // Guards m_loadingQueue, m_loaderAsleep and m_loaderBatchTaken; m_queueSignal waits on it.
     std::mutex m_queueMutex;
     std::deque<std::shared_ptr<Resource>> m_loadingQueue;
     std::condition_variable m_queueSignal;
+    // The loader waits for the signal, which no frame has raised since; the loader works on a batch
+    // it took, whose results are not all handed back yet (a download on its way aside).
+    bool m_loaderAsleep = false;
+    bool m_loaderBatchTaken = false;
+    std::unique_ptr<engine::BackgroundWork::Source> m_pLoaderWork;
     std::deque<std::shared_ptr<Resource>> m_completedQueue;
     std::vector<std::shared_ptr<IStorage>> m_storages;
     std::shared_ptr<MicroBinCacheStorage> m_pMicroBinCache;

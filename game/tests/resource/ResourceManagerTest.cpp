@@ -8,6 +8,7 @@
 #include "engine/testing/AllocationCounter.h"
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -111,6 +112,20 @@ public:
         while (!s_open) {
             std::this_thread::yield();
         }
+    }
+    void onLoadComplete(std::vector<unsigned char>&) override {}
+};
+
+// Takes the loader thread 50 ms to prepare, longer than any frame of a test.
+class SlowToPrepareResource final : public Resource {
+public:
+    using Resource::Resource;
+
+    void initialize() override {}
+    int getType() const override { return 1; }
+    void onLoadingAsync(std::vector<unsigned char>&) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     void onLoadComplete(std::vector<unsigned char>&) override {}
 };
@@ -366,6 +381,21 @@ TEST_F(ResourceManagerTest, CacheAnswersStopWhenTheFrameBudgetIsSpent)
     EXPECT_EQ(m_answers.size(), 1u);
     m_harness.step();
     EXPECT_EQ(m_answers.size(), 2u);
+}
+
+// A test's frame begins once the loader has handed back what it was given: the first load (which
+// starts the loader) is answered in the next frame, a later one, which may wait for the end of a
+// frame's update to wake the loader, in the second at the latest, however slow the loader is.
+TEST_F(ResourceManagerTest, ATestFrameBeginsOnlyOnceTheLoaderHasHandedBackWhatItWasGiven)
+{
+    startWith(StorageContents().file("a.bin", "x").file("b.bin", "y"));
+    ASSERT_TRUE(ResourceManager::load<SlowToPrepareResource>("a.bin", recorder()));
+    m_harness.step();
+    ASSERT_EQ(m_answers.size(), 1u);
+    ASSERT_TRUE(ResourceManager::load<SlowToPrepareResource>("b.bin", recorder()));
+    m_harness.step(2);
+    ASSERT_EQ(m_answers.size(), 2u);
+    EXPECT_EQ(m_answers[1]->getName(), "b.bin");
 }
 
 TEST_F(ResourceManagerTest, FinishedLoadsStopWhenTheFrameBudgetIsSpent)

@@ -6,6 +6,8 @@
 #include "resource/FileSystem.h"
 #include "resource/patch/MemoryEfficientDownloader.h"
 
+#include "engine/loop/BackgroundWork.h"
+
 #include <chrono>
 #include <list>
 
@@ -112,6 +114,8 @@ bool PatchCache::downloadWhenIsNotCached(const std::string& path)
     if (hasFile(path)) {
         return true;
     }
+    // Waiting for another file's download is waiting on the server too.
+    const engine::BackgroundWork::OutsideWait onTheServer;
     std::lock_guard<std::mutex> lock(m_downloadMutex);
     if (hasFile(path)) {
         return true;
