@@ -53,7 +53,8 @@ engine::Node* Field::getTerrainNode() const
     return m_pMapLayer ? m_pMapLayer->getChildByTag(kTerrainNodeTag) : nullptr;
 }
 
-void Field::addTerrain(std::int32_t areaID, const MultiID& mapFileID, std::function<void()> onReady)
+void Field::addTerrain(std::int32_t areaID, const MultiID& mapFileID, std::function<void()> onReady,
+                       std::function<void()> onFailed)
 {
     log::push(log::Field, log::Verbose, "Field::addTerrain areaID:%d mapFileID:%s", areaID,
               mapFileID.toString().c_str());
@@ -70,6 +71,7 @@ void Field::addTerrain(std::int32_t areaID, const MultiID& mapFileID, std::funct
     }
     removeTerrain();
     m_pendingCompletion = std::move(onReady);
+    m_pendingFailure = std::move(onFailed);
     if (m_pStream) {
         m_pStream->releaseLoadEvent();
     }
@@ -83,15 +85,23 @@ void Field::addTerrain(std::int32_t areaID, const MultiID& mapFileID, std::funct
 void Field::onLoadFieldEventHandler(engine::Ref* pEvent)
 {
     auto* pLoaded = dynamic_cast<FieldStream::LoadEvent*>(pEvent);
-    if (!pLoaded || !pLoaded->success || !pLoaded->pTerrain) {
+    if (!pLoaded) {
+        return;
+    }
+    // Moved out before the call, so that a callback that starts a new load keeps its own.
+    std::function<void()> completion = std::move(m_pendingCompletion);
+    std::function<void()> failure = std::move(m_pendingFailure);
+    m_pendingCompletion = nullptr;
+    m_pendingFailure = nullptr;
+    if (!pLoaded->success || !pLoaded->pTerrain) {
+        if (failure) {
+            failure();
+        }
         return;
     }
     m_pTerrain = pLoaded->pTerrain;
     m_pDrawer = FieldTerrainDrawer::create();
     m_pDrawer->build(*m_pTerrain);
-    // Moved out before the call, so that a completion that starts a new load keeps its own.
-    std::function<void()> completion = std::move(m_pendingCompletion);
-    m_pendingCompletion = nullptr;
     if (completion) {
         completion();
     }
@@ -192,6 +202,7 @@ void Field::terminate(bool dropTerrain)
     }
     m_pMapLayer = nullptr;
     m_pendingCompletion = nullptr;
+    m_pendingFailure = nullptr;
     if (m_pStream) {
         m_pStream->releaseLoadEvent();
         m_pStream = nullptr;

@@ -53,8 +53,10 @@ public:
     bool initialize();
     void setTerrainNode(engine::Node* pNode, int zOrder);
     engine::Node* getTerrainNode() const;
-    // Loads the map unless it is the one held; `onReady` runs once the terrain is there.
-    void addTerrain(std::int32_t areaID, const MultiID& mapFileID, std::function<void()> onReady);
+    // Loads the map unless it is the one held; `onReady` runs once the terrain is there, `onFailed`
+    // once the map, its chips or its structures cannot be loaded. Neither runs for a load superseded.
+    void addTerrain(std::int32_t areaID, const MultiID& mapFileID, std::function<void()> onReady,
+                    std::function<void()> onFailed = nullptr);
     void onLoadFieldEventHandler(engine::Ref* pEvent);
     void readyForScene();
     bool isReadyForScene() const { return m_readyForScene; }
@@ -88,6 +90,7 @@ private:
     engine::RefPtr<FieldInputDelegate> m_pInputDelegate;
     engine::RefPtr<MoveMarker> m_pMoveMarker;
     std::function<void()> m_pendingCompletion;
+    std::function<void()> m_pendingFailure;
     engine::RefPtr<FieldStream> m_pStream;
     std::shared_ptr<FieldTerrain> m_pTerrain;
 };

@@ -48,6 +48,14 @@ void Patcher::setup(std::function<void()> onJitDownloadFailed)
     s_jitDownloadFailedBehavior = std::move(onJitDownloadFailed);
 }
 
+void Patcher::runJitDownloadFailedBehavior()
+{
+    // A copy: the behaviour may set up another one, or none, while it runs.
+    if (const std::function<void()> behavior = s_jitDownloadFailedBehavior) {
+        behavior();
+    }
+}
+
 bool Patcher::start(bool partial, const FinishedCallback& onFinished, Parameters parameters)
 {
     if (!s_pPatchScheduler) {
@@ -71,10 +79,7 @@ void Patcher::connectCompletion(const FinishedCallback& onFinished, const Parame
     const auto onFailed = [](const std::string& path) {
         log::push(log::Patch, log::Error, "! download failed. missed %s.", path.c_str());
         s_additionalPreDownloadFile.push_back(path);
-        // A copy: the behaviour may set up another one, or none, while it runs.
-        if (const std::function<void()> behavior = s_jitDownloadFailedBehavior) {
-            behavior();
-        }
+        runJitDownloadFailedBehavior();
     };
     const PatchCache::Behaviors behaviors = cacheBehaviors(parameters, onFailed);
     auto pConnection = std::make_shared<boost::signals2::connection>();

@@ -33,6 +33,9 @@ public:
 
     static bool initialize(const std::string& root, const std::string& url);
     static void setup(std::function<void()> onJitDownloadFailed);
+    // Runs what `setup` set, if anything: what a failed on-demand download runs, for any file the game
+    // needs now and cannot have.
+    static void runJitDownloadFailedBehavior();
     // The callback runs on the patch thread once, with the state this run ends in.
     static bool start(bool partial, const FinishedCallback& onFinished, Parameters parameters);
     static void stop();

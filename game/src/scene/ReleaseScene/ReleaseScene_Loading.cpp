@@ -1,5 +1,6 @@
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 
+#include "base/logging/Log.h"
 #include "base/utility/MultiID.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
@@ -7,6 +8,7 @@
 #include "quest/QuestOne.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
+#include "resource/patch/Patcher.h"
 #include "scene/ReleaseScene/LoadingWindow.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ZoningSign.h"
@@ -133,8 +135,15 @@ void ReleaseScene_Loading::showZoningSign()
 
 void ReleaseScene_Loading::update(float dt)
 {
-    if (!m_aborted) {
-        m_countdown -= dt;
+    if (m_aborted) {
+        return;
+    }
+    m_countdown -= dt;
+    // Here rather than in the field's callback: ending the game deletes the field.
+    if (m_terrainState == kTerrain_Failed) {
+        m_aborted = true;
+        log::push(log::Scene, log::Error, "ReleaseScene_Loading: the destination's terrain cannot be loaded");
+        patcher::Patcher::runJitDownloadFailedBehavior();
     }
 }
 
@@ -145,8 +154,9 @@ bool ReleaseScene_Loading::onWarpInfoReceived(const warp::WarpDestinationData& d
             m_terrainState = kTerrain_Adding;
             pField->initialize();
             const engine::RefPtr<ReleaseScene_Loading> pSelf(this);
-            pField->addTerrain(destination.areaID, MultiID(destination.mapFileID),
-                               [pSelf] { pSelf->onCompleteAddTerrain(); });
+            pField->addTerrain(
+                destination.areaID, MultiID(destination.mapFileID),
+                [pSelf] { pSelf->onCompleteAddTerrain(); }, [pSelf] { pSelf->onFailAddTerrain(); });
         }
     }
     return Scene::onWarpInfoReceived(destination);
@@ -155,6 +165,11 @@ bool ReleaseScene_Loading::onWarpInfoReceived(const warp::WarpDestinationData& d
 void ReleaseScene_Loading::onCompleteAddTerrain()
 {
     m_terrainState = kTerrain_Added;
+}
+
+void ReleaseScene_Loading::onFailAddTerrain()
+{
+    m_terrainState = kTerrain_Failed;
 }
 
 bool ReleaseScene_Loading::onWarpEnded(const warp::WarpDestinationData&)

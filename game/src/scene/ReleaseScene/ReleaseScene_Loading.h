@@ -13,14 +13,20 @@ class LoadingWindow;
 class ZoningSign;
 
 // Shown while a warp moves the player: loads the destination's terrain once the destination is
-// known, and changes to a new field scene once the terrain is in and three seconds have passed.
+// known, and changes to a new field scene once the terrain is in and three seconds have passed. A
+// terrain that cannot be loaded ends the game, as a file that cannot be downloaded does.
 class ReleaseScene_Loading : public Scene {
 public:
     static constexpr float kMinimumSeconds = 3.0f;
     // Tips of warps in general, drawn from the pool.
     static constexpr int kTipsTypeWarp = 0;
 
-    enum TerrainState : int { kTerrain_NotRequested = 0, kTerrain_Adding = 1, kTerrain_Added = 2 };
+    enum TerrainState : int {
+        kTerrain_NotRequested = 0,
+        kTerrain_Adding = 1,
+        kTerrain_Added = 2,
+        kTerrain_Failed = 3,
+    };
 
     // Autoreleased.
     static ReleaseScene_Loading* create(std::int32_t reason, const std::string& symbolAnimationPath);
@@ -29,6 +35,7 @@ public:
     void abortLoading() { m_aborted = true; }
     void showZoningSign();
     void onCompleteAddTerrain();
+    void onFailAddTerrain();
 
     void onEnter() override;
     void onExit() override;

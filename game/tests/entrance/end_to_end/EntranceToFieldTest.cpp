@@ -7,7 +7,8 @@
 // deadline, and the way leads back to the title too: at once in a fresh login, after two relogins in
 // the game. A server that breaks the way onto the field (a warp the client cannot read or without
 // its area's entry or finish, an own character that never appears, a loss right behind the warp) is
-// told at a deadline or as the loss it is, and the relogin after it reaches the field.
+// told at a deadline or as the loss it is, and the relogin after it reaches the field. A field whose
+// terrain cannot be loaded ends the game as a failed download does, whichever warp leads there.
 #include "../../quest/QuestTestMessages.h"
 #include "../EntranceEndToEndFixture.h"
 
@@ -1067,5 +1068,142 @@ TEST_F(EntranceToFieldTest, AFirstWarpReadAfterTheLossIsPartOfItAndThePopUpLeads
     EXPECT_EQ(jqv::authentication::GetSavedDeviceToken(), m_world.deviceToken());
     EXPECT_EQ(jqv::authentication::GetSavedWorldID(), 1);
 }
+
+// The way a warp leads to a field whose terrain cannot be loaded: the first warp of the login, a warp
+// from the field with its reason, or the warp of the relogin after a loss on the field.
+enum class WayToTheField { FirstWarp, FromTheField, Relogin };
+
+struct UnloadableField {
+    const char* name;
+    WayToTheField way;
+    int reason;
+    const char* mapFileID;
+};
+
+void PrintTo(const UnloadableField& field, std::ostream* pOut)
+{
+    *pOut << field.name;
+}
+
+// A map the patch list does not hold; one it holds, and the patch fetches, whose map file is empty; and
+// one without its chip sheet.
+constexpr const char* kUnlistedMap = "001_002_09999";
+constexpr const char* kEmptyMapFile = "001_002_00004";
+constexpr const char* kWithoutChips = "001_002_00005";
+constexpr int kUnloadableAreaID = 8;
+
+class UnloadableFieldTest : public EntranceToFieldTest,
+                            public ::testing::WithParamInterface<UnloadableField> {
+protected:
+    UnloadableFieldTest()
+    {
+        const std::vector<unsigned char> map = FieldMapFixture::mapFile();
+        addMap(kEmptyMapFile, "", true);
+        addMap(kWithoutChips, std::string(map.begin(), map.end()), false);
+        servePatch();
+    }
+
+    // The map's files in the patch: its map file, the chip sheet when `withChips`, the structure sheet.
+    void addMap(const std::string& mapFileID, const std::string& mapFile, bool withChips)
+    {
+        const std::string stem = "map/" + mapFileID + "/" + mapFileID;
+        const std::vector<unsigned char> sheet = FieldMapFixture::sheet();
+        m_patchFiles[stem + ".map"] = mapFile;
+        if (withChips) {
+            m_patchFiles[stem + "_CHIP.png"] = std::string(sheet.begin(), sheet.end());
+        }
+        m_patchFiles[stem + "_OBJ.png"] = std::string(sheet.begin(), sheet.end());
+    }
+
+    // Sends the row's warp to the field that cannot be loaded: the first warp after a fresh login, or,
+    // once that login has reached the loadable field, a warp from it or the relogin's after a loss.
+    void warpToTheUnloadableField(const UnloadableField& field)
+    {
+        if (field.way == WayToTheField::FirstWarp) {
+            m_world.setFieldWarp(kUnloadableAreaID, field.mapFileID);
+            ASSERT_TRUE(walkThroughThePatch());
+            m_scenesBefore = scenesMet().size();
+            ASSERT_TRUE(walkOnToTheCharacterLogin());
+            return;
+        }
+        ASSERT_TRUE(walkToTheField());
+        m_scenesBefore = scenesMet().size();
+        m_world.setFieldWarp(kUnloadableAreaID, field.mapFileID);
+        if (field.way == WayToTheField::FromTheField) {
+            m_world.warpToField(m_world.game(), field.reason);
+            return;
+        }
+        m_world.setWithoutCharacters(false);
+        m_world.game().closeClient();
+        ASSERT_TRUE(
+            runWhile([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }, 10.0));
+        EXPECT_EQ(systemPopUpTexts(), std::vector<std::string>{jqv::login::getMessageText(0)});
+        tapOn(popUp(jqv::NotifyWindow::kNotifyWindowType_System)
+                  ->findChildComponentByName<jqv::gui::Component>("BtnTouch"));
+        ASSERT_TRUE(runWhile([this] { return received(kCharacterLogin).size() == 2; }, 30.0));
+    }
+
+    // The scenes met before the way to the unloadable field began.
+    std::size_t m_scenesBefore = 0;
+};
+
+// The failed load ends the wait at once, as a failed on-demand download does: the game ends at the host
+// selector with that failure's pop-up, whose button leads nowhere further. No relogin follows, which
+// would warp to the same field again.
+TEST_P(UnloadableFieldTest, EndsTheGameWithTheFailedDownloadsPopUpAtTheHostSelector)
+{
+    const UnloadableField& field = GetParam();
+    ASSERT_NO_FATAL_FAILURE(warpToTheUnloadableField(field));
+    const std::string failure = "FieldStream::onLoadFailure areaID:" + std::to_string(kUnloadableAreaID) +
+                                " mapFileID:" + field.mapFileID;
+    ASSERT_TRUE(runWhile([this, &failure] { return log().count(failure) == 1; }, 30.0));
+    ASSERT_TRUE(runWhile([this] { return current<jqv::ReleaseScene_HostSelector>() != nullptr; }, 10.0));
+    ASSERT_TRUE(runWhile([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }, 10.0));
+    EXPECT_EQ(systemPopUpTexts(), std::vector<std::string>{"JIT FAILED"});
+    EXPECT_FALSE(jqv::GameInformation::isStartedGame());
+    EXPECT_FALSE(jqv::login::isExecuting());
+    EXPECT_EQ(jqv::NetworkManager::getGmCl(), nullptr);
+    EXPECT_EQ(jqv::NetworkManager::getInstance()->getReloginCount(), 0u);
+    EXPECT_EQ(jqv::field::SingletonHolder<jqv::field::Field>::get(), nullptr);
+    const std::size_t logins = received(kCharacterLogin).size();
+    const int accepted = m_world.game().acceptedCount();
+
+    // Its button, tapped where the player taps it once the pop-up has opened, only closes it.
+    jqv::NotifyWindow::PopUpWindow* pFailure = popUp(jqv::NotifyWindow::kNotifyWindowType_System);
+    ASSERT_TRUE(runWhile([pFailure] { return pFailure->getNumberOfRunningActions() == 0; }, 5.0));
+    auto* pOk = pFailure->findChildComponentByName<jqv::gui::Button>("BtnClose");
+    ASSERT_NE(pOk, nullptr);
+    tapOn(pOk);
+    ASSERT_TRUE(runWhile([] { return systemPopUpTexts().empty(); }, 5.0));
+    harness().runFor(2.0);
+    EXPECT_TRUE(current<jqv::ReleaseScene_HostSelector>() != nullptr);
+    const std::vector<std::string> after = scenesMetSince(m_scenesBefore);
+    EXPECT_EQ(countOf(after, "ReleaseScene_Loading"), 1) << ::testing::PrintToString(after);
+    EXPECT_EQ(countOf(after, "ReleaseScene_GameField"), 0) << ::testing::PrintToString(after);
+    EXPECT_EQ(countOf(after, "ReleaseScene_HostSelector"), 1) << ::testing::PrintToString(after);
+    EXPECT_EQ(received(kCharacterLogin).size(), logins);
+    EXPECT_EQ(m_world.game().acceptedCount(), accepted);
+    EXPECT_EQ(log().count(failure), 1);
+    for (const std::string& line : log().lines()) {
+        EXPECT_EQ(line.find("][Critical]"), std::string::npos) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, UnloadableFieldTest,
+    ::testing::Values(UnloadableField{"FirstWarpToAnUnlistedMap", WayToTheField::FirstWarp,
+                                      GmClProto::e_WarpReason::NORMAL, kUnlistedMap},
+                      UnloadableField{"FirstWarpToAnEmptyMapFile", WayToTheField::FirstWarp,
+                                      GmClProto::e_WarpReason::NORMAL, kEmptyMapFile},
+                      UnloadableField{"FieldWarpToAnUnlistedMap", WayToTheField::FromTheField,
+                                      GmClProto::e_WarpReason::NORMAL, kUnlistedMap},
+                      UnloadableField{"FieldWarpToAnEmptyMapFile", WayToTheField::FromTheField,
+                                      GmClProto::e_WarpReason::NORMAL, kEmptyMapFile},
+                      // A quest's field is loaded by the same loading scene.
+                      UnloadableField{"QuestStartToAMapWithoutChips", WayToTheField::FromTheField,
+                                      GmClProto::e_WarpReason::QUEST_START, kWithoutChips},
+                      UnloadableField{"ReloginWarpToAnUnlistedMap", WayToTheField::Relogin,
+                                      GmClProto::e_WarpReason::NORMAL, kUnlistedMap}),
+    [](const ::testing::TestParamInfo<UnloadableField>& info) { return std::string(info.param.name); });
 
 } // namespace
