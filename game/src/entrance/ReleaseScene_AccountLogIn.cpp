@@ -108,15 +108,16 @@ std::string patchText(const char* pKey)
     return LocalizeText::get(kPatchStrings, pKey).string_value();
 }
 
-// A served setting counts only as a finite number that fits a non-negative 32-bit integer.
-void readParameter(const json11::Json& delay, const char* pName, std::optional<std::int32_t>& value)
+// A served setting counts only as a finite number from `minimum` that fits a 32-bit integer.
+void readParameter(const json11::Json& delay, const char* pName, std::optional<std::int32_t>& value,
+                   double minimum = 0.0)
 {
     const json11::Json& member = delay[pName];
     if (!member.is_number()) {
         return;
     }
     const double number = member.number_value();
-    if (!std::isfinite(number) || number < 0.0 || number > kMaxParameter) {
+    if (!std::isfinite(number) || number < minimum || number > kMaxParameter) {
         log::push(log::Scene, log::Error, "download_config.json: %s is out of range.", pName);
         return;
     }
@@ -167,7 +168,9 @@ patcher::Parameters ReleaseScene_AccountLogIn::parseDownloadConfig(int status, c
     const json11::Json& delay = document["delay"];
     if (delay.is_object()) {
         readParameter(delay, "connecttimeout", parameters.connectTimeout);
-        readParameter(delay, "timeout", parameters.timeout);
+        // A time-out of 0 is none, and no low-speed limit is set unless served: a stalled on-demand
+        // download, and the loading that waits for it, would never end.
+        readParameter(delay, "timeout", parameters.timeout, 1.0);
         readParameter(delay, "lowSpeedLimit", parameters.lowSpeedLimit);
         readParameter(delay, "lowSpeedTime", parameters.lowSpeedTime);
     }

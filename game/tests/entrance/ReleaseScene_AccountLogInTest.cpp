@@ -13,6 +13,7 @@
 #include "gui/WebView.h"
 #include "network/login/RpcCharLoginReq_Response.h"
 #include "resource/ResourceManager.h"
+#include "resource/patch/PatchCache.h"
 #include "resource/resources/BinaryResource.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -67,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"strings", 200, R"({"delay":{"connecttimeout":"5","timeout":"20"}})", 30, 30, 0, 0, ""},
         ConfigCase{"outOfRange", 200, R"({"delay":{"connecttimeout":-1,"timeout":3e10,"lowSpeedTime":2.5}})",
                    30, 30, 0, 2, "[Scene][Error] download_config.json: connecttimeout is out of range."},
+        ConfigCase{"noTimeOut", 200, R"({"delay":{"timeout":0.5,"lowSpeedLimit":0}})", 30, 30, 0, 0,
+                   "[Scene][Error] download_config.json: timeout is out of range."},
         ConfigCase{"unparsable", 200, "{delay", 30, 30, 0, 0,
                    "[Scene][Error] download_config.json: parse failed."},
         ConfigCase{"failed", 404, "missing", 30, 30, 0, 0,
@@ -74,6 +78,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.name); });
 
 class AccountLogInTest : public AccountLogInFixture {};
+
+// A served time-out and the one the patch cache's on-demand downloads get; 0 would leave a stalled
+// download, and the loading that waits for it, without end.
+struct ServedTimeOut {
+    const char* name;
+    const char* config;
+    int timeout;
+};
+
+void PrintTo(const ServedTimeOut& served, std::ostream* pOut)
+{
+    *pOut << served.name;
+}
+
+class ServedTimeOutTest : public AccountLogInFixture, public ::testing::WithParamInterface<ServedTimeOut> {};
+
+TEST_P(ServedTimeOutTest, ReachesTheOnDemandDownloadsOnlyAsABound)
+{
+    const ServedTimeOut& served = GetParam();
+    m_pWeb->answer(kConfigPath, 200, served.config);
+    startAccountLogIn(true);
+    openAccountLogIn();
+    ASSERT_TRUE(finishPatch());
+    const std::shared_ptr<jqv::patcher::PatchCache> pCache = jqv::patcher::Patcher::getCache();
+    ASSERT_NE(pCache, nullptr);
+    EXPECT_EQ(pCache->parameters().timeout, served.timeout);
+    EXPECT_EQ(pCache->parameters().connectTimeout, 5);
+    EXPECT_EQ(pCache->parameters().lowSpeedLimit, 0);
+    EXPECT_EQ(log().contains("download_config.json: timeout is out of range."), served.timeout == 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Served, ServedTimeOutTest,
+    ::testing::Values(ServedTimeOut{"Twenty", R"({"delay":{"connecttimeout":5,"timeout":20}})", 20},
+                      ServedTimeOut{"Zero", R"({"delay":{"connecttimeout":5,"timeout":0}})", 30}),
+    [](const ::testing::TestParamInfo<ServedTimeOut>& info) { return std::string(info.param.name); });
 
 TEST_F(AccountLogInTest, TheFreeSpaceOfTheOutOfStorageTextIsInWholeMebibytesRoundedTowardZero)
 {

@@ -35,6 +35,8 @@ public:
     int download(const std::string& path);
     // Any thread but the main one; true when the file is present and current on return.
     bool downloadWhenIsNotCached(const std::string& path);
+    // The transfer settings of its downloads; read once at construction and never changed.
+    const Parameters& parameters() const { return m_behaviors.parameters; }
 
 private:
     void post(const std::function<void(const std::string&)>& behavior, const std::string& path) const;
