@@ -169,6 +169,15 @@ void Scheduler::dischargeMessage()
     }
 }
 
+void Scheduler::dischargeMessage(const SmartPtr<Task>& task)
+{
+    if (task.isNull()) {
+        throw NullPointerException();
+    }
+    std::lock_guard<foundation::Mutex> lock(m_mutex);
+    handleMessages(task);
+}
+
 bool Scheduler::allInboxesEmpty() const
 {
     for (const SmartPtr<Task>& task : m_tasks) {

@@ -37,6 +37,10 @@ public:
 
     void adjustUpdateTime(unsigned long long period);
     void dischargeMessage();
+    // Hands the task the messages waiting in its inbox now, on the calling thread, also once the
+    // task has ended and left the scheduler: what an ended task was sent stays with it until its
+    // owner asks for it.
+    void dischargeMessage(const SmartPtr<Task>& task);
     void executeTasks();
 
     bool dispatchMsg(unsigned int delay, const SmartPtr<Message>& message);

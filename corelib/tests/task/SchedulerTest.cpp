@@ -183,6 +183,24 @@ TEST_F(SchedulerTest, RemoveTakesOnlyThatTask)
     EXPECT_EQ(first->getReferenceCount(), 1);
 }
 
+// A pass hands messages only to the tasks it holds: one that was removed keeps what waits in its inbox
+// until its owner asks for it, and gets each message once.
+TEST_F(SchedulerTest, ARemovedTaskIsHandedItsWaitingMessagesWhenAskedForThem)
+{
+    SmartPtr<RecordingTask> task = addTask(500, 0);
+    passes(1);
+    engine().remove(500);
+    engine().appendToInbox(SmartPtr<Task>(task), SmartPtr<tavol::Message>(new tavol::Message(0, 500, 42)));
+    passes(2);
+    EXPECT_TRUE(task->messages.empty());
+
+    engine().dischargeMessage(SmartPtr<Task>(task));
+    engine().dischargeMessage(SmartPtr<Task>(task));
+    ASSERT_EQ(task->messages.size(), 1u);
+    EXPECT_EQ(task->messages[0]->getType(), 42);
+    EXPECT_THROW(engine().dischargeMessage(SmartPtr<Task>()), tavol::NullPointerException);
+}
+
 TEST_F(SchedulerTest, TypedSearchNarrowsOrGivesNull)
 {
     addTask(500, 0);

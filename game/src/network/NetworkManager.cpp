@@ -300,11 +300,11 @@ bool NetworkManager::monitorSessions()
     if (m_primarySession.pContract && m_primarySession.pContract->getReceiver().isActive()) {
         return true;
     }
-    if (m_primarySession.pContract && !m_secondarySession.pContract) {
+    if (m_primarySession.pContract && !m_secondarySession.pContract && m_primarySession.pConnection) {
         // The network thread reads what the server sent before it finds the loss, but it may have read
         // it after the pump above: it is read now, before the session is given up, so that a warp to
         // another server sent right before the old server closed still switches.
-        deliverReceived();
+        readReceived(*m_primarySession.pConnection);
     }
     if (m_primarySession.pContract) {
         subReference(m_primarySession.pContract);
@@ -323,11 +323,11 @@ bool NetworkManager::monitorSessions()
     return false;
 }
 
-void NetworkManager::deliverReceived()
+void NetworkManager::readReceived(tavol::Connection& connection)
 {
     const auto pService = m_pEngine->search<tavol::NetworkService>(kNetworkServiceTaskId);
     if (!pService.isNull()) {
-        pService->update(0);
+        pService->dischargeMessage(tavol::SmartPtr<tavol::Task>(&connection));
     }
 }
 
@@ -501,10 +501,14 @@ void NetworkManager::runConnectionEvents()
         case ConnectionEventKind::Opened:
             event.pListener->handleOpened(*event.pConnection);
             break;
+        // What the connection received before its end is read before its session is given up, even
+        // when the main loop comes to it only after the core library has dropped the ended task.
         case ConnectionEventKind::Closed:
+            readReceived(*event.pConnection);
             event.pListener->handleClosed();
             break;
         case ConnectionEventKind::Terminated:
+            readReceived(*event.pConnection);
             event.pListener->handleTerminated();
             break;
         case ConnectionEventKind::Failed:

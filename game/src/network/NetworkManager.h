@@ -146,8 +146,9 @@ private:
     bool startCoreLibrary();
     void configureDefaultConfig(tavol::Config& config);
     void runConnectionEvents();
-    // The connections' received messages, handed to their receivers now.
-    void deliverReceived();
+    // What the connection has received, handed to its receivers now: also once its task has ended
+    // and left the core library's scheduler, which then no longer delivers it.
+    void readReceived(tavol::Connection& connection);
     void clearLoginRecord();
     void releaseKeptMessages();
     // The primary connection when it is open and not closing yet, else null.

@@ -334,6 +334,29 @@ TEST_F(WarpSwitchTest, AWarpToAnotherServerReadAfterTheOldServerClosedStillZones
     EXPECT_TRUE(jqv::NetworkManager::getGmCl()->getReceiver().isSameAddress("127.0.0.1", next.port()));
 }
 
+// The main loop stalls after the old server closed right behind its warp, until the core library has
+// ended the closed connection's task and dropped it from its scheduler: what the connection received
+// is still read, before its session is given up, and the warp zones in at the other server.
+TEST_F(WarpSwitchTest, AWarpToAnotherServerReadAfterTheClosedConnectionsTaskIsGoneStillZonesInThere)
+{
+    testkit::ScriptedPeer primary;
+    testkit::ScriptedPeer next;
+    ASSERT_TRUE(logInAt(primary));
+    const tavol::SmartPtr<tavol::Connection> pClosed(jqv::NetworkManager::getGmCl()->getConnection());
+    const unsigned tasksBefore = testkit::networkServiceTaskCount();
+
+    primary.sendGameProcedure(warpTo("127.0.0.1", next.port()));
+    primary.closeClient();
+    ASSERT_TRUE(testkit::awaitTheEndedTaskGoneUnread(pClosed, tasksBefore));
+    ASSERT_TRUE(runUntil([&] { return !next.receivedGameProcedures().empty(); }));
+    EXPECT_EQ(switched, (std::vector<bool>{true}));
+    EXPECT_EQ(log.count("Network Alert Info"), 0);
+    EXPECT_EQ(next.receivedGameProcedures().at(0),
+              testkit::GameProcedureWriter(kZoneInId).i32(21).i32(22).text("OID").i32(2).text("AT").bytes());
+    ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+    EXPECT_TRUE(jqv::NetworkManager::getGmCl()->getReceiver().isSameAddress("127.0.0.1", next.port()));
+}
+
 // A warp back to the server that closed behind it, read after the loss, has no connection left to
 // warp on: it is part of the loss, by whatever name it calls that server.
 TEST_F(WarpSwitchTest, AWarpBackToTheServerThatClosedBehindItIsPartOfTheLoss)
