@@ -191,10 +191,15 @@ void NetworkManager::update(float)
     const bool anySession = monitorSessions();
     // Read after the pump: a receiver that closed the session itself (a refused login, a kick-out, a
     // log-out) has emptied the record and set the idle flag, so nothing is lost.
-    const bool loggedIn = !m_lastLoginInfo.accountToken.empty() || !m_lastLoginInfo.sessionToken.empty();
-    if (!anySession && (loggedIn || !m_idle)) {
+    if (!anySession && wouldTellLoss()) {
         disconnectedFromServer();
     }
+}
+
+bool NetworkManager::wouldTellLoss() const
+{
+    const bool loggedIn = !m_lastLoginInfo.accountToken.empty() || !m_lastLoginInfo.sessionToken.empty();
+    return loggedIn || !m_idle;
 }
 
 bool NetworkManager::connect(const std::string& host, int port, std::unique_ptr<NetworkListener> pListener)
@@ -377,6 +382,17 @@ void NetworkManager::forgetSession(GmClContract* pContract)
     } else if (m_secondarySession.pContract == pContract) {
         m_secondarySession = Session();
     }
+}
+
+bool NetworkManager::holdsSession(const GmClContract* pContract) const
+{
+    return pContract &&
+           (pContract == m_primarySession.pContract || pContract == m_secondarySession.pContract);
+}
+
+bool NetworkManager::ownsSession(const GmClContract* pContract) const
+{
+    return holdsSession(pContract) && wouldTellLoss();
 }
 
 void NetworkManager::disconnectedFromServer()

@@ -89,6 +89,10 @@ public:
     bool hasReference(GmClContract* pContract) const;
     // Clears whichever slot holds the contract.
     void forgetSession(GmClContract* pContract);
+    // True when the contract is in the primary or the secondary slot and its loss would be told: a
+    // session given up after its loss, or whose connection the client closed itself, is no longer
+    // the manager's.
+    bool ownsSession(const GmClContract* pContract) const;
 
     void disconnectedFromServer();
 
@@ -149,6 +153,9 @@ private:
     // What the connection has received, handed to its receivers now: also once its task has ended
     // and left the core library's scheduler, which then no longer delivers it.
     void readReceived(tavol::Connection& connection);
+    bool holdsSession(const GmClContract* pContract) const;
+    // Losing every session now would be told as a disconnection.
+    bool wouldTellLoss() const;
     void clearLoginRecord();
     void releaseKeptMessages();
     // The primary connection when it is open and not closing yet, else null.

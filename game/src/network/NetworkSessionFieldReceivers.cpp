@@ -191,9 +191,14 @@ void NetworkSession::S_GMCL_WARP(::GmClProto::t_WarpUID wuid, ::tavol::string st
     log::push(log::Network, log::Information, "S_GMCL_WARP strIPAddr:%s iPort:%d", host.c_str(), iPort);
     // Read after its connection was lost, a warp back to the same server is part of the loss: there is
     // no connection left to warp on. A warp to another server still switches, since the old server may
-    // close right behind it.
+    // close right behind it, but only while the session is still the manager's: once its loss has been
+    // told, or the client has closed it itself, a zone-in would open beside the relogin or the title.
     if (!isActive() && wasOpenAt(host, iPort)) {
         log::push(log::Network, log::Warning, "S_GMCL_WARP ignored: its connection is gone");
+        return;
+    }
+    if (!isActive() && !NetworkManager::getInstance()->ownsSession(m_pContract)) {
+        log::push(log::Network, log::Warning, "S_GMCL_WARP ignored: its session was given up");
         return;
     }
     WarpRequest* pMessage = WarpRequest::create();

@@ -21,6 +21,7 @@
 #include "engine/testing/Harness.h"
 #include "game/testing/login/FreshLogin.h"
 #include "game/testing/login/LoginWorldHost.h"
+#include "game/testing/login/LossUnread.h"
 #include "game/testing/platform/ScopedApplication.h"
 #include "game/testing/port/ScopedPort.h"
 #include "testing/login/LocalLoginWorld.h"
@@ -46,6 +47,7 @@ using testkit::LocalLoginWorld;
 
 const std::chrono::milliseconds kDeadline(20000);
 constexpr std::uint32_t kAccountLogin = 0x98edd89c;
+constexpr std::uint32_t kAccountLoginResponse = 0x83d6a3b7;
 constexpr std::uint32_t kCharacterLogin = 0x24f8b2ea;
 constexpr std::uint32_t kPaymentPointUpdate = 0x86007d2b;
 constexpr std::uint32_t kSyncTimerResponse = 0xe3525e59;
@@ -320,6 +322,38 @@ TEST_F(LoginEndToEndTest, AZoneInThatIsNeverAnsweredEndsInARelogin)
     EXPECT_EQ(log.count("Network Alert Info : Disconnected from server -------------"), 1);
     EXPECT_EQ(screens.popUps, std::vector<std::string>{jqv::login::getMessageKey(0)});
     EXPECT_EQ(zone.receivedGameProcedures(kAccountLogin).size(), 0u);
+}
+
+// The relogin after a loss is refused, and the server warps the character to another server right
+// behind the refusal before it closes; the client reads the warp only after it has closed the
+// relogin's session itself. That session is given up: the warp opens no zone connection beside the
+// end of the login.
+TEST_F(LoginEndToEndTest, AWarpBehindARefusedReloginOpensNoZoneConnection)
+{
+    ASSERT_TRUE(testkit::startFreshLogin());
+    ASSERT_TRUE(loggedIn(1));
+    screens.popUps.clear();
+    testkit::ScriptedPeer zone;
+    world.muteFrom(LocalLoginWorld::LoginAnswer::AccountLogin);
+    world.game().closeClient();
+    ASSERT_TRUE(runUntil([&] { return received(kAccountLogin).size() == 2; }));
+
+    const int disallowed = 4;
+    world.game().sendGameProcedure(
+        GameProcedureWriter(kAccountLoginResponse).i32(disallowed).text("").u32(0).i32(0).bytes());
+    world.game().sendGameProcedure(warpToServer(zone.port()));
+    world.game().closeClient();
+    ASSERT_TRUE(testkit::awaitTheLossUnread());
+    ASSERT_TRUE(runUntil([&] {
+        return log.count("S_GMCL_WARP ignored") + log.count("SwitchConnection") > 0 &&
+               !jqv::login::isExecuting();
+    }));
+    EXPECT_EQ(log.count("S_GMCL_WARP ignored: its session was given up"), 1);
+    EXPECT_EQ(log.count("SwitchConnection"), 0);
+    EXPECT_FALSE(NetworkManager::getInstance()->hasSession());
+    EXPECT_EQ(zone.acceptedCount(), 0);
+    EXPECT_EQ(log.count("Network Alert Info : Disconnected from server -------------"), 1);
+    EXPECT_EQ(screens.popUps.size(), 2u);
 }
 
 // A server that takes the login and then stays mute, from one answer on or at the locked server it
