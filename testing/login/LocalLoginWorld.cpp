@@ -460,6 +460,11 @@ void LocalLoginWorld::warpToField(ScriptedPeer& peer, int reason)
 
 void LocalLoginWorld::warpToZone(ScriptedPeer& zone)
 {
+    warpToZone(zone, "127.0.0.1");
+}
+
+void LocalLoginWorld::warpToZone(ScriptedPeer& zone, const std::string& host)
+{
     const std::optional<FieldArea> area = fieldArea();
     if (!area) {
         return;
@@ -471,7 +476,7 @@ void LocalLoginWorld::warpToZone(ScriptedPeer& zone)
                             enterTheArea(peer, uid, area);
                         }
                     });
-    sendWarp(m_game, uid, zone.port(), kWarpReasonNormal, area->areaID);
+    sendWarp(m_game, uid, zone.port(), kWarpReasonNormal, area->areaID, host);
     // The character is the zone server's now.
     m_game.closeClient();
 }
@@ -485,10 +490,11 @@ std::optional<LocalLoginWorld::FieldArea> LocalLoginWorld::fieldArea() const
     return FieldArea{m_fieldAreaID, m_fieldMapFileID, m_fieldName};
 }
 
-void LocalLoginWorld::sendWarp(ScriptedPeer& peer, int uid, int port, int reason, int areaID)
+void LocalLoginWorld::sendWarp(ScriptedPeer& peer, int uid, int port, int reason, int areaID,
+                               const std::string& host)
 {
     GameProcedureWriter warp(kWarp);
-    warp.i32(0).i32(uid).text("127.0.0.1").i32(port);
+    warp.i32(0).i32(uid).text(host).i32(port);
     for (int area : {0, areaID}) {
         warp.i32(1).i32(0).i32(1).i32(area).i32(0).i32(area).i32(0).i32(0);
     }

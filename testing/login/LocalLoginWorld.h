@@ -118,6 +118,8 @@ public:
     // server, which hangs up right behind it, and at the zone-in the area's entry and the warp's
     // finish from the zone server. The warp faults apply as to a warp on this server.
     void warpToZone(ScriptedPeer& zone);
+    // The same, with the warp naming the zone server by `host`, a name that leads to 127.0.0.1.
+    void warpToZone(ScriptedPeer& zone, const std::string& host);
     // The warp that follows a character login, sent now, as a slow server sends it after a mute one.
     void sendFirstWarp();
     // The last warp's area entry and its finish on this game server, each sent now, as a slow server
@@ -161,7 +163,8 @@ private:
     std::optional<CharacterLook> characterLook() const;
     // The area of the field warps; none until one is set.
     std::optional<FieldArea> fieldArea() const;
-    void sendWarp(ScriptedPeer& peer, int uid, int port, int reason, int areaID);
+    void sendWarp(ScriptedPeer& peer, int uid, int port, int reason, int areaID,
+                  const std::string& host = "127.0.0.1");
     // The area's entry and the warp's finish, as the warp faults leave them.
     void enterTheArea(ScriptedPeer& peer, int uid, const FieldArea& area);
 

@@ -479,6 +479,9 @@ void NetworkManager::dropSessionsAsLost()
             pConnection->close();
         }
     }
+    // A connection still being made cannot be closed yet, and while it is pending the loss would stay
+    // untold: the secondary is given up with the rest, and its connection is closed once it opens.
+    m_secondarySession = Session();
 }
 
 void NetworkManager::cancelAnswerWaits()
@@ -515,6 +518,11 @@ void NetworkManager::runConnectionEvents()
     for (ConnectionEvent& event : events) {
         switch (event.kind) {
         case ConnectionEventKind::Opened:
+            if (!holdsSession(event.pListener->getContract())) {
+                // Given up while it was being made: it sends no first request.
+                event.pConnection->close();
+                break;
+            }
             event.pListener->handleOpened(*event.pConnection);
             break;
         // What the connection received before its end is read before its session is given up, even

@@ -114,7 +114,8 @@ public:
     // Where the game ends: the next login is a fresh one.
     void resetReloginCount();
     // Closes every session with the login record and the idle flag kept, so that the next update
-    // reports the loss as any lost connection: the end of an answer's wait.
+    // reports the loss as any lost connection: the end of an answer's wait. A secondary session whose
+    // connection is still being made is given up at once and closed as soon as it opens.
     void dropSessionsAsLost();
     // As `close`, for the reauthentication's connection that takes the primary one's place: its
     // answer stays awaited.

@@ -65,12 +65,14 @@
 #include "startup/adapters/scene/SceneShopArrival.h"
 #include "system/input/KeypadEventDispatcher.h"
 
+#include "corelib/net/ScopedAddressResolver.h"
 #include "engine/loop/Director.h"
 #include "game/testing/field/FieldMapFixture.h"
 #include "game/testing/login/DispatchMarks.h"
 #include "game/testing/login/LossUnread.h"
 #include "game/testing/scene/SharedViewScaleReset.h"
 #include "protocol/login_social_field/e_WarpReason.h"
+#include "testing/net/HeldLookupResolver.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/port/NotWiredLines.h"
@@ -901,6 +903,14 @@ void warpToTheZone(testkit::LocalLoginWorld& world, testkit::ScriptedPeer& zone)
     world.warpToZone(zone);
 }
 
+// The zone server's name, whose lookup waits until the world is mended.
+constexpr const char* kSlowZoneHost = "zone.test";
+
+void warpToTheZoneSlowToLookUp(testkit::LocalLoginWorld& world, testkit::ScriptedPeer& zone)
+{
+    world.warpToZone(zone, kSlowZoneHost);
+}
+
 void PrintTo(const BrokenWay& way, std::ostream* pOut)
 {
     *pOut << way.name;
@@ -921,6 +931,7 @@ protected:
         m_world.answerEveryLogin();
         m_world.breakWarps(WarpFault::None);
         m_world.breakAppearances(AppearanceFault::None);
+        m_names.release();
     }
 
     // Breaks the way of the row after a fresh login has reached the field: by the warp it sends, or on
@@ -942,11 +953,14 @@ protected:
     }
 
     testkit::ScriptedPeer m_zone;
+    testkit::HeldLookupResolver m_names{{{kSlowZoneHost, "127.0.0.1"}}, kSlowZoneHost};
+    tavol::ScopedAddressResolver m_installedNames{m_names};
 };
 
 // At the deadline the wait ends as a lost connection in the game does: the relogin pop-up. Its tap logs
 // the character in again, although the scene the broken way left behind never became active, and with
-// the server mended that relogin reaches the field. Nothing stored is lost.
+// the server mended that relogin reaches the field. Nothing stored is lost. A zone connection still
+// being made at the deadline ends with the way: once made, it is closed without a zone-in.
 TEST_P(BrokenWayToTheFieldTest, TheWaitEndsAtItsDeadlineAndTheReloginAfterItReachesTheField)
 {
     const BrokenWay& way = GetParam();
@@ -988,6 +1002,14 @@ TEST_P(BrokenWayToTheFieldTest, TheWaitEndsAtItsDeadlineAndTheReloginAfterItReac
     EXPECT_EQ(jqv::authentication::GetSavedAccountToken(), testkit::LocalLoginWorld::kAccountToken);
     EXPECT_EQ(jqv::authentication::GetSavedDeviceToken(), m_world.deviceToken());
     EXPECT_EQ(jqv::authentication::GetSavedWorldID(), 1);
+    const int zoneConnections = way.warp == warpToTheZone || way.warp == warpToTheZoneSlowToLookUp ? 1 : 0;
+    ASSERT_TRUE(runWhile(
+        [this, zoneConnections] {
+            return m_zone.acceptedCount() == zoneConnections &&
+                   (zoneConnections == 0 || m_zone.waitForClientGone(std::chrono::milliseconds(0)));
+        },
+        10.0));
+    EXPECT_EQ(m_zone.receivedGameProcedures(kZoneIn).size(), way.warp == warpToTheZone ? 1u : 0u);
 }
 
 constexpr const char* kOwnCharacterMissed = "NetworkManager: the own character did not appear";
@@ -1031,6 +1053,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 kOwnCharacterMissed, warpInTheField},
                       BrokenWay{"ZoneInWithoutFinish", BrokenLogin::FieldWarp, leaveOutTheFinish,
                                 kWarpStepMissed, warpToTheZone},
+                      BrokenWay{"ZoneSlowToLookUp", BrokenLogin::FieldWarp, leaveOutTheFinish,
+                                kWarpStepMissed, warpToTheZoneSlowToLookUp},
                       BrokenWay{"BattleWithoutItsBout", BrokenLogin::FieldWarp, breakNothing,
                                 "NetworkManager: the bout did not begin", warpIntoABattle}),
     [](const ::testing::TestParamInfo<BrokenWay>& info) { return std::string(info.param.name); });
