@@ -51,15 +51,17 @@ void WarpWayDeadline::warpFinished()
 void WarpWayDeadline::warpStepCame()
 {
     if (m_areaEntered && m_finished) {
-        cancel();
+        stopWaiting();
         return;
     }
     await(m_warpSteps);
 }
 
-void WarpWayDeadline::awaitOwnCharacter()
+void WarpWayDeadline::awaitOwnCharacter(const GmClProto::t_WarpUID& wuid)
 {
-    await(m_ownCharacter);
+    if (isFollowed(wuid)) {
+        await(m_ownCharacter);
+    }
 }
 
 void WarpWayDeadline::ownCharacterAppeared()
@@ -69,9 +71,16 @@ void WarpWayDeadline::ownCharacterAppeared()
     }
 }
 
-void WarpWayDeadline::awaitBout()
+void WarpWayDeadline::awaitBout(const GmClProto::t_WarpUID& wuid)
 {
-    await(m_bout);
+    if (isFollowed(wuid)) {
+        await(m_bout);
+    }
+}
+
+bool WarpWayDeadline::isFollowed(const GmClProto::t_WarpUID& wuid) const
+{
+    return m_warpKey == warpKey(wuid);
 }
 
 bool WarpWayDeadline::arrived()
@@ -86,11 +95,16 @@ bool WarpWayDeadline::arrived()
 
 void WarpWayDeadline::cancel()
 {
+    stopWaiting();
+    m_warpKey.reset();
+}
+
+void WarpWayDeadline::stopWaiting()
+{
     if (m_pAwaited) {
         m_pAwaited->cancel();
         m_pAwaited = nullptr;
     }
-    m_warpKey.reset();
 }
 
 void WarpWayDeadline::await(rpc::AwaitedAnswer& answer)

@@ -23,6 +23,7 @@
 #include "engine/scene/Layer.h"
 #include "protocol/common/t_CUID.h"
 #include "protocol/login_social_field/t_GmChatChUID.h"
+#include "protocol/login_social_field/t_WarpUID.h"
 
 namespace jqv {
 
@@ -186,7 +187,8 @@ bool ReleaseScene_Battle::onWarpEnded(const warp::WarpDestinationData& destinati
     FeaturePorts::get<SceneChatWindowPort>().updateAreaChat();
     // The warp's finish is answered now, and the server begins the bout after it.
     if (m_progress == kProgress_WaitBout) {
-        NetworkManager::getInstance()->warpWay().awaitBout();
+        NetworkManager::getInstance()->warpWay().awaitBout(
+            GmClProto::t_WarpUID(destination.warpUID.high, destination.warpUID.low));
     }
     return true;
 }

@@ -42,6 +42,7 @@
 #include "engine/input/Touch.h"
 #include "engine/loop/Director.h"
 #include "engine/scene/Layer.h"
+#include "protocol/login_social_field/t_WarpUID.h"
 
 #include <algorithm>
 
@@ -273,7 +274,8 @@ bool ReleaseScene_GameField::onWarpEnded(const warp::WarpDestinationData& destin
     addTerrain(destination.areaID, m_mapID);
     setupWeatherInfo(SkyColor{destination.skyColor.r, destination.skyColor.g, destination.skyColor.b});
     // The warp's finish is answered now, and the server puts the own character on the field after it.
-    NetworkManager::getInstance()->warpWay().awaitOwnCharacter();
+    NetworkManager::getInstance()->warpWay().awaitOwnCharacter(
+        GmClProto::t_WarpUID(destination.warpUID.high, destination.warpUID.low));
     return true;
 }
 

@@ -43,11 +43,14 @@
 #include "quest/QuestOne.h"
 #include "quest/QuestSrcManager.h"
 #include "quest_gui/result/QuestEndWipeEffect.h"
+#include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "scene/port/BattleScenePort.h"
 #include "scene/port/FieldSceneCharactersPort.h"
 #include "scene/warp/WarpMediator.h"
+#include "scene/warp/WarpObject.h"
+#include "scene/warp/WarpState.h"
 #include "startup/GameInformation.h"
 #include "startup/adapters/chat/ChatCommunity.h"
 #include "startup/adapters/chat/ChatOwnVersus.h"
@@ -1058,6 +1061,74 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenWay{"BattleWithoutItsBout", BrokenLogin::FieldWarp, breakNothing,
                                 "NetworkManager: the bout did not begin", warpIntoABattle}),
     [](const ::testing::TestParamInfo<BrokenWay>& info) { return std::string(info.param.name); });
+
+// Where the first of two warps leads: its reason, and the scene that takes its area's entry and waits
+// for its finish.
+struct SecondWarp {
+    const char* name;
+    int firstReason;
+    bool (*isTheFirstWarpsScene)();
+};
+
+template <class T> bool isCurrent()
+{
+    return dynamic_cast<T*>(jqv::SceneManager::getCurrentScene().get()) != nullptr;
+}
+
+void PrintTo(const SecondWarp& warp, std::ostream* pOut)
+{
+    *pOut << warp.name;
+}
+
+class SecondWarpTest : public EntranceToFieldTest, public ::testing::WithParamInterface<SecondWarp> {};
+
+// A second warp comes while the first is ending (its area's entry taken, its finish still to come),
+// and the server withholds the second's steps. The first warp's end is taken all the same, but the
+// way waited for is the second's: its wait ends at its deadline in the relogin pop-up, not in a
+// scene that waits for ever, and what the first warp's end waits for ends nothing of it.
+TEST_P(SecondWarpTest, TheSecondWarpsWaitEndsAtItsDeadline)
+{
+    const SecondWarp& warp = GetParam();
+    ASSERT_TRUE(walkToTheField());
+    const std::size_t finishesBefore = received(kWarpFinishResponse).size();
+    m_world.breakWarps(WarpFault::WithoutFinish);
+    m_world.warpToField(m_world.game(), warp.firstReason);
+    ASSERT_TRUE(runWhile(
+        [&warp] {
+            const auto& warps = jqv::warp::WarpMediator::getInstance().getWarps();
+            unsigned state = 0;
+            return warp.isTheFirstWarpsScene() && warps.size() == 1 &&
+                   warps.front()->getFrontStateType(state) &&
+                   state == jqv::warp::WarpState::kWarpInfoReceived;
+        },
+        20.0));
+
+    m_world.breakWarps(WarpFault::StepsHeld);
+    m_world.warpToField(m_world.game(), GmClProto::e_WarpReason::NORMAL);
+    testkit::DispatchMarks marks(m_world.game());
+    const int mark = marks.send();
+    ASSERT_TRUE(runWhile([&marks, mark] { return marks.answered(mark); }, 10.0));
+    EXPECT_EQ(jqv::warp::WarpMediator::getInstance().getWarpCount(), 2u);
+    m_world.sendWarpFinish();
+    ASSERT_TRUE(runWhile(
+        [this, finishesBefore] { return received(kWarpFinishResponse).size() > finishesBefore; }, 20.0));
+
+    ASSERT_TRUE(
+        runThroughDeadlines(1, [] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }));
+    EXPECT_EQ(systemPopUpTexts(), std::vector<std::string>{jqv::login::getMessageText(0)});
+    EXPECT_EQ(log().count(std::string(kWarpStepMissed) + " after 15 s"), 1);
+    EXPECT_EQ(log().count(" after 15 s"), 1);
+    EXPECT_EQ(received(kWarpFinishResponse).size(), finishesBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileTheFirstEnds, SecondWarpTest,
+                         ::testing::Values(SecondWarp{"OnTheField", GmClProto::e_WarpReason::NORMAL,
+                                                      isCurrent<ReleaseScene_Loading>},
+                                           SecondWarp{"IntoABattle", GmClProto::e_WarpReason::BATTLE_IN,
+                                                      isCurrent<jqv::ReleaseScene_Battle>}),
+                         [](const ::testing::TestParamInfo<SecondWarp>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The connection ends right behind the first warp: the frame after it repeats the warp's packet number,
 // and the client reads the warp once the connection is over. The warp belongs to the lost connection
