@@ -10,6 +10,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
+#include "engine/loop/BackgroundWork.h"
 #include "engine/loop/Director.h"
 #include "engine/text/FreeTypeFont.h"
 #include "standin/java/JavaCallers.h"
@@ -94,9 +95,11 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
     }
     engine::Director& director = engine::Director::getInstance();
     m_nextFrame = std::chrono::steady_clock::now();
+    m_awaitsWorkers = m_pInput || !m_options.screenshots.empty();
     for (std::uint64_t step = 0; shouldContinue(stopRequested); ++step) {
         playLifeCycle(step);
         prepareFrame(m_framesRun + 1);
+        awaitWorkers();
         if (director.mainLoop()) {
             ++m_framesRun;
             finishFrame();
@@ -359,6 +362,21 @@ void DesktopActivity::playLifeCycle(std::uint64_t step)
     if (m_options.trimMemoryAt == step) {
         std::thread javaSide([] { standin::NativeEntries::current()->trimMemory(); });
         javaSide.join();
+    }
+}
+
+void DesktopActivity::awaitWorkers()
+{
+    constexpr std::chrono::seconds kLongestWait{30};
+    if (!m_awaitsWorkers) {
+        return;
+    }
+    const std::string busy = engine::BackgroundWork::awaitIdle(kLongestWait);
+    if (!busy.empty()) {
+        // Told once: a worker that never finishes slows no frame after it.
+        m_awaitsWorkers = false;
+        std::cerr << "vardel: a frame waited " << kLongestWait.count()
+                  << " s for work that did not finish, and the frames no longer wait: " << busy << "\n";
     }
 }
 

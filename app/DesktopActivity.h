@@ -24,6 +24,9 @@ namespace vardel {
 // launch URI, the game starts through the renderer's first surface, and the activity drives the
 // frames and the life cycle, and an input script plays the player's touches. With screenshots asked
 // for (by option or script), the software device draws those frames in pixels and writes them as PNG.
+// A run whose frames are counted, by an input script or a screenshot's frame, begins each frame only
+// once the worker threads have handed back what the game gave them, so that it shows the same
+// pictures however loaded the machine is.
 class DesktopActivity {
 public:
     explicit DesktopActivity(ProgramOptions options);
@@ -63,6 +66,7 @@ private:
     bool shouldContinue(const std::atomic<bool>& stopRequested) const;
     void playLifeCycle(std::uint64_t step);
     void waitForNextFrame();
+    void awaitWorkers();
     void installFont();
     void takeScreenshots();
     bool reportScreenshotsNotTaken() const;
@@ -77,6 +81,7 @@ private:
     std::chrono::steady_clock::time_point m_nextFrame;
     engine::gfx::SoftwareDevice* m_pPixels = nullptr;
     bool m_screenshotFailed = false;
+    bool m_awaitsWorkers = false;
     // None with an input script, whose text steps answer instead.
     std::unique_ptr<DesktopTextEntry> m_pTextEntry;
     std::unique_ptr<InputPlayer> m_pInput;

@@ -49,6 +49,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/log/Log.h"
+#include "engine/loop/BackgroundWork.h"
 #include "engine/loop/Director.h"
 #include "engine/math/Color4B.h"
 #include "engine/net/CurlTransport.h"
@@ -354,6 +355,46 @@ TEST_F(DesktopActivityTest, AScreenshotWritesThePictureOfTheFrameAskedFor)
     ASSERT_TRUE(picture.initWithImageData(bytes.data(), bytes.size()));
     EXPECT_EQ(picture.getWidth(), 720);
     EXPECT_EQ(picture.getHeight(), 1280);
+}
+
+// A run whose frames are counted begins each frame only once the worker threads are done, however
+// slow they are: no frame runs while a worker says it is busy. A run that counts no frame, played by
+// hand, runs its frames beside a worker that never finishes.
+TEST_F(DesktopActivityTest, ARunWithAScreenshotBeginsEachFrameOnlyOnceTheWorkersAreDone)
+{
+    m_options.frames = 3;
+    m_options.screenshots.push_back({2, m_temporary.path() + "/start-up.png"});
+    vardel::DesktopActivity activity(m_options);
+    const auto busyUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    int busyAnswers = 0;
+    std::uint64_t framesWhileBusy = 0;
+    const engine::BackgroundWork::Source worker("a slow worker", [&] {
+        if (std::chrono::steady_clock::now() >= busyUntil) {
+            return false;
+        }
+        ++busyAnswers;
+        framesWhileBusy = std::max(framesWhileBusy, activity.framesRun());
+        return true;
+    });
+    std::atomic<bool> stop{false};
+
+    EXPECT_EQ(activity.run(stop), 0);
+
+    EXPECT_EQ(activity.framesRun(), 3u);
+    EXPECT_GT(busyAnswers, 0);
+    EXPECT_EQ(framesWhileBusy, 0u);
+}
+
+TEST_F(DesktopActivityTest, ARunCountingNoFrameRunsItsFramesBesideTheWorkers)
+{
+    m_options.frames = 3;
+    vardel::DesktopActivity activity(m_options);
+    const engine::BackgroundWork::Source worker("a worker that never finishes", [] { return true; });
+    std::atomic<bool> stop{false};
+
+    EXPECT_EQ(activity.run(stop), 0);
+
+    EXPECT_EQ(activity.framesRun(), 3u);
 }
 
 // A frame after the end fails the run once its frames have run; a file that cannot be written fails

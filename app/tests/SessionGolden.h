@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace apptest {
@@ -42,6 +46,21 @@ inline std::vector<std::uint8_t> sampled(const std::string& path, int& width, in
     return pixels;
 }
 
+// A copy of a mismatching shot, which goes with the run's folder, in a folder of the process's own in
+// the test's temporary directory, as the engine's golden check keeps a mismatching frame; says where.
+inline std::string keepMismatch(const std::string& shot)
+{
+    const std::filesystem::path kept = std::filesystem::path(::testing::TempDir()) /
+                                       ("rejected-" + std::to_string(::getpid())) /
+                                       std::filesystem::path(shot).filename();
+    std::error_code error;
+    std::filesystem::create_directories(kept.parent_path(), error);
+    if (!error) {
+        std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing, error);
+    }
+    return (error ? "cannot be kept in " : "is kept in ") + kept.string();
+}
+
 inline ::testing::AssertionResult matchesSessionGolden(const std::string& shot, const std::string& golden)
 {
     int width = 0;
@@ -71,8 +90,8 @@ inline ::testing::AssertionResult matchesSessionGolden(const std::string& shot, 
     }
     // A text caret or a blinking part may differ; the screen may not.
     if (differing * 100 > static_cast<int>(actual.size())) {
-        return ::testing::AssertionFailure()
-               << differing << " channels of " << shot << " differ from " << golden;
+        return ::testing::AssertionFailure() << differing << " channels of " << shot << " differ from "
+                                             << golden << "; the shot " << keepMismatch(shot);
     }
     return ::testing::AssertionSuccess();
 }

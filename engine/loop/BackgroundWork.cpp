@@ -103,14 +103,18 @@ std::vector<std::string> BackgroundWork::busySources()
     return busy;
 }
 
-std::vector<std::string> BackgroundWork::awaitIdle(std::chrono::milliseconds timeout)
+std::string BackgroundWork::awaitIdle(std::chrono::milliseconds timeout)
 {
     constexpr std::chrono::microseconds kLongestSleep{1000};
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::chrono::microseconds sleep{20};
     while (isBusy()) {
         if (std::chrono::steady_clock::now() >= deadline) {
-            return busySources();
+            std::string names;
+            for (const std::string& name : busySources()) {
+                names += (names.empty() ? "" : ", ") + name;
+            }
+            return names;
         }
         std::this_thread::sleep_for(sleep);
         sleep = std::min(sleep * 2, kLongestSleep);

@@ -52,8 +52,8 @@ public:
     // The names of the sources busy now, in the order they registered.
     static std::vector<std::string> busySources();
     // Waits until no source is busy, looking again after short sleeps; the names of those still busy
-    // once `timeout` has passed, empty when all finished in time.
-    static std::vector<std::string> awaitIdle(std::chrono::milliseconds timeout);
+    // once `timeout` has passed, joined by ", ", empty when all finished in time.
+    static std::string awaitIdle(std::chrono::milliseconds timeout);
 
 private:
     static std::uint64_t add(std::string name, BusyProbe isBusy);

@@ -131,18 +131,14 @@ void Harness::awaitBackgroundWork()
     if (!m_awaitsBackgroundWork) {
         return;
     }
-    const std::vector<std::string> busy = BackgroundWork::awaitIdle(m_backgroundWorkTimeout);
+    const std::string busy = BackgroundWork::awaitIdle(m_backgroundWorkTimeout);
     if (busy.empty()) {
         return;
     }
     // Said once; the test's later frames run beside the work rather than each waiting again.
     m_awaitsBackgroundWork = false;
-    std::string names;
-    for (const std::string& name : busy) {
-        names += (names.empty() ? "" : ", ") + name;
-    }
     ADD_FAILURE() << "a frame waited " << m_backgroundWorkTimeout.count()
-                  << " ms for work that did not finish: " << names;
+                  << " ms for work that did not finish: " << busy;
 }
 
 void Harness::runFor(double seconds)

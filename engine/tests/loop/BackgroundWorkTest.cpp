@@ -89,11 +89,11 @@ TEST(BackgroundWorkTest, AwaitingNamesTheSourcesStillBusyInTheOrderTheyCameAndFo
     const BackgroundWork::Source first("first", [&firstBusy] { return firstBusy.load(); });
     {
         const BackgroundWork::Source second("second", [] { return true; });
-        EXPECT_EQ(BackgroundWork::awaitIdle(20ms), (std::vector<std::string>{"first", "second"}));
+        EXPECT_EQ(BackgroundWork::awaitIdle(20ms), "first, second");
     }
     EXPECT_EQ(BackgroundWork::busySources(), std::vector<std::string>{"first"});
     firstBusy = false;
-    EXPECT_TRUE(BackgroundWork::awaitIdle(0ms).empty());
+    EXPECT_EQ(BackgroundWork::awaitIdle(0ms), "");
     EXPECT_FALSE(BackgroundWork::isBusy());
 }
 

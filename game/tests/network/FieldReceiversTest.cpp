@@ -314,30 +314,18 @@ TEST_F(WarpSwitchTest, AWarpToAnotherServerZonesInThereWithTheWarpId)
               testkit::GameProcedureWriter(kZoneInId).i32(-5).i32(6).text("OID").i32(2).text("AT").bytes());
 }
 
-// The old server closes right behind its warp, and the client reads the warp only once it knows the
-// connection is lost: a warp to another server still zones in there, with the session on its way.
-TEST_F(WarpSwitchTest, AWarpToAnotherServerReadAfterTheOldServerClosedStillZonesInThere)
-{
-    testkit::ScriptedPeer primary;
-    testkit::ScriptedPeer next;
-    ASSERT_TRUE(logInAt(primary));
+// How long the main loop stays away after the old server closed right behind its warp: until the
+// network thread has found the connection lost, or on until the core library has ended the closed
+// connection's task and dropped it from its scheduler.
+enum class StallAfterTheClose { UntilTheLossIsKnown, UntilTheTaskIsGone };
 
-    primary.sendGameProcedure(warpTo("127.0.0.1", next.port()));
-    primary.closeClient();
-    ASSERT_TRUE(testkit::awaitTheLossUnread());
-    ASSERT_TRUE(runUntil([&] { return !next.receivedGameProcedures().empty(); }));
-    EXPECT_EQ(switched, (std::vector<bool>{true}));
-    EXPECT_EQ(log.count("S_GMCL_WARP ignored: its connection is gone"), 0);
-    EXPECT_EQ(next.receivedGameProcedures().at(0),
-              testkit::GameProcedureWriter(kZoneInId).i32(21).i32(22).text("OID").i32(2).text("AT").bytes());
-    ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-    EXPECT_TRUE(jqv::NetworkManager::getGmCl()->getReceiver().isSameAddress("127.0.0.1", next.port()));
-}
+class WarpReadAfterTheCloseTest : public WarpSwitchTest,
+                                  public ::testing::WithParamInterface<StallAfterTheClose> {};
 
-// The main loop stalls after the old server closed right behind its warp, until the core library has
-// ended the closed connection's task and dropped it from its scheduler: what the connection received
-// is still read, before its session is given up, and the warp zones in at the other server.
-TEST_F(WarpSwitchTest, AWarpToAnotherServerReadAfterTheClosedConnectionsTaskIsGoneStillZonesInThere)
+// The client reads the warp only after the stall: what the closed connection received is still read
+// before its session is given up, and a warp to another server zones in there, with the session on
+// its way.
+TEST_P(WarpReadAfterTheCloseTest, AWarpToAnotherServerStillZonesInThere)
 {
     testkit::ScriptedPeer primary;
     testkit::ScriptedPeer next;
@@ -347,15 +335,27 @@ TEST_F(WarpSwitchTest, AWarpToAnotherServerReadAfterTheClosedConnectionsTaskIsGo
 
     primary.sendGameProcedure(warpTo("127.0.0.1", next.port()));
     primary.closeClient();
-    ASSERT_TRUE(testkit::awaitTheEndedTaskGoneUnread(pClosed, tasksBefore));
+    ASSERT_TRUE(GetParam() == StallAfterTheClose::UntilTheLossIsKnown
+                    ? testkit::awaitTheLossUnread()
+                    : testkit::awaitTheEndedTaskGoneUnread(pClosed, tasksBefore));
     ASSERT_TRUE(runUntil([&] { return !next.receivedGameProcedures().empty(); }));
     EXPECT_EQ(switched, (std::vector<bool>{true}));
+    EXPECT_EQ(log.count("S_GMCL_WARP ignored"), 0);
     EXPECT_EQ(log.count("Network Alert Info"), 0);
     EXPECT_EQ(next.receivedGameProcedures().at(0),
               testkit::GameProcedureWriter(kZoneInId).i32(21).i32(22).text("OID").i32(2).text("AT").bytes());
     ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
     EXPECT_TRUE(jqv::NetworkManager::getGmCl()->getReceiver().isSameAddress("127.0.0.1", next.port()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stalls, WarpReadAfterTheCloseTest,
+                         ::testing::Values(StallAfterTheClose::UntilTheLossIsKnown,
+                                           StallAfterTheClose::UntilTheTaskIsGone),
+                         [](const ::testing::TestParamInfo<StallAfterTheClose>& info) {
+                             return std::string(info.param == StallAfterTheClose::UntilTheLossIsKnown
+                                                    ? "UntilTheLossIsKnown"
+                                                    : "UntilTheTaskIsGone");
+                         });
 
 // A warp back to the server that closed behind it, read after the loss, has no connection left to
 // warp on: it is part of the loss, by whatever name it calls that server.
