@@ -129,6 +129,12 @@ public:
                       "[TextureSetting] Matching %s took more than %zu steps; it is not resized.",
                       path.c_str(), kMatchSteps);
             return Match::kUndecided;
+        } catch (const boost::xpressive::regex_error& error) {
+            // A reference to a rule the list does not define, "(?$name)", compiles and fails only
+            // when a match reaches it.
+            log::push(log::Resource, log::Error, "[TextureSetting] Matching %s failed; it is not resized. %s",
+                      path.c_str(), error.what());
+            return Match::kUndecided;
         }
     }
 

@@ -139,6 +139,19 @@ TEST_F(TextureSettingTest, AMatchPastItsStepBudgetIsGivenUpAndResizesNothing)
     EXPECT_TRUE(TextureSetting::isNecessaryToResizeTexture("c"));
 }
 
+TEST_F(TextureSettingTest, AReferenceToAnUndefinedRuleFailsOnlyTheMatchesThatReachIt)
+{
+    startWithSettings(R"json({"resize": {"white_list": ["gui/.*", "(?$rule)"]}})json");
+    EXPECT_TRUE(TextureSetting::isNecessaryToResizeTexture("gui/a.dds"));
+    EXPECT_FALSE(TextureSetting::isNecessaryToResizeTexture("field/a.dds"));
+    EXPECT_TRUE(
+        m_log.contains("[Resource][Error] [TextureSetting] Matching field/a.dds failed; it is not resized."));
+
+    ResourceManager::terminate();
+    startWithSettings(R"json({"resize": {"white_list": [".*"], "black_list": ["(?$rule)"]}})json");
+    EXPECT_FALSE(TextureSetting::isNecessaryToResizeTexture("gui/a.dds"));
+}
+
 TEST_F(TextureSettingTest, AListWithACommentGroupIsLoggedAndLeftEmpty)
 {
     // The expression library would read "(?#a*)" forever.
