@@ -1,13 +1,11 @@
 #include "resource/TextureSetting.h"
 
 #include "base/logging/Log.h"
+#include "resource/PathExpression.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
 
-#include <boost/xpressive/xpressive.hpp>
-
 #include <cstddef>
-#include <iterator>
 
 namespace jqv {
 
@@ -15,132 +13,45 @@ namespace {
 
 const char* const kSettingsPath = "graphicSettings/texture/Textures_setting.json";
 
-struct MatchBudgetExhausted {};
-
-// Steps through a path's characters like a pointer, counting each step against the match's budget.
-class BudgetedIterator {
-public:
-    using iterator_category = std::bidirectional_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    BudgetedIterator() = default;
-    BudgetedIterator(const char* pPosition, std::size_t* pStepsLeft)
-        : m_pPosition(pPosition), m_pStepsLeft(pStepsLeft)
-    {
+// One list's expressions joined into one; none when the value is no array, or the joined
+// expression is too long or refused (both logged).
+std::unique_ptr<PathExpression> compileList(const json11::Json& list, const char* listName)
+{
+    if (!list.is_array()) {
+        return nullptr;
     }
-
-    reference operator*() const { return *m_pPosition; }
-    pointer operator->() const { return m_pPosition; }
-    BudgetedIterator& operator++()
-    {
-        spend();
-        ++m_pPosition;
-        return *this;
-    }
-    BudgetedIterator operator++(int)
-    {
-        BudgetedIterator before = *this;
-        ++*this;
-        return before;
-    }
-    BudgetedIterator& operator--()
-    {
-        spend();
-        --m_pPosition;
-        return *this;
-    }
-    BudgetedIterator operator--(int)
-    {
-        BudgetedIterator before = *this;
-        --*this;
-        return before;
-    }
-    bool operator==(const BudgetedIterator& other) const { return m_pPosition == other.m_pPosition; }
-    bool operator!=(const BudgetedIterator& other) const { return m_pPosition != other.m_pPosition; }
-
-private:
-    void spend()
-    {
-        if (*m_pStepsLeft == 0) {
-            throw MatchBudgetExhausted();
+    std::string joined;
+    for (std::size_t i = 0; i < list.array_items().size(); ++i) {
+        if (i > 0) {
+            joined += "|";
         }
-        --*m_pStepsLeft;
+        joined += list.array_items()[i].string_value();
+        if (joined.size() > TextureSetting::kMaxListLength) {
+            log::push(log::Resource, log::Error, "[TextureSetting] The %s is longer than %zu characters.",
+                      listName, TextureSetting::kMaxListLength);
+            return nullptr;
+        }
     }
+    std::string why;
+    std::unique_ptr<PathExpression> pList = PathExpression::compile(joined, why);
+    if (!pList) {
+        log::push(log::Resource, log::Error, "[TextureSetting] The %s %s.", listName, why.c_str());
+    }
+    return pList;
+}
 
-    const char* m_pPosition = nullptr;
-    std::size_t* m_pStepsLeft = nullptr;
-};
+PathExpression::Match matchWhole(const PathExpression& list, const std::string& path)
+{
+    std::string why;
+    const PathExpression::Match match = list.matchWhole(path, why);
+    if (match == PathExpression::Match::kUndecided) {
+        log::push(log::Resource, log::Error, "[TextureSetting] Matching %s %s; it is not resized.",
+                  path.c_str(), why.c_str());
+    }
+    return match;
+}
 
 } // namespace
-
-// One list's expressions joined into one, matched over whole paths within the step budget.
-class TextureSetting::PathList {
-public:
-    enum class Match { kWhole, kNot, kUndecided };
-
-    // None when the value is no array, or the joined expression is too long, holds a comment group
-    // or does not compile (all logged). The expression library never finishes reading a comment
-    // group that holds "*", "+" or "?", so no comment group is read.
-    static std::unique_ptr<PathList> compile(const json11::Json& list, const char* listName)
-    {
-        if (!list.is_array()) {
-            return nullptr;
-        }
-        std::string joined;
-        for (std::size_t i = 0; i < list.array_items().size(); ++i) {
-            if (i > 0) {
-                joined += "|";
-            }
-            joined += list.array_items()[i].string_value();
-            if (joined.size() > kMaxListLength) {
-                log::push(log::Resource, log::Error, "[TextureSetting] The %s is longer than %zu characters.",
-                          listName, kMaxListLength);
-                return nullptr;
-            }
-        }
-        if (joined.find("(?#") != std::string::npos) {
-            log::push(log::Resource, log::Error, "[TextureSetting] The %s holds a comment group \"(?#\".",
-                      listName);
-            return nullptr;
-        }
-        try {
-            auto compiled = std::make_unique<PathList>();
-            compiled->m_expression = boost::xpressive::basic_regex<BudgetedIterator>::compile(joined);
-            return compiled;
-        } catch (const boost::xpressive::regex_error& error) {
-            log::push(log::Resource, log::Error, "[TextureSetting] The %s does not compile. %s", listName,
-                      error.what());
-            return nullptr;
-        }
-    }
-
-    Match matchWhole(const std::string& path) const
-    {
-        std::size_t stepsLeft = kMatchSteps;
-        const BudgetedIterator begin(path.data(), &stepsLeft);
-        const BudgetedIterator end(path.data() + path.size(), &stepsLeft);
-        try {
-            return boost::xpressive::regex_match(begin, end, m_expression) ? Match::kWhole : Match::kNot;
-        } catch (const MatchBudgetExhausted&) {
-            log::push(log::Resource, log::Error,
-                      "[TextureSetting] Matching %s took more than %zu steps; it is not resized.",
-                      path.c_str(), kMatchSteps);
-            return Match::kUndecided;
-        } catch (const boost::xpressive::regex_error& error) {
-            // A reference to a rule the list does not define, "(?$name)", compiles and fails only
-            // when a match reaches it.
-            log::push(log::Resource, log::Error, "[TextureSetting] Matching %s failed; it is not resized. %s",
-                      path.c_str(), error.what());
-            return Match::kUndecided;
-        }
-    }
-
-private:
-    boost::xpressive::basic_regex<BudgetedIterator> m_expression;
-};
 
 std::shared_ptr<TextureSetting> TextureSetting::s_pInstance;
 
@@ -189,10 +100,10 @@ bool TextureSetting::isNecessaryToResizeTexture(const std::string& path)
 bool TextureSetting::isNecessaryToResize(const std::string& path) const
 {
     // A black-list match that is given up keeps the texture as it is, like one that matched.
-    if (m_pBlackList && m_pBlackList->matchWhole(path) != PathList::Match::kNot) {
+    if (m_pBlackList && matchWhole(*m_pBlackList, path) != PathExpression::Match::kNot) {
         return false;
     }
-    return m_pWhiteList && m_pWhiteList->matchWhole(path) == PathList::Match::kWhole;
+    return m_pWhiteList && matchWhole(*m_pWhiteList, path) == PathExpression::Match::kWhole;
 }
 
 void TextureSetting::loadTextureSetting()
@@ -216,8 +127,8 @@ void TextureSetting::onSettingResizeTextureFile(const std::shared_ptr<Resource>&
         return;
     }
     const json11::Json& resize = pSettings->getJson()["resize"];
-    m_pWhiteList = PathList::compile(resize["white_list"], "white list");
-    m_pBlackList = PathList::compile(resize["black_list"], "black list");
+    m_pWhiteList = compileList(resize["white_list"], "white list");
+    m_pBlackList = compileList(resize["black_list"], "black list");
 }
 
 } // namespace jqv

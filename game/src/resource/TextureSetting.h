@@ -6,20 +6,19 @@
 
 namespace jqv {
 
+class PathExpression;
 class Resource;
 
 // The texture quality chosen by the player, and the lists of texture paths that may (white list)
 // or must never (black list) be down-scaled, read from the texture settings file. Each list is one
 // expression over the whole file path. The expressions come from a downloaded file, so a list
-// longer than kMaxListLength characters or holding a comment group "(?#...)" is not compiled, and
-// a match that takes more than kMatchSteps steps over the path is given up: no texture it decides
-// is resized. Main thread.
+// longer than kMaxListLength characters, or one that PathExpression refuses, is not compiled, and
+// no texture whose match it gives up is resized. Main thread.
 class TextureSetting : public std::enable_shared_from_this<TextureSetting> {
 public:
     static constexpr float kTextureMinLevel = 0.1f;
     static constexpr float kTextureMaxLevel = 1.0f;
     static constexpr std::size_t kMaxListLength = 16 * 1024;
-    static constexpr std::size_t kMatchSteps = 200000;
 
     TextureSetting();
     virtual ~TextureSetting();
@@ -43,12 +42,10 @@ public:
     bool isNecessaryToResize(const std::string& path) const;
 
 private:
-    class PathList;
-
     static std::shared_ptr<TextureSetting> s_pInstance;
 
-    std::unique_ptr<PathList> m_pWhiteList;
-    std::unique_ptr<PathList> m_pBlackList;
+    std::unique_ptr<PathExpression> m_pWhiteList;
+    std::unique_ptr<PathExpression> m_pBlackList;
     float m_scale = 1.0f;
 };
 

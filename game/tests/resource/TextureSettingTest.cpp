@@ -59,7 +59,7 @@ TEST_F(TextureSettingTest, ListsThatAreMissingEmptyOrNotArraysResizeNothing)
 TEST_F(TextureSettingTest, AnExpressionThatDoesNotCompileIsLoggedAndLeavesItsListEmpty)
 {
     startWithSettings(R"({"resize": {"white_list": ["gui/.*"], "black_list": ["gui/(icon"]}})");
-    EXPECT_TRUE(m_log.contains("[Resource][Error] [TextureSetting] The black list does not compile."));
+    EXPECT_TRUE(m_log.contains("[Resource][Error] [TextureSetting] The black list does not compile: "));
     EXPECT_TRUE(TextureSetting::isNecessaryToResizeTexture("gui/icon/b.dds"));
 }
 
@@ -144,8 +144,7 @@ TEST_F(TextureSettingTest, AReferenceToAnUndefinedRuleFailsOnlyTheMatchesThatRea
     startWithSettings(R"json({"resize": {"white_list": ["gui/.*", "(?$rule)"]}})json");
     EXPECT_TRUE(TextureSetting::isNecessaryToResizeTexture("gui/a.dds"));
     EXPECT_FALSE(TextureSetting::isNecessaryToResizeTexture("field/a.dds"));
-    EXPECT_TRUE(
-        m_log.contains("[Resource][Error] [TextureSetting] Matching field/a.dds failed; it is not resized."));
+    EXPECT_TRUE(m_log.contains("[Resource][Error] [TextureSetting] Matching field/a.dds failed: "));
 
     ResourceManager::terminate();
     startWithSettings(R"json({"resize": {"white_list": [".*"], "black_list": ["(?$rule)"]}})json");

@@ -3,10 +3,9 @@
 #include "base/logging/Log.h"
 #include "resource/File.h"
 #include "resource/FileSystem.h"
+#include "resource/PathExpression.h"
 #include "resource/patch/PatchLog.h"
 #include "resource/patch/sha2.h"
-
-#include <boost/xpressive/xpressive_dynamic.hpp>
 
 #include <algorithm>
 #include <dirent.h>
@@ -37,6 +36,38 @@ std::string joinPatterns(const std::vector<std::string>& parts, const char* sepa
         joined += parts[i];
     }
     return joined;
+}
+
+// Deferring nothing downloads every file now, which is never a wrong result; so a pattern that is
+// refused defers nothing, and a match that is given up leaves its file in the download.
+std::unique_ptr<PathExpression> compileRules(const std::string& pattern, const char* rulesName)
+{
+    std::string why;
+    std::unique_ptr<PathExpression> pRules = PathExpression::compile(pattern, why);
+    if (!pRules) {
+        log::push(log::Patch, log::Error,
+                  "deferral rules are not valid regular expressions, nothing deferred: the %s pattern %s",
+                  rulesName, why.c_str());
+    }
+    return pRules;
+}
+
+PathExpression::Match matchWhole(const PathExpression& rules, const std::string& path, const char* rulesName)
+{
+    std::string why;
+    const PathExpression::Match match = rules.matchWhole(path, why);
+    if (match == PathExpression::Match::kUndecided) {
+        log::push(log::Patch, log::Error,
+                  "deferral rules: matching %s with the %s pattern %s; it is not deferred", path.c_str(),
+                  rulesName, why.c_str());
+    }
+    return match;
+}
+
+bool isDeferred(const std::string& path, const PathExpression& delay, const PathExpression& pre)
+{
+    return matchWhole(delay, path, "delay") == PathExpression::Match::kWhole &&
+           matchWhole(pre, path, "pre-download") == PathExpression::Match::kNot;
 }
 
 } // namespace
@@ -212,16 +243,9 @@ void FileListPlan::applyDeferralRules(const std::vector<std::string>& delayRules
     log::push(log::Patch, log::Debug, "delayDownloadRegex: %s", delayPattern.c_str());
     log::push(log::Patch, log::Debug, "preDownloadRegex: %s", prePattern.c_str());
 
-    namespace xpressive = boost::xpressive;
-    xpressive::sregex delay;
-    xpressive::sregex pre;
-    try {
-        delay = xpressive::sregex::compile(delayPattern);
-        pre = xpressive::sregex::compile(prePattern);
-    } catch (const xpressive::regex_error& error) {
-        // Deferring nothing downloads every file now, which is never a wrong result.
-        log::push(log::Patch, log::Error,
-                  "deferral rules are not valid regular expressions, nothing deferred: %s", error.what());
+    const std::unique_ptr<PathExpression> pDelay = compileRules(delayPattern, "delay");
+    const std::unique_ptr<PathExpression> pPre = pDelay ? compileRules(prePattern, "pre-download") : nullptr;
+    if (!pDelay || !pPre) {
         return;
     }
 
@@ -231,7 +255,7 @@ void FileListPlan::applyDeferralRules(const std::vector<std::string>& delayRules
     }
     deferred.clear();
     for (auto entry = downloads.begin(); entry != downloads.end();) {
-        if (!xpressive::regex_match(entry->path, delay) || xpressive::regex_match(entry->path, pre)) {
+        if (!isDeferred(entry->path, *pDelay, *pPre)) {
             ++entry;
             continue;
         }

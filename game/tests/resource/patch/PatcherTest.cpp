@@ -554,6 +554,36 @@ TEST_F(PatcherRulesTest, EmptyOrInvalidRulesDeferNothing)
     EXPECT_TRUE(m_log.contains("[Patch][Error] deferral rules are not valid regular expressions"));
 }
 
+TEST_F(PatcherRulesTest, RulesThatWouldHangOrEndTheProgramDeferNothingTheyCannotDecide)
+{
+    const std::string longName(64, 'a');
+    const struct {
+        const char* delay;
+        const char* pre;
+        std::string path;
+        std::string logged;
+    } cases[] = {
+        {"data/(?#a*)x", "", "data/x",
+         "deferral rules are not valid regular expressions, nothing deferred: the delay pattern holds a "
+         "comment group"},
+        {"(?$rule)", "", "data/a.bin", "deferral rules: matching data/a.bin with the delay pattern failed: "},
+        {"(a*)*b", "", longName,
+         "deferral rules: matching " + longName + " with the delay pattern took more than"},
+        {"sound/.*", "(?$rule)", "sound/bgm.ogg",
+         "deferral rules: matching sound/bgm.ogg with the pre-download pattern failed: "},
+    };
+    initialize();
+    for (const auto& rules : cases) {
+        SCOPED_TRACE(rules.delay);
+        putRules(rules.delay, rules.pre);
+        m_patch.put(rules.path, "contents");
+        m_patch.publishList();
+        ASSERT_EQ(run(true), jqv::patcher::kRunningStateCompleted);
+        EXPECT_EQ(m_patch.requestsFor(rules.path), 1u);
+        EXPECT_TRUE(m_log.contains("[Patch][Error] " + rules.logged));
+    }
+}
+
 TEST_F(PatcherRulesTest, ADeferredFileThatChangedKeepsItsOldEntry)
 {
     putRules("", "");
