@@ -267,6 +267,8 @@ protected:
             send(entryEffect(1, who == kPlayer ? 1 : 2, who));
         }
         endSequence();
+        // The sequence's messages are waited for as an event; only the entry's frames are counted.
+        ASSERT_TRUE(m_server.awaitDispatch());
         ASSERT_TRUE(m_harness.runUntil(
             [this] { return character(kPlayer).isArrived() && character(kEnemy).isArrived(); }, 120));
     }

@@ -337,10 +337,13 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
     EXPECT_EQ(linesWith("Assert failed"), std::vector<std::string>());
 
     // Every request of the run in order, each once but the warp ends' answers and the exclusive skill,
-    // which goes out again once the first is answered.
+    // which goes out again once the first is answered; the answers to the test's own pings left out.
     std::vector<std::uint32_t> ids;
     for (const std::string& bytes : m_server.peer().receivedGameProcedures()) {
-        ids.push_back(testkit::GameProcedureReader(bytes).procedureId());
+        const std::uint32_t id = testkit::GameProcedureReader(bytes).procedureId();
+        if (id != testkit::DispatchMarks::kPingResponse) {
+            ids.push_back(id);
+        }
     }
     EXPECT_EQ(ids,
               (std::vector<std::uint32_t>{
