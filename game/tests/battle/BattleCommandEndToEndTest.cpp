@@ -282,7 +282,7 @@ TEST_F(BattleCommandEndToEndTest, ATapOnAnItemsIconUsesItsCommandSkill)
     const jqv::ItemSelectorIcon& icon = *bar().getIconByItemUID(kSword);
 
     m_harness.tap(icon.getParent()->convertToWorldSpace(icon.getPosition()));
-    ASSERT_TRUE(m_harness.runUntil([this] { return !skillRequests().empty(); }, 120));
+    ASSERT_TRUE(m_harness.runUntil([this] { return !skillRequests().empty(); }));
     const SkillRequest request = skillRequests().front();
     EXPECT_EQ(request.item, kSword);
     EXPECT_EQ(request.skill, kCommand);

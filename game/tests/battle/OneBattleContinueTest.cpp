@@ -59,12 +59,10 @@ TEST_F(OneBattleContinueTest, TheOfferCountsDownAndOneTapSendsOnePaidRequest)
                    uid<GmClProto::t_BoutCharUID>(kPlayer), uid<GmClProto::t_SequenceTime>(beaten + 10000)));
     endSequence();
     std::shared_ptr<ContinueScreen> pScreen;
-    ASSERT_TRUE(m_harness.runUntil(
-        [&pScreen] {
-            pScreen = WindowManager::searchWindow<ContinueScreen>();
-            return pScreen != nullptr && pScreen->isCounting();
-        },
-        60));
+    ASSERT_TRUE(m_harness.runUntil([&pScreen] {
+        pScreen = WindowManager::searchWindow<ContinueScreen>();
+        return pScreen != nullptr && pScreen->isCounting();
+    }));
     EXPECT_FALSE(bout().isOperative());
     EXPECT_EQ(bout().getContinuePrice(), kPrice);
     EXPECT_EQ(WindowManager::countDisplayWindows(), 1u) << "the offer and its countdown make one screen";
@@ -90,7 +88,7 @@ TEST_F(OneBattleContinueTest, TheOfferCountsDownAndOneTapSendsOnePaidRequest)
     sendContinueEvent(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN, 52);
     sendContinueEvent(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE, 53);
     endSequence();
-    ASSERT_TRUE(m_harness.runUntil([&pScreen] { return pScreen->isFadingOut(); }, 60));
+    ASSERT_TRUE(m_harness.runUntil([&pScreen] { return pScreen->isFadingOut(); }));
     EXPECT_FALSE(pScreen->isCounting());
     EXPECT_TRUE(bout().isOperative());
     EXPECT_TRUE(

@@ -99,7 +99,7 @@ TEST_F(OneBattleContinuousTest, TheWonBoutWaitsItsTenSecondsAndTheNextBoutTakesO
     showMilestoneLayer();
     send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, uid<GmClProto::t_BattleSystemUID>(kBattle)));
     sendPlan(kBout, 1);
-    ASSERT_TRUE(m_harness.runUntil([] { return milestone() != nullptr; }, 60));
+    ASSERT_TRUE(m_harness.runUntil([] { return milestone() != nullptr; }));
     EXPECT_EQ(milestone()->getFlags().size(), 3u) << "a flag for each bout of the plan";
     ASSERT_NO_FATAL_FAILURE(enterBattle());
     ASSERT_NE(milestone(), nullptr);
@@ -109,6 +109,7 @@ TEST_F(OneBattleContinuousTest, TheWonBoutWaitsItsTenSecondsAndTheNextBoutTakesO
 
     const std::uint64_t death = clock() + 500;
     sendDeathAndResult(death, death + 1000);
+    ASSERT_TRUE(m_server.awaitDispatch());
     ASSERT_TRUE(runUntilClock(death + 1000));
     ASSERT_TRUE(m_harness.runUntil([&pFirst] { return pFirst->isContinuousBattleFinish(); }, 10));
     int frames = 0;

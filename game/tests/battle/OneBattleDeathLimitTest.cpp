@@ -95,7 +95,7 @@ TEST_F(OneBattleDeathLimitTest, TheCounterFollowsTheServersDeathsAndTheLimitsRes
     send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_UPDATE_DEAD_COUNT_LIMIT, header(80, clock()), 2,
                    3));
     endSequence();
-    ASSERT_TRUE(m_harness.runUntil([pCounter] { return pCounter->getDeaths() == 2u; }, 60));
+    ASSERT_TRUE(m_harness.runUntil([pCounter] { return pCounter->getDeaths() == 2u; }));
     m_harness.step();
     EXPECT_EQ(crosses(*pCounter), 2);
 
@@ -104,6 +104,7 @@ TEST_F(OneBattleDeathLimitTest, TheCounterFollowsTheServersDeathsAndTheLimitsRes
     lost.eBattleResultType = GmClProto::e_BattleResultType(1);
     send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_RESULT, uid<GmClProto::t_BattleSystemUID>(kBattle), lost,
                    static_cast<unsigned>(BattleSystem::kResultEffectDeathLimit)));
+    ASSERT_TRUE(m_server.awaitDispatch());
     ASSERT_TRUE(m_harness.runUntil([this] { return resultWindow() != nullptr; }, 60));
     BoutResultWindowDeathLimit& window = *resultWindow();
     EXPECT_EQ(window.getLocalZOrder(), BattleSystem::kResultWindowPriority);

@@ -105,7 +105,8 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
                    uid<GmClProto::t_SequenceTime>(execute + 3000)));
     endSequence();
 
-    ASSERT_TRUE(m_harness.runUntil([this] { return character(kPlayer).isChargeState(); }, 60));
+    // No frame bound: the wait covers the sequence's delivery and sees the charge in its first frame.
+    ASSERT_TRUE(m_harness.runUntil([this] { return character(kPlayer).isChargeState(); }));
     send(procedure(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ_Response, 1, 0));
     ASSERT_TRUE(runUntilClock(execute));
     m_harness.step();
@@ -181,7 +182,7 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     constexpr std::uint64_t result = 9000;
     sendDeathAndResult(death, result);
 
-    ASSERT_TRUE(m_harness.runUntil([&] { return pBout->getBoutSequencer()->getEvent(20) != nullptr; }, 60));
+    ASSERT_TRUE(m_harness.runUntil([&] { return pBout->getBoutSequencer()->getEvent(20) != nullptr; }));
     const engine::RefPtr<jqv::BoutEventDead> pDead(
         dynamic_cast<jqv::BoutEventDead*>(pBout->getBoutSequencer()->getEvent(20)));
     ASSERT_NE(pDead, nullptr);
@@ -243,12 +244,10 @@ TEST_F(OneBattleEndToEndTest, TheGiveUpOfferSendsItsRequestOnceAndEndsWithTheSer
                    uid<GmClProto::t_BoutCharUID>(kPlayer), uid<GmClProto::t_SequenceTime>(180000)));
     endSequence();
     std::shared_ptr<jqv::GiveUpWindow> pWindow;
-    ASSERT_TRUE(m_harness.runUntil(
-        [&pWindow] {
-            pWindow = jqv::gui::WindowManager::searchWindow<jqv::GiveUpWindow>();
-            return pWindow != nullptr;
-        },
-        60));
+    ASSERT_TRUE(m_harness.runUntil([&pWindow] {
+        pWindow = jqv::gui::WindowManager::searchWindow<jqv::GiveUpWindow>();
+        return pWindow != nullptr;
+    }));
     EXPECT_EQ(pWindow->getText()->getTextLabel()->getString(), "Give up? 3 min");
 
     jqv::gui::Button& button = *pWindow->getButton();
@@ -272,6 +271,7 @@ TEST_F(OneBattleEndToEndTest, TheGiveUpOfferSendsItsRequestOnceAndEndsWithTheSer
     send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP, header(41, clock()),
                    uid<GmClProto::t_BoutCharUID>(kPlayer)));
     endSequence();
+    ASSERT_TRUE(m_server.awaitDispatch());
     EXPECT_TRUE(m_harness.runUntil(
         [] { return jqv::gui::WindowManager::searchWindow<jqv::GiveUpWindow>() == nullptr; }, 60));
 }
@@ -287,6 +287,7 @@ TEST_F(OneBattleEndToEndTest, AFirstEventCarryingAStatusShowsIt)
                    uid<GmClProto::t_BoutCharUID>(kEnemy), status(640, 1000),
                    GmClProto::t_arrBoutStatusValueChangedInfo()));
     endSequence();
+    ASSERT_TRUE(m_server.awaitDispatch());
     EXPECT_TRUE(m_harness.runUntil([this] { return shownHp(kEnemy) == 640; }, 30));
 }
 

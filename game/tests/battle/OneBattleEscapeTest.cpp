@@ -65,7 +65,7 @@ TEST_F(OneBattleEndToEndTest, TheEscapeIsAskedOnceASecondUntilThePlayersNextChar
                    static_cast<unsigned>(avatartest::kHuman), none, uid<GmClProto::t_SequenceTime>(start),
                    uid<GmClProto::t_SequenceTime>(start + 5000)));
     endSequence();
-    ASSERT_TRUE(m_harness.runUntil([&selector] { return !selector.isEscapeRequested(); }, 60));
+    ASSERT_TRUE(m_harness.runUntil([&selector] { return !selector.isEscapeRequested(); }));
     const std::size_t sent = requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ);
     m_harness.runFor(2.0);
     EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ), sent)

@@ -67,7 +67,7 @@ TEST_F(OneBattlePvPTest, TheServersStandByAndCountdownRunTheLobbyToTheStart)
     send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME, header(70, start),
                    uid<GmClProto::t_SequenceTime>(standByEnd)));
     endSequence();
-    ASSERT_TRUE(m_harness.runUntil([this] { return bout().isPvP(); }, 60));
+    ASSERT_TRUE(m_harness.runUntil([this] { return bout().isPvP(); }));
     const std::uint64_t lobbyAt = clock();
     EXPECT_EQ(lobby().getStatus(), jqv::battlePvP::kLobbyInitialize) << "the black screen first";
     ASSERT_NE(lobby().getHint(), nullptr);
@@ -92,7 +92,7 @@ TEST_F(OneBattlePvPTest, TheServersStandByAndCountdownRunTheLobbyToTheStart)
                    uid<GmClProto::t_SequenceTime>(countdownAt + 3000)));
     endSequence();
     ASSERT_TRUE(
-        m_harness.runUntil([this] { return lobby().getStatus() == jqv::battlePvP::kLobbyCountdown; }, 60));
+        m_harness.runUntil([this] { return lobby().getStatus() == jqv::battlePvP::kLobbyCountdown; }));
     EXPECT_EQ(lobby().getHint()->getStatus(), jqv::kHintCountdown);
     ASSERT_TRUE(
         m_harness.runUntil([this] { return lobby().getStatus() == jqv::battlePvP::kLobbyStarted; }, 300));

@@ -69,8 +69,10 @@ TEST_F(BattleChatEndToEndTest, ABoutMembersWordsShowOverTheSpeakerForAsLongAsThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         sendChat(c.speaker, c.text);
-        ASSERT_TRUE(m_harness.runUntil(
-            [this] { return balloons().size() == 1 && balloons().front()->isVisible(); }, 60));
+        // No frame bound: the wait covers the delivery and sees the balloon's first frame, which its time
+        // counts from.
+        ASSERT_TRUE(
+            m_harness.runUntil([this] { return balloons().size() == 1 && balloons().front()->isVisible(); }));
         const jqv::BoutChatBalloon* pBalloon = balloons().front();
         EXPECT_EQ(shownText(*pBalloon), c.shown);
         EXPECT_FLOAT_EQ(pBalloon->getOffset().x, c.offsetX) << "on the speaker's side";
@@ -106,7 +108,7 @@ TEST_F(BattleChatEndToEndTest, WordsFromOutsideTheBoutShowNothingNorAfterTheBatt
                                    battletest::kResultWaitFrames));
     sendChat(kPlayer, "well played");
     ASSERT_TRUE(
-        m_harness.runUntil([this] { return balloons().size() == 1 && balloons().front()->isVisible(); }, 60));
+        m_harness.runUntil([this] { return balloons().size() == 1 && balloons().front()->isVisible(); }));
     EXPECT_EQ(shownText(*balloons().front()), "well played");
     m_harness.runFor(2.0);
     EXPECT_TRUE(balloons().empty());
