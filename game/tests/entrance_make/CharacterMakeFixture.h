@@ -124,15 +124,16 @@ protected:
         pOwn->setPaymentPoint(100, 250);
     }
 
-    // The server's window-open for the window ID, then the frames until the window is open (or 0.5 s).
+    // The server's window-open for the window ID, once the client has read it, then the frames until
+    // the window is open (or 0.5 s).
     std::shared_ptr<jqv::CharacterMake> serveWindowOpen(int windowID)
     {
-        m_server.peer().sendGameProcedure(testkit::GameProcedureWriter(kWindowOpen)
-                                              .i32(kScriptHigh)
-                                              .i32(kScriptLow)
-                                              .i32(windowID)
-                                              .u32(0)
-                                              .bytes());
+        EXPECT_TRUE(m_server.deliverAndAwaitDispatch(testkit::GameProcedureWriter(kWindowOpen)
+                                                         .i32(kScriptHigh)
+                                                         .i32(kScriptLow)
+                                                         .i32(windowID)
+                                                         .u32(0)
+                                                         .bytes()));
         harness().runUntil([] { return window() != nullptr; }, 30);
         return window();
     }

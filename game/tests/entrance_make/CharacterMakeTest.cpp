@@ -132,7 +132,7 @@ TEST_F(CharacterMakeTest, ARenameIsCheckedConfirmedSentAndAnsweredWith500)
     EXPECT_TRUE(check.atEnd());
 
     serve(GameProcedureWriter(kNameCheckAnswer).boolean(true).text("Rin").i32(0));
-    ASSERT_TRUE(harness().runUntil([] { return popUp() != nullptr; }, 200));
+    ASSERT_TRUE(harness().runUntil([] { return popUp() != nullptr; }));
     EXPECT_EQ(popUpText(), "Change to Rin?");
     ASSERT_TRUE(answerPopUp(NotifyWindow::kButtonAction_Yes));
     ASSERT_TRUE(waitFor(kModify));
@@ -162,7 +162,7 @@ TEST_F(CharacterMakeTest, TheNameCheckRefusalsAndAnEmptyNameShowTheirMessagesAnd
         decide(*pWindow);
         ASSERT_TRUE(waitFor(kNameCheck, ++checks));
         serve(GameProcedureWriter(kNameCheckAnswer).boolean(canUse).text("").i32(count));
-        ASSERT_TRUE(harness().runUntil([] { return popUp() != nullptr; }, 200));
+        ASSERT_TRUE(harness().runUntil([] { return popUp() != nullptr; }));
         EXPECT_EQ(popUpText(), text);
         EXPECT_FALSE(pWindow->getYesButton()->isEnabled());
         ASSERT_TRUE(answerPopUp(NotifyWindow::kButtonAction_Close));
@@ -293,7 +293,7 @@ TEST_F(CharacterMakeTest, EachFailedModificationShowsItsMessageAndAnUnknownResul
         SCOPED_TRACE(result);
         pWindow->buttonEnabled(false);
         serve(GameProcedureWriter(result % 2 == 0 ? kModifyAnswer : kPaymentModifyAnswer).i32(result));
-        ASSERT_TRUE(harness().runUntil([&] { return pWindow->getYesButton()->isEnabled(); }, 200));
+        ASSERT_TRUE(harness().runUntil([&] { return pWindow->getYesButton()->isEnabled(); }));
         EXPECT_EQ(popUpText(), text);
         if (popUp()) {
             answerPopUp(NotifyWindow::kButtonAction_Close);
@@ -311,7 +311,7 @@ TEST_F(CharacterMakeTest, AMessageTextWithOtherConversionsIsShownAsWritten)
     decide(*pWindow);
     ASSERT_TRUE(waitFor(kNameCheck));
     serve(GameProcedureWriter(kNameCheckAnswer).boolean(false).text("").i32(0));
-    ASSERT_TRUE(harness().runUntil([] { return popUp() != nullptr; }, 200));
+    ASSERT_TRUE(harness().runUntil([] { return popUp() != nullptr; }));
     // The name takes the first conversion; the others stay as written.
     EXPECT_EQ(popUpText(), "Rin %n%d%s refused");
     EXPECT_TRUE(log().contains("charactermake_message.ban is not a text with one %s"));

@@ -36,6 +36,7 @@
 #include "system/sound/SoundManager.h"
 
 #include "engine/lua/LuaEngine.h"
+#include "game/testing/login/LossUnread.h"
 
 #include <gtest/gtest.h>
 
@@ -565,6 +566,7 @@ TEST_F(SixthSenseScriptTest, ADisconnectionWithTheSourcesInFlightFailsThemAtOnce
     }
     expectSourceBatch();
     m_game.peer().closeClient();
+    ASSERT_TRUE(testkit::awaitTheLossUnread());
     // Well before the fifteen seconds of an unanswered batch.
     ASSERT_TRUE(m_harness.runUntil([this] { return !m_lists.empty(); }, 300));
     EXPECT_TRUE(m_log.contains("Receive sixth sense src data. (0 / 4)"));

@@ -195,10 +195,10 @@ class TutorialServerFixture : public TutorialFixture {
 protected:
     void SetUp() override { m_server.login(); }
 
-    // The flag changes the server received, in order.
+    // The flag changes the server received, in order, once a mark's answer has come behind every one sent.
     std::vector<std::pair<unsigned, bool>> flagsSent()
     {
-        harness().runUntil([] { return false; }, 20);
+        EXPECT_TRUE(m_server.awaitDispatch());
         std::vector<std::pair<unsigned, bool>> sent;
         for (testkit::GameProcedureReader reader : m_server.sent(Ids::FUNCTION_ID_C_GMCL_CHANGE_EVENT_FLAG)) {
             const unsigned flag = reader.u32();

@@ -230,11 +230,11 @@ protected:
     }
 
     // The next-state requests the server got since the last `forgetRequests`, each as its state,
-    // byte for byte.
+    // byte for byte, once a mark's answer has come behind every request sent.
     std::vector<int> nextRequests()
     {
         harness().step(2);
-        harness().runUntil([] { return false; }, 5);
+        EXPECT_TRUE(m_game.awaitDispatch());
         const std::vector<std::string> procedures = m_game.peer().receivedGameProcedures();
         std::vector<int> states;
         for (std::size_t i = m_requestsFrom; i < procedures.size(); ++i) {
@@ -249,7 +249,7 @@ protected:
 
     void forgetRequests()
     {
-        harness().runUntil([] { return false; }, 5);
+        EXPECT_TRUE(m_game.awaitDispatch());
         m_requestsFrom = m_game.peer().receivedGameProcedures().size();
     }
 

@@ -51,9 +51,10 @@ protected:
         pButton->notifyEventHandlers(event, nullptr);
     }
 
+    // The collect requests the server got, once a mark's answer has come behind every one sent.
     std::vector<Request> requests()
     {
-        harness().runUntil([] { return false; }, 20);
+        EXPECT_TRUE(m_server.awaitDispatch());
         std::vector<Request> found;
         for (testkit::GameProcedureReader reader :
              m_server.sent(Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_COLLECT_REQ)) {

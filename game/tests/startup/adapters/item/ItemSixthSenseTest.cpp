@@ -212,7 +212,7 @@ TEST_P(SessionEndSixthSenseTest, TheDroppedModelsAnswerReachesNoWorkbenchOfTheCl
     ASSERT_TRUE(pScreen);
     const std::shared_ptr<jqv::sixth_sense::Workbench> pWorkbench = pScreen->getNormalDataSet()->workbench;
     ASSERT_TRUE(pWorkbench);
-    ASSERT_TRUE(harness().runUntil([this] { return !statusQueries().empty(); }, 300));
+    ASSERT_TRUE(harness().runUntil([this] { return !statusQueries().empty(); }));
     ASSERT_EQ(pWorkbench->getList(), nullptr);
 
     GetParam().end(jqv::FeaturePorts::get<jqv::GameSessionPort>());
