@@ -108,20 +108,40 @@ std::string patchText(const char* pKey)
     return LocalizeText::get(kPatchStrings, pKey).string_value();
 }
 
-// A served setting counts only as a finite number from `minimum` that fits a 32-bit integer.
-void readParameter(const json11::Json& delay, const char* pName, std::optional<std::int32_t>& value,
-                   double minimum = 0.0)
+// A served setting counts only as a finite number from 0 that fits a 32-bit integer.
+void readParameter(const json11::Json& delay, const char* pName, std::optional<std::int32_t>& value)
 {
     const json11::Json& member = delay[pName];
     if (!member.is_number()) {
         return;
     }
     const double number = member.number_value();
-    if (!std::isfinite(number) || number < minimum || number > kMaxParameter) {
+    if (!std::isfinite(number) || number < 0.0 || number > kMaxParameter) {
         log::push(log::Scene, log::Error, "download_config.json: %s is out of range.", pName);
         return;
     }
     value = static_cast<std::int32_t>(number);
+}
+
+// A transfer without a time-out may take as long as the link needs, but a stalled one must still end:
+// unless a positive low-speed limit and time are both served, each one missing takes its default.
+void boundAStall(patcher::Parameters& parameters)
+{
+    const bool stallBounded =
+        parameters.lowSpeedLimit.value_or(0) > 0 && parameters.lowSpeedTime.value_or(0) > 0;
+    if (parameters.timeout != 0 || stallBounded) {
+        return;
+    }
+    if (parameters.lowSpeedLimit.value_or(0) <= 0) {
+        parameters.lowSpeedLimit = patcher::Parameters::kDefaultLowSpeedLimit;
+    }
+    if (parameters.lowSpeedTime.value_or(0) <= 0) {
+        parameters.lowSpeedTime = patcher::Parameters::kDefaultLowSpeedTime;
+    }
+    log::push(
+        log::Scene, log::Information,
+        "download_config.json: no time-out; a transfer below %d bytes a second for %d seconds is abandoned.",
+        *parameters.lowSpeedLimit, *parameters.lowSpeedTime);
 }
 
 engine::FiniteTimeAction* slideTo(float x, float y)
@@ -168,11 +188,10 @@ patcher::Parameters ReleaseScene_AccountLogIn::parseDownloadConfig(int status, c
     const json11::Json& delay = document["delay"];
     if (delay.is_object()) {
         readParameter(delay, "connecttimeout", parameters.connectTimeout);
-        // A time-out of 0 is none, and no low-speed limit is set unless served: a stalled on-demand
-        // download, and the loading that waits for it, would never end.
-        readParameter(delay, "timeout", parameters.timeout, 1.0);
+        readParameter(delay, "timeout", parameters.timeout);
         readParameter(delay, "lowSpeedLimit", parameters.lowSpeedLimit);
         readParameter(delay, "lowSpeedTime", parameters.lowSpeedTime);
+        boundAStall(parameters);
     }
     return parameters;
 }

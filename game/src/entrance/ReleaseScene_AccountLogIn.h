@@ -67,7 +67,9 @@ public:
     // Autoreleased.
     static ReleaseScene_AccountLogIn* create();
 
-    // The transfer settings of the download config: 30, 30, 0, 0 unless the answer names others.
+    // The transfer settings of the download config: 30, 30, 0, 0 unless the answer names others; a
+    // served time-out of 0 (none) keeps the low-speed bound, 1000 bytes a second for 60 seconds, for
+    // whichever of the two is not served positive.
     static patcher::Parameters parseDownloadConfig(int status, const std::string& body);
     // The out-of-storage text with the free space in whole MiB, rounded toward zero.
     static std::string formatOutOfStorage(std::int64_t freeBytes);

@@ -69,8 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"strings", 200, R"({"delay":{"connecttimeout":"5","timeout":"20"}})", 30, 30, 0, 0, ""},
         ConfigCase{"outOfRange", 200, R"({"delay":{"connecttimeout":-1,"timeout":3e10,"lowSpeedTime":2.5}})",
                    30, 30, 0, 2, "[Scene][Error] download_config.json: connecttimeout is out of range."},
-        ConfigCase{"noTimeOut", 200, R"({"delay":{"timeout":0.5,"lowSpeedLimit":0}})", 30, 30, 0, 0,
-                   "[Scene][Error] download_config.json: timeout is out of range."},
+        ConfigCase{"noTimeOut", 200, R"({"delay":{"timeout":0}})", 30, 0, 1000, 60,
+                   "[Scene][Information] download_config.json: no time-out; a transfer below 1000 bytes a "
+                   "second for 60 seconds is abandoned."},
+        ConfigCase{"noTimeOutWithALowSpeedBound", 200,
+                   R"({"delay":{"timeout":0,"lowSpeedLimit":200,"lowSpeedTime":20}})", 30, 0, 200, 20, ""},
+        ConfigCase{"noTimeOutWithAHalfLowSpeedBound", 200,
+                   R"({"delay":{"timeout":0.5,"lowSpeedLimit":0,"lowSpeedTime":20}})", 30, 0, 1000, 20,
+                   "[Scene][Information] download_config.json: no time-out; a transfer below 1000 bytes a "
+                   "second for 20 seconds is abandoned."},
         ConfigCase{"unparsable", 200, "{delay", 30, 30, 0, 0,
                    "[Scene][Error] download_config.json: parse failed."},
         ConfigCase{"failed", 404, "missing", 30, 30, 0, 0,
@@ -79,41 +86,54 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AccountLogInTest : public AccountLogInFixture {};
 
-// A served time-out and the one the patch cache's on-demand downloads get; 0 would leave a stalled
-// download, and the loading that waits for it, without end.
-struct ServedTimeOut {
+// A served download config and the transfer settings the patch cache's on-demand downloads get: a
+// time-out of 0 lets a large file take as long as a slow link needs, and the low-speed bound still
+// ends a stalled one.
+struct ServedTransfer {
     const char* name;
     const char* config;
     int timeout;
+    int lowSpeedLimit;
+    int lowSpeedTime;
 };
 
-void PrintTo(const ServedTimeOut& served, std::ostream* pOut)
+void PrintTo(const ServedTransfer& served, std::ostream* pOut)
 {
     *pOut << served.name;
 }
 
-class ServedTimeOutTest : public AccountLogInFixture, public ::testing::WithParamInterface<ServedTimeOut> {};
+class ServedTransferTest : public AccountLogInFixture,
+                           public ::testing::WithParamInterface<ServedTransfer> {};
 
-TEST_P(ServedTimeOutTest, ReachesTheOnDemandDownloadsOnlyAsABound)
+TEST_P(ServedTransferTest, ReachesTheOnDemandDownloadsWithABoundOnAStall)
 {
-    const ServedTimeOut& served = GetParam();
+    const ServedTransfer& served = GetParam();
     m_pWeb->answer(kConfigPath, 200, served.config);
     startAccountLogIn(true);
     openAccountLogIn();
     ASSERT_TRUE(finishPatch());
     const std::shared_ptr<jqv::patcher::PatchCache> pCache = jqv::patcher::Patcher::getCache();
     ASSERT_NE(pCache, nullptr);
-    EXPECT_EQ(pCache->parameters().timeout, served.timeout);
-    EXPECT_EQ(pCache->parameters().connectTimeout, 5);
-    EXPECT_EQ(pCache->parameters().lowSpeedLimit, 0);
-    EXPECT_EQ(log().contains("download_config.json: timeout is out of range."), served.timeout == 30);
+    const jqv::patcher::Parameters& parameters = pCache->parameters();
+    EXPECT_EQ(parameters.connectTimeout, 5);
+    EXPECT_EQ(parameters.timeout, served.timeout);
+    EXPECT_EQ(parameters.lowSpeedLimit, served.lowSpeedLimit);
+    EXPECT_EQ(parameters.lowSpeedTime, served.lowSpeedTime);
+    EXPECT_FALSE(log().contains("out of range"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Served, ServedTimeOutTest,
-    ::testing::Values(ServedTimeOut{"Twenty", R"({"delay":{"connecttimeout":5,"timeout":20}})", 20},
-                      ServedTimeOut{"Zero", R"({"delay":{"connecttimeout":5,"timeout":0}})", 30}),
-    [](const ::testing::TestParamInfo<ServedTimeOut>& info) { return std::string(info.param.name); });
+    Served, ServedTransferTest,
+    ::testing::Values(
+        ServedTransfer{"Twenty", R"({"delay":{"connecttimeout":5,"timeout":20}})", 20, 0, 0},
+        ServedTransfer{"Zero", R"({"delay":{"connecttimeout":5,"timeout":0}})", 0, 1000, 60},
+        ServedTransfer{"ZeroWithALowSpeedBound",
+                       R"({"delay":{"connecttimeout":5,"timeout":0,"lowSpeedLimit":300,"lowSpeedTime":15}})",
+                       0, 300, 15},
+        ServedTransfer{"ZeroWithNoLowSpeedTime",
+                       R"({"delay":{"connecttimeout":5,"timeout":0,"lowSpeedLimit":300,"lowSpeedTime":0}})",
+                       0, 300, 60}),
+    [](const ::testing::TestParamInfo<ServedTransfer>& info) { return std::string(info.param.name); });
 
 TEST_F(AccountLogInTest, TheFreeSpaceOfTheOutOfStorageTextIsInWholeMebibytesRoundedTowardZero)
 {
