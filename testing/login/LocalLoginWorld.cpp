@@ -465,6 +465,11 @@ void LocalLoginWorld::warpToZone(ScriptedPeer& zone)
 
 void LocalLoginWorld::warpToZone(ScriptedPeer& zone, const std::string& host)
 {
+    warpToZone(zone, host, std::string());
+}
+
+void LocalLoginWorld::warpToZone(ScriptedPeer& zone, const std::string& host, const std::string& behind)
+{
     const std::optional<FieldArea> area = fieldArea();
     if (!area) {
         return;
@@ -477,6 +482,9 @@ void LocalLoginWorld::warpToZone(ScriptedPeer& zone, const std::string& host)
                         }
                     });
     sendWarp(m_game, uid, zone.port(), kWarpReasonNormal, area->areaID, host);
+    if (!behind.empty()) {
+        m_game.sendGameProcedure(behind);
+    }
     // The character is the zone server's now.
     m_game.closeClient();
 }

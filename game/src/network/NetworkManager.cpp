@@ -263,10 +263,19 @@ bool NetworkManager::switchConnection(const std::string& host, int port, int war
 
 bool NetworkManager::close()
 {
-    if (tavol::Connection* pConnection = closablePrimaryConnection()) {
-        cancelAnswerWaits();
-        closePrimary(*pConnection);
+    tavol::Connection* pPrimary = closablePrimaryConnection();
+    const bool pending = m_secondarySession.pContract != nullptr;
+    if (!pPrimary && !pending) {
+        return true;
     }
+    cancelAnswerWaits();
+    // A zone connection still being made would open after the close, zone in and take the primary's
+    // place beside the next login: it is given up with the rest.
+    giveUpSecondary();
+    if (pPrimary) {
+        pPrimary->close();
+    }
+    closedByTheClient();
     return true;
 }
 
@@ -287,10 +296,24 @@ tavol::Connection* NetworkManager::closablePrimaryConnection() const
 void NetworkManager::closePrimary(tavol::Connection& connection)
 {
     connection.close();
+    closedByTheClient();
+}
+
+void NetworkManager::closedByTheClient()
+{
     m_disconnected();
     clearLoginRecord();
     m_idle = true;
     releaseKeptMessages();
+}
+
+void NetworkManager::giveUpSecondary()
+{
+    if (tavol::Connection* pConnection =
+            m_secondarySession.pContract ? m_secondarySession.pContract->getConnection() : nullptr) {
+        pConnection->close();
+    }
+    m_secondarySession = Session();
 }
 
 bool NetworkManager::monitorSessions()
@@ -473,15 +496,12 @@ void NetworkManager::resetReloginCount()
 
 void NetworkManager::dropSessionsAsLost()
 {
-    for (const Session* pSession : {&m_primarySession, &m_secondarySession}) {
-        if (tavol::Connection* pConnection =
-                pSession->pContract ? pSession->pContract->getConnection() : nullptr) {
-            pConnection->close();
-        }
+    if (tavol::Connection* pConnection =
+            m_primarySession.pContract ? m_primarySession.pContract->getConnection() : nullptr) {
+        pConnection->close();
     }
-    // A connection still being made cannot be closed yet, and while it is pending the loss would stay
-    // untold: the secondary is given up with the rest, and its connection is closed once it opens.
-    m_secondarySession = Session();
+    // While a connection is pending the loss would stay untold: the secondary is given up with the rest.
+    giveUpSecondary();
 }
 
 void NetworkManager::cancelAnswerWaits()

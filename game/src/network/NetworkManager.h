@@ -72,6 +72,8 @@ public:
     bool accountReauth(const std::string& host, int port, const std::string& accountToken,
                        const std::string& sessionToken, const GmClProto::t_ReauthCode& reauthCode);
     bool switchConnection(const std::string& host, int port, int warpIdHigh, int warpIdLow);
+    // Ends the sessions as the client's own doing, so that no loss is told: closes the primary
+    // connection and gives up a secondary one still being made. Always true.
     bool close();
 
     bool monitorSessions();
@@ -162,6 +164,11 @@ private:
     // The primary connection when it is open and not closing yet, else null.
     tavol::Connection* closablePrimaryConnection() const;
     void closePrimary(tavol::Connection& connection);
+    // The sessions' end that the client made itself: no loss is told for it.
+    void closedByTheClient();
+    // A secondary connection still being made cannot be closed yet: it is let go, and closed as soon
+    // as it opens, without its first request.
+    void giveUpSecondary();
     // A connection that no login run waits on has nobody to tell of a missed answer.
     bool isLoginWaiting() const;
     void awaitReauthAnswer();

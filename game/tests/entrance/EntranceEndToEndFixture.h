@@ -194,8 +194,11 @@ protected:
                 5.0)) {
             return false;
         }
-        tapOn(pLogin->getPolicyComponent()->getCheckBoxOff());
-        harness().step(2);
+        // A consent given at an earlier login is remembered, and a tap on its tick would take it away.
+        if (pLogin->getPolicyComponent()->getCheckBoxOff()->isVisible()) {
+            tapOn(pLogin->getPolicyComponent()->getCheckBoxOff());
+            harness().step(2);
+        }
         return true;
     }
 

@@ -919,7 +919,15 @@ void PrintTo(const BrokenWay& way, std::ostream* pOut)
     *pOut << way.name;
 }
 
-class BrokenWayToTheFieldTest : public EntranceToFieldTest, public ::testing::WithParamInterface<BrokenWay> {
+// A zone server, and the names the client looks up: the slow zone host's lookup waits until released.
+class ZoneWarpTest : public EntranceToFieldTest {
+protected:
+    testkit::ScriptedPeer m_zone;
+    testkit::HeldLookupResolver m_names{{{kSlowZoneHost, "127.0.0.1"}}, kSlowZoneHost};
+    tavol::ScopedAddressResolver m_installedNames{m_names};
+};
+
+class BrokenWayToTheFieldTest : public ZoneWarpTest, public ::testing::WithParamInterface<BrokenWay> {
 protected:
     // The touch button of the open system pop-up, tapped where the player taps it.
     void tapTheSystemPopUp()
@@ -954,10 +962,6 @@ protected:
             ASSERT_TRUE(sendTheFirstWarpReadAfterTheLoss(2));
         }
     }
-
-    testkit::ScriptedPeer m_zone;
-    testkit::HeldLookupResolver m_names{{{kSlowZoneHost, "127.0.0.1"}}, kSlowZoneHost};
-    tavol::ScopedAddressResolver m_installedNames{m_names};
 };
 
 // At the deadline the wait ends as a lost connection in the game does: the relogin pop-up. Its tap logs
@@ -1061,6 +1065,55 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenWay{"BattleWithoutItsBout", BrokenLogin::FieldWarp, breakNothing,
                                 "NetworkManager: the bout did not begin", warpIntoABattle}),
     [](const ::testing::TestParamInfo<BrokenWay>& info) { return std::string(info.param.name); });
+
+constexpr std::uint32_t kPlayerKickOut = 0x707f557a;
+// The reason of a kick-out that logs the player out.
+constexpr int kLogOutReason = -100;
+
+// The game server kicks the player out right behind a warp to another server, whose name is slow to
+// look up: the game ends at the host selector while the zone connection is still being made. Once
+// made, that connection is closed without a zone-in, and the next login reaches the field on the game
+// server.
+TEST_F(ZoneWarpTest, TheGamesEndGivesUpAZoneConnectionStillBeingMade)
+{
+    m_world.setWithoutCharacters(false);
+    ASSERT_TRUE(walkThroughThePatch());
+    tapTheStartButton();
+    ASSERT_TRUE(runUntilTheFieldIsReady(40.0));
+    const std::string kickOut =
+        testkit::GameProcedureWriter(kPlayerKickOut).text("logged in elsewhere").i32(kLogOutReason).bytes();
+    m_world.warpToZone(m_zone, kSlowZoneHost, kickOut);
+    ASSERT_TRUE(runWhile(
+        [this] {
+            return !jqv::GameInformation::isStartedGame() &&
+                   current<jqv::ReleaseScene_HostSelector>() != nullptr;
+        },
+        10.0));
+    EXPECT_EQ(log().count("SwitchConnection"), 1);
+    EXPECT_FALSE(jqv::NetworkManager::getInstance()->hasSession());
+    EXPECT_EQ(m_zone.acceptedCount(), 0);
+
+    m_names.release();
+    ASSERT_TRUE(runWhile(
+        [this] {
+            return m_zone.acceptedCount() == 1 && m_zone.waitForClientGone(std::chrono::milliseconds(0));
+        },
+        10.0));
+    EXPECT_TRUE(m_zone.receivedGameProcedures(kZoneIn).empty());
+    EXPECT_FALSE(jqv::NetworkManager::getInstance()->hasSession());
+
+    const std::size_t loginsBefore = received(kCharacterLogin).size();
+    ASSERT_TRUE(openPublisherLogIn());
+    ASSERT_TRUE(logInToThePublisher());
+    ASSERT_TRUE(chooseTheWorld());
+    ASSERT_TRUE(runThePatch());
+    tapTheStartButton();
+    ASSERT_TRUE(runUntilTheFieldIsReady(40.0));
+    EXPECT_EQ(received(kCharacterLogin).size(), loginsBefore + 1);
+    EXPECT_TRUE(jqv::GameInformation::isStartedGame());
+    EXPECT_NE(jqv::NetworkManager::getGmCl(), nullptr);
+    EXPECT_TRUE(m_zone.receivedGameProcedures(kZoneIn).empty());
+}
 
 // Where the first of two warps leads: its reason, and the scene that takes its area's entry and waits
 // for its finish.
