@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -39,7 +40,8 @@ std::string joinPatterns(const std::vector<std::string>& parts, const char* sepa
 }
 
 // Deferring nothing downloads every file now, which is never a wrong result; so a pattern that is
-// refused defers nothing, and a match that is given up leaves its file in the download.
+// refused defers nothing, and so does one whose match over a path is given up: a pattern that runs out
+// of steps on one path would on many, and the patch thread would spend that on every file listed.
 std::unique_ptr<PathExpression> compileRules(const std::string& pattern, const char* rulesName)
 {
     std::string why;
@@ -52,22 +54,51 @@ std::unique_ptr<PathExpression> compileRules(const std::string& pattern, const c
     return pRules;
 }
 
-PathExpression::Match matchWhole(const PathExpression& rules, const std::string& path, const char* rulesName)
+// Whether the rules match the whole path; none when the match is given up.
+std::optional<bool> matchWhole(const PathExpression& rules, const std::string& path, const char* rulesName)
 {
     std::string why;
     const PathExpression::Match match = rules.matchWhole(path, why);
     if (match == PathExpression::Match::kUndecided) {
-        log::push(log::Patch, log::Error,
-                  "deferral rules: matching %s with the %s pattern %s; it is not deferred", path.c_str(),
-                  rulesName, why.c_str());
+        log::push(
+            log::Patch, log::Error,
+            "deferral rules: matching %s with the %s pattern %s; the pattern is refused, nothing deferred",
+            path.c_str(), rulesName, why.c_str());
+        return std::nullopt;
     }
-    return match;
+    return match == PathExpression::Match::kWhole;
 }
 
-bool isDeferred(const std::string& path, const PathExpression& delay, const PathExpression& pre)
+// Whether the file waits for an on-demand download; none when either match is given up.
+std::optional<bool> isDeferred(const std::string& path, const PathExpression& delay,
+                               const PathExpression& pre)
 {
-    return matchWhole(delay, path, "delay") == PathExpression::Match::kWhole &&
-           matchWhole(pre, path, "pre-download") == PathExpression::Match::kNot;
+    const std::optional<bool> delayed = matchWhole(delay, path, "delay");
+    if (!delayed || !*delayed) {
+        return delayed;
+    }
+    const std::optional<bool> preDownloaded = matchWhole(pre, path, "pre-download");
+    if (!preDownloaded) {
+        return std::nullopt;
+    }
+    return !*preDownloaded;
+}
+
+// The downloads that wait for an on-demand download; none when a match is given up.
+std::optional<std::vector<FileListPlan::FileList::iterator>>
+findDeferred(FileListPlan::FileList& downloads, const PathExpression& delay, const PathExpression& pre)
+{
+    std::vector<FileListPlan::FileList::iterator> found;
+    for (auto entry = downloads.begin(); entry != downloads.end(); ++entry) {
+        const std::optional<bool> deferred = isDeferred(entry->path, delay, pre);
+        if (!deferred) {
+            return std::nullopt;
+        }
+        if (*deferred) {
+            found.push_back(entry);
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -249,22 +280,22 @@ void FileListPlan::applyDeferralRules(const std::vector<std::string>& delayRules
         return;
     }
 
+    const std::optional<std::vector<FileList::iterator>> toDefer = findDeferred(downloads, *pDelay, *pPre);
+    if (!toDefer) {
+        return;
+    }
     std::unordered_map<std::string, const FileInfo*> changedByPath;
     for (const FileInfo& entry : changed) {
         changedByPath.emplace(entry.path, &entry);
     }
     deferred.clear();
-    for (auto entry = downloads.begin(); entry != downloads.end();) {
-        if (!isDeferred(entry->path, *pDelay, *pPre)) {
-            ++entry;
-            continue;
-        }
+    for (const FileList::iterator& entry : *toDefer) {
         deferred.push_back(*entry);
         const auto oldVersion = changedByPath.find(entry->path);
         if (oldVersion != changedByPath.end()) {
             local.push_back(*oldVersion->second);
         }
-        entry = downloads.erase(entry);
+        downloads.erase(entry);
     }
 }
 

@@ -41,8 +41,8 @@ public:
 
     // Moves from `downloads` to `deferred` every file a delay rule matches and no pre-download
     // rule does (rules are whole-path regular expressions); the old version of a deferred changed
-    // file stays in `local`. Rules that PathExpression refuses defer nothing and leave `deferred` as it
-    // was; a file whose match it gives up is not deferred.
+    // file stays in `local`. Rules that PathExpression refuses, or whose match over any of the paths
+    // it gives up, defer nothing and leave `deferred` as it was.
     static void applyDeferralRules(const std::vector<std::string>& delayRules,
                                    const std::vector<std::string>& preRules, const FileList& changed,
                                    FileList& downloads, FileList& local, FileList& deferred);

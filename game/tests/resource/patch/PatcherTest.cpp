@@ -584,6 +584,30 @@ TEST_F(PatcherRulesTest, RulesThatWouldHangOrEndTheProgramDeferNothingTheyCannot
     }
 }
 
+// A rule whose match runs out of steps on a path would on every such path of the list, each costing the
+// patch thread its whole step budget: the first one given up refuses the rule, once, and nothing is
+// deferred, not even a file the rule matched before.
+TEST_F(PatcherRulesTest, AMatchGivenUpRefusesItsRuleForTheWholeList)
+{
+    const std::string longName(64, 'a');
+    constexpr int kLongNames = 20;
+    putRules("data/.*|(a*)*b", "");
+    m_patch.put("data/a.bin", "a");
+    for (int i = 0; i < kLongNames; ++i) {
+        m_patch.put(longName + std::to_string(i), "long");
+    }
+    m_patch.publishList();
+    initialize();
+    ASSERT_EQ(run(true), jqv::patcher::kRunningStateCompleted);
+    EXPECT_EQ(m_patch.requestsFor("data/a.bin"), 1u);
+    for (int i = 0; i < kLongNames; ++i) {
+        EXPECT_EQ(m_patch.requestsFor(longName + std::to_string(i)), 1u);
+    }
+    EXPECT_EQ(m_log.count("the delay pattern took more than"), 1);
+    EXPECT_EQ(m_log.count("[Patch][Error] deferral rules: matching "), 1);
+    EXPECT_TRUE(m_log.contains("; the pattern is refused, nothing deferred"));
+}
+
 TEST_F(PatcherRulesTest, ADeferredFileThatChangedKeepsItsOldEntry)
 {
     putRules("", "");
