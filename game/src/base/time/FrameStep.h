@@ -16,4 +16,18 @@ inline float frameStep(float time)
     return std::min(time, kMaxFrameStep);
 }
 
+// Runs `step` on `time` in slices of `frameStep`, a short frame whole, until the time is used or `step`
+// answers false: for a per-frame step that no bout object's state runner hands the rest of a frame to.
+template <class Step> void stepInSlices(float time, Step step)
+{
+    float left = time;
+    do {
+        const float slice = frameStep(left);
+        if (!step(slice)) {
+            return;
+        }
+        left -= slice;
+    } while (left > 0.0f);
+}
+
 } // namespace jqv
