@@ -222,8 +222,9 @@ protected:
     // it by less than a quarter.
     static constexpr float kFlattestScale = 1.5f * 0.5f;
     static constexpr float kTallestScale = 1.5f * 1.25f;
-    // The last bounce falls at about 250 a second; one step leaves the drop no higher than that.
-    static constexpr float kRestingHeight = 250.0f / 30.0f;
+    // The last bounce meets the ground falling at less than 350 a second; a step of at most 1/30 s
+    // leaves the drop no higher above it than that covers.
+    static constexpr float kRestingHeight = 350.0f / 30.0f;
 
     std::vector<const DropEffect*> herbs() const { return onField<DropEffect>(DropEffect::kDisplayPriority); }
 };
