@@ -1,5 +1,6 @@
 #include "battle/DropEffect.h"
 
+#include "base/time/FrameStep.h"
 #include "battle/BattleRandom.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutField.h"
@@ -269,8 +270,11 @@ float DropEffect::stateLoadWait(float time)
     return time;
 }
 
+// The flight and the squash's spring step in slices of a short frame; the state runner hands the rest
+// of a long frame back in the same frame.
 float DropEffect::stateAnimateNormal(float time)
 {
+    const float step = frameStep(time);
     float alpha = static_cast<float>(m_pPlayer->getOpacity()) / 255.0f;
     switch (m_phase) {
     case kPhaseStart:
@@ -278,7 +282,7 @@ float DropEffect::stateAnimateNormal(float time)
         m_phase = kPhaseDelay;
         [[fallthrough]];
     case kPhaseDelay:
-        m_timer -= time;
+        m_timer -= step;
         alpha = 0.0f;
         if (m_timer > 0.0f) {
             break;
@@ -290,13 +294,13 @@ float DropEffect::stateAnimateNormal(float time)
         m_phase = kPhaseFlight;
         [[fallthrough]];
     case kPhaseFlight:
-        fly(time, alpha);
+        fly(step, alpha);
         break;
     default:
         break;
     }
-    stepSquashAndShadow(time, alpha);
-    return time;
+    stepSquashAndShadow(step, alpha);
+    return step;
 }
 
 void DropEffect::launch()

@@ -1,5 +1,6 @@
 #include "gui/Pager.h"
 
+#include "base/time/FrameStep.h"
 #include "gui/Button.h"
 #include "gui/GUIComponentState.h"
 #include "gui/GUIEvent.h"
@@ -601,7 +602,11 @@ void Pager::update(float dt)
 {
     const ScrollState state = m_scrollState;
     if (state == kScrollState_Settling) {
-        coastOrSnap(dt);
+        // The coast halves its speed once a step, so a long frame coasts in slices of a short one.
+        stepInSlices(dt, [this](float step) {
+            coastOrSnap(step);
+            return m_scrollState == kScrollState_Settling;
+        });
     }
     if (state != kScrollState_Idle) {
         updateCurrentPageIndex();

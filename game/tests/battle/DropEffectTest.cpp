@@ -1,4 +1,5 @@
 #include "CharacterFixture.h"
+#include "OneBattleFixture.h"
 #include "game/testing/port/ScopedPort.h"
 
 #include "battle/BattleRandom.h"
@@ -11,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -207,6 +210,66 @@ TEST_F(DropEffectTest, ShadowWithoutPictureIgnoresOpacity)
     EXPECT_EQ(pShadow->getShadowSprite()->getOpacity(), 0);
     pShadow->setOpacity(0.5f);
     EXPECT_EQ(pShadow->getShadowSprite()->getOpacity(), 127);
+}
+
+// The enemy's death with the player's two herbs, from the scripted server, with every frame one second
+// long from the death on, as a device's hitch or a screenshot makes them.
+class DropEffectLongFrameTest : public onebattle::OneBattleEndToEndTest {
+protected:
+    // The highest a launch reaches in steps of 1/60 to 1/30 s is under 92 above the ground.
+    static constexpr float kHighestFlight = 100.0f;
+    // A bounce squashes the drop to no less than half its height, and the spring springs back past
+    // it by less than a quarter.
+    static constexpr float kFlattestScale = 1.5f * 0.5f;
+    static constexpr float kTallestScale = 1.5f * 1.25f;
+    // The last bounce meets the ground falling at less than 350 a second; a step of at most 1/30 s
+    // leaves the drop no higher above it than that covers.
+    static constexpr float kRestingHeight = 350.0f / 30.0f;
+
+    std::vector<const DropEffect*> herbs() const { return onField<DropEffect>(DropEffect::kDisplayPriority); }
+};
+
+TEST_F(DropEffectLongFrameTest, AHerbPlayedWithOneSecondFramesStaysOnTheScreenAndComesToRestOnTheGround)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_NO_FATAL_FAILURE(enterCharacters());
+    const std::uint64_t death = clock() + 500;
+    // The result comes long after the herbs have come to rest.
+    sendDeathAndResult(death, death + 60000);
+    ASSERT_TRUE(m_server.awaitDispatch());
+    m_harness.director().setAnimationInterval(1.0);
+    const engine::Rect visible = bout().getVisibleRect();
+    float highest = 0.0f;
+    float lowest = 0.0f;
+    float tallest = 0.0f;
+    float flattest = 1.5f;
+    bool onScreen = true;
+    const auto resting = [&] {
+        const std::vector<const DropEffect*> drops = herbs();
+        bool rest = drops.size() == 2;
+        for (const DropEffect* pDrop : drops) {
+            const float height = pDrop->getPositionY() - pDrop->getGroundPosition().y;
+            highest = std::max(highest, height);
+            lowest = std::min(lowest, height);
+            tallest = std::max(tallest, pDrop->getScaleY());
+            flattest = std::min(flattest, pDrop->getScaleY());
+            onScreen = onScreen && visible.containsPoint(pDrop->getPosition());
+            rest = rest && pDrop->getPhase() == 4 && std::fabs(pDrop->getScaleY() - 1.5f) < 0.01f;
+        }
+        return rest;
+    };
+    const bool rested = m_harness.runUntil(resting, 30);
+    EXPECT_TRUE(onScreen);
+    EXPECT_LE(highest, kHighestFlight);
+    EXPECT_GE(lowest, 0.0f);
+    EXPECT_LE(tallest, kTallestScale);
+    EXPECT_GE(flattest, kFlattestScale);
+    ASSERT_TRUE(rested);
+    for (const DropEffect* pDrop : herbs()) {
+        const float height = pDrop->getPositionY() - pDrop->getGroundPosition().y;
+        EXPECT_GE(height, 0.0f);
+        EXPECT_LE(height, kRestingHeight);
+    }
 }
 
 } // namespace

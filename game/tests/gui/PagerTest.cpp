@@ -11,6 +11,8 @@
 #include "gui/SolidColorRectangle.h"
 #include "gui/Window.h"
 
+#include "engine/loop/Director.h"
+
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -329,6 +331,26 @@ TEST_F(PagerTest, WithThreePartitionsTheDragSettlesOnThirdsOfAPage)
     EXPECT_THAT(pPager->getPagePosition(), FloatNear(2 * kPageWidth / 3, 0.01f))
         << "456 lies past half of 240 to 480";
     EXPECT_EQ(pPager->getCurrentPageIndex(), 1u);
+}
+
+// The coast halves the flick's speed once a step: with frames up to a second long the flick coasts as
+// on a device of 30 frames a second and settles on the first partition, where one step of a whole
+// long frame would throw it past the last page.
+TEST_F(PagerTest, AFlickOnPartitionsSettlesAsAtThirtyFramesASecondHoweverLongItsFrames)
+{
+    Pager* pPager = makePager(3);
+    pPager->enablePartitioning(3);
+    std::vector<float> settled;
+    for (const double frame : {1.0 / 30.0, 0.5, 1.0}) {
+        harness().director().setAnimationInterval(frame);
+        pPager->setPageImmediately(0);
+        harness().drag(kMiddle, kMiddle - engine::Vec2(0.3f * kPageWidth, 0), 4);
+        harness().runFor(2.0);
+        settled.push_back(pPager->getPagePosition());
+    }
+    const float partition = kPageWidth / 3;
+    EXPECT_THAT(settled, ElementsAre(FloatNear(partition, 0.01f), FloatNear(partition, 0.01f),
+                                     FloatNear(partition, 0.01f)));
 }
 
 TEST_F(PagerTest, PagesDrawInsideThePagersBoxAndThoseOutsideAreLeftOut)
