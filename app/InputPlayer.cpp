@@ -81,6 +81,24 @@ std::optional<engine::Vec2> touchPointOf(const std::string& component)
     return TouchableComponents(engine::Director::getInstance().getRunningScene()).touchPoint(component);
 }
 
+// True when a touch at the point would reach an enabled component, named or not; false when it would
+// reach a disabled one or none, or input is blocked.
+bool touchReachesEnabledAt(const InputScript::Point& point)
+{
+    return !inputBlocked() && TouchableComponents(engine::Director::getInstance().getRunningScene())
+                                  .enabledComponentTakes(worldPoint(point));
+}
+
+// Where a touch at the point goes, for a wait that fails.
+std::string takerOfTouchAt(const InputScript::Point& point)
+{
+    if (inputBlocked()) {
+        return "input is blocked";
+    }
+    return "it goes to " + TouchableComponents(engine::Director::getInstance().getRunningScene())
+                               .takerDescription(worldPoint(point));
+}
+
 // The running scene's class name without its namespace; "none" before the first scene.
 std::string runningSceneName()
 {
@@ -192,7 +210,7 @@ bool InputPlayer::tryStart(const Step& step, std::uint64_t frame)
         finishStep();
         return true;
     case Kind::WaitFor:
-        if (!touchPointOf(step.component)) {
+        if (step.component.empty() ? !touchReachesEnabledAt(step.point) : !touchPointOf(step.component)) {
             return false;
         }
         finishStep();
@@ -312,6 +330,11 @@ std::string InputPlayer::waitingFor(const Step& step) const
         return "no text input dialog has opened";
     case Kind::WaitScene:
         return "the scene " + step.text + " has not run (" + runningSceneName() + " runs)";
+    case Kind::WaitFor:
+        if (step.component.empty()) {
+            return "a touch at the point reaches no enabled component (" + takerOfTouchAt(step.point) + ")";
+        }
+        break;
     default:
         break;
     }

@@ -18,7 +18,8 @@ namespace vardel {
 // Plays an input script into the engine's input queue, as the screen's touches and the back key
 // arrive there, one step after the other. A step that touches a named component waits until one is
 // visible and touchable and no input-blocking layer is shown, and touches the topmost one at the centre
-// of what is seen of it; a step that waits for something fails after `waitFrames` frames. Main thread.
+// of what is seen of it; a wait for a point ends once a touch there would reach an enabled component;
+// a step that waits for something fails after `waitFrames` frames. Main thread.
 class InputPlayer {
 public:
     // `scriptName` starts the failure messages ("FILE:LINE: ...").

@@ -121,7 +121,7 @@ public:
             done = readWord(false, "a scene name", error);
         } else if (command == "wait-for") {
             m_step.kind = Kind::WaitFor;
-            done = readComponent(error);
+            done = readWaitTarget(error);
         } else if (command == "wait") {
             m_step.kind = Kind::Wait;
             done = readSeconds(false, error);
@@ -162,6 +162,19 @@ private:
             return readComponent(error);
         }
         return readPoint(m_step.point, error);
+    }
+
+    // A point or a quoted component name, for a wait.
+    bool readWaitTarget(std::string& error)
+    {
+        if (m_next < m_tokens.size() && m_tokens[m_next].quoted) {
+            return readComponent(error);
+        }
+        if (!readPoint(m_step.point, error)) {
+            error = "expected a quoted component name or a point X,Y";
+            return false;
+        }
+        return true;
     }
 
     bool readComponent(std::string& error)
@@ -284,15 +297,16 @@ const char* InputScript::form()
            "  back [@ F]                      the back key\n"
            "  text \"TEXT\"                     answer the text input dialog (waits for it to open)\n"
            "  wait-scene NAME                 wait for the scene (GameField, Loading, ...) to run\n"
-           "  wait-for \"NAME\"                 wait until the component is visible and touchable\n"
+           "  wait-for X,Y | \"NAME\"           wait until a touch at the point reaches an enabled\n"
+           "                                  component, or until the component is visible and touchable\n"
            "  wait Ds                         let D seconds of frames run\n"
            "  shot [@ F] FILE                 draw the next frame in pixels and write it as PNG\n"
            "  # a comment\n"
            "Points are screen pixels from the top left of the 720x1280 screen. \"@ F\" waits for frame F\n"
            "(from 1). A component is found by its name once visible and touchable, and touched at the\n"
            "centre of what is seen of it; a row scrolled out of its list is not seen (swipe to it). A step\n"
-           "that waits --input-wait frames for its component, scene or dialog ends the run with its line\n"
-           "number.\n"
+           "that waits --input-wait frames for its component, point, scene or dialog ends the run with its\n"
+           "line number.\n"
            "Example:\n"
            "  tap \"StartButton\"\n"
            "  wait-scene GameField\n"

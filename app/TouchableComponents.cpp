@@ -204,6 +204,21 @@ std::optional<std::string> TouchableComponents::coverOf(const std::string& name)
     return std::nullopt;
 }
 
+bool TouchableComponents::enabledComponentTakes(const engine::Vec2& point) const
+{
+    const Found* pTaker = takerAt(point);
+    return pTaker && pTaker->pComponent->isEnabled();
+}
+
+std::string TouchableComponents::takerDescription(const engine::Vec2& point) const
+{
+    const Found* pTaker = takerAt(point);
+    if (!pTaker) {
+        return "nothing";
+    }
+    return describe(*pTaker->pComponent) + (pTaker->pComponent->isEnabled() ? "" : ", which is disabled");
+}
+
 std::vector<std::string> TouchableComponents::names() const
 {
     std::vector<std::string> names;

@@ -34,6 +34,12 @@ public:
     // What takes the touch at the centre of the topmost touchable component of that name instead of
     // it, as "an unnamed Button holding \"OK\"" or "\"Menu\""; empty when nothing covers it.
     std::optional<std::string> coverOf(const std::string& name) const;
+    // True when a touch at that point goes to an enabled component, named or not; false when it goes to
+    // a disabled one or to none.
+    bool enabledComponentTakes(const engine::Vec2& point) const;
+    // What a touch at that point goes to, worded as coverOf words it and followed by ", which is
+    // disabled" when it is not enabled; "nothing" when no component takes it.
+    std::string takerDescription(const engine::Vec2& point) const;
     // The names of every touchable component, in drawing order.
     std::vector<std::string> names() const;
 

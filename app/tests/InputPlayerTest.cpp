@@ -257,6 +257,81 @@ TEST_F(InputScriptRunTest, AWaitForAComponentEndsOnceItIsShown)
     EXPECT_EQ(witness.lines(), std::vector<std::string>());
 }
 
+// An unnamed button 200 x 100 at (0, 0) in world points, the screen's foot at the left, put on the
+// scene disabled at frame 30 and enabled at frame 40; a disabled button "Cover" of the same size over
+// it, or the input-blocking layer shown, or neither. The script waits for the button's centre.
+struct PointWait {
+    const char* name;
+    bool covered;
+    bool inputBlocked;
+    int exitCode;
+    const char* message;
+};
+
+class InputScriptPointWaitTest : public InputScriptRunTest, public ::testing::WithParamInterface<PointWait> {
+protected:
+    void putTarget(std::uint64_t frame)
+    {
+        engine::Scene* pScene = engine::Director::getInstance().getRunningScene();
+        if (frame == 30) {
+            m_pTarget = bandButton("", {200.0f, 100.0f});
+            m_pTarget->setEnabled(false);
+            pScene->addChild(m_pTarget.get(), 1000);
+            if (GetParam().covered) {
+                m_pCover = bandButton("Cover", {200.0f, 100.0f});
+                m_pCover->setEnabled(false);
+                pScene->addChild(m_pCover.get(), 1001);
+            }
+            if (GetParam().inputBlocked) {
+                jqv::DeactivateInputLayer::getInstance()->show();
+            }
+        } else if (frame == 40) {
+            m_pTarget->setEnabled(true);
+        }
+    }
+
+    engine::RefPtr<jqv::gui::Button> m_pTarget;
+    engine::RefPtr<jqv::gui::Button> m_pCover;
+};
+
+// The wait goes by what takes the touch, as the touch dispatch routes it, and touches nothing.
+TEST_P(InputScriptPointWaitTest, EndsOnceATouchThereWouldReachAnEnabledComponent)
+{
+    const PointWait& c = GetParam();
+    InputWitness witness;
+    int adder = 0;
+    engine::Director::getInstance().getScheduler().schedule(
+        [this](float) {
+            if (engine::Director::getInstance().getRunningScene()) {
+                putTarget(engine::Director::getInstance().getTotalFrames() + 1);
+            }
+        },
+        &adder, 0.0f, false, "put the target");
+
+    const int code = run("wait-for 100,1230\n");
+    engine::Director::getInstance().getScheduler().unschedule("put the target", &adder);
+
+    EXPECT_EQ(code, c.exitCode) << m_printed;
+    EXPECT_NE(m_printed.find(c.message), std::string::npos) << m_printed;
+    if (c.exitCode == 0) {
+        EXPECT_EQ(m_framesRun, 41u);
+    }
+    EXPECT_EQ(witness.lines(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Takers, InputScriptPointWaitTest,
+    ::testing::Values(
+        PointWait{"Uncovered", false, false, 0, ""},
+        PointWait{
+            "UnderADisabledCover", true, false, 1,
+            "play.txt:1: after 60 frames, a touch at the point reaches no enabled component (it goes to "
+            "\"Cover\", which is disabled)"},
+        PointWait{"WhileInputIsBlocked", false, true, 1,
+                  "play.txt:1: after 60 frames, a touch at the point reaches no enabled component (input is "
+                  "blocked)"}),
+    [](const ::testing::TestParamInfo<PointWait>& info) { return std::string(info.param.name); });
+
 struct VainWait {
     const char* name;
     const char* script;
@@ -284,7 +359,10 @@ INSTANTIATE_TEST_SUITE_P(
         VainWait{"Scene", "\nwait-scene Battle\n",
                  "play.txt:2: after 60 frames, the scene Battle has not run ("},
         VainWait{"Shown", "wait-for \"Nowhere\"\n",
-                 "play.txt:1: after 60 frames, nothing visible and touchable is named \"Nowhere\""}),
+                 "play.txt:1: after 60 frames, nothing visible and touchable is named \"Nowhere\""},
+        VainWait{"Point", "wait-for 100,1230\n",
+                 "play.txt:1: after 60 frames, a touch at the point reaches no enabled component (it goes to "
+                 "nothing)"}),
     [](const ::testing::TestParamInfo<VainWait>& info) { return std::string(info.param.name); });
 
 TEST_F(InputScriptRunTest, FramesThatRunOutBeforeTheScriptEndsFailTheRun)

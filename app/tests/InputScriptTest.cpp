@@ -55,6 +55,11 @@ TEST(InputScriptTest, ReadsEveryKindOfStep)
     const auto waitFor = onlyStep(R"(wait-for "EquipmentListButton")");
     EXPECT_EQ(waitFor.kind, Kind::WaitFor);
     EXPECT_EQ(waitFor.component, "EquipmentListButton");
+    const auto waitForPoint = onlyStep("wait-for 600,680");
+    EXPECT_EQ(waitForPoint.kind, Kind::WaitFor);
+    EXPECT_TRUE(waitForPoint.component.empty());
+    EXPECT_FLOAT_EQ(waitForPoint.point.x, 600.0f);
+    EXPECT_FLOAT_EQ(waitForPoint.point.y, 680.0f);
     EXPECT_DOUBLE_EQ(onlyStep("wait 2s").seconds, 2.0);
     EXPECT_EQ(onlyStep("shot @ 30 field.png").text, "field.png");
 }
@@ -88,7 +93,10 @@ TEST(InputScriptTest, RefusesALineItCannotReadWithItsNumberAndWhy)
         {"text ABCD", "line 2: expected a quoted text"},
         {"text \"open", "line 2: unterminated quote"},
         {"wait-scene", "line 2: expected a scene name"},
-        {"wait-for List", "line 2: expected a quoted component name"},
+        {"wait-for", "line 2: expected a quoted component name or a point X,Y"},
+        {"wait-for List", "line 2: expected a quoted component name or a point X,Y"},
+        {"wait-for 1;2", "line 2: expected a quoted component name or a point X,Y"},
+        {"wait-for 1,2 3,4", "line 2: unexpected \"3,4\""},
         {"wait-for \"\"", "line 2: empty component name"},
         {"wait 5", "line 2: expected a duration such as 1.5s"},
         {"shot", "line 2: expected a file name"},
