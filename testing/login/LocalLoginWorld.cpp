@@ -463,11 +463,6 @@ void LocalLoginWorld::warpToZone(ScriptedPeer& zone)
     warpToZone(zone, "127.0.0.1");
 }
 
-void LocalLoginWorld::warpToZone(ScriptedPeer& zone, const std::string& host)
-{
-    warpToZone(zone, host, std::string());
-}
-
 void LocalLoginWorld::warpToZone(ScriptedPeer& zone, const std::string& host, const std::string& behind)
 {
     const std::optional<FieldArea> area = fieldArea();

@@ -118,10 +118,9 @@ public:
     // server, which hangs up right behind it, and at the zone-in the area's entry and the warp's
     // finish from the zone server. The warp faults apply as to a warp on this server.
     void warpToZone(ScriptedPeer& zone);
-    // The same, with the warp naming the zone server by `host`, a name that leads to 127.0.0.1.
-    void warpToZone(ScriptedPeer& zone, const std::string& host);
-    // The same, with the game procedure `behind` sent right behind the warp, before the hang-up.
-    void warpToZone(ScriptedPeer& zone, const std::string& host, const std::string& behind);
+    // The same, with the warp naming the zone server by `host`, a name that leads to 127.0.0.1, and the
+    // game procedure `behind`, when there is one, sent right behind the warp, before the hang-up.
+    void warpToZone(ScriptedPeer& zone, const std::string& host, const std::string& behind = std::string());
     // The warp that follows a character login, sent now, as a slow server sends it after a mute one.
     void sendFirstWarp();
     // The last warp's area entry and its finish on this game server, each sent now, as a slow server

@@ -127,15 +127,15 @@ void readParameter(const json11::Json& delay, const char* pName, std::optional<s
 // unless a positive low-speed limit and time are both served, each one missing takes its default.
 void boundAStall(patcher::Parameters& parameters)
 {
-    const bool stallBounded =
-        parameters.lowSpeedLimit.value_or(0) > 0 && parameters.lowSpeedTime.value_or(0) > 0;
-    if (parameters.timeout != 0 || stallBounded) {
+    const bool limitMissing = parameters.lowSpeedLimit.value_or(0) <= 0;
+    const bool timeMissing = parameters.lowSpeedTime.value_or(0) <= 0;
+    if (parameters.timeout != 0 || (!limitMissing && !timeMissing)) {
         return;
     }
-    if (parameters.lowSpeedLimit.value_or(0) <= 0) {
+    if (limitMissing) {
         parameters.lowSpeedLimit = patcher::Parameters::kDefaultLowSpeedLimit;
     }
-    if (parameters.lowSpeedTime.value_or(0) <= 0) {
+    if (timeMissing) {
         parameters.lowSpeedTime = patcher::Parameters::kDefaultLowSpeedTime;
     }
     log::push(

@@ -273,9 +273,10 @@ bool NetworkManager::close()
     // place beside the next login: it is given up with the rest.
     giveUpSecondary();
     if (pPrimary) {
-        pPrimary->close();
+        closePrimary(*pPrimary);
+    } else {
+        closedByTheClient();
     }
-    closedByTheClient();
     return true;
 }
 
